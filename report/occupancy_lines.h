@@ -1,0 +1,36 @@
+#pragma once
+
+// The live, impact and special loads: the code's tabulated texts that the user ticks in the three
+// occupancy windows, the lines the report prints for them and the windows' results lists.
+
+#include "report/line_sink.h"
+#include "state/calc_state.h"
+
+#include <array>
+#include <string>
+
+namespace corvane {
+
+// What the selection lists show, slot 0 empty (the list's blank first row).
+extern const std::array<std::string, 50> UniformLiveListTexts;      // rows 1..49
+extern const std::array<std::string, 16> ConcentratedLiveListTexts; // rows 1..15
+extern const std::array<std::string, 6> ImpactListTexts;            // items 1..5
+extern const std::array<std::string, 8> SpecialListTexts;           // items 1..7
+
+// The lines of each list (no title): live flags print when -1, impact flags when not 0,
+// special flags when -1.
+void LiveLines(const CalcState& s, LineSink& out);
+void ImpactLines(const CalcState& s, LineSink& out);
+void SpecialLines(const CalcState& s, LineSink& out);
+
+// The report sections: " ", the title, its underline, then the lines.
+void LiveSection(const CalcState& s, LineSink& out);
+void ImpactSection(const CalcState& s, LineSink& out);
+void SpecialSection(const CalcState& s, LineSink& out);
+
+// The windows' results lists.
+ReportLines ShowLiveResults(const CalcState& s);
+ReportLines ShowImpactResults(const CalcState& s);
+ReportLines ShowSpecialResults(const CalcState& s);
+
+} // namespace corvane

@@ -1,0 +1,41 @@
+#include "report/report_builder.h"
+
+#include "report/occupancy_lines.h"
+#include "report/seismic_lines.h"
+#include "report/snow_lines.h"
+#include "report/wind_lines.h"
+
+namespace corvane {
+
+void SectionTitle(LineSink& out, const std::string& title) {
+    out.Add(title);
+    out.Add(std::string(title.size(), '*'));
+}
+
+ReportLines BuildReport(const CalcState& s) {
+    LineSink out;
+    out.Add("     " + s.ReportTitle);
+    out.Add("     BY: " + s.ReportEngineer);
+    out.Add("     DATE: " + s.ReportDate);
+    out.Add(" ");
+
+    // Live loads come before impact loads, although their switches are numbered the other way.
+    if (s.ReportContents[1] == 1)
+        SeismicSection(s, out);
+    if (s.ReportContents[2] == 1)
+        WindSection(s, out);
+    if (s.ReportContents[3] == 1)
+        SnowSection(s, out);
+    if (s.ReportContents[5] == 1)
+        LiveSection(s, out);
+    if (s.ReportContents[4] == 1)
+        ImpactSection(s, out);
+    if (s.ReportContents[6] == 1)
+        SpecialSection(s, out);
+
+    out.Add(" ");
+    out.Add("END OF REPORT");
+    return out.Take();
+}
+
+} // namespace corvane

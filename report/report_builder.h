@@ -1,0 +1,18 @@
+#pragma once
+
+// The report: header, the sections switched on in ReportContents, the closing lines. Built from
+// the shared state alone, never from the windows' lists.
+
+#include "report/line_sink.h"
+#include "state/calc_state.h"
+
+#include <string>
+
+namespace corvane {
+
+ReportLines BuildReport(const CalcState& s);
+
+// A section's title and its underline of asterisks of the same length.
+void SectionTitle(LineSink& out, const std::string& title);
+
+} // namespace corvane

@@ -1,0 +1,73 @@
+#include "report/report_window.h"
+
+#include "report/report_builder.h"
+#include "shell/app_context.h"
+#include "shell/center_form.h"
+#include "shell/dialogs.h"
+#include "shell/help_viewer.h"
+#include "shell/picture_box.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+ReportWindow::ReportWindow(AppContext& app) : app_(app) {
+    setObjectName(QStringLiteral("VIEW"));
+    setWindowTitle(QStringLiteral("Final Loads Report"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    List1 = new QListWidget(central);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setSortingEnabled(false);
+    QFont font(ScreenFontFamily(QStringLiteral("MS Sans Serif")));
+    font.setPointSizeF(8.25);
+    List1->setFont(font);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    layout->addWidget(List1, 1);
+
+    Command3D1 = new QPushButton(QStringLiteral("Done"), central);
+    Command3D1->setObjectName(QStringLiteral("Command3D1"));
+    Command3D1->setMinimumWidth(100);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(Command3D1);
+    layout->addLayout(row);
+    setCentralWidget(central);
+
+    hlp = AddHelpCommand(this);
+    connect(hlp, &QAction::triggered, this, &ReportWindow::hlp_Click);
+    connect(Command3D1, &QPushButton::clicked, this, &ReportWindow::Command3D1_Click);
+
+    resize(620, 520);
+    Form_Load();
+}
+
+void ReportWindow::Form_Load() {
+    CenterForm(this);
+    const ReportLines report = BuildReport(app_.state);
+    for (const auto& line : report.lines)
+        List1->addItem(QString::fromStdString(line));
+    faults_ = report.faults;
+}
+
+void ReportWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // A line that could not be built was skipped; say so once, over the viewer.
+    if (!faultsShown_ && !faults_.empty()) {
+        faultsShown_ = true;
+        QTimer::singleShot(0, this, [this] { app_.dialogs.Messages(this, faults_); });
+    }
+}
+
+void ReportWindow::Command3D1_Click() { close(); }
+
+void ReportWindow::hlp_Click() { app_.help.Open(this); }
+
+} // namespace corvane

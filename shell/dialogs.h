@@ -1,0 +1,52 @@
+#pragma once
+
+// Every message box, question, input box, font choice and printer set-up of the program goes
+// through this interface, so that tests can answer them from a script.
+
+#include <QFont>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QPrinter;
+class QWidget;
+
+namespace corvane {
+
+inline const QString AppTitle = QStringLiteral("Corvane Design Loads");
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A modal message with an OK button; an empty title means the application's title.
+    virtual void Message(QWidget* parent, const QString& text, const QString& title = {}) = 0;
+    // A Yes/No question with a question icon; true for Yes.
+    virtual bool Question(QWidget* parent, const QString& text, const QString& title = {}) = 0;
+    // An input box with an empty default; cancelling gives an empty text.
+    virtual QString Input(QWidget* parent, const QString& prompt, const QString& title) = 0;
+    // The font dialog; nothing when cancelled.
+    virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& current) = 0;
+    // The platform's print dialog (which also offers a PDF file); false when cancelled.
+    virtual bool SetUpPrinter(QWidget* parent, QPrinter& printer) = 0;
+
+    // One message box per text, in order.
+    void Messages(QWidget* parent, const std::vector<std::string>& texts) {
+        for (const auto& t : texts)
+            Message(parent, QString::fromStdString(t));
+    }
+};
+
+// The program's own: QMessageBox, QInputDialog, QFontDialog, QPrintDialog.
+class QtDialogs : public Dialogs {
+public:
+    void Message(QWidget* parent, const QString& text, const QString& title = {}) override;
+    bool Question(QWidget* parent, const QString& text, const QString& title = {}) override;
+    QString Input(QWidget* parent, const QString& prompt, const QString& title) override;
+    std::optional<QFont> ChooseFont(QWidget* parent, const QFont& current) override;
+    bool SetUpPrinter(QWidget* parent, QPrinter& printer) override;
+};
+
+} // namespace corvane

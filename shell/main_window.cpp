@@ -1,0 +1,303 @@
+#include "shell/main_window.h"
+
+#include "report/report_builder.h"
+#include "report/report_printer.h"
+#include "report/report_window.h"
+#include "shell/about_box.h"
+#include "shell/app_context.h"
+#include "shell/center_form.h"
+#include "shell/dialogs.h"
+#include "shell/help_viewer.h"
+#include "shell/panel3d.h"
+#include "shell/picture_button.h"
+#include "state/calc_state.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSvgWidget>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+const char* const LoadLabels[] = {nullptr, "Seismic", "Wind", "Snow", "Impact", "Live Loads",
+                                  "Special"};
+const char* const LoadPictures[] = {nullptr,        "seismic.svg", "wind.svg",   "snow.svg",
+                                    "impact.svg", "live.svg",    "special.svg"};
+
+} // namespace
+
+const QStringList& MainWindow::UnloadOrder() {
+    static const QStringList order = {"SPECIAL", "seismic", "SMAP",   "SNOW",
+                                      "SNOW1",   "WIND",    "windmap", "LIVE",
+                                      "ABOUT",   "impact",  "DUMMY",  "VIEW"};
+    return order;
+}
+
+MainWindow::MainWindow(AppContext& app) : app_(app) {
+    setObjectName(QStringLiteral("MAIN"));
+    setWindowTitle(QStringLiteral("MAIN MENU"));
+    setWindowIcon(QIcon(QStringLiteral(":/logo.svg")));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(10);
+
+    Picture1 = new QSvgWidget(QStringLiteral(":/banner.svg"), central);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFixedSize(720, 110);
+    layout->addWidget(Picture1, 0, Qt::AlignHCenter);
+
+    // The report header: title, engineer and date, all of one width.
+    auto* header = new QGridLayout;
+    header->setHorizontalSpacing(8);
+    header->setVerticalSpacing(4);
+    const QString headerLabels[] = {"Report Title:", "Engineer:", "Date:"};
+    Panel3D** panels[] = {&Panel3D1, &Panel3D2, &Panel3D3};
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new QLabel(headerLabels[i], central);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        *panels[i] = new Panel3D(QStringLiteral("Panel3D%1").arg(i + 1), central);
+        (*panels[i])->setFixedWidth(480);
+        (*panels[i])->setFrameShadow(QFrame::Sunken);
+        header->addWidget(label, i, 0);
+        header->addWidget(*panels[i], i, 1);
+    }
+    auto* headerRow = new QHBoxLayout;
+    headerRow->addStretch();
+    headerRow->addLayout(header);
+    headerRow->addStretch();
+    headerRow->addSpacing(80); // balance the labels so the panels sit in the middle
+    layout->addLayout(headerRow);
+
+    Command3D10 = new QPushButton(QStringLiteral("View Report"), central);
+    Command3D10->setObjectName(QStringLiteral("Command3D10"));
+    Command3D10->setMinimumSize(160, 32);
+    layout->addWidget(Command3D10, 0, Qt::AlignHCenter);
+
+    auto* grid = new QGridLayout;
+    grid->setSpacing(10);
+    PictureButton** buttons[] = {nullptr,      &Command3D1, &Command3D2, &Command3D3,
+                                 &Command3D4, &Command3D5, &Command3D6};
+    for (int k = 1; k <= 6; ++k) {
+        *buttons[k] = new PictureButton(QStringLiteral("Command3D%1").arg(k), LoadLabels[k],
+                                        QStringLiteral(":/buttons/") + LoadPictures[k], central);
+        grid->addWidget(*buttons[k], (k - 1) / 3, (k - 1) % 3);
+    }
+    layout->addLayout(grid, 1);
+    setCentralWidget(central);
+
+    BuildMenus();
+
+    connect(Command3D1, &QToolButton::clicked, this, &MainWindow::Command3D1_Click);
+    connect(Command3D2, &QToolButton::clicked, this, &MainWindow::Command3D2_Click);
+    connect(Command3D3, &QToolButton::clicked, this, &MainWindow::Command3D3_Click);
+    connect(Command3D4, &QToolButton::clicked, this, &MainWindow::Command3D4_Click);
+    connect(Command3D5, &QToolButton::clicked, this, &MainWindow::Command3D5_Click);
+    connect(Command3D6, &QToolButton::clicked, this, &MainWindow::Command3D6_Click);
+    connect(Command3D10, &QPushButton::clicked, this, &MainWindow::Command3D10_Click);
+
+    printFont_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    printFont_.setPointSize(10);
+
+    Form_Load();
+}
+
+MainWindow::~MainWindow() { Form_Unload(); }
+
+ReportWindow* MainWindow::Viewer() const { return view_; }
+
+QAction* MainWindow::AddCheckItem(QMenu* menu, const char* name, const QString& text) {
+    QAction* item = menu->addAction(text);
+    item->setObjectName(QString::fromLatin1(name));
+    // The platform's check toggle is the item's own Click: unchecked becomes checked and back.
+    item->setCheckable(true);
+    return item;
+}
+
+void MainWindow::BuildMenus() {
+    auto menu = [this](const char* name, const QString& title) {
+        QMenu* m = menuBar()->addMenu(title);
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    auto item = [](QMenu* m, const char* name, const QString& text) {
+        QAction* a = m->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    fi = menu("fi", QStringLiteral("&Files"));
+    sav = item(fi, "sav", QStringLiteral("Save"));
+    op = item(fi, "op", QStringLiteral("Open"));
+    prrt = menu("prrt", QStringLiteral("&Print"));
+    fnt = item(prrt, "fnt", QStringLiteral("Fonts"));
+    prt = item(prrt, "prt", QStringLiteral("Print Report"));
+    rc = menu("rc", QStringLiteral("&Report Contents"));
+    sei = AddCheckItem(rc, "sei", QStringLiteral("Seismic"));
+    wnd = AddCheckItem(rc, "wnd", QStringLiteral("Wind"));
+    sno = AddCheckItem(rc, "sno", QStringLiteral("Snow"));
+    impu = AddCheckItem(rc, "impu", QStringLiteral("Impact"));
+    liv = AddCheckItem(rc, "liv", QStringLiteral("Live"));
+    speci = AddCheckItem(rc, "speci", QStringLiteral("Special"));
+    rd = menu("rd", QStringLiteral("&Report Des."));
+    tit = item(rd, "tit", QStringLiteral("Report Title"));
+    eng = item(rd, "eng", QStringLiteral("Engineer"));
+    dat = item(rd, "dat", QStringLiteral("Date"));
+    hlp = menu("hlp", QStringLiteral("&Help"));
+    abt = item(hlp, "abt", QStringLiteral("About"));
+    hhlp = item(hlp, "hhlp", QStringLiteral("Help"));
+
+    connect(sav, &QAction::triggered, this, &MainWindow::sav_Click);
+    connect(op, &QAction::triggered, this, &MainWindow::op_Click);
+    connect(fnt, &QAction::triggered, this, &MainWindow::fnt_Click);
+    connect(prt, &QAction::triggered, this, &MainWindow::prt_Click);
+    connect(tit, &QAction::triggered, this, &MainWindow::tit_Click);
+    connect(eng, &QAction::triggered, this, &MainWindow::eng_Click);
+    connect(dat, &QAction::triggered, this, &MainWindow::dat_Click);
+    connect(abt, &QAction::triggered, this, &MainWindow::abt_Click);
+    connect(hhlp, &QAction::triggered, this, &MainWindow::hhlp_Click);
+}
+
+void MainWindow::Form_Load() {
+    adjustSize();
+    CenterForm(this);
+    InitialiseState(app_.state);
+}
+
+void MainWindow::Command3D1_Click() { OpenLoadWindow(1); }
+void MainWindow::Command3D2_Click() { OpenLoadWindow(2); }
+void MainWindow::Command3D3_Click() { OpenLoadWindow(3); }
+void MainWindow::Command3D4_Click() { OpenLoadWindow(4); }
+void MainWindow::Command3D5_Click() { OpenLoadWindow(5); }
+void MainWindow::Command3D6_Click() { OpenLoadWindow(6); }
+
+QWidget* MainWindow::CreateLoadWindow(int) { return nullptr; }
+
+void MainWindow::OpenLoadWindow(int k) {
+    if (!loadWindows_[k])
+        loadWindows_[k] = CreateLoadWindow(k);
+    QWidget* window = loadWindows_[k];
+    if (!window) {
+        app_.dialogs.Message(this, QStringLiteral("The %1 window is not available yet.")
+                                       .arg(QString::fromLatin1(LoadLabels[k])));
+        return;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    QAction* items[] = {nullptr, sei, wnd, sno, impu, liv, speci};
+    items[k]->setChecked(true);
+}
+
+void MainWindow::StoreReportContents() {
+    auto& contents = app_.state.ReportContents;
+    for (int k = 1; k <= 6; ++k)
+        contents[k] = 0;
+    const QAction* items[] = {nullptr, sei, wnd, sno, impu, liv, speci};
+    for (int k = 1; k <= 6; ++k)
+        contents[k] = items[k]->isChecked() ? 1 : 0;
+}
+
+void MainWindow::Command3D10_Click() {
+    StoreReportContents();
+    // The report is built when the viewer loads; while it is open it is only brought forward.
+    if (!view_)
+        view_ = new ReportWindow(app_);
+    view_->show();
+    view_->raise();
+    view_->activateWindow();
+}
+
+void MainWindow::tit_Click() {
+    const QString answer =
+        app_.dialogs.Input(this, QStringLiteral("Enter the Report Title"), QStringLiteral("Report Title"));
+    app_.state.ReportTitle = answer.toStdString();
+    Panel3D1->setCaption(answer);
+}
+
+void MainWindow::eng_Click() {
+    const QString answer =
+        app_.dialogs.Input(this, QStringLiteral("Enter your name."), QStringLiteral("Engineer"));
+    app_.state.ReportEngineer = answer.toStdString();
+    Panel3D2->setCaption(answer);
+}
+
+void MainWindow::dat_Click() {
+    const QString answer =
+        app_.dialogs.Input(this, QStringLiteral("Enter the date"), QStringLiteral("Report Date"));
+    app_.state.ReportDate = answer.toStdString();
+    Panel3D3->setCaption(answer);
+}
+
+void MainWindow::abt_Click() {
+    if (!about_)
+        about_ = new AboutBox;
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void MainWindow::hhlp_Click() { app_.help.Open(this); }
+
+void MainWindow::fnt_Click() {
+    if (const auto font = app_.dialogs.ChooseFont(this, printFont_))
+        printFont_ = *font;
+}
+
+void MainWindow::prt_Click() {
+    // The printed report follows the Report Contents menu as it stands, with or without the
+    // viewer open.
+    StoreReportContents();
+    const ReportLines report = BuildReport(app_.state);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Final Loads Report"));
+    if (!app_.dialogs.SetUpPrinter(this, printer))
+        return;
+    app_.dialogs.Messages(this, report.faults);
+    const QString error = PrintReport(report.lines, printer, printFont_);
+    if (!error.isEmpty())
+        app_.dialogs.Message(this, error);
+}
+
+void MainWindow::sav_Click() {
+    app_.dialogs.Message(this, QStringLiteral("Saving a job is not available yet."));
+}
+
+void MainWindow::op_Click() {
+    app_.dialogs.Message(this, QStringLiteral("Opening a saved job is not available yet."));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void MainWindow::Form_Unload() {
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    for (const QString& name : UnloadOrder()) {
+        // Look the windows up afresh after each one: closing one may take its own dialogs.
+        for (bool found = true; found;) {
+            found = false;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w != this && w->objectName() == name) {
+                    delete w;
+                    found = true;
+                    break;
+                }
+            }
+        }
+    }
+    app_.help.Quit();
+}
+
+} // namespace corvane

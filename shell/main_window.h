@@ -1,0 +1,86 @@
+#pragma once
+
+// MAIN: the start-up window. It opens the load windows, keeps the report header, chooses the
+// report's sections, shows and prints the report, and closes everything when it closes.
+
+#include <QFont>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+class QAction;
+class QMenu;
+class QPushButton;
+class QSvgWidget;
+
+namespace corvane {
+
+class AppContext;
+class Panel3D;
+class PictureButton;
+class ReportWindow;
+class AboutBox;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(AppContext& app);
+    ~MainWindow() override;
+
+    // The windows closed when the program ends, in their order.
+    static const QStringList& UnloadOrder();
+
+    QSvgWidget* Picture1;
+    Panel3D *Panel3D1, *Panel3D2, *Panel3D3;
+    QPushButton* Command3D10;
+    PictureButton *Command3D1, *Command3D2, *Command3D3, *Command3D4, *Command3D5, *Command3D6;
+    QMenu *fi, *prrt, *rc, *rd, *hlp;
+    QAction *sav, *op, *fnt, *prt;
+    QAction *sei, *wnd, *sno, *impu, *liv, *speci;
+    QAction *tit, *eng, *dat, *abt, *hhlp;
+
+    QFont PrintFont() const { return printFont_; }
+    ReportWindow* Viewer() const;
+
+    void StoreReportContents();
+
+public slots:
+    void Command3D1_Click();
+    void Command3D2_Click();
+    void Command3D3_Click();
+    void Command3D4_Click();
+    void Command3D5_Click();
+    void Command3D6_Click();
+    void Command3D10_Click();
+    void tit_Click();
+    void eng_Click();
+    void dat_Click();
+    void abt_Click();
+    void hhlp_Click();
+    void fnt_Click();
+    void prt_Click();
+    void sav_Click();
+    void op_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void Form_Unload();
+    void BuildMenus();
+    QAction* AddCheckItem(QMenu* menu, const char* name, const QString& text);
+    void OpenLoadWindow(int k);
+    QWidget* CreateLoadWindow(int k);
+
+    AppContext& app_;
+    // Load windows by button number 1..6; created on first use, only hidden afterwards.
+    std::array<QPointer<QWidget>, 7> loadWindows_;
+    QPointer<ReportWindow> view_;
+    QPointer<AboutBox> about_;
+    QFont printFont_;
+    bool unloaded_ = false;
+};
+
+} // namespace corvane

@@ -1,0 +1,29 @@
+#pragma once
+
+// The program as its main runs it: the shared state, the dialogs, the help viewer and the main
+// window, made in that order and released in reverse.
+
+#include "shell/app_context.h"
+#include "shell/dialogs.h"
+#include "shell/help_viewer.h"
+#include "shell/main_window.h"
+#include "state/calc_state.h"
+
+#include <memory>
+
+class QApplication;
+
+namespace corvane {
+
+struct Program {
+    CalcState state;
+    QtDialogs dialogs;
+    HelpViewer help;
+    AppContext app{state, dialogs, help};
+    std::unique_ptr<MainWindow> main;
+};
+
+// Sets the application's names and fonts and shows the main window.
+std::unique_ptr<Program> StartProgram(QApplication& application);
+
+} // namespace corvane

@@ -1,0 +1,134 @@
+#pragma once
+
+// The shared calculation state: every value that more than one window needs, every computed
+// design load and the code tables. The program owns one instance for the whole run and hands it
+// to its windows by reference; tests make their own.
+//
+// Tables and arrays are used from slot 1; slot 0 exists and stays empty (a selection list's blank
+// first row selects it). Markers for values not chosen: 0 for numbers, -1 for SeismicZone,
+// "ZERO" for UseGroup, 0 for the flag arrays.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace corvane {
+
+inline constexpr int MaxFloors = 100;
+inline constexpr const char* UseGroupNotChosen = "ZERO";
+
+struct CalcState {
+    // --- report header and contents ---------------------------------------------------------
+    std::string ReportTitle;
+    std::string ReportEngineer;
+    std::string ReportDate;
+    // 1 seismic, 2 wind, 3 snow, 4 impact, 5 live, 6 special; 1 = print
+    std::array<int16_t, 7> ReportContents{};
+
+    // --- seismic ----------------------------------------------------------------------------
+    int16_t SeismicZone = 0;
+    float SeismicAv = 0;
+    std::string UseGroup; // shared by the seismic and the snow windows
+    float SeismicImportance = 0;
+    float ForceFactorK = 0;
+    float SoilFactorS = 0;
+    float PeriodWidth = 0;
+    float PeriodDepth = 0;
+    float BuildingWidth = 0;
+    float BuildingDepth = 0;
+    float BuildingHeight = 0;
+    int16_t FloorCount = 0;
+    std::array<float, MaxFloors + 1> FloorWeights{};
+    std::array<float, MaxFloors + 1> FloorHeights{};
+    float BaseShearWidth = 0;
+    float BaseShearDepth = 0;
+    std::array<float, MaxFloors + 1> FloorForceWidth{};
+    std::array<float, MaxFloors + 1> FloorForceDepth{};
+    // working values of the seismic window
+    float PeriodCoefficientCt = 0;
+    float SeismicCWidth = 0;
+    float SeismicCDepth = 0;
+    float TotalWeight = 0;
+
+    // --- wind (pressures in psf; 0 = not computed, negative values are computed) ------------
+    float BaseWindSpeed = 0;
+    float WindImportance = 0;
+    int16_t WindExposure = 0; // 1 = B, 2 = C
+    float WindwardWallBottom = 0, WindwardWallTop = 0;
+    float SideWallBottom = 0, SideWallTop = 0;
+    float LeewardWallBottom = 0, LeewardWallTop = 0;
+    float RoofNormalWind = 0, RoofNormalLee = 0;
+    float RoofParallel = 0;
+    float ArchWindward = 0, ArchCenter = 0, ArchLeeward = 0;
+    float MonoslopePressure = 0;
+    float ChimneyNormal = 0, ChimneyDiagonal = 0;
+    float TowerPressure = 0;
+    float SolidSignBottom = 0, SolidSignTop = 0;
+    float OpenSignBottom = 0, OpenSignTop = 0;
+    // working values of the wind window: the inputs of each structure type's last calculation
+    int16_t TowerMemberKind = 0; // 1 flat members, 2 round members
+    float WallInputH1 = 0, WallInputH2 = 0, WallInputL = 0, WallInputB = 0;
+    float RoofInputH = 0, RoofInputL = 0, RoofInputB = 0, RoofInputAngle = 0;
+    float ArchInputH1 = 0, ArchInputH2 = 0, ArchInputL = 0;
+    float MonoslopeInputH = 0, MonoslopeInputL = 0, MonoslopeInputB = 0, MonoslopeInputAngle = 0;
+    float ChimneyInputH = 0, ChimneyInputD = 0;
+    float TowerInputH = 0, TowerInputGrossArea = 0, TowerInputSolidArea = 0;
+    float SolidSignInputH1 = 0, SolidSignInputH2 = 0, SolidSignInputW = 0;
+    float OpenSignInputH1 = 0, OpenSignInputH2 = 0, OpenSignInputGrossArea = 0,
+          OpenSignInputSolidArea = 0, OpenSignInputDiameter = 0;
+
+    // --- snow -------------------------------------------------------------------------------
+    float GroundSnowLoad = 0;
+    float SnowImportance = 0;
+    float SnowExposure = 0;
+    // 1 flat, 2 heated greenhouse, 3 sloped > 30 deg, 4 curved, 5 multiple roofs,
+    // 6 unbalanced gable and hip, 7 unbalanced curved, 8 unbalanced multi-peak (base values)
+    std::array<float, 9> SnowLoads{};
+    int16_t GableUnbalancedCase = 0;
+    float DriftTopLoad = 0;
+    float DriftBottomLoad = 0;
+    float DriftWidth = 0;
+    // working values of the snow window
+    int16_t SnowRoofCase = 0;
+    float SnowRoofAngle = 0;
+    int16_t DriftCase = 0;
+    float LowerRoofWidth = 0, ProjectionWidth1 = 0, ProjectionWidth2 = 0;
+    float BuildingSeparation = 0, RoofStepHeight = 0;
+    float DriftHeight = 0, DriftHeight1 = 0, DriftHeight2 = 0;
+    float DriftWidth1 = 0, DriftWidth2 = 0;
+    float BalancedSnowDepth = 0;
+
+    // --- occupancy flags ----------------------------------------------------------------------
+    std::array<int16_t, 76> UniformLiveFlags{};      // rows 1..49; -1 = chosen
+    std::array<int16_t, 26> ConcentratedLiveFlags{}; // rows 1..15; -1 = chosen
+    std::array<int16_t, 6> ImpactFlags{};            // items 1..5; not 0 = chosen
+    std::array<int16_t, 26> SpecialLoadFlags{};      // notes 1..7; -1 = chosen
+
+    // --- scratch values shared by the calculations (written before they are read) ------------
+    float ScratchA = 0, ScratchB = 0, ScratchC = 0;
+
+    // --- code tables, filled once by InitialiseState -------------------------------------------
+    std::array<std::string, 13> UseGroupLetters;
+    std::array<std::string, 13> UseGroupNames;
+    std::array<float, 4> ImportanceValues{};
+    std::array<std::string, 4> ImportanceTexts;
+    std::array<float, 18> ForceFactorValues{}; // 100 marks a heading row without a factor
+    std::array<std::string, 18> ForceFactorTexts;
+    std::array<std::string, 4> PeriodBuildingTexts;
+    std::array<float, 4> SoilFactorValues{};
+    std::array<std::string, 4> SoilFactorTexts;
+    std::array<float, 9> WindImportanceValues{};
+    std::array<std::string, 9> WindImportanceTexts;
+    std::array<std::string, 9> WindStructureTypes;
+};
+
+// The value a K table row carries when it is a heading.
+inline constexpr float ForceFactorHeading = 100.0f;
+
+// Fills the code tables and sets the markers, in the order the main window does it when it
+// loads: zone marker, use groups, use-group marker, importance table and marker, K table and
+// marker, period building texts, soil table and marker, wind importance table, wind structure
+// types. Everything else keeps its initial 0 or empty value.
+void InitialiseState(CalcState& s);
+
+} // namespace corvane

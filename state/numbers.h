@@ -1,0 +1,51 @@
+#pragma once
+
+// Numbers as the program stores and prints them: text read as the number it begins with,
+// single-precision storage that reports an overflow instead of keeping infinity, 16-bit counts
+// that never wrap, and the four fixed-decimal formats of the report.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+// A run-time fault of a calculation: its text is what the user sees ("Overflow",
+// "Division by zero", "Subscript out of range"). The calculation that meets one stops and
+// keeps what it stored before.
+class RuntimeFault : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* OverflowText = "Overflow";
+inline constexpr const char* DivisionByZeroText = "Division by zero";
+inline constexpr const char* SubscriptText = "Subscript out of range";
+
+// The number the text begins with: leading blanks, an optional sign, digits with an optional
+// point, an optional exponent (E or D). Text that does not begin with a number reads as 0.
+// A number beyond double range reads as infinity, which StoreSingle then refuses. Never throws.
+double ReadLeadingNumber(std::string_view text);
+
+// Rounds a double to the nearest float; a result beyond single range (or not a number) is an
+// Overflow fault.
+float StoreSingle(double value);
+
+// The nearest 16-bit integer (halves to even, as the platform's integer conversion does);
+// out of range is an Overflow fault.
+int16_t ToInt16(double value);
+
+// a / b, with the platform's fault for a zero divisor.
+double Divide(double a, double b);
+
+// Formats with one of the patterns "0.000", "0.00", "0.0", "0": fixed decimals, rounded half
+// away from zero, at least one digit before the point, no thousands separator, a minus sign for
+// negatives and never "-0.00". A value that is not finite cannot be formatted: Overflow fault.
+std::string Format(float value, std::string_view pattern);
+
+// The value a text box shows for a stored number typed back in, without a fixed pattern
+// (as the platform prints a single: up to 7 significant digits, no trailing zeros).
+std::string PlainNumber(float value);
+
+} // namespace corvane

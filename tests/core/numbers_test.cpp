@@ -1,0 +1,131 @@
+#include "state/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+using namespace corvane;
+
+TEST(ReadLeadingNumber, ReadsTheNumberATextBeginsWith) {
+    struct Row {
+        const char* text;
+        double expected;
+    } rows[] = {
+        {"25 psf", 25},   {"psf", 0},     {"", 0},        {"-.5", -0.5},   {"1e3", 1000},
+        {" 7", 7},        {"\t12.5", 12.5}, {"+3", 3},    {".", 0},        {"-", 0},
+        {"1.5.2", 1.5},   {"2e", 2},      {"2e+", 2},     {"3E-2", 0.03},  {"1D2", 100},
+        {"0.30", 0.3},    {".40", 0.4},   {"12abc", 12},  {"- 5", 0},      {"36 ft", 36},
+        {"1,000", 1},     {"007", 7},
+    };
+    for (const auto& r : rows)
+        EXPECT_DOUBLE_EQ(ReadLeadingNumber(r.text), r.expected) << "text: '" << r.text << "'";
+}
+
+TEST(ReadLeadingNumber, HugeExponentOverflowsWhenStored) {
+    const double v = ReadLeadingNumber("1e999");
+    EXPECT_TRUE(std::isinf(v));
+    EXPECT_THROW(StoreSingle(v), RuntimeFault);
+    EXPECT_THROW(StoreSingle(ReadLeadingNumber("1e39")), RuntimeFault);
+    EXPECT_FLOAT_EQ(StoreSingle(ReadLeadingNumber("3e38")), 3e38f);
+}
+
+TEST(StoreSingle, RoundsToSingleAndReportsOverflow) {
+    EXPECT_EQ(StoreSingle(0.1), 0.1f);
+    EXPECT_EQ(StoreSingle(-FLT_MAX), -FLT_MAX);
+    EXPECT_THROW(StoreSingle(1e300), RuntimeFault);
+    EXPECT_THROW(StoreSingle(-1e300), RuntimeFault);
+    EXPECT_THROW(StoreSingle(std::numeric_limits<double>::quiet_NaN()), RuntimeFault);
+    try {
+        StoreSingle(1e300);
+    } catch (const RuntimeFault& f) {
+        EXPECT_STREQ(f.what(), "Overflow");
+    }
+}
+
+TEST(ToInt16, NearestIntegerWithoutWrapping) {
+    EXPECT_EQ(ToInt16(3.4), 3);
+    EXPECT_EQ(ToInt16(3.6), 4);
+    EXPECT_EQ(ToInt16(-2.6), -3);
+    EXPECT_EQ(ToInt16(2.5), 2); // halves go to even
+    EXPECT_EQ(ToInt16(3.5), 4);
+    EXPECT_EQ(ToInt16(32767), 32767);
+    EXPECT_EQ(ToInt16(-32768), -32768);
+    EXPECT_THROW(ToInt16(32767.6), RuntimeFault);
+    EXPECT_THROW(ToInt16(40000), RuntimeFault);
+    EXPECT_THROW(ToInt16(-32769), RuntimeFault);
+}
+
+TEST(Divide, ZeroDivisorIsAFault) {
+    EXPECT_DOUBLE_EQ(Divide(1, 4), 0.25);
+    try {
+        Divide(1, 0);
+        FAIL() << "no fault";
+    } catch (const RuntimeFault& f) {
+        EXPECT_STREQ(f.what(), "Division by zero");
+    }
+}
+
+TEST(Format, EveryPattern) {
+    struct Row {
+        float value;
+        const char* pattern;
+        const char* expected;
+    } rows[] = {
+        {0, "0.000", "0.000"},
+        {0, "0.00", "0.00"},
+        {0, "0.0", "0.0"},
+        {0, "0", "0"},
+        {0.3f, "0.000", "0.300"},
+        {0.05f, "0.000", "0.050"},
+        {1.25f, "0.00", "1.25"},
+        {133.33333f, "0.00", "133.33"},
+        {41.333332f, "0.00", "41.33"},
+        {92.0f, "0.00", "92.00"},
+        {1.1069f, "0.000", "1.107"},
+        {36, "0.0", "36.0"},
+        {24.5f, "0.0", "24.5"},
+        {22.6f, "0", "23"},
+        {125000, "0.00", "125000.00"},
+        {1234567.9f, "0.0", "1234567.9"},
+        {1.0e10f, "0", "10000000000"},
+        {3.0e38f, "0", "300000000000000000000000000000000000000"},
+        {-12.345f, "0.00", "-12.35"}, 
+        {-0.5f, "0.0", "-0.5"},
+        {-7, "0", "-7"},
+        {-0.004f, "0.00", "0.00"},  // no "-0.00"
+        {-0.0f, "0.0", "0.0"},
+        {-0.4f, "0", "0"},
+        {0.999f, "0.00", "1.00"},
+        {9.9999f, "0.000", "10.000"},
+        // a float prints as the shortest decimal that reads back as it, then rounds
+        {99.95f, "0.0", "100.0"},  // stored as 99.94999695
+        {1.005f, "0.00", "1.01"},  // stored as 1.00499999
+        {0.045f, "0.00", "0.05"},
+        // exact halves go away from zero
+        {0.125f, "0.00", "0.13"},
+        {-0.125f, "0.00", "-0.13"},
+        {2.5f, "0", "3"},
+        {-2.5f, "0", "-3"},
+        {0.5f, "0", "1"},
+        {0.0625f, "0.000", "0.063"},
+        {1.75f, "0.0", "1.8"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(Format(r.value, r.pattern), r.expected)
+            << "value " << r.value << " pattern " << r.pattern;
+}
+
+TEST(Format, ValuesThatCannotBePrinted) {
+    EXPECT_THROW(Format(std::numeric_limits<float>::infinity(), "0.00"), RuntimeFault);
+    EXPECT_THROW(Format(std::numeric_limits<float>::quiet_NaN(), "0"), RuntimeFault);
+}
+
+TEST(PlainNumber, AsATextBoxShowsIt) {
+    EXPECT_EQ(PlainNumber(0), "0");
+    EXPECT_EQ(PlainNumber(36), "36");
+    EXPECT_EQ(PlainNumber(24.5f), "24.5");
+    EXPECT_EQ(PlainNumber(0.1f), "0.1");
+    EXPECT_EQ(PlainNumber(-3.25f), "-3.25");
+}
