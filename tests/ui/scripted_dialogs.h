@@ -1,0 +1,68 @@
+#pragma once
+
+// The dialogs as a test scripts them: every text shown is recorded, and input boxes, questions,
+// the font dialog and the print dialog answer from queues the test fills.
+
+#include "shell/dialogs.h"
+
+#include <QPrinter>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+
+namespace corvane {
+
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString kind; // "message", "question", "input"
+        QString text;
+        QString title;
+    };
+
+    std::vector<Shown> shown;
+    std::deque<std::optional<QString>> inputs; // nullopt = Cancel
+    std::deque<bool> answers;
+    std::optional<QFont> font;
+    QString pdfFile; // empty: the print dialog is cancelled
+
+    void Message(QWidget*, const QString& text, const QString& title = {}) override {
+        shown.push_back({"message", text, title.isEmpty() ? AppTitle : title});
+    }
+    bool Question(QWidget*, const QString& text, const QString& title = {}) override {
+        shown.push_back({"question", text, title.isEmpty() ? AppTitle : title});
+        const bool a = !answers.empty() && answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        return a;
+    }
+    QString Input(QWidget*, const QString& prompt, const QString& title) override {
+        shown.push_back({"input", prompt, title});
+        std::optional<QString> a;
+        if (!inputs.empty()) {
+            a = inputs.front();
+            inputs.pop_front();
+        }
+        return a.value_or(QString());
+    }
+    std::optional<QFont> ChooseFont(QWidget*, const QFont&) override { return font; }
+    bool SetUpPrinter(QWidget*, QPrinter& printer) override {
+        if (pdfFile.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfFile);
+        return true;
+    }
+
+    // The message texts, in order.
+    QStringList Messages() const {
+        QStringList out;
+        for (const auto& s : shown)
+            if (s.kind == "message")
+                out << s.text;
+        return out;
+    }
+};
+
+} // namespace corvane

@@ -1,0 +1,65 @@
+#pragma once
+
+// Shared by the window tests: a program context of the test's own, real clicks on list rows,
+// and a main that runs on the offscreen platform.
+
+#include "scripted_dialogs.h"
+#include "shell/app_context.h"
+#include "shell/help_viewer.h"
+#include "state/calc_state.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+
+namespace corvane {
+
+// The state, dialogs and help of one test, initialised as the main window does.
+struct TestApp {
+    CalcState state;
+    ScriptedDialogs dialogs;
+    HelpViewer help;
+    AppContext app{state, dialogs, help};
+    TestApp() { InitialiseState(state); }
+};
+
+inline QPoint RowCentre(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    return list->visualItemRect(item).center();
+}
+
+inline void ClickRow(QListWidget* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, row));
+}
+
+inline void DoubleClickRow(QListWidget* list, int row) {
+    const QPoint p = RowCentre(list, row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, p);
+}
+
+inline QStringList Rows(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+template <class T> T* Find(QWidget* window, const char* name) {
+    T* w = window->findChild<T*>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no control named %s", name);
+    return w;
+}
+
+} // namespace corvane
+
+#define CORVANE_UI_TEST_MAIN(TestClass)                                                            \
+    int main(int argc, char** argv) {                                                              \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        QApplication app(argc, argv);                                                              \
+        TestClass tc;                                                                              \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
