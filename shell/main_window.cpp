@@ -10,6 +10,7 @@
 #include "shell/help_viewer.h"
 #include "shell/panel3d.h"
 #include "shell/picture_button.h"
+#include "shell/picture_store.h"
 #include "state/calc_state.h"
 
 #include <QApplication>
@@ -44,7 +45,7 @@ const QStringList& MainWindow::UnloadOrder() {
 MainWindow::MainWindow(AppContext& app) : app_(app) {
     setObjectName(QStringLiteral("MAIN"));
     setWindowTitle(QStringLiteral("MAIN MENU"));
-    setWindowIcon(QIcon(QStringLiteral(":/logo.svg")));
+    setWindowIcon(SvgIcon(QStringLiteral(":/logo.svg"), QSize(32, 32)));
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);

@@ -1,6 +1,8 @@
 #include "shell/picture_store.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QSvgRenderer>
 
 namespace corvane {
@@ -17,10 +19,9 @@ QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio
 }
 
 QIcon SvgIcon(const QString& path, const QSize& size) {
-    QIcon icon;
-    icon.addPixmap(RenderSvg(path, size, 1.0));
-    icon.addPixmap(RenderSvg(path, size, 2.0));
-    return icon;
+    // Drawn once, at the screen's own pixel ratio.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return QIcon(RenderSvg(path, size, screen ? screen->devicePixelRatio() : 1.0));
 }
 
 PictureStore::PictureStore(QWidget* parent) : QWidget(parent) {

@@ -1,0 +1,13 @@
+// The program's own start-up path, as its main runs it, up to the first paint of MAIN.
+#include "startup_exit.h"
+
+#include "shell/program.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    auto program = corvane::StartProgram(application);
+    ExitOnFirstPaint exit(program->main.get());
+    const int status = application.exec();
+    PrintPeakMemory();
+    return status;
+}

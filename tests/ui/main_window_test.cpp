@@ -1,0 +1,329 @@
+#include "ui_test.h"
+
+#include "report/report_builder.h"
+#include "report/report_window.h"
+#include "shell/about_box.h"
+#include "shell/main_window.h"
+#include "shell/panel3d.h"
+#include "shell/picture_box.h"
+#include "shell/picture_button.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+using namespace corvane;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadCentresAndInitialisesTheState() {
+        TestApp t;
+        t.state.SeismicZone = 7; // the main window's load sets the markers again
+        t.state.UseGroup = "A";
+        MainWindow w(t.app);
+        QCOMPARE(w.objectName(), QStringLiteral("MAIN"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("MAIN MENU"));
+        QCOMPARE(t.state.SeismicZone, int16_t(-1));
+        QCOMPARE(t.state.UseGroup, std::string("ZERO"));
+        QCOMPARE(t.state.ForceFactorTexts[17],
+                 std::string("Structures other than buildings and those listed above"));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QRect frame = w.frameGeometry();
+        QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
+        for (Panel3D* p : {w.Panel3D1, w.Panel3D2, w.Panel3D3})
+            QVERIFY(p->property("caption").toString().isEmpty());
+        QCOMPARE(w.Panel3D1->width(), w.Panel3D3->width());
+    }
+
+    void controlsAndMenusByName() {
+        TestApp t;
+        MainWindow w(t.app);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(Find<QPushButton>(&w, "Command3D10")->text(), QStringLiteral("View Report"));
+        const char* labels[] = {"Seismic", "Wind", "Snow", "Impact", "Live Loads", "Special"};
+        for (int k = 1; k <= 6; ++k) {
+            auto* b = Find<PictureButton>(&w, QStringLiteral("Command3D%1").arg(k).toLatin1());
+            QCOMPARE(b->text(), QString::fromLatin1(labels[k - 1]));
+            QVERIFY(!b->icon().isNull());
+        }
+        // Buttons in two rows of three: Seismic, Wind, Snow above Impact, Live Loads, Special.
+        QVERIFY(w.Command3D1->y() < w.Command3D4->y());
+        QCOMPARE(w.Command3D1->y(), w.Command3D3->y());
+        QVERIFY(w.Command3D1->x() < w.Command3D2->x() && w.Command3D2->x() < w.Command3D3->x());
+
+        const QStringList menus = {"&Files", "&Print", "&Report Contents", "&Report Des.",
+                                   "&Help"};
+        const QStringList names = {"fi", "prrt", "rc", "rd", "hlp"};
+        const QList<QAction*> bar = w.menuBar()->actions();
+        QCOMPARE(bar.size(), menus.size());
+        const QList<QStringList> items = {{"sav:Save", "op:Open"},
+                                          {"fnt:Fonts", "prt:Print Report"},
+                                          {"sei:Seismic", "wnd:Wind", "sno:Snow", "impu:Impact",
+                                           "liv:Live", "speci:Special"},
+                                          {"tit:Report Title", "eng:Engineer", "dat:Date"},
+                                          {"abt:About", "hhlp:Help"}};
+        for (int m = 0; m < menus.size(); ++m) {
+            QCOMPARE(bar[m]->text(), menus[m]);
+            QMenu* menu = bar[m]->menu();
+            QCOMPARE(menu->objectName(), names[m]);
+            QStringList got;
+            for (QAction* a : menu->actions())
+                got << a->objectName() + ":" + a->text();
+            QCOMPARE(got, items[m]);
+        }
+        for (QAction* a : w.rc->actions()) {
+            QVERIFY(a->isCheckable());
+            QVERIFY(!a->isChecked());
+        }
+    }
+
+    void checkItemsToggleAndAreStoredOnlyByStoreReportContents() {
+        TestApp t;
+        MainWindow w(t.app);
+        w.sei->trigger();
+        QVERIFY(w.sei->isChecked());
+        w.liv->trigger();
+        w.speci->trigger();
+        w.speci->trigger();
+        QVERIFY(!w.speci->isChecked());
+        QCOMPARE(t.state.ReportContents[1], int16_t(0)); // copied only on View Report
+        t.state.ReportContents = {9, 1, 1, 1, 1, 1, 1};
+        w.StoreReportContents();
+        QCOMPARE(t.state.ReportContents, (std::array<int16_t, 7>{9, 1, 0, 0, 0, 1, 0}));
+    }
+
+    void headerInputBoxes() {
+        TestApp t;
+        MainWindow w(t.app);
+        t.dialogs.inputs = {QStringLiteral("  Warehouse 3 "), QStringLiteral("J. Smith"),
+                            QStringLiteral("12/22/2026"), std::nullopt};
+        w.tit->trigger();
+        w.eng->trigger();
+        w.dat->trigger();
+        QCOMPARE(t.state.ReportTitle, std::string("  Warehouse 3 "));
+        QCOMPARE(w.Panel3D1->property("caption").toString(), QStringLiteral("  Warehouse 3 "));
+        QCOMPARE(t.state.ReportEngineer, std::string("J. Smith"));
+        QCOMPARE(w.Panel3D2->property("caption").toString(), QStringLiteral("J. Smith"));
+        QCOMPARE(t.state.ReportDate, std::string("12/22/2026"));
+        QCOMPARE(w.Panel3D3->property("caption").toString(), QStringLiteral("12/22/2026"));
+        // Cancel stores an empty text.
+        w.tit->trigger();
+        QCOMPARE(t.state.ReportTitle, std::string());
+        QVERIFY(w.Panel3D1->property("caption").toString().isEmpty());
+
+        QCOMPARE(t.dialogs.shown.size(), size_t(4));
+        const QStringList prompts = {"Enter the Report Title", "Enter your name.",
+                                     "Enter the date", "Enter the Report Title"};
+        const QStringList titles = {"Report Title", "Engineer", "Report Date", "Report Title"};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(t.dialogs.shown[i].kind, QStringLiteral("input"));
+            QCOMPARE(t.dialogs.shown[i].text, prompts[i]);
+            QCOMPARE(t.dialogs.shown[i].title, titles[i]);
+        }
+    }
+
+    void viewReportBuildsOnLoadOnly() {
+        TestApp t;
+        MainWindow w(t.app);
+        w.show();
+        w.liv->trigger();
+        t.state.ReportTitle = "First";
+        QTest::mouseClick(w.Command3D10, Qt::LeftButton);
+        ReportWindow* view = w.Viewer();
+        QVERIFY(view && view->isVisible());
+        QCOMPARE(view->objectName(), QStringLiteral("VIEW"));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Final Loads Report"));
+        const QStringList first = Rows(view->List1);
+        QCOMPARE(first.first(), QStringLiteral("     First"));
+        QVERIFY(first.contains(QStringLiteral("LIVE LOADS")));
+        QCOMPARE(first.last(), QStringLiteral("END OF REPORT"));
+
+        // Pressed again while open: contents are copied, the viewer comes forward unchanged.
+        w.liv->trigger();
+        w.sei->trigger();
+        t.state.ReportTitle = "Second";
+        QTest::mouseClick(w.Command3D10, Qt::LeftButton);
+        QCOMPARE(w.Viewer(), view);
+        QCOMPARE(Rows(view->List1), first);
+        QCOMPARE(t.state.ReportContents[1], int16_t(1));
+        QCOMPARE(t.state.ReportContents[5], int16_t(0));
+
+        // Done discards it; the next View Report builds a fresh report.
+        QPointer<ReportWindow> gone = view;
+        QTest::mouseClick(view->Command3D1, Qt::LeftButton);
+        QTRY_VERIFY(gone.isNull());
+        QTest::mouseClick(w.Command3D10, Qt::LeftButton);
+        const QStringList fresh = Rows(w.Viewer()->List1);
+        QCOMPARE(fresh.first(), QStringLiteral("     Second"));
+        QVERIFY(fresh.contains(QStringLiteral("SEISMIC (EARTH QUAKE LOADS)")));
+        QVERIFY(!fresh.contains(QStringLiteral("LIVE LOADS")));
+        QCOMPARE(fresh.count(QStringLiteral("END OF REPORT")), 1);
+    }
+
+    void loadButtonsWithoutTheirWindowSaySo() {
+        TestApp t;
+        MainWindow w(t.app);
+        QTest::mouseClick(w.Command3D2, Qt::LeftButton);
+        QTest::mouseClick(w.Command3D3, Qt::LeftButton);
+        QCOMPARE(t.dialogs.Messages(),
+                 (QStringList{"The Wind window is not available yet.",
+                              "The Snow window is not available yet."}));
+        QVERIFY(!w.wnd->isChecked());
+        QCOMPARE(t.dialogs.shown[0].title, QStringLiteral("Corvane Design Loads"));
+    }
+
+    void aboutBoxWritesItsTitlesAndContactBlock() {
+        TestApp t;
+        MainWindow w(t.app);
+        w.abt->trigger();
+        auto* about = qobject_cast<AboutBox*>(
+            [] {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (top->objectName() == QLatin1String("ABOUT"))
+                        return top;
+                return static_cast<QWidget*>(nullptr);
+            }());
+        QVERIFY(about && about->isVisible());
+        QCOMPARE(about->windowTitle(), QStringLiteral("ABOUT"));
+        const auto& titles = about->Picture2->Items();
+        QCOMPARE(titles.size(), size_t(2));
+        QCOMPARE(titles[0].text, QStringLiteral("Design Loads"));
+        QVERIFY(titles[0].bold && titles[0].italic);
+        QCOMPARE(titles[0].color, QColor(255, 0, 0));
+        QCOMPARE(titles[0].fontSize, 15.0);
+        QCOMPARE(titles[1].text, QStringLiteral("BOCA Load Specification"));
+        QVERIFY(!titles[1].bold && !titles[1].italic);
+        QCOMPARE(titles[1].color, QColor(255, 255, 0));
+        const auto& contact = about->Picture1->Items();
+        QVERIFY(contact.size() >= 3);
+        QCOMPARE(contact[0].fontName, QStringLiteral("Times New Roman"));
+        QVERIFY(contact[0].italic);
+        QCOMPARE(contact[0].fontSize, 15.0);
+        for (size_t i = 1; i < contact.size(); ++i) {
+            QVERIFY(!contact[i].italic);
+            QCOMPARE(contact[i].fontSize, 10.0);
+            QCOMPARE(contact[i].fontName, QStringLiteral("Times New Roman"));
+        }
+        // Shown again, it is written afresh, not twice over.
+        about->hide();
+        about->show();
+        QCOMPARE(about->Picture2->Items().size(), size_t(2));
+        QPointer<AboutBox> gone = about;
+        QTest::mouseClick(about->Command1, Qt::LeftButton);
+        QTRY_VERIFY(gone.isNull());
+    }
+
+    void helpOpensAtContentsAndClosesWithTheProgram() {
+        TestApp t;
+        {
+            MainWindow w(t.app);
+            w.show();
+            w.hhlp->trigger();
+            HelpWindow* help = t.help.Window();
+            QVERIFY(help && help->isVisible());
+            QCOMPARE(help->Browser()->source().toString(), HelpContentsPage);
+            QVERIFY(!help->Browser()->toPlainText().trimmed().isEmpty());
+            help->Browser()->setSource(QUrl(QStringLiteral("qrc:/help/main_window.html")));
+            w.hhlp->trigger();
+            QCOMPARE(help->Browser()->source().toString(), HelpContentsPage);
+            w.close();
+        }
+        QVERIFY(t.help.Window() == nullptr);
+    }
+
+    void closingUnloadsEveryWindowInOrder() {
+        TestApp t;
+        MainWindow w(t.app);
+        w.show();
+        QStringList unloaded;
+        std::vector<QWidget*> windows;
+        // Stand-ins for every window the main window closes, made in a scrambled order.
+        for (const char* name : {"VIEW", "LIVE", "seismic", "DUMMY", "SPECIAL", "impact", "SMAP",
+                                 "ABOUT", "windmap", "SNOW1", "WIND", "SNOW"}) {
+            auto* other = new QWidget;
+            other->setObjectName(QString::fromLatin1(name));
+            other->show();
+            QObject::connect(other, &QObject::destroyed, &w,
+                             [&unloaded, n = QString::fromLatin1(name)] { unloaded << n; });
+        }
+        w.hhlp->trigger();
+        QVERIFY(t.help.Window());
+        w.close();
+        QCOMPARE(unloaded, MainWindow::UnloadOrder());
+        QCOMPARE(MainWindow::UnloadOrder(),
+                 (QStringList{"SPECIAL", "seismic", "SMAP", "SNOW", "SNOW1", "WIND", "windmap",
+                              "LIVE", "ABOUT", "impact", "DUMMY", "VIEW"}));
+        QVERIFY(t.help.Window() == nullptr);
+    }
+
+    void printsTheReportToAPdfInTheChosenFont() {
+        TestApp t;
+        MainWindow w(t.app);
+        QTemporaryDir dir;
+        t.dialogs.pdfFile = dir.filePath(QStringLiteral("report.pdf"));
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setPointSize(11);
+        t.dialogs.font = font;
+        w.fnt->trigger();
+        QCOMPARE(w.PrintFont().family(), QStringLiteral("Liberation Serif"));
+
+        t.state.ReportTitle = "Printed Job";
+        t.state.FloorCount = 40; // enough lines for more than one page
+        t.state.FloorForceWidth[40] = 1234.5f;
+        w.sei->trigger();
+        w.speci->trigger();
+        t.state.SpecialLoadFlags[7] = -1;
+        w.prt->trigger(); // needs no viewer
+        QVERIFY(!w.Viewer());
+
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-layout"), t.dialogs.pdfFile, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(20000));
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("Page 2")), qPrintable(text.left(400)));
+        const QString fonts = [&] {
+            QProcess pdffonts;
+            pdffonts.start(QStringLiteral("pdffonts"), {t.dialogs.pdfFile});
+            pdffonts.waitForFinished(20000);
+            return QString::fromUtf8(pdffonts.readAllStandardOutput());
+        }();
+        QVERIFY2(fonts.contains(QStringLiteral("LiberationSerif")), qPrintable(fonts));
+
+        // Every non-blank report line appears, in order.
+        t.state.ReportContents = {0, 1, 0, 0, 0, 0, 1};
+        qsizetype at = 0;
+        int checked = 0;
+        for (const auto& line : BuildReport(t.state).lines) {
+            const QString l = QString::fromStdString(line).trimmed();
+            if (l.isEmpty())
+                continue;
+            const qsizetype found = text.indexOf(l, at);
+            QVERIFY2(found >= 0, qPrintable(QStringLiteral("missing or out of order: ") + l));
+            at = found + l.size();
+            ++checked;
+        }
+        QVERIFY(checked > 100);
+        QVERIFY(text.indexOf(QStringLiteral("END OF REPORT")) > text.indexOf(QStringLiteral("Floor 40")));
+    }
+
+    void cancelledPrintDialogPrintsNothing() {
+        TestApp t;
+        MainWindow w(t.app);
+        w.prt->trigger();
+        QVERIFY(t.dialogs.Messages().isEmpty());
+    }
+};
+
+CORVANE_UI_TEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,90 @@
+// Takes a screenshot of one of the program's windows on the offscreen platform, after clicking
+// through it as a user would:
+//   grab-window OUT.png WINDOW [WINDOW:CONTROL ...]
+// Each step clicks the button, or triggers the menu item, named CONTROL in the window named
+// WINDOW (a list row is WINDOW:LIST#ROW); then WINDOW's picture is written to OUT.png.
+
+#include "shell/program.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QWidget* TopLevel(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name)
+            return w;
+    return nullptr;
+}
+
+bool Step(const QString& step) {
+    const QString windowName = step.section(QLatin1Char(':'), 0, 0);
+    QString control = step.section(QLatin1Char(':'), 1);
+    QWidget* window = TopLevel(windowName);
+    if (!window)
+        return false;
+    int row = -1;
+    if (control.contains(QLatin1Char('#'))) {
+        row = control.section(QLatin1Char('#'), 1).toInt();
+        control = control.section(QLatin1Char('#'), 0, 0);
+    }
+    if (auto* list = window->findChild<QListWidget*>(control); list && row >= 0) {
+        QListWidgetItem* item = list->item(row);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        return true;
+    }
+    if (auto* button = window->findChild<QAbstractButton*>(control)) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+    }
+    if (auto* action = window->findChild<QAction*>(control)) {
+        action->trigger();
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: grab-window OUT.png WINDOW [WINDOW:CONTROL ...]\n");
+        return 2;
+    }
+    auto program = corvane::StartProgram(application);
+    int status = 0;
+    QTimer::singleShot(0, [&] {
+        for (int i = 3; i < argc; ++i) {
+            if (!Step(QString::fromLocal8Bit(argv[i]))) {
+                std::fprintf(stderr, "step not found: %s\n", argv[i]);
+                status = 1;
+            }
+            QCoreApplication::processEvents();
+        }
+        QWidget* window = TopLevel(QString::fromLocal8Bit(argv[2]));
+        if (!window) {
+            std::fprintf(stderr, "no window named %s\n", argv[2]);
+            status = 1;
+        } else if (!window->grab().save(QString::fromLocal8Bit(argv[1]))) {
+            status = 1;
+        }
+        QCoreApplication::exit(status);
+    });
+    application.exec();
+    program.reset();
+    return status;
+}
