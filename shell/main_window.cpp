@@ -3,6 +3,7 @@
 #include "report/report_builder.h"
 #include "report/report_printer.h"
 #include "report/report_window.h"
+#include "seismic/seismic_window.h"
 #include "shell/about_box.h"
 #include "shell/app_context.h"
 #include "shell/center_form.h"
@@ -180,7 +181,14 @@ void MainWindow::Command3D4_Click() { OpenLoadWindow(4); }
 void MainWindow::Command3D5_Click() { OpenLoadWindow(5); }
 void MainWindow::Command3D6_Click() { OpenLoadWindow(6); }
 
-QWidget* MainWindow::CreateLoadWindow(int) { return nullptr; }
+QWidget* MainWindow::CreateLoadWindow(int k) {
+    switch (k) {
+    case 1:
+        return new SeismicWindow(app_);
+    default:
+        return nullptr;
+    }
+}
 
 void MainWindow::OpenLoadWindow(int k) {
     if (!loadWindows_[k])

@@ -11,7 +11,7 @@ Panel3D::Panel3D(const QString& name, QWidget* parent) : QFrame(parent) {
     setFrameShadow(QFrame::Raised);
     setLineWidth(2);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setContentsMargins(10, 6, 10, 10);
     label_ = new QLabel(this);
     label_->setAlignment(Qt::AlignCenter);
     label_->setMinimumHeight(label_->fontMetrics().height() + 4);

@@ -1,0 +1,209 @@
+#include "seismic/seismic_calc.h"
+
+#include "state/numbers.h"
+
+#include <array>
+#include <cmath>
+
+namespace corvane {
+
+namespace {
+
+using FloorArray = std::array<float, MaxFloors + 1>;
+
+// A count read from the state that would run past the floor tables: refused as the index fault
+// it would be, before a single slot is read.
+void CheckFloorCount(int n) {
+    if (n < 0 || n > MaxFloors) throw RuntimeFault(SubscriptText);
+}
+
+// A sum as the state keeps it: every partial sum is a single, so an overflow shows where the
+// running total leaves single range.
+template <class Term> float SingleSum(int n, Term term) {
+    float sum = 0;
+    for (int i = 1; i <= n; ++i)
+        sum = StoreSingle(static_cast<double>(sum) + term(i));
+    return sum;
+}
+
+// One direction's share of the lateral forces: (V - Ft) in proportion to w(i) h(i), and Ft
+// added at the top floor, so the forces add up to V.
+void DistributeForces(const CalcState& s, float v, float ft, FloorArray& forces) {
+    const int n = s.FloorCount;
+    const double rest = static_cast<double>(v) - ft;
+    for (int i = 1; i <= n; ++i) {
+        const double wh = static_cast<double>(s.FloorWeights[i]) * s.FloorHeights[i];
+        forces[i] = StoreSingle(Divide(rest * wh, s.ScratchA));
+    }
+    forces[n] = StoreSingle(static_cast<double>(forces[n]) + ft);
+}
+
+} // namespace
+
+Outcome ComputeNaturalPeriod(CalcState& s, const PeriodInputs& in) {
+    Outcome out;
+    try {
+        // The dimensions are kept even when a check below refuses them, so the summary shows
+        // what was typed.
+        s.BuildingHeight = StoreSingle(ReadLeadingNumber(in.h));
+        s.BuildingWidth = StoreSingle(ReadLeadingNumber(in.d1));
+        s.BuildingDepth = StoreSingle(ReadLeadingNumber(in.d2));
+
+        if (s.BuildingWidth <= 0) return out.Stop("YOU NEED A VALUE FOR D1!");
+        if (s.BuildingDepth <= 0) return out.Stop("YOU NEED A VALUE FOR D2!");
+        if (s.BuildingHeight <= 0) return out.Stop("YOU NEED A VALUE FOR H!");
+
+        const double h = s.BuildingHeight;
+        switch (in.buildingType) {
+        case 1: // shear walls or exterior concrete frames
+        case 2: // braced frames or isolated shear walls
+        {
+            // T = 0.05 H / sqrt(D), D the plan dimension in the direction of the forces. Both
+            // are computed before either is stored, so the pair always belongs together.
+            const float tw = StoreSingle(0.05 * h / std::pow(s.BuildingWidth, 0.5));
+            const float td = StoreSingle(0.05 * h / std::pow(s.BuildingDepth, 0.5));
+            s.PeriodWidth = tw;
+            s.PeriodDepth = td;
+            break;
+        }
+        case 3: // moment-resisting frames: T = Ct H^(3/4), the same in both directions
+        {
+            s.PeriodCoefficientCt = StoreSingle(in.steelFrame ? 0.035 : 0.03);
+            s.PeriodWidth = StoreSingle(s.PeriodCoefficientCt * std::pow(h, 0.75));
+            s.PeriodDepth = s.PeriodWidth;
+            break;
+        }
+        default: // the blank row: no building type, no period
+            break;
+        }
+    } catch (const RuntimeFault& fault) {
+        out.Stop(fault.what());
+    }
+    return out;
+}
+
+Outcome CalculateLateralLoads(CalcState& s) {
+    Outcome out;
+    // Cleared before the checks: forces from an earlier run must never be shown next to inputs
+    // that were changed since.
+    s.FloorForceWidth.fill(0);
+    s.FloorForceDepth.fill(0);
+    try {
+        if (s.PeriodWidth == 0 || s.PeriodDepth == 0)
+            return out.Stop("YOU NEED TO OBTAIN A NATURAL PERIOD");
+        if (s.SeismicAv <= 0) return out.Stop("YOU NEED TO PICK A SEISMIC ZONE!");
+        if (s.SeismicImportance <= 0) return out.Stop("YOU NEED TO SELECT AN IMPORTANCE FACTOR!");
+        if (s.ForceFactorK <= 0) return out.Stop("YOU NEED TO SELECT A HORIZ. FORCE FACTOR!");
+        if (s.SoilFactorS <= 0) return out.Stop("YOU NEED TO PICK A SOIL FACTOR!");
+
+        // C = 1 / (15 sqrt(T)), at most 0.12 (reached for periods up to about 0.31 s).
+        s.SeismicCWidth = StoreSingle(1.0 / (15.0 * std::pow(s.PeriodWidth, 0.5)));
+        s.SeismicCDepth = StoreSingle(1.0 / (15.0 * std::pow(s.PeriodDepth, 0.5)));
+        if (s.SeismicCWidth > 0.12f) s.SeismicCWidth = 0.12f;
+        if (s.SeismicCDepth > 0.12f) s.SeismicCDepth = 0.12f;
+
+        CheckFloorCount(s.FloorCount);
+        const int n = s.FloorCount;
+        s.TotalWeight = SingleSum(n, [&](int i) { return static_cast<double>(s.FloorWeights[i]); });
+        if (s.TotalWeight <= 0) return out.Stop("YOU NEED TO ASSIGN FLOOR WEIGHTS!");
+
+        // V = Z I K C S W, with 2.5 Av standing for the zone coefficient Z.
+        const double base = 2.5 * s.SeismicAv * s.SeismicImportance * s.ForceFactorK *
+                            s.SoilFactorS * s.TotalWeight;
+        s.BaseShearWidth = StoreSingle(base * s.SeismicCWidth);
+        s.BaseShearDepth = StoreSingle(base * s.SeismicCDepth);
+
+        // The part of V applied at the top: 0.07 T V, for every period and without a cap.
+        const float ftw = StoreSingle(0.07 * s.PeriodWidth * s.BaseShearWidth);
+        const float ftd = StoreSingle(0.07 * s.PeriodDepth * s.BaseShearDepth);
+
+        s.ScratchA = SingleSum(
+            n, [&](int i) { return static_cast<double>(s.FloorWeights[i]) * s.FloorHeights[i]; });
+
+        // Both directions are worked out in full before any force is stored, so a fault leaves
+        // no half-distributed set behind.
+        FloorArray fw{}, fd{};
+        DistributeForces(s, s.BaseShearWidth, ftw, fw);
+        DistributeForces(s, s.BaseShearDepth, ftd, fd);
+        s.FloorForceWidth = fw;
+        s.FloorForceDepth = fd;
+    } catch (const RuntimeFault& fault) {
+        out.Stop(fault.what());
+    }
+    return out;
+}
+
+Outcome EnterFloorCount(CalcState& s, std::string_view countText) {
+    Outcome out;
+    try {
+        const int16_t n = ToInt16(ReadLeadingNumber(countText));
+        if (n < 0 || n > MaxFloors)
+            return out.Stop("The number of floors must be a whole number from 0 to 100.");
+        for (int i = 1; i <= MaxFloors; ++i) {
+            s.FloorWeights[i] = 0;
+            s.FloorHeights[i] = 0;
+        }
+        s.FloorCount = n;
+        // The top floor (possibly the roof) stands at the building height.
+        if (n >= 1) s.FloorHeights[n] = s.BuildingHeight;
+    } catch (const RuntimeFault& fault) {
+        out.Stop(fault.what());
+    }
+    return out;
+}
+
+Outcome StoreFloor(CalcState& s, std::string_view floorCaption, std::string_view weightText,
+                   std::string_view heightText) {
+    Outcome out;
+    try {
+        const int16_t i = ToInt16(ReadLeadingNumber(floorCaption));
+        if (i < 1 || i > s.FloorCount || i > MaxFloors)
+            return out.Stop("Floor " + std::to_string(i) +
+                            " is not in the list of floors. Click a floor in the list to edit it.");
+        CheckFloorCount(s.FloorCount);
+        const float w = StoreSingle(ReadLeadingNumber(weightText));
+        const float h = StoreSingle(ReadLeadingNumber(heightText));
+        s.FloorWeights[i] = w;
+        s.FloorHeights[i] = h;
+        s.FloorHeights[s.FloorCount] = s.BuildingHeight;
+    } catch (const RuntimeFault& fault) {
+        out.Stop(fault.what());
+    }
+    return out;
+}
+
+std::vector<std::string> FloorListLines(const CalcState& s) {
+    std::vector<std::string> lines{""};
+    const int n = s.FloorCount < MaxFloors ? s.FloorCount : MaxFloors;
+    for (int i = 1; i <= n; ++i) {
+        try {
+            lines.push_back("FLOOR " + Format(static_cast<float>(i), "0") + " = " +
+                            Format(s.FloorWeights[i], "0.00") + " lbs, " +
+                            Format(s.FloorHeights[i], "0.0") + " ft");
+        } catch (const RuntimeFault&) {
+            // A value that cannot be formatted: this floor's line is left out.
+        }
+    }
+    return lines;
+}
+
+Outcome AcceptZone(CalcState& s, std::string_view zoneCaption, std::string_view avText) {
+    Outcome out;
+    try {
+        const double z = ReadLeadingNumber(zoneCaption); // no zone button pressed reads as 0
+        if (z < 0 || z > 4) return out.Stop("You need to select a Zone between 0 and 4!");
+        const double av = ReadLeadingNumber(avText);
+        if (av <= 0) return out.Stop("You need to enter a value for Av!");
+        // Both are converted before either is stored: an Av too large for the state leaves the
+        // zone as it was, and the dialog stays open for a corrected value.
+        const int16_t zone = ToInt16(z);
+        const float avStored = StoreSingle(av);
+        s.SeismicZone = zone;
+        s.SeismicAv = avStored;
+    } catch (const RuntimeFault& fault) {
+        out.Stop(fault.what());
+    }
+    return out;
+}
+
+} // namespace corvane

@@ -1,0 +1,53 @@
+#pragma once
+
+// The seismic calculations: the natural periods from the building's dimensions, the base shear
+// and its distribution over the floors (the equivalent lateral force procedure), the floor
+// entries of the seismic window and the zone map dialog's OK. Each returns the messages its
+// window shows; the windows hold no arithmetic of their own.
+
+#include "state/calc_state.h"
+#include "state/outcome.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane {
+
+// The natural period panel as read by its window: the texts of H (Text1), D1 (Text2) and D2
+// (Text3), the selected row of the building type list (1 to 3 compute a period) and whether
+// "Steel Frame" (Option1) is selected.
+struct PeriodInputs {
+    std::string h, d1, d2;
+    int buildingType = 0;
+    bool steelFrame = false;
+};
+
+// Stores H, D1 and D2, checks them, then computes the periods of the chosen building type.
+// stopped is false once the checks have passed (also for a type that computes nothing): the
+// window then hides the period panel and refreshes the input summary.
+Outcome ComputeNaturalPeriod(CalcState& s, const PeriodInputs& in);
+
+// Base shears and floor forces in both plan directions. The floor forces are cleared before any
+// check, so a refused calculation leaves them all 0 while earlier base shears stay. On success
+// (stopped false) the window refreshes its results list with ShowSeismicResults.
+Outcome CalculateLateralLoads(CalcState& s);
+
+// The floor count "Enter": clears every floor and gives the top floor the building height.
+// A count outside 0 to 100 is refused before anything changes.
+Outcome EnterFloorCount(CalcState& s, std::string_view countText);
+
+// The floor "Enter": stores the weight and height of the floor whose number the floor label
+// shows; the top floor's height is set back to the building height whatever was typed for it.
+// A floor not in the list is refused before anything changes.
+Outcome StoreFloor(CalcState& s, std::string_view floorCaption, std::string_view weightText,
+                   std::string_view heightText);
+
+// The floor list of the floor panel: a blank first line, then one line per floor, so that a
+// line's index is its floor number. A floor whose values cannot be formatted is left out.
+std::vector<std::string> FloorListLines(const CalcState& s);
+
+// The zone map dialog's OK: checks the zone shown and the Av typed, then stores both.
+Outcome AcceptZone(CalcState& s, std::string_view zoneCaption, std::string_view avText);
+
+} // namespace corvane

@@ -1,0 +1,451 @@
+#include "seismic/seismic_window.h"
+
+#include "report/seismic_lines.h"
+#include "seismic/seismic_calc.h"
+#include "seismic/seismic_diagrams.h"
+#include "seismic/seismic_tables.h"
+#include "seismic/zone_map_dialog.h"
+#include "shell/app_context.h"
+#include "shell/center_form.h"
+#include "shell/dialogs.h"
+#include "shell/help_viewer.h"
+#include "shell/list_box.h"
+#include "shell/panel3d.h"
+#include "shell/picture_box.h"
+#include "state/calc_state.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit* TextBox(const char* name, QWidget* parent, int width = 110) {
+    auto* t = new QLineEdit(parent);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setFixedWidth(width);
+    return t;
+}
+
+QLabel* Note(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    return l;
+}
+
+std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+
+} // namespace
+
+SeismicWindow::SeismicWindow(AppContext& app) : app_(app) {
+    setObjectName(QStringLiteral("seismic"));
+    setWindowTitle(QStringLiteral("Seismic (EarthQuake) Loads"));
+
+    auto* central = new QWidget(this);
+    auto* grid = new QGridLayout(central);
+    grid->setContentsMargins(10, 10, 10, 10);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(8);
+
+    // The column of input buttons, and the two computing buttons under it.
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(6);
+    Command3D1 = Button("Command3D1", QStringLiteral("Zone"), central);
+    Command3D2 = Button("Command3D2", QStringLiteral("Use Group"), central);
+    Command3D3 = Button("Command3D3", QStringLiteral("Importance Factor"), central);
+    Command3D4 = Button("Command3D4", QStringLiteral("Horiz. Force Factor K"), central);
+    Command3D5 = Button("Command3D5", QStringLiteral("Natural Period T"), central);
+    Command3D7 = Button("Command3D7", QStringLiteral("Soil Factor"), central);
+    Command3D6 = Button("Command3D6", QStringLiteral("Weight of Each Level"), central);
+    for (QPushButton* b :
+         {Command3D1, Command3D2, Command3D3, Command3D4, Command3D5, Command3D7, Command3D6}) {
+        b->setMinimumHeight(30);
+        buttons->addWidget(b);
+    }
+    auto* compute = new QHBoxLayout;
+    Command3D10 = Button("Command3D10", QStringLiteral("Calc. Final Lateral Loads"), central);
+    Command3D8 = Button("Command3D8", QStringLiteral("OK, Done"), central);
+    Command3D10->setMinimumHeight(34);
+    Command3D8->setMinimumHeight(34);
+    compute->addWidget(Command3D10, 3);
+    compute->addWidget(Command3D8, 2);
+    buttons->addSpacing(6);
+    buttons->addLayout(compute);
+    buttons->addStretch();
+    grid->addLayout(buttons, 0, 0);
+
+    // The prompt and the selection list at the top right.
+    auto* selection = new QVBoxLayout;
+    Label1 = new QLabel(central);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    Label1->setMinimumHeight(Label1->fontMetrics().height() + 4);
+    List1 = new ListBox(QStringLiteral("List1"), central);
+    selection->addWidget(Label1);
+    selection->addWidget(List1, 1);
+    grid->addLayout(selection, 0, 1);
+
+    // The results at the lower left, the input summary at the lower right.
+    Panel3D1 = new Panel3D(QStringLiteral("Panel3D1"), central);
+    Panel3D1->setCaption(QStringLiteral("Final Lateral Loads"));
+    List4 = new ListBox(QStringLiteral("List4"), Panel3D1);
+    Panel3D1->Body()->addWidget(List4);
+    grid->addWidget(Panel3D1, 1, 0);
+
+    auto* summary = new QVBoxLayout;
+    summary->addWidget(new QLabel(QStringLiteral("Seismic Inputs"), central));
+    List2 = new ListBox(QStringLiteral("List2"), central);
+    summary->addWidget(List2, 1);
+    grid->addLayout(summary, 1, 1);
+
+    grid->setColumnStretch(0, 4);
+    grid->setColumnStretch(1, 6);
+    grid->setRowStretch(0, 5);
+    grid->setRowStretch(1, 6);
+    setCentralWidget(central);
+
+    // The two entry panels float over the middle of the window when they are needed.
+    BuildFloorPanel(central);
+    BuildPeriodPanel(central);
+
+    hlp = AddHelpCommand(this);
+
+    connect(Command3D1, &QPushButton::clicked, this, &SeismicWindow::Command3D1_Click);
+    connect(Command3D2, &QPushButton::clicked, this, &SeismicWindow::Command3D2_Click);
+    connect(Command3D3, &QPushButton::clicked, this, &SeismicWindow::Command3D3_Click);
+    connect(Command3D4, &QPushButton::clicked, this, &SeismicWindow::Command3D4_Click);
+    connect(Command3D5, &QPushButton::clicked, this, &SeismicWindow::Command3D5_Click);
+    connect(Command3D7, &QPushButton::clicked, this, &SeismicWindow::Command3D7_Click);
+    connect(Command3D6, &QPushButton::clicked, this, &SeismicWindow::Command3D6_Click);
+    connect(Command3D10, &QPushButton::clicked, this, &SeismicWindow::Command3D10_Click);
+    connect(Command3D8, &QPushButton::clicked, this, &SeismicWindow::Command3D8_Click);
+    connect(List1, &ListBox::Click, this, &SeismicWindow::List1_Click);
+    connect(List3, &ListBox::Click, this, &SeismicWindow::List3_Click);
+    connect(Command3D14, &QPushButton::clicked, this, &SeismicWindow::Command3D14_Click);
+    connect(Command3D12, &QPushButton::clicked, this, &SeismicWindow::Command3D12_Click);
+    connect(Command3D13, &QPushButton::clicked, this, &SeismicWindow::Command3D13_Click);
+    connect(Command3D11, &QPushButton::clicked, this, &SeismicWindow::Command3D11_Click);
+    connect(Command3D9, &QPushButton::clicked, this, &SeismicWindow::Command3D9_Click);
+    connect(Command3D15, &QPushButton::clicked, this, &SeismicWindow::Command3D15_Click);
+    connect(hlp, &QAction::triggered, this, &SeismicWindow::hlp_Click);
+
+    resize(940, 640);
+    Form_Load();
+}
+
+SeismicWindow::~SeismicWindow() { delete zoneMap_.data(); }
+
+QWidget* SeismicWindow::BuildFloorPanel(QWidget* parent) {
+    Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), parent);
+    Panel3D3->setCaption(QStringLiteral("Floor Weights and Heights"));
+    Panel3D3->setAutoFillBackground(true);
+    auto* layout = new QGridLayout;
+    layout->setHorizontalSpacing(10);
+    layout->setVerticalSpacing(6);
+
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(new QLabel(QStringLiteral("No. of Floors"), Panel3D3));
+    Text4 = TextBox("Text4", Panel3D3, 70);
+    countRow->addWidget(Text4);
+    Command3D14 = Button("Command3D14", QStringLiteral("Enter"), Panel3D3);
+    countRow->addWidget(Command3D14);
+    countRow->addStretch();
+    layout->addLayout(countRow, 0, 0, 1, 2);
+
+    auto* entry = new QGridLayout;
+    entry->addWidget(new QLabel(QStringLiteral("Floor"), Panel3D3), 0, 0);
+    entry->addWidget(new QLabel(QStringLiteral("Weight (lbs)"), Panel3D3), 0, 1);
+    entry->addWidget(new QLabel(QStringLiteral("Height above base (ft)"), Panel3D3), 0, 2);
+    Label9 = new QLabel(QStringLiteral("1"), Panel3D3);
+    Label9->setObjectName(QStringLiteral("Label9"));
+    Label9->setFrameShape(QFrame::StyledPanel);
+    Label9->setFrameShadow(QFrame::Sunken);
+    Label9->setMinimumWidth(44);
+    Label9->setAlignment(Qt::AlignCenter);
+    entry->addWidget(Label9, 1, 0);
+    Text5 = TextBox("Text5", Panel3D3);
+    Text6 = TextBox("Text6", Panel3D3);
+    entry->addWidget(Text5, 1, 1);
+    entry->addWidget(Text6, 1, 2);
+    Command3D12 = Button("Command3D12", QStringLiteral("Enter"), Panel3D3);
+    entry->addWidget(Command3D12, 2, 1);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(entry);
+    left->addWidget(
+        Note(QStringLiteral("Note, click in the list box to the right to change floor level."),
+             Panel3D3));
+    left->addStretch();
+    layout->addLayout(left, 1, 0);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(QStringLiteral("Click to Edit"), Panel3D3));
+    List3 = new ListBox(QStringLiteral("List3"), Panel3D3);
+    List3->setMinimumSize(300, 200);
+    right->addWidget(List3, 1);
+    right->addWidget(Note(QStringLiteral("Note, the top floor could be the building roof."),
+                          Panel3D3));
+    layout->addLayout(right, 1, 1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    Command3D13 = Button("Command3D13", QStringLiteral("OK, Done"), Panel3D3);
+    Command3D11 = Button("Command3D11", QStringLiteral("Cancel"), Panel3D3);
+    bottom->addWidget(Command3D13);
+    bottom->addWidget(Command3D11);
+    layout->addLayout(bottom, 2, 0, 1, 2);
+    Panel3D3->Body()->addLayout(layout);
+    Panel3D3->hide();
+    return Panel3D3;
+}
+
+QWidget* SeismicWindow::BuildPeriodPanel(QWidget* parent) {
+    Panel3D2 = new Panel3D(QStringLiteral("Panel3D2"), parent);
+    Panel3D2->setCaption(QStringLiteral("Natural Period"));
+    Panel3D2->setAutoFillBackground(true);
+    auto* layout = new QGridLayout;
+    layout->setHorizontalSpacing(10);
+
+    auto* boxes = new QGridLayout;
+    boxes->setHorizontalSpacing(8);
+    boxes->setVerticalSpacing(6);
+    const char* captions[] = {"H", "D1", "D2"};
+    QLineEdit** texts[] = {&Text1, &Text2, &Text3};
+    for (int i = 0; i < 3; ++i) {
+        boxes->addWidget(new QLabel(QString::fromLatin1(captions[i]), Panel3D2), i, 0);
+        *texts[i] = TextBox(i == 0 ? "Text1" : i == 1 ? "Text2" : "Text3", Panel3D2, 90);
+        boxes->addWidget(*texts[i], i, 1);
+    }
+    boxes->addWidget(new QLabel(QStringLiteral("Enter Units in FT"), Panel3D2), 3, 0, 1, 2);
+    Command3D9 = Button("Command3D9", QStringLiteral("OK"), Panel3D2);
+    Command3D15 = Button("Command3D15", QStringLiteral("Cancel"), Panel3D2);
+    boxes->addWidget(Command3D9, 4, 0, 1, 2);
+    boxes->addWidget(Command3D15, 5, 0, 1, 2);
+    boxes->setRowStretch(6, 1);
+    layout->addLayout(boxes, 0, 0, 2, 1);
+
+    Picture1 = new PictureBox(Panel3D2);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->SetSizeTwips(2175, 1695);
+    Picture2 = new PictureBox(Panel3D2);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->SetSizeTwips(2175, 1695);
+    auto* pictures = new QHBoxLayout;
+    pictures->addWidget(Picture1);
+    pictures->addWidget(Picture2);
+    layout->addLayout(pictures, 0, 1);
+
+    auto* options = new QHBoxLayout;
+    Option1 = new QRadioButton(QStringLiteral("Steel Frame"), Panel3D2);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option2 = new QRadioButton(QStringLiteral("Concrete Frame"), Panel3D2);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option1->setChecked(true);
+    options->addWidget(Option1);
+    options->addWidget(Option2);
+    options->addStretch();
+    auto* under = new QVBoxLayout;
+    under->addLayout(options);
+    Label12 = Note(QStringLiteral("Note, D1 and D2 are the smaller of exterior walls or interior "
+                                  "shear walls"),
+                   Panel3D2);
+    Label12->setObjectName(QStringLiteral("Label12"));
+    under->addWidget(Label12);
+    layout->addLayout(under, 1, 1);
+    Panel3D2->Body()->addLayout(layout);
+    Panel3D2->hide();
+    return Panel3D2;
+}
+
+void SeismicWindow::Form_Load() {
+    CenterForm(this);
+    const CalcState& s = app_.state;
+    Text4->setText(QString::number(s.FloorCount));
+    FillFloorList();
+    Text1->setText(QString::fromStdString(PlainNumber(s.BuildingHeight)));
+    Text2->setText(QString::fromStdString(PlainNumber(s.BuildingWidth)));
+    Text3->setText(QString::fromStdString(PlainNumber(s.BuildingDepth)));
+}
+
+void SeismicWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    for (Panel3D* p : {Panel3D2, Panel3D3})
+        if (p->isVisible())
+            PlacePanel(p);
+}
+
+void SeismicWindow::PlacePanel(Panel3D* panel) {
+    panel->adjustSize();
+    const QWidget* area = centralWidget();
+    panel->move(qMax(0, (area->width() - panel->width()) / 2),
+                qMax(0, (area->height() - panel->height()) / 2));
+}
+
+void SeismicWindow::ShowPanel(Panel3D* panel) {
+    panel->show();
+    PlacePanel(panel);
+    panel->raise();
+}
+
+ZoneMapDialog* SeismicWindow::ZoneMap() const { return zoneMap_; }
+
+void SeismicWindow::ShowSeismicInputs() {
+    const ReportLines r = corvane::ShowSeismicInputs(app_.state);
+    List2->SetLines(r.lines);
+    app_.dialogs.Messages(this, r.faults);
+}
+
+void SeismicWindow::ShowSeismicResults() {
+    try {
+        List4->SetLines(corvane::ShowSeismicResults(app_.state).lines);
+    } catch (const RuntimeFault& fault) {
+        app_.dialogs.Message(this, QString::fromUtf8(fault.what()));
+    }
+}
+
+void SeismicWindow::Command3D1_Click() {
+    if (!zoneMap_)
+        zoneMap_ = new ZoneMapDialog(app_, [this] { ShowSeismicInputs(); });
+    zoneMap_->show();
+    zoneMap_->raise();
+    zoneMap_->activateWindow();
+}
+
+void SeismicWindow::FillSelectionList(const char* prompt, int16_t mode) {
+    Label1->setText(QString::fromLatin1(prompt));
+    SeismicListMode = mode;
+    List1->SetLines(SeismicSelectionLines(app_.state, mode));
+}
+
+void SeismicWindow::Command3D2_Click() {
+    FillSelectionList("Select Use Group, click!", UseGroupList);
+}
+void SeismicWindow::Command3D3_Click() {
+    FillSelectionList("Select Importance Factor, click!", ImportanceList);
+}
+void SeismicWindow::Command3D4_Click() {
+    FillSelectionList("Select Horizontal Force Factor, click!", ForceFactorList);
+}
+void SeismicWindow::Command3D5_Click() {
+    FillSelectionList("Select Natural Period, click!", PeriodBuildingList);
+}
+void SeismicWindow::Command3D7_Click() {
+    FillSelectionList("Select Soil Factor, click!", SoilFactorList);
+}
+
+void SeismicWindow::List1_Click(int row) {
+    if (SeismicListMode != PeriodBuildingList) {
+        if (TakeSeismicSelection(app_.state, SeismicListMode, row))
+            ShowSeismicInputs();
+        return;
+    }
+    ShowPanel(Panel3D2);
+    const bool momentFrame = row == 3;
+    switch (row) {
+    case 1:
+    case 3:
+        DrawPlanOuterWalls(*Picture1);
+        DrawElevation(*Picture2);
+        break;
+    case 2:
+        DrawPlanInnerWalls(*Picture1);
+        DrawElevation(*Picture2);
+        break;
+    default:
+        return;
+    }
+    Option1->setVisible(momentFrame);
+    Option2->setVisible(momentFrame);
+    Label12->setVisible(!momentFrame);
+}
+
+void SeismicWindow::Command3D6_Click() { ShowPanel(Panel3D3); }
+
+void SeismicWindow::FillFloorList() {
+    List3->SetLines(FloorListLines(app_.state));
+}
+
+void SeismicWindow::Command3D14_Click() {
+    const Outcome o = EnterFloorCount(app_.state, Text(Text4));
+    app_.dialogs.Messages(this, o.messages);
+    if (o.stopped)
+        return;
+    Label9->setText(QStringLiteral("1"));
+    FillFloorList();
+}
+
+void SeismicWindow::List3_Click(int row) {
+    const CalcState& s = app_.state;
+    if (row < 0 || row > MaxFloors)
+        return;
+    Label9->setText(QString::fromStdString(Format(static_cast<float>(row), "0")));
+    Text5->setText(QString::fromStdString(Format(s.FloorWeights[row], "0.00")));
+    Text6->setText(QString::fromStdString(Format(s.FloorHeights[row], "0.0")));
+}
+
+void SeismicWindow::Command3D12_Click() {
+    const Outcome o = StoreFloor(app_.state, Label9->text().toStdString(), Text(Text5), Text(Text6));
+    app_.dialogs.Messages(this, o.messages);
+    if (!o.stopped)
+        FillFloorList();
+}
+
+void SeismicWindow::Command3D13_Click() {
+    Panel3D3->hide();
+    ShowSeismicInputs();
+}
+
+void SeismicWindow::Command3D11_Click() { Panel3D3->hide(); }
+
+void SeismicWindow::Command3D9_Click() {
+    PeriodInputs in;
+    in.h = Text(Text1);
+    in.d1 = Text(Text2);
+    in.d2 = Text(Text3);
+    // Only the natural period table gives a building type.
+    in.buildingType = SeismicListMode == PeriodBuildingList ? List1->currentRow() : 0;
+    in.steelFrame = Option1->isChecked();
+    const Outcome o = ComputeNaturalPeriod(app_.state, in);
+    app_.dialogs.Messages(this, o.messages);
+    if (o.stopped)
+        return;
+    Panel3D2->hide();
+    ShowSeismicInputs();
+}
+
+void SeismicWindow::Command3D15_Click() { Panel3D2->hide(); }
+
+bool SeismicWindow::CalculateLateralLoads() {
+    const Outcome o = corvane::CalculateLateralLoads(app_.state);
+    app_.dialogs.Messages(this, o.messages);
+    if (o.stopped)
+        return false;
+    ShowSeismicResults();
+    return true;
+}
+
+void SeismicWindow::Command3D10_Click() { CalculateLateralLoads(); }
+
+void SeismicWindow::Command3D8_Click() {
+    CalculateLateralLoads();
+    hide(); // also when the computation was refused
+}
+
+void SeismicWindow::hlp_Click() { app_.help.Open(this); }
+
+} // namespace corvane

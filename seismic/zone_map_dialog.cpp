@@ -1,0 +1,126 @@
+#include "seismic/zone_map_dialog.h"
+
+#include "seismic/seismic_calc.h"
+#include "shell/app_context.h"
+#include "shell/center_form.h"
+#include "shell/dialogs.h"
+#include "shell/help_viewer.h"
+#include "shell/map_view.h"
+#include "shell/picture_store.h"
+#include "state/calc_state.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+// The Av each zone proposes, as it is put into the Av box.
+const char* const ProposedAv[] = {".05", ".10", ".20", ".30", ".40"};
+
+} // namespace
+
+ZoneMapDialog::ZoneMapDialog(AppContext& app, std::function<void()> showSeismicInputs)
+    : app_(app), showSeismicInputs_(std::move(showSeismicInputs)) {
+    setObjectName(QStringLiteral("SMAP"));
+    setWindowTitle(QStringLiteral("Seismic Zones"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(8, 8, 8, 8);
+    Map = new MapView(central);
+    layout->addWidget(Map, 1);
+
+    Label4 = new QLabel(QStringLiteral("You can edit Av if the default average Av is to low. The "
+                                       "contours may show larger values for Av."),
+                        central);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setWordWrap(true);
+    Command3D6 = new QPushButton(QStringLiteral("OK"), central);
+    Command3D6->setObjectName(QStringLiteral("Command3D6"));
+    Command3D6->setMinimumWidth(90);
+    auto* okRow = new QHBoxLayout;
+    okRow->addWidget(Label4, 1);
+    okRow->addWidget(Command3D6);
+    layout->addLayout(okRow);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Enter Av"), central));
+    Text1 = new QLineEdit(central);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setFixedWidth(70);
+    row->addWidget(Text1);
+    row->addSpacing(10);
+    row->addWidget(new QLabel(QStringLiteral("Zone"), central));
+    Label3 = new QLabel(central);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setFrameShape(QFrame::StyledPanel);
+    Label3->setFrameShadow(QFrame::Sunken);
+    Label3->setFixedWidth(36);
+    Label3->setAlignment(Qt::AlignCenter);
+    row->addWidget(Label3);
+    row->addSpacing(10);
+    QPushButton** zones[] = {&Command3D1, &Command3D2, &Command3D3, &Command3D4, &Command3D5};
+    for (int z = 0; z <= 4; ++z) {
+        auto* b = new QPushButton(QStringLiteral("Zone %1").arg(z), central);
+        b->setObjectName(QStringLiteral("Command3D%1").arg(z + 1));
+        *zones[z] = b;
+        row->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, z] { ZoneButton_Click(z); });
+    }
+    layout->addLayout(row);
+    setCentralWidget(central);
+
+    auto item = [this](const char* name, const QString& text) {
+        QAction* a = menuBar()->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    mp1 = item("mp1", QStringLiteral("&Map 1"));
+    mp2 = item("mp2", QStringLiteral("&Map 2"));
+    hlp = AddHelpCommand(this);
+    connect(Command3D6, &QPushButton::clicked, this, &ZoneMapDialog::Command3D6_Click);
+    connect(mp1, &QAction::triggered, this, &ZoneMapDialog::mp1_Click);
+    connect(mp2, &QAction::triggered, this, &ZoneMapDialog::mp2_Click);
+    connect(hlp, &QAction::triggered, this, &ZoneMapDialog::hlp_Click);
+
+    resize(900, 680);
+    Form_Load();
+}
+
+void ZoneMapDialog::Form_Load() {
+    CenterForm(this);
+    app_.state.SeismicZone = -1;
+    mp1_Click();
+}
+
+void ZoneMapDialog::ZoneButton_Click(int zone) {
+    Text1->setText(QString::fromLatin1(ProposedAv[zone]));
+    Label3->setText(QString::number(zone));
+}
+
+void ZoneMapDialog::Command3D6_Click() {
+    const Outcome o =
+        AcceptZone(app_.state, Label3->text().toStdString(), Text1->text().toStdString());
+    app_.dialogs.Messages(this, o.messages);
+    if (o.stopped)
+        return;
+    showSeismicInputs_();
+    close();
+}
+
+void ZoneMapDialog::mp1_Click() { Map->SetPicture(app_.Pictures().Picture(SeismicMap1), SeismicMap1); }
+
+// The second map: Alaska, Hawaii and Puerto Rico.
+void ZoneMapDialog::mp2_Click() { Map->SetPicture(app_.Pictures().Picture(SeismicMap2), SeismicMap2); }
+
+void ZoneMapDialog::hlp_Click() { app_.help.Open(this); }
+
+} // namespace corvane
