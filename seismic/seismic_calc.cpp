@@ -172,19 +172,18 @@ Outcome StoreFloor(CalcState& s, std::string_view floorCaption, std::string_view
     return out;
 }
 
-std::vector<std::string> FloorListLines(const CalcState& s) {
-    std::vector<std::string> lines{""};
+ReportLines FloorListLines(const CalcState& s) {
+    LineSink out;
+    out.Add("");
     const int n = s.FloorCount < MaxFloors ? s.FloorCount : MaxFloors;
     for (int i = 1; i <= n; ++i) {
-        try {
-            lines.push_back("FLOOR " + Format(static_cast<float>(i), "0") + " = " +
-                            Format(s.FloorWeights[i], "0.00") + " lbs, " +
-                            Format(s.FloorHeights[i], "0.0") + " ft");
-        } catch (const RuntimeFault&) {
-            // A value that cannot be formatted: this floor's line is left out.
-        }
+        out.Guard([&] {
+            out.Add("FLOOR " + Format(static_cast<float>(i), "0") + " = " +
+                    Format(s.FloorWeights[i], "0.00") + " lbs, " +
+                    Format(s.FloorHeights[i], "0.0") + " ft");
+        });
     }
-    return lines;
+    return out.Take();
 }
 
 Outcome AcceptZone(CalcState& s, std::string_view zoneCaption, std::string_view avText) {

@@ -5,6 +5,7 @@
 // entries of the seismic window and the zone map dialog's OK. Each returns the messages its
 // window shows; the windows hold no arithmetic of their own.
 
+#include "report/line_sink.h"
 #include "state/calc_state.h"
 #include "state/outcome.h"
 
@@ -45,7 +46,7 @@ Outcome StoreFloor(CalcState& s, std::string_view floorCaption, std::string_view
 
 // The floor list of the floor panel: a blank first line, then one line per floor, so that a
 // line's index is its floor number. A floor whose values cannot be formatted is left out.
-std::vector<std::string> FloorListLines(const CalcState& s);
+ReportLines FloorListLines(const CalcState& s);
 
 // The zone map dialog's OK: checks the zone shown and the Av typed, then stores both.
 Outcome AcceptZone(CalcState& s, std::string_view zoneCaption, std::string_view avText);

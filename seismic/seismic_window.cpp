@@ -377,7 +377,9 @@ void SeismicWindow::List1_Click(int row) {
 void SeismicWindow::Command3D6_Click() { ShowPanel(Panel3D3); }
 
 void SeismicWindow::FillFloorList() {
-    List3->SetLines(FloorListLines(app_.state));
+    const ReportLines r = FloorListLines(app_.state);
+    List3->SetLines(r.lines);
+    app_.dialogs.Messages(this, r.faults);
 }
 
 void SeismicWindow::Command3D14_Click() {

@@ -1,0 +1,162 @@
+#include "ui_test.h"
+
+#include "seismic/seismic_window.h"
+#include "seismic/zone_map_dialog.h"
+#include "shell/list_box.h"
+#include "shell/map_view.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSvgRenderer>
+
+using namespace corvane;
+
+namespace {
+
+void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+struct Fixture {
+    TestApp t;
+    SeismicWindow w{t.app};
+    QPointer<ZoneMapDialog> map;
+    Fixture() {
+        w.show();
+        Open();
+    }
+    void Open() {
+        Click(w.Command3D1);
+        map = w.ZoneMap();
+    }
+    void TypeAv(const QString& av) {
+        map->Text1->clear();
+        QTest::keyClicks(map->Text1, av);
+    }
+};
+
+} // namespace
+
+class ZoneMapDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensEmptyWithTheZoneUnchosen() {
+        Fixture f;
+        // A zone accepted on an earlier opening is unchosen again by the next one.
+        Click(f.map->Command3D3);
+        Click(f.map->Command3D6);
+        QTRY_VERIFY(f.map.isNull());
+        QCOMPARE(f.t.state.SeismicZone, int16_t(2));
+        f.Open();
+        QCOMPARE(f.t.state.SeismicAv, 0.2f); // kept until the next OK
+        QCOMPARE(f.map->objectName(), QStringLiteral("SMAP"));
+        QCOMPARE(f.map->windowTitle(), QStringLiteral("Seismic Zones"));
+        QVERIFY(f.map->Text1->text().isEmpty());
+        QVERIFY(f.map->Label3->text().isEmpty());
+        QCOMPARE(f.t.state.SeismicZone, int16_t(-1));
+        QCOMPARE(f.map->Label4->text(),
+                 QStringLiteral("You can edit Av if the default average Av is to low. The "
+                                "contours may show larger values for Av."));
+        QStringList menus;
+        for (QAction* a : f.map->menuBar()->actions())
+            menus << a->objectName() + ":" + a->text();
+        QCOMPARE(menus, (QStringList{"mp1:&Map 1", "mp2:&Map 2", "hlp:&Help"}));
+    }
+
+    void zoneButtonsProposeAv() {
+        Fixture f;
+        QPushButton* buttons[] = {f.map->Command3D1, f.map->Command3D2, f.map->Command3D3,
+                                  f.map->Command3D4, f.map->Command3D5};
+        const char* av[] = {".05", ".10", ".20", ".30", ".40"};
+        for (int z = 0; z <= 4; ++z) {
+            QCOMPARE(buttons[z]->text(), QStringLiteral("Zone %1").arg(z));
+            Click(buttons[z]);
+            QCOMPARE(f.map->Text1->text(), QString::fromLatin1(av[z]));
+            QCOMPARE(f.map->Label3->text(), QString::number(z));
+        }
+    }
+
+    void okStoresZoneAndAvAndCloses() {
+        struct Row {
+            const char* name;
+            QPushButton* ZoneMapDialog::*button;
+            const char* typedAv; // nullptr: keep the proposed Av
+            int16_t zone;
+            float av;
+            QStringList summary;
+        } rows[] = {
+            {"zone 3", &ZoneMapDialog::Command3D4, nullptr, 3, 0.3f, {"ZONE = 3", "Av = 0.300"}},
+            {"zone 4 with Av read off a contour", &ZoneMapDialog::Command3D5, ".48", 4, 0.48f,
+             {"ZONE = 4", "Av = 0.480"}},
+            {"Av typed, no zone button: zone 0", nullptr, ".15", 0, 0.15f,
+             {"ZONE = 0", "Av = 0.150"}},
+        };
+        for (const Row& r : rows) {
+            Fixture f;
+            if (r.button)
+                Click(f.map->*r.button);
+            if (r.typedAv)
+                f.TypeAv(QString::fromLatin1(r.typedAv));
+            Click(f.map->Command3D6);
+            QVERIFY2(f.t.dialogs.Messages().isEmpty(), r.name);
+            QCOMPARE(f.t.state.SeismicZone, r.zone);
+            QCOMPARE(f.t.state.SeismicAv, r.av);
+            QCOMPARE(Rows(f.w.List2), r.summary);
+            QTRY_VERIFY2(f.map.isNull(), r.name); // unloaded
+        }
+    }
+
+    void refusedAvStoresNothingAndStaysOpen() {
+        for (const char* typed : {"", "-.1", "0", "abc"}) {
+            Fixture f;
+            f.t.state.SeismicAv = 0.2f;
+            Click(f.map->Command3D4);
+            f.TypeAv(QString::fromLatin1(typed));
+            Click(f.map->Command3D6);
+            QCOMPARE(f.t.dialogs.Messages(), QStringList{"You need to enter a value for Av!"});
+            QCOMPARE(f.t.state.SeismicZone, int16_t(-1));
+            QCOMPARE(f.t.state.SeismicAv, 0.2f);
+            QVERIFY(!f.map.isNull() && f.map->isVisible());
+            QVERIFY(Rows(f.w.List2).isEmpty());
+        }
+    }
+
+    void closingThroughTheFrameLeavesTheZoneUnchosen() {
+        Fixture f;
+        Click(f.map->Command3D3);
+        f.map->close();
+        QTRY_VERIFY(f.map.isNull());
+        QCOMPARE(f.t.state.SeismicZone, int16_t(-1));
+        QVERIFY(Rows(f.w.List2).isEmpty());
+    }
+
+    void bothMapsAndHelp() {
+        Fixture f;
+        QCOMPARE(f.map->Map->PicturePath(), SeismicMap1);
+        f.map->mp2->trigger();
+        QCOMPARE(f.map->Map->PicturePath(), SeismicMap2);
+        f.map->mp1->trigger();
+        QCOMPARE(f.map->Map->PicturePath(), SeismicMap1);
+        for (const QString& path : {SeismicMap1, SeismicMap2}) {
+            QSvgRenderer picture(path);
+            QVERIFY2(picture.isValid(), qPrintable(path));
+        }
+        f.map->hlp->trigger();
+        QVERIFY(f.t.help.Window() && f.t.help.Window()->isVisible());
+    }
+
+    void theSeismicWindowStaysUsableWhileTheMapIsOpen() {
+        Fixture f;
+        QVERIFY(!f.map->isModal());
+        Click(f.w.Command3D2);
+        ClickRow(f.w.List1, 1);
+        QCOMPARE(f.t.state.UseGroup, std::string("A"));
+        Click(f.w.Command3D1); // pressed again: the same dialog comes forward
+        QCOMPARE(f.w.ZoneMap(), f.map.data());
+    }
+};
+
+CORVANE_UI_TEST_MAIN(ZoneMapDialogTest)
+#include "zone_map_dialog_test.moc"
