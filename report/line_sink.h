@@ -33,8 +33,7 @@ public:
 
     void Fault(const std::string& text) {
         for (const auto& f : out_.faults)
-            if (f == text)
-                return;
+            if (f == text) return;
         out_.faults.push_back(text);
     }
 

@@ -20,18 +20,12 @@ ReportLines BuildReport(const CalcState& s) {
     out.Add(" ");
 
     // Live loads come before impact loads, although their switches are numbered the other way.
-    if (s.ReportContents[1] == 1)
-        SeismicSection(s, out);
-    if (s.ReportContents[2] == 1)
-        WindSection(s, out);
-    if (s.ReportContents[3] == 1)
-        SnowSection(s, out);
-    if (s.ReportContents[5] == 1)
-        LiveSection(s, out);
-    if (s.ReportContents[4] == 1)
-        ImpactSection(s, out);
-    if (s.ReportContents[6] == 1)
-        SpecialSection(s, out);
+    if (s.ReportContents[1] == 1) SeismicSection(s, out);
+    if (s.ReportContents[2] == 1) WindSection(s, out);
+    if (s.ReportContents[3] == 1) SnowSection(s, out);
+    if (s.ReportContents[5] == 1) LiveSection(s, out);
+    if (s.ReportContents[4] == 1) ImpactSection(s, out);
+    if (s.ReportContents[6] == 1) SpecialSection(s, out);
 
     out.Add(" ");
     out.Add("END OF REPORT");

@@ -11,8 +11,7 @@ namespace {
 
 // A line wider than the page is wrapped at blanks, never cut off.
 QStringList WrapLine(const QString& line, const QFontMetricsF& fm, qreal width) {
-    if (fm.horizontalAdvance(line) <= width)
-        return {line};
+    if (fm.horizontalAdvance(line) <= width) return {line};
     QStringList out;
     QString rest = line;
     while (!rest.isEmpty() && fm.horizontalAdvance(rest) > width) {
@@ -20,8 +19,7 @@ QStringList WrapLine(const QString& line, const QFontMetricsF& fm, qreal width) 
         while (cut > 1 && fm.horizontalAdvance(rest.left(cut)) > width)
             --cut;
         const int blank = rest.lastIndexOf(QLatin1Char(' '), cut);
-        if (blank > 0)
-            cut = blank;
+        if (blank > 0) cut = blank;
         out << rest.left(cut);
         rest = rest.mid(cut).trimmed().prepend(QStringLiteral("    "));
     }
@@ -40,8 +38,7 @@ QString PrintReport(const std::vector<std::string>& lines, QPagedPaintDevice& de
 
     const qreal dpi = device.logicalDpiY();
     const qreal margin = 0.75 * dpi; // three quarters of an inch all round
-    const QRectF page(margin, margin, device.width() - 2 * margin,
-                      device.height() - 2 * margin);
+    const QRectF page(margin, margin, device.width() - 2 * margin, device.height() - 2 * margin);
     QFont textFont(font, &device);
     painter.setFont(textFont);
     const QFontMetricsF fm(textFont, &device);

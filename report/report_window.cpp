@@ -66,8 +66,12 @@ void ReportWindow::showEvent(QShowEvent* event) {
     }
 }
 
-void ReportWindow::Command3D1_Click() { close(); }
+void ReportWindow::Command3D1_Click() {
+    close();
+}
 
-void ReportWindow::hlp_Click() { app_.help.Open(this); }
+void ReportWindow::hlp_Click() {
+    app_.help.Open(this);
+}
 
 } // namespace corvane

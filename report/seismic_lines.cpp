@@ -6,7 +6,9 @@ namespace corvane {
 
 namespace {
 
-std::string FloorNumber(int i) { return Format(static_cast<float>(i), "0"); }
+std::string FloorNumber(int i) {
+    return Format(static_cast<float>(i), "0");
+}
 
 std::string BaseShearLine(const char* dir, float v) {
     return std::string("Total Base Shear Force, in the ") + dir + " dir. = " + Format(v, "0.00") +
@@ -19,23 +21,18 @@ std::string FloorForceLine(int i, float v, const char* dir) {
 
 // Floor i of the force arrays; a count beyond the tables is a subscript fault.
 float ForceAt(const std::array<float, MaxFloors + 1>& a, int i) {
-    if (i < 0 || i > MaxFloors)
-        throw RuntimeFault(SubscriptText);
+    if (i < 0 || i > MaxFloors) throw RuntimeFault(SubscriptText);
     return a[i];
 }
 
 } // namespace
 
 void SeismicInputLines(const CalcState& s, LineSink& out) {
-    if (s.SeismicZone != -1)
-        out.Add("ZONE = " + std::to_string(s.SeismicZone));
-    if (s.SeismicAv != 0)
-        out.Guard([&] { out.Add("Av = " + Format(s.SeismicAv, "0.000")); });
-    if (s.UseGroup != UseGroupNotChosen)
-        out.Add("Use Group = " + s.UseGroup);
+    if (s.SeismicZone != -1) out.Add("ZONE = " + std::to_string(s.SeismicZone));
+    if (s.SeismicAv != 0) out.Guard([&] { out.Add("Av = " + Format(s.SeismicAv, "0.000")); });
+    if (s.UseGroup != UseGroupNotChosen) out.Add("Use Group = " + s.UseGroup);
     if (s.SeismicImportance != 0)
-        out.Guard(
-            [&] { out.Add("Importance Factor = " + Format(s.SeismicImportance, "0.00")); });
+        out.Guard([&] { out.Add("Importance Factor = " + Format(s.SeismicImportance, "0.00")); });
     if (s.ForceFactorK != 0)
         out.Guard([&] { out.Add("Force Factor K = " + Format(s.ForceFactorK, "0.00")); });
     if (s.BuildingWidth != 0)
@@ -43,22 +40,18 @@ void SeismicInputLines(const CalcState& s, LineSink& out) {
     if (s.BuildingDepth != 0)
         out.Guard([&] { out.Add("Building Depth = " + Format(s.BuildingDepth, "0.0") + " FT"); });
     if (s.BuildingHeight != 0)
-        out.Guard(
-            [&] { out.Add("Building Height = " + Format(s.BuildingHeight, "0.0") + " FT"); });
+        out.Guard([&] { out.Add("Building Height = " + Format(s.BuildingHeight, "0.0") + " FT"); });
     if (s.PeriodWidth != 0)
-        out.Guard(
-            [&] { out.Add("Nat. Period, width dir. = " + Format(s.PeriodWidth, "0.000")); });
+        out.Guard([&] { out.Add("Nat. Period, width dir. = " + Format(s.PeriodWidth, "0.000")); });
     if (s.PeriodDepth != 0)
-        out.Guard(
-            [&] { out.Add("Nat. Period, depth dir. = " + Format(s.PeriodDepth, "0.000")); });
+        out.Guard([&] { out.Add("Nat. Period, depth dir. = " + Format(s.PeriodDepth, "0.000")); });
     if (s.SoilFactorS != 0)
         out.Guard([&] { out.Add("Soil Factor = " + Format(s.SoilFactorS, "0.00")); });
     if (s.FloorCount > 0) {
         out.Add("FLOOR WEIGHTS & HEIGHTS");
         for (int i = 1; i <= s.FloorCount; ++i) {
             out.Guard([&] {
-                if (i > MaxFloors)
-                    throw RuntimeFault(SubscriptText);
+                if (i > MaxFloors) throw RuntimeFault(SubscriptText);
                 out.Add("FLOOR " + FloorNumber(i) + " = " + Format(s.FloorWeights[i], "0.00") +
                         " lbs, " + Format(s.FloorHeights[i], "0.0") + " ft");
             });

@@ -7,16 +7,16 @@ namespace corvane {
 namespace {
 
 // Multiples of a stored base value are formatted after the multiplication.
-std::string Psf(double v) { return Format(StoreSingle(v), "0.00"); }
+std::string Psf(double v) {
+    return Format(StoreSingle(v), "0.00");
+}
 
 } // namespace
 
 void SnowLines(const CalcState& s, SnowTarget target, LineSink& out) {
     const auto& L = s.SnowLoads;
-    out.Guard(
-        [&] { out.Add("Ground Snow Load = " + Format(s.GroundSnowLoad, "0") + " psf"); });
-    if (s.UseGroup != UseGroupNotChosen)
-        out.Add("Use Group = " + s.UseGroup);
+    out.Guard([&] { out.Add("Ground Snow Load = " + Format(s.GroundSnowLoad, "0") + " psf"); });
+    if (s.UseGroup != UseGroupNotChosen) out.Add("Use Group = " + s.UseGroup);
     if (s.SnowImportance != 0)
         out.Guard([&] { out.Add("Importance Factor = " + Format(s.SnowImportance, "0.00")); });
     if (s.SnowExposure != 0)
@@ -29,8 +29,7 @@ void SnowLines(const CalcState& s, SnowTarget target, LineSink& out) {
                               "Des. Snow load on Curved Roof = ",
                               "Des. Snow load on Multiple Roofs = "};
     for (int i = 1; i <= 5; ++i)
-        if (L[i] != 0)
-            out.Guard([&] { out.Add(balanced[i] + Psf(L[i]) + " psf"); });
+        if (L[i] != 0) out.Guard([&] { out.Add(balanced[i] + Psf(L[i]) + " psf"); });
 
     if (L[6] != 0) {
         out.Guard([&] {

@@ -20,12 +20,10 @@ void Group(LineSink& out, const char* heading, std::initializer_list<Pressure> p
     bool any = false;
     for (const auto& p : pressures)
         any = any || p.value != 0;
-    if (!any)
-        return;
+    if (!any) return;
     out.Add(heading);
     for (const auto& p : pressures)
-        if (p.value != 0)
-            out.Guard([&] { out.Add(p.label + Format(p.value, "0.00") + p.unit); });
+        if (p.value != 0) out.Guard([&] { out.Add(p.label + Format(p.value, "0.00") + p.unit); });
 }
 
 } // namespace

@@ -63,14 +63,14 @@ void DrawPlanOuterWalls(PictureBox& box) {
 
 void DrawPlanInnerWalls(PictureBox& box) {
     box.Cls();
-    box.Box(405, 225, 1680, 1245); // outline
-    box.Box(870, 1245, 960, 825);  // shear wall from the bottom edge
-    box.Box(405, 495, 975, 585);   // shear wall from the left edge
+    box.Box(405, 225, 1680, 1245);      // outline
+    box.Box(870, 1245, 960, 825);       // shear wall from the bottom edge
+    box.Box(405, 495, 975, 585);        // shear wall from the left edge
     Lines(box, {{1035, 825, 1305, 825}, // extension lines
                 {990, 450, 990, 285},
-                {405, 435, 990, 435},   // D1
+                {405, 435, 990, 435},    // D1
                 {1170, 1245, 1170, 825}, // D2
-                {990, 435, 900, 405},   // arrowheads
+                {990, 435, 900, 405},    // arrowheads
                 {990, 435, 900, 465},
                 {405, 435, 495, 405},
                 {405, 435, 495, 465},

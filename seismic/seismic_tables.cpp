@@ -43,13 +43,11 @@ bool TakeSeismicSelection(CalcState& s, int16_t mode, int row) {
     };
     switch (mode) {
     case UseGroupList:
-        if (!inTable(s.UseGroupLetters))
-            return false;
+        if (!inTable(s.UseGroupLetters)) return false;
         s.UseGroup = s.UseGroupLetters[row];
         return true;
     case ImportanceList:
-        if (!inTable(s.ImportanceValues))
-            return false;
+        if (!inTable(s.ImportanceValues)) return false;
         s.SeismicImportance = s.ImportanceValues[row];
         return true;
     case ForceFactorList:
@@ -59,8 +57,7 @@ bool TakeSeismicSelection(CalcState& s, int16_t mode, int row) {
         s.ForceFactorK = s.ForceFactorValues[row];
         return true;
     case SoilFactorList:
-        if (!inTable(s.SoilFactorValues))
-            return false;
+        if (!inTable(s.SoilFactorValues)) return false;
         s.SoilFactorS = s.SoilFactorValues[row];
         return true;
     default:

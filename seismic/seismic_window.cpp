@@ -46,7 +46,9 @@ QLabel* Note(const QString& text, QWidget* parent) {
     return l;
 }
 
-std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+std::string Text(const QLineEdit* box) {
+    return box->text().toStdString();
+}
 
 } // namespace
 
@@ -148,7 +150,9 @@ SeismicWindow::SeismicWindow(AppContext& app) : app_(app) {
     Form_Load();
 }
 
-SeismicWindow::~SeismicWindow() { delete zoneMap_.data(); }
+SeismicWindow::~SeismicWindow() {
+    delete zoneMap_.data();
+}
 
 QWidget* SeismicWindow::BuildFloorPanel(QWidget* parent) {
     Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), parent);
@@ -198,8 +202,8 @@ QWidget* SeismicWindow::BuildFloorPanel(QWidget* parent) {
     List3 = new ListBox(QStringLiteral("List3"), Panel3D3);
     List3->setMinimumSize(300, 200);
     right->addWidget(List3, 1);
-    right->addWidget(Note(QStringLiteral("Note, the top floor could be the building roof."),
-                          Panel3D3));
+    right->addWidget(
+        Note(QStringLiteral("Note, the top floor could be the building roof."), Panel3D3));
     layout->addLayout(right, 1, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -285,8 +289,7 @@ void SeismicWindow::Form_Load() {
 void SeismicWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     for (Panel3D* p : {Panel3D2, Panel3D3})
-        if (p->isVisible())
-            PlacePanel(p);
+        if (p->isVisible()) PlacePanel(p);
 }
 
 void SeismicWindow::PlacePanel(Panel3D* panel) {
@@ -302,7 +305,9 @@ void SeismicWindow::ShowPanel(Panel3D* panel) {
     panel->raise();
 }
 
-ZoneMapDialog* SeismicWindow::ZoneMap() const { return zoneMap_; }
+ZoneMapDialog* SeismicWindow::ZoneMap() const {
+    return zoneMap_;
+}
 
 void SeismicWindow::ShowSeismicInputs() {
     const ReportLines r = corvane::ShowSeismicInputs(app_.state);
@@ -319,8 +324,7 @@ void SeismicWindow::ShowSeismicResults() {
 }
 
 void SeismicWindow::Command3D1_Click() {
-    if (!zoneMap_)
-        zoneMap_ = new ZoneMapDialog(app_, [this] { ShowSeismicInputs(); });
+    if (!zoneMap_) zoneMap_ = new ZoneMapDialog(app_, [this] { ShowSeismicInputs(); });
     zoneMap_->show();
     zoneMap_->raise();
     zoneMap_->activateWindow();
@@ -350,8 +354,7 @@ void SeismicWindow::Command3D7_Click() {
 
 void SeismicWindow::List1_Click(int row) {
     if (SeismicListMode != PeriodBuildingList) {
-        if (TakeSeismicSelection(app_.state, SeismicListMode, row))
-            ShowSeismicInputs();
+        if (TakeSeismicSelection(app_.state, SeismicListMode, row)) ShowSeismicInputs();
         return;
     }
     ShowPanel(Panel3D2);
@@ -374,7 +377,9 @@ void SeismicWindow::List1_Click(int row) {
     Label12->setVisible(!momentFrame);
 }
 
-void SeismicWindow::Command3D6_Click() { ShowPanel(Panel3D3); }
+void SeismicWindow::Command3D6_Click() {
+    ShowPanel(Panel3D3);
+}
 
 void SeismicWindow::FillFloorList() {
     const ReportLines r = FloorListLines(app_.state);
@@ -385,26 +390,24 @@ void SeismicWindow::FillFloorList() {
 void SeismicWindow::Command3D14_Click() {
     const Outcome o = EnterFloorCount(app_.state, Text(Text4));
     app_.dialogs.Messages(this, o.messages);
-    if (o.stopped)
-        return;
+    if (o.stopped) return;
     Label9->setText(QStringLiteral("1"));
     FillFloorList();
 }
 
 void SeismicWindow::List3_Click(int row) {
     const CalcState& s = app_.state;
-    if (row < 0 || row > MaxFloors)
-        return;
+    if (row < 0 || row > MaxFloors) return;
     Label9->setText(QString::fromStdString(Format(static_cast<float>(row), "0")));
     Text5->setText(QString::fromStdString(Format(s.FloorWeights[row], "0.00")));
     Text6->setText(QString::fromStdString(Format(s.FloorHeights[row], "0.0")));
 }
 
 void SeismicWindow::Command3D12_Click() {
-    const Outcome o = StoreFloor(app_.state, Label9->text().toStdString(), Text(Text5), Text(Text6));
+    const Outcome o =
+        StoreFloor(app_.state, Label9->text().toStdString(), Text(Text5), Text(Text6));
     app_.dialogs.Messages(this, o.messages);
-    if (!o.stopped)
-        FillFloorList();
+    if (!o.stopped) FillFloorList();
 }
 
 void SeismicWindow::Command3D13_Click() {
@@ -412,7 +415,9 @@ void SeismicWindow::Command3D13_Click() {
     ShowSeismicInputs();
 }
 
-void SeismicWindow::Command3D11_Click() { Panel3D3->hide(); }
+void SeismicWindow::Command3D11_Click() {
+    Panel3D3->hide();
+}
 
 void SeismicWindow::Command3D9_Click() {
     PeriodInputs in;
@@ -424,30 +429,34 @@ void SeismicWindow::Command3D9_Click() {
     in.steelFrame = Option1->isChecked();
     const Outcome o = ComputeNaturalPeriod(app_.state, in);
     app_.dialogs.Messages(this, o.messages);
-    if (o.stopped)
-        return;
+    if (o.stopped) return;
     Panel3D2->hide();
     ShowSeismicInputs();
 }
 
-void SeismicWindow::Command3D15_Click() { Panel3D2->hide(); }
+void SeismicWindow::Command3D15_Click() {
+    Panel3D2->hide();
+}
 
 bool SeismicWindow::CalculateLateralLoads() {
     const Outcome o = corvane::CalculateLateralLoads(app_.state);
     app_.dialogs.Messages(this, o.messages);
-    if (o.stopped)
-        return false;
+    if (o.stopped) return false;
     ShowSeismicResults();
     return true;
 }
 
-void SeismicWindow::Command3D10_Click() { CalculateLateralLoads(); }
+void SeismicWindow::Command3D10_Click() {
+    CalculateLateralLoads();
+}
 
 void SeismicWindow::Command3D8_Click() {
     CalculateLateralLoads();
     hide(); // also when the computation was refused
 }
 
-void SeismicWindow::hlp_Click() { app_.help.Open(this); }
+void SeismicWindow::hlp_Click() {
+    app_.help.Open(this);
+}
 
 } // namespace corvane

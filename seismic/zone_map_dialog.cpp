@@ -110,17 +110,22 @@ void ZoneMapDialog::Command3D6_Click() {
     const Outcome o =
         AcceptZone(app_.state, Label3->text().toStdString(), Text1->text().toStdString());
     app_.dialogs.Messages(this, o.messages);
-    if (o.stopped)
-        return;
+    if (o.stopped) return;
     showSeismicInputs_();
     close();
 }
 
-void ZoneMapDialog::mp1_Click() { Map->SetPicture(app_.Pictures().Picture(SeismicMap1), SeismicMap1); }
+void ZoneMapDialog::mp1_Click() {
+    Map->SetPicture(app_.Pictures().Picture(SeismicMap1), SeismicMap1);
+}
 
 // The second map: Alaska, Hawaii and Puerto Rico.
-void ZoneMapDialog::mp2_Click() { Map->SetPicture(app_.Pictures().Picture(SeismicMap2), SeismicMap2); }
+void ZoneMapDialog::mp2_Click() {
+    Map->SetPicture(app_.Pictures().Picture(SeismicMap2), SeismicMap2);
+}
 
-void ZoneMapDialog::hlp_Click() { app_.help.Open(this); }
+void ZoneMapDialog::hlp_Click() {
+    app_.help.Open(this);
+}
 
 } // namespace corvane

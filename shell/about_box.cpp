@@ -26,7 +26,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 
     Picture1 = new PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->SetSizeTwips(7200, 1900);
+    Picture1->SetSizeTwips(7200, 1560);
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -95,6 +95,8 @@ void AboutBox::Form_Activate() {
     Picture2->Print(title2_);
 }
 
-void AboutBox::Command1_Click() { close(); }
+void AboutBox::Command1_Click() {
+    close();
+}
 
 } // namespace corvane

@@ -4,11 +4,12 @@
 
 namespace corvane {
 
-AppContext::~AppContext() { delete pictures_.data(); }
+AppContext::~AppContext() {
+    delete pictures_.data();
+}
 
 PictureStore& AppContext::Pictures() {
-    if (!pictures_)
-        pictures_ = new PictureStore;
+    if (!pictures_) pictures_ = new PictureStore;
     return *pictures_;
 }
 

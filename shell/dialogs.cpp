@@ -9,8 +9,8 @@
 namespace corvane {
 
 void QtDialogs::Message(QWidget* parent, const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? AppTitle : title, text,
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? AppTitle : title, text, QMessageBox::Ok,
+                    parent);
     box.exec();
 }
 
@@ -32,8 +32,7 @@ QString QtDialogs::Input(QWidget* parent, const QString& prompt, const QString& 
 std::optional<QFont> QtDialogs::ChooseFont(QWidget* parent, const QFont& current) {
     bool ok = false;
     const QFont font = QFontDialog::getFont(&ok, current, parent, QStringLiteral("Report Font"));
-    if (!ok)
-        return std::nullopt;
+    if (!ok) return std::nullopt;
     return font;
 }
 

@@ -37,7 +37,9 @@ HelpWindow::HelpWindow() {
     resize(640, 560);
 }
 
-void HelpWindow::ShowContents() { browser_->setSource(QUrl(HelpContentsPage)); }
+void HelpWindow::ShowContents() {
+    browser_->setSource(QUrl(HelpContentsPage));
+}
 
 QAction* AddHelpCommand(QMainWindow* window) {
     QAction* help = window->menuBar()->addAction(QStringLiteral("&Help"));
@@ -45,7 +47,9 @@ QAction* AddHelpCommand(QMainWindow* window) {
     return help;
 }
 
-HelpViewer::~HelpViewer() { Quit(); }
+HelpViewer::~HelpViewer() {
+    Quit();
+}
 
 void HelpViewer::Open(QWidget* caller) {
     Q_UNUSED(caller);
@@ -59,6 +63,8 @@ void HelpViewer::Open(QWidget* caller) {
     window_->activateWindow();
 }
 
-void HelpViewer::Quit() { delete window_.data(); }
+void HelpViewer::Quit() {
+    delete window_.data();
+}
 
 } // namespace corvane

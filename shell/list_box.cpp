@@ -19,27 +19,25 @@ void ListBox::SetLines(const std::vector<std::string>& lines) {
 
 void ListBox::mousePressEvent(QMouseEvent* event) {
     QListWidget::mousePressEvent(event);
-    pressedRow_ = event->button() == Qt::LeftButton ? indexAt(event->position().toPoint()).row()
-                                                    : -1;
+    pressedRow_ =
+        event->button() == Qt::LeftButton ? indexAt(event->position().toPoint()).row() : -1;
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* event) {
     QListWidget::mouseReleaseEvent(event);
     const int row = indexAt(event->position().toPoint()).row();
-    const bool click = event->button() == Qt::LeftButton && row >= 0 && row == pressedRow_ &&
-                       !inDoubleClick_;
+    const bool click =
+        event->button() == Qt::LeftButton && row >= 0 && row == pressedRow_ && !inDoubleClick_;
     // The release that ends a double click is not another click.
     inDoubleClick_ = false;
     pressedRow_ = -1;
-    if (click)
-        emit Click(row);
+    if (click) emit Click(row);
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QListWidget::mouseDoubleClickEvent(event);
     const int row = indexAt(event->position().toPoint()).row();
-    if (event->button() != Qt::LeftButton || row < 0)
-        return;
+    if (event->button() != Qt::LeftButton || row < 0) return;
     inDoubleClick_ = true;
     emit DblClick(row);
 }
@@ -47,8 +45,7 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
 void ListBox::keyPressEvent(QKeyEvent* event) {
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
-    if (currentRow() != before && currentRow() >= 0)
-        emit Click(currentRow());
+    if (currentRow() != before && currentRow() >= 0) emit Click(currentRow());
 }
 
 } // namespace corvane

@@ -29,17 +29,16 @@ namespace corvane {
 
 namespace {
 
-const char* const LoadLabels[] = {nullptr, "Seismic", "Wind", "Snow", "Impact", "Live Loads",
-                                  "Special"};
-const char* const LoadPictures[] = {nullptr,        "seismic.svg", "wind.svg",   "snow.svg",
+const char* const LoadLabels[] = {nullptr,  "Seismic",    "Wind",   "Snow",
+                                  "Impact", "Live Loads", "Special"};
+const char* const LoadPictures[] = {nullptr,      "seismic.svg", "wind.svg",   "snow.svg",
                                     "impact.svg", "live.svg",    "special.svg"};
 
 } // namespace
 
 const QStringList& MainWindow::UnloadOrder() {
-    static const QStringList order = {"SPECIAL", "seismic", "SMAP",   "SNOW",
-                                      "SNOW1",   "WIND",    "windmap", "LIVE",
-                                      "ABOUT",   "impact",  "DUMMY",  "VIEW"};
+    static const QStringList order = {"SPECIAL", "seismic", "SMAP",  "SNOW",   "SNOW1", "WIND",
+                                      "windmap", "LIVE",    "ABOUT", "impact", "DUMMY", "VIEW"};
     return order;
 }
 
@@ -87,7 +86,7 @@ MainWindow::MainWindow(AppContext& app) : app_(app) {
 
     auto* grid = new QGridLayout;
     grid->setSpacing(10);
-    PictureButton** buttons[] = {nullptr,      &Command3D1, &Command3D2, &Command3D3,
+    PictureButton** buttons[] = {nullptr,     &Command3D1, &Command3D2, &Command3D3,
                                  &Command3D4, &Command3D5, &Command3D6};
     for (int k = 1; k <= 6; ++k) {
         *buttons[k] = new PictureButton(QStringLiteral("Command3D%1").arg(k), LoadLabels[k],
@@ -113,9 +112,13 @@ MainWindow::MainWindow(AppContext& app) : app_(app) {
     Form_Load();
 }
 
-MainWindow::~MainWindow() { Form_Unload(); }
+MainWindow::~MainWindow() {
+    Form_Unload();
+}
 
-ReportWindow* MainWindow::Viewer() const { return view_; }
+ReportWindow* MainWindow::Viewer() const {
+    return view_;
+}
 
 QAction* MainWindow::AddCheckItem(QMenu* menu, const char* name, const QString& text) {
     QAction* item = menu->addAction(text);
@@ -174,12 +177,24 @@ void MainWindow::Form_Load() {
     InitialiseState(app_.state);
 }
 
-void MainWindow::Command3D1_Click() { OpenLoadWindow(1); }
-void MainWindow::Command3D2_Click() { OpenLoadWindow(2); }
-void MainWindow::Command3D3_Click() { OpenLoadWindow(3); }
-void MainWindow::Command3D4_Click() { OpenLoadWindow(4); }
-void MainWindow::Command3D5_Click() { OpenLoadWindow(5); }
-void MainWindow::Command3D6_Click() { OpenLoadWindow(6); }
+void MainWindow::Command3D1_Click() {
+    OpenLoadWindow(1);
+}
+void MainWindow::Command3D2_Click() {
+    OpenLoadWindow(2);
+}
+void MainWindow::Command3D3_Click() {
+    OpenLoadWindow(3);
+}
+void MainWindow::Command3D4_Click() {
+    OpenLoadWindow(4);
+}
+void MainWindow::Command3D5_Click() {
+    OpenLoadWindow(5);
+}
+void MainWindow::Command3D6_Click() {
+    OpenLoadWindow(6);
+}
 
 QWidget* MainWindow::CreateLoadWindow(int k) {
     switch (k) {
@@ -191,8 +206,7 @@ QWidget* MainWindow::CreateLoadWindow(int k) {
 }
 
 void MainWindow::OpenLoadWindow(int k) {
-    if (!loadWindows_[k])
-        loadWindows_[k] = CreateLoadWindow(k);
+    if (!loadWindows_[k]) loadWindows_[k] = CreateLoadWindow(k);
     QWidget* window = loadWindows_[k];
     if (!window) {
         app_.dialogs.Message(this, QStringLiteral("The %1 window is not available yet.")
@@ -218,16 +232,15 @@ void MainWindow::StoreReportContents() {
 void MainWindow::Command3D10_Click() {
     StoreReportContents();
     // The report is built when the viewer loads; while it is open it is only brought forward.
-    if (!view_)
-        view_ = new ReportWindow(app_);
+    if (!view_) view_ = new ReportWindow(app_);
     view_->show();
     view_->raise();
     view_->activateWindow();
 }
 
 void MainWindow::tit_Click() {
-    const QString answer =
-        app_.dialogs.Input(this, QStringLiteral("Enter the Report Title"), QStringLiteral("Report Title"));
+    const QString answer = app_.dialogs.Input(this, QStringLiteral("Enter the Report Title"),
+                                              QStringLiteral("Report Title"));
     app_.state.ReportTitle = answer.toStdString();
     Panel3D1->setCaption(answer);
 }
@@ -247,18 +260,18 @@ void MainWindow::dat_Click() {
 }
 
 void MainWindow::abt_Click() {
-    if (!about_)
-        about_ = new AboutBox;
+    if (!about_) about_ = new AboutBox;
     about_->show();
     about_->raise();
     about_->activateWindow();
 }
 
-void MainWindow::hhlp_Click() { app_.help.Open(this); }
+void MainWindow::hhlp_Click() {
+    app_.help.Open(this);
+}
 
 void MainWindow::fnt_Click() {
-    if (const auto font = app_.dialogs.ChooseFont(this, printFont_))
-        printFont_ = *font;
+    if (const auto font = app_.dialogs.ChooseFont(this, printFont_)) printFont_ = *font;
 }
 
 void MainWindow::prt_Click() {
@@ -268,12 +281,10 @@ void MainWindow::prt_Click() {
     const ReportLines report = BuildReport(app_.state);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Final Loads Report"));
-    if (!app_.dialogs.SetUpPrinter(this, printer))
-        return;
+    if (!app_.dialogs.SetUpPrinter(this, printer)) return;
     app_.dialogs.Messages(this, report.faults);
     const QString error = PrintReport(report.lines, printer, printFont_);
-    if (!error.isEmpty())
-        app_.dialogs.Message(this, error);
+    if (!error.isEmpty()) app_.dialogs.Message(this, error);
 }
 
 void MainWindow::sav_Click() {
@@ -290,8 +301,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::Form_Unload() {
-    if (unloaded_)
-        return;
+    if (unloaded_) return;
     unloaded_ = true;
     for (const QString& name : UnloadOrder()) {
         // Look the windows up afresh after each one: closing one may take its own dialogs.

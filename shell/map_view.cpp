@@ -20,11 +20,12 @@ void MapView::SetPicture(QSvgRenderer* picture, const QString& path) {
     update();
 }
 
-QSize MapView::sizeHint() const { return {978, 594}; }
+QSize MapView::sizeHint() const {
+    return {978, 594};
+}
 
 void MapView::paintEvent(QPaintEvent*) {
-    if (!picture_ || !picture_->isValid())
-        return;
+    if (!picture_ || !picture_->isValid()) return;
     QPainter p(this);
     QSizeF size = picture_->viewBoxF().size();
     size.scale(this->size(), Qt::KeepAspectRatio);

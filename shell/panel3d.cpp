@@ -20,8 +20,12 @@ Panel3D::Panel3D(const QString& name, QWidget* parent) : QFrame(parent) {
     layout->addLayout(body_, 1);
 }
 
-QString Panel3D::caption() const { return label_->text(); }
+QString Panel3D::caption() const {
+    return label_->text();
+}
 
-void Panel3D::setCaption(const QString& caption) { label_->setText(caption); }
+void Panel3D::setCaption(const QString& caption) {
+    label_->setText(caption);
+}
 
 } // namespace corvane

@@ -15,7 +15,9 @@
 namespace corvane {
 
 // 1440 twips to the inch; at 96 dpi a pixel is 15 twips.
-inline double TwipsToPixels(double twips, double dpi = 96.0) { return twips * dpi / 1440.0; }
+inline double TwipsToPixels(double twips, double dpi = 96.0) {
+    return twips * dpi / 1440.0;
+}
 int Twips(int twips); // pixels on this screen for a size in twips
 
 class PictureBox : public QWidget {

@@ -31,8 +31,7 @@ PictureStore::PictureStore(QWidget* parent) : QWidget(parent) {
 
 QSvgRenderer* PictureStore::Picture(const QString& path) {
     auto it = pictures_.find(path);
-    if (it == pictures_.end())
-        it = pictures_.insert(path, new QSvgRenderer(path, this));
+    if (it == pictures_.end()) it = pictures_.insert(path, new QSvgRenderer(path, this));
     return *it;
 }
 

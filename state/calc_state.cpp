@@ -6,12 +6,12 @@ void InitialiseState(CalcState& s) {
     s.SeismicZone = -1;
 
     static const char* const groups[][2] = {
-        {"A", "ASSEMBLY"},     {"B", "BUSINESS"},
-        {"E", "EDUCATIONAL"},  {"F", "FACTORY & INDUSTRIAL"},
-        {"H", "HIGH HAZARD"},  {"I", "INSTITUTIONAL"},
-        {"M", "MERCANTILE"},   {"R1", "HOTELS"},
+        {"A", "ASSEMBLY"},          {"B", "BUSINESS"},
+        {"E", "EDUCATIONAL"},       {"F", "FACTORY & INDUSTRIAL"},
+        {"H", "HIGH HAZARD"},       {"I", "INSTITUTIONAL"},
+        {"M", "MERCANTILE"},        {"R1", "HOTELS"},
         {"R2", "MULTI FAMILY > 2"}, {"R3", "MULTI FAMILY 1 OR 2"},
-        {"S", "STORAGE"},      {"U", "UTILITY & MISC."},
+        {"S", "STORAGE"},           {"U", "UTILITY & MISC."},
     };
     for (int i = 1; i <= 12; ++i) {
         s.UseGroupLetters[i] = groups[i - 1][0];
@@ -25,8 +25,8 @@ void InitialiseState(CalcState& s) {
                          "STRUCTURES DESIGNED AS ESSENTIAL FACILITIES"};
     s.SeismicImportance = 0;
 
-    s.ForceFactorValues = {0.0f, 100.0f, 1.33f, 1.33f, 4.0f, 1.33f, 1.0f, 1.0f, 100.0f, 1.5f,
-                           1.0f, 1.0f,   0.67f, 100.0f, 0.8f, 1.0f, 2.5f, 2.0f};
+    s.ForceFactorValues = {0.0f, 100.0f, 1.33f, 1.33f, 4.0f,   1.33f, 1.0f, 1.0f, 100.0f,
+                           1.5f, 1.0f,   1.0f,  0.67f, 100.0f, 0.8f,  1.0f, 2.5f, 2.0f};
     s.ForceFactorTexts = {
         "",
         "BEARING WALL SYSTEMS, BRACED WITH THE FOLLOWING",

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +15,7 @@ double ReadLeadingNumber(std::string_view text) {
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
         ++i;
     std::string number;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        number += text[i++];
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
     bool digits = false;
     while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
         number += text[i++];
@@ -29,27 +28,23 @@ double ReadLeadingNumber(std::string_view text) {
             digits = true;
         }
     }
-    if (!digits)
-        return 0.0;
+    if (!digits) return 0.0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
         std::string exponent = "e";
         size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
-            exponent += text[j++];
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
         bool expDigits = false;
         while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
             exponent += text[j++];
             expDigits = true;
         }
-        if (expDigits)
-            number += exponent;
+        if (expDigits) number += exponent;
     }
     return std::strtod(number.c_str(), nullptr);
 }
 
 float StoreSingle(double value) {
-    if (std::isnan(value) || std::fabs(value) > FLT_MAX)
-        throw RuntimeFault(OverflowText);
+    if (std::isnan(value) || std::fabs(value) > FLT_MAX) throw RuntimeFault(OverflowText);
     const float f = static_cast<float>(value);
     if (std::isinf(f)) // rounds up past the largest float
         throw RuntimeFault(OverflowText);
@@ -57,17 +52,14 @@ float StoreSingle(double value) {
 }
 
 int16_t ToInt16(double value) {
-    if (std::isnan(value))
-        throw RuntimeFault(OverflowText);
+    if (std::isnan(value)) throw RuntimeFault(OverflowText);
     const double r = std::nearbyint(value);
-    if (r < -32768.0 || r > 32767.0)
-        throw RuntimeFault(OverflowText);
+    if (r < -32768.0 || r > 32767.0) throw RuntimeFault(OverflowText);
     return static_cast<int16_t>(r);
 }
 
 double Divide(double a, double b) {
-    if (b == 0.0)
-        throw RuntimeFault(DivisionByZeroText);
+    if (b == 0.0) throw RuntimeFault(DivisionByZeroText);
     return a / b;
 }
 
@@ -83,15 +75,13 @@ std::string Format(float value, std::string_view pattern) {
         decimals = 0;
     else
         throw std::invalid_argument("unknown number format");
-    if (!std::isfinite(value))
-        throw RuntimeFault(OverflowText);
+    if (!std::isfinite(value)) throw RuntimeFault(OverflowText);
 
     // The shortest decimal that reads back as the same float (what the user typed, for a typed
     // value), rounded by hand so that a value halfway goes away from zero.
     char buf[64];
-    const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                   std::chars_format::scientific)
-                         .ptr;
+    const auto end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific).ptr;
     const std::string sci(buf, end); // d.ddde±xx
     const size_t e = sci.find('e');
     std::string mantissa = sci.substr(0, e);
@@ -121,25 +111,21 @@ std::string Format(float value, std::string_view pattern) {
             ++kept[k];
     }
     std::string out = kept.substr(0, kept.size() - decimals);
-    if (decimals > 0)
-        out += "." + kept.substr(kept.size() - decimals);
+    if (decimals > 0) out += "." + kept.substr(kept.size() - decimals);
     const bool zero = kept.find_first_not_of('0') == std::string::npos;
-    if (value < 0 && !zero)
-        out.insert(out.begin(), '-');
+    if (value < 0 && !zero) out.insert(out.begin(), '-');
     return out;
 }
 
 std::string PlainNumber(float value) {
-    if (!std::isfinite(value))
-        throw RuntimeFault(OverflowText);
+    if (!std::isfinite(value)) throw RuntimeFault(OverflowText);
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
     std::string s(buf);
     if (s.find('e') != std::string::npos) {
         // 1e+10 -> 1E+10, as the platform writes large singles
         for (char& c : s)
-            if (c == 'e')
-                c = 'E';
+            if (c == 'e') c = 'E';
     }
     return s;
 }

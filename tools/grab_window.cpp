@@ -19,11 +19,9 @@ namespace {
 
 QWidget* TopLevel(const QString& name) {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            return w;
+        if (w->objectName() == name && w->isVisible()) return w;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name)
-            return w;
+        if (w->objectName() == name) return w;
     return nullptr;
 }
 
@@ -31,8 +29,7 @@ bool Step(const QString& step) {
     const QString windowName = step.section(QLatin1Char(':'), 0, 0);
     QString control = step.section(QLatin1Char(':'), 1);
     QWidget* window = TopLevel(windowName);
-    if (!window)
-        return false;
+    if (!window) return false;
     int row = -1;
     if (control.contains(QLatin1Char('#'))) {
         row = control.section(QLatin1Char('#'), 1).toInt();
@@ -41,7 +38,8 @@ bool Step(const QString& step) {
     if (auto* list = window->findChild<QListWidget*>(control); list && row >= 0) {
         QListWidgetItem* item = list->item(row);
         list->scrollToItem(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).center());
         return true;
     }
     if (auto* button = window->findChild<QAbstractButton*>(control)) {
@@ -58,8 +56,7 @@ bool Step(const QString& step) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: grab-window OUT.png WINDOW [WINDOW:CONTROL ...]\n");

@@ -37,8 +37,8 @@ const Lines Seismic = {"SEISMIC (EARTH QUAKE LOADS)",
                        "LATERAL LOADS AT EACH FLOOR"};
 const Lines Wind = {" ", "WIND LOADS", "**********", "Base Wind Speed = 0.0 mph"};
 const Lines Snow = {" ", "SNOW LOADS", "**********", "Ground Snow Load = 0 psf"};
-const Lines Live = {" ",  "LIVE LOADS", "**********", "UNIFORM LIVE LOADS",
-                    "",   "CONSENTRATED LIVE LOADS"};
+const Lines Live = {
+    " ", "LIVE LOADS", "**********", "UNIFORM LIVE LOADS", "", "CONSENTRATED LIVE LOADS"};
 const Lines Impact = {" ", "IMPACT LOADS", "************"};
 const Lines Special = {" ", "SPECIAL LOADS", "*************"};
 
@@ -50,10 +50,9 @@ TEST(BuildReport, HeaderKeepsTrailingBlanksAndTextAsTyped) {
     s.ReportTitle = "  Warehouse, Bay 3 ";
     s.ReportEngineer = "J. Smith, P.E.";
     s.ReportDate = "12/22/2026";
-    EXPECT_EQ(BuildReport(s).lines,
-              Concat({{"       Warehouse, Bay 3 ", "     BY: J. Smith, P.E.",
-                       "     DATE: 12/22/2026", " "},
-                      Closing}));
+    EXPECT_EQ(BuildReport(s).lines, Concat({{"       Warehouse, Bay 3 ", "     BY: J. Smith, P.E.",
+                                             "     DATE: 12/22/2026", " "},
+                                            Closing}));
 }
 
 TEST(BuildReport, SectionsInTheirOrder) {
@@ -90,14 +89,14 @@ TEST(BuildReport, ValueThatCannotBeFormattedIsSkippedAndReportedOnce) {
     s.LeewardWallTop = -3.5f;
     const ReportLines r = BuildReport(s);
     EXPECT_EQ(r.faults, (Lines{"Overflow"}));
-    EXPECT_EQ(r.lines,
-              Concat({EmptyHeader,
-                      {"SEISMIC (EARTH QUAKE LOADS)", "***************************", "",
-                       "Total Base Shear Force, in the depth dir. = 0.00 lbs", "",
-                       "LATERAL LOADS AT EACH FLOOR"},
-                      Wind,
-                      {"WALL WIND PRESSURE LOADS", "Design Pressure, top of leeward wall = -3.50 psf"},
-                      Closing}));
+    EXPECT_EQ(r.lines, Concat({EmptyHeader,
+                               {"SEISMIC (EARTH QUAKE LOADS)", "***************************", "",
+                                "Total Base Shear Force, in the depth dir. = 0.00 lbs", "",
+                                "LATERAL LOADS AT EACH FLOOR"},
+                               Wind,
+                               {"WALL WIND PRESSURE LOADS",
+                                "Design Pressure, top of leeward wall = -3.50 psf"},
+                               Closing}));
 }
 
 TEST(SeismicLines, InputsAndSection) {
@@ -142,10 +141,9 @@ TEST(SeismicLines, InputsAndSection) {
                           "FLOOR 1 = 98000.50 lbs, 12.0 ft",
                           "FLOOR 2 = 125000.00 lbs, 24.5 ft"};
     EXPECT_EQ(ShowSeismicInputs(s).lines, inputs);
-    const Lines floors = {"Floor 1 = 41.33 lbs, in the width dir.",
-                          "Floor 1 = 1.01 lbs, in the depth dir.", "",
-                          "Floor 2 = 92.00 lbs, in the width dir.",
-                          "Floor 2 = 0.00 lbs, in the depth dir."};
+    const Lines floors = {
+        "Floor 1 = 41.33 lbs, in the width dir.", "Floor 1 = 1.01 lbs, in the depth dir.", "",
+        "Floor 2 = 92.00 lbs, in the width dir.", "Floor 2 = 0.00 lbs, in the depth dir."};
     EXPECT_EQ(ShowSeismicResults(s).lines,
               Concat({{"", "Total Base Shear Force, in the width dir. = 12345678.00 lbs",
                        "Total Base Shear Force, in the depth dir. = 0.00 lbs", "",
@@ -154,11 +152,13 @@ TEST(SeismicLines, InputsAndSection) {
     LineSink section;
     SeismicSection(s, section);
     EXPECT_EQ(section.Lines(),
-              Concat({{"SEISMIC (EARTH QUAKE LOADS)", "***************************"}, inputs,
+              Concat({{"SEISMIC (EARTH QUAKE LOADS)", "***************************"},
+                      inputs,
                       {"", "Total Base Shear Force, in the width dir. = 12345678.00 lbs",
                        "Total Base Shear Force, in the depth dir. = 0.00 lbs", "",
                        "LATERAL LOADS AT EACH FLOOR"},
-                      floors, {""}}));
+                      floors,
+                      {""}}));
 }
 
 TEST(SeismicLines, ResultsWithoutFloorsShowFloorZero) {
@@ -213,21 +213,21 @@ TEST(SnowLines, MultiplesAndEaveLabel) {
                         "Des. Snow load at Bottom of Drift = 0.00 psf",
                         "Width of Drift = 0.00 ft"};
     auto expected = [&](const char* eave) {
-        return Concat({{"Ground Snow Load = 23 psf", "Use Group = S",
-                        "UNBALANCED SNOW LOADS, GABLE & HIP:",
-                        "Des. Snow load on leeward side of roof = 30.00 psf",
-                        "Des. Snow load on Winward side of roof = 15.00 PSF",
-                        "UNBALANCED SNOW LOADS, CURVED ROOFS:", "Des. Snow Load at Crest = 10.00 psf",
-                        std::string(eave) + "40.00 psf",
-                        "Note, if adjacent to another bldg., the eave load extends to the 30 deg. pt.",
-                        "There is no snow load on the winward side."},
-                       tail});
+        return Concat(
+            {{"Ground Snow Load = 23 psf", "Use Group = S", "UNBALANCED SNOW LOADS, GABLE & HIP:",
+              "Des. Snow load on leeward side of roof = 30.00 psf",
+              "Des. Snow load on Winward side of roof = 15.00 PSF",
+              "UNBALANCED SNOW LOADS, CURVED ROOFS:", "Des. Snow Load at Crest = 10.00 psf",
+              std::string(eave) + "40.00 psf",
+              "Note, if adjacent to another bldg., the eave load extends to the 30 deg. pt.",
+              "There is no snow load on the winward side."},
+             tail});
     };
     EXPECT_EQ(ShowSnowResults(s).lines, expected("Des. Snow load at Eave or peak dist. point = "));
     LineSink section;
     SnowSection(s, section);
-    EXPECT_EQ(section.Lines(), Concat({{" ", "SNOW LOADS", "**********"},
-                                       expected("Des. Snow load at Eave = ")}));
+    EXPECT_EQ(section.Lines(),
+              Concat({{" ", "SNOW LOADS", "**********"}, expected("Des. Snow load at Eave = ")}));
 
     struct Case {
         int16_t gable;
@@ -237,7 +237,8 @@ TEST(SnowLines, MultiplesAndEaveLabel) {
          {"UNBALANCED SNOW LOADS, GABLE & HIP:", "Des. Snow load on Roof = 30.00 psf",
           "Note, Due to the flat slope, no unbalanced load exists!"}},
         {3,
-         {"UNBALANCED SNOW LOADS, GABLE & HIP:", "Des. Snow load on leeward side of roof = 30.00 psf",
+         {"UNBALANCED SNOW LOADS, GABLE & HIP:",
+          "Des. Snow load on leeward side of roof = 30.00 psf",
           "There is no snow load on the winward side of the Roof!"}},
         {0, {}},
     };

@@ -395,20 +395,21 @@ TEST(FloorEntry, CountSetsTheTopFloorToTheBuildingHeight) {
     ASSERT_FALSE(EnterFloorCount(s, "3").stopped);
     EXPECT_EQ(s.FloorCount, 3);
     EXPECT_EQ(FloorListLines(s).lines, (std::vector<std::string>{"", "FLOOR 1 = 0.00 lbs, 0.0 ft",
-                                                           "FLOOR 2 = 0.00 lbs, 0.0 ft",
-                                                           "FLOOR 3 = 0.00 lbs, 36.0 ft"}));
+                                                                 "FLOOR 2 = 0.00 lbs, 0.0 ft",
+                                                                 "FLOOR 3 = 0.00 lbs, 36.0 ft"}));
 
     // The top floor stays at the building height whatever is typed for it.
     ASSERT_FALSE(StoreFloor(s, "3", "2500", "30").stopped);
     ASSERT_FALSE(StoreFloor(s, "1", "1234.567", "12.25").stopped);
-    EXPECT_EQ(FloorListLines(s).lines, (std::vector<std::string>{"", "FLOOR 1 = 1234.57 lbs, 12.3 ft",
-                                                           "FLOOR 2 = 0.00 lbs, 0.0 ft",
-                                                           "FLOOR 3 = 2500.00 lbs, 36.0 ft"}));
+    EXPECT_EQ(
+        FloorListLines(s).lines,
+        (std::vector<std::string>{"", "FLOOR 1 = 1234.57 lbs, 12.3 ft",
+                                  "FLOOR 2 = 0.00 lbs, 0.0 ft", "FLOOR 3 = 2500.00 lbs, 36.0 ft"}));
 
     // Entering a count again clears every floor, also those beyond the new count.
     ASSERT_FALSE(EnterFloorCount(s, "2").stopped);
     EXPECT_EQ(FloorListLines(s).lines, (std::vector<std::string>{"", "FLOOR 1 = 0.00 lbs, 0.0 ft",
-                                                           "FLOOR 2 = 0.00 lbs, 36.0 ft"}));
+                                                                 "FLOOR 2 = 0.00 lbs, 36.0 ft"}));
     EXPECT_EQ(s.FloorWeights[3], 0.0f);
     EXPECT_EQ(s.FloorHeights[3], 0.0f);
 
@@ -502,7 +503,7 @@ TEST(FloorEntry, ListLeavesOutAFloorItCannotFormat) {
     s.FloorWeights[2] = std::numeric_limits<float>::infinity();
     s.FloorHeights[3] = 12;
     EXPECT_EQ(FloorListLines(s).lines, (std::vector<std::string>{"", "FLOOR 1 = 0.00 lbs, 0.0 ft",
-                                                           "FLOOR 3 = 0.00 lbs, 12.0 ft"}));
+                                                                 "FLOOR 3 = 0.00 lbs, 12.0 ft"}));
 }
 
 // --- zone map OK ------------------------------------------------------------------------------

@@ -61,17 +61,16 @@ private slots:
         QCOMPARE(w.Command3D1->y(), w.Command3D3->y());
         QVERIFY(w.Command3D1->x() < w.Command3D2->x() && w.Command3D2->x() < w.Command3D3->x());
 
-        const QStringList menus = {"&Files", "&Print", "&Report Contents", "&Report Des.",
-                                   "&Help"};
+        const QStringList menus = {"&Files", "&Print", "&Report Contents", "&Report Des.", "&Help"};
         const QStringList names = {"fi", "prrt", "rc", "rd", "hlp"};
         const QList<QAction*> bar = w.menuBar()->actions();
         QCOMPARE(bar.size(), menus.size());
-        const QList<QStringList> items = {{"sav:Save", "op:Open"},
-                                          {"fnt:Fonts", "prt:Print Report"},
-                                          {"sei:Seismic", "wnd:Wind", "sno:Snow", "impu:Impact",
-                                           "liv:Live", "speci:Special"},
-                                          {"tit:Report Title", "eng:Engineer", "dat:Date"},
-                                          {"abt:About", "hhlp:Help"}};
+        const QList<QStringList> items = {
+            {"sav:Save", "op:Open"},
+            {"fnt:Fonts", "prt:Print Report"},
+            {"sei:Seismic", "wnd:Wind", "sno:Snow", "impu:Impact", "liv:Live", "speci:Special"},
+            {"tit:Report Title", "eng:Engineer", "dat:Date"},
+            {"abt:About", "hhlp:Help"}};
         for (int m = 0; m < menus.size(); ++m) {
             QCOMPARE(bar[m]->text(), menus[m]);
             QMenu* menu = bar[m]->menu();
@@ -122,8 +121,8 @@ private slots:
         QVERIFY(w.Panel3D1->property("caption").toString().isEmpty());
 
         QCOMPARE(t.dialogs.shown.size(), size_t(4));
-        const QStringList prompts = {"Enter the Report Title", "Enter your name.",
-                                     "Enter the date", "Enter the Report Title"};
+        const QStringList prompts = {"Enter the Report Title", "Enter your name.", "Enter the date",
+                                     "Enter the Report Title"};
         const QStringList titles = {"Report Title", "Engineer", "Report Date", "Report Title"};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(t.dialogs.shown[i].kind, QStringLiteral("input"));
@@ -175,9 +174,8 @@ private slots:
         MainWindow w(t.app);
         QTest::mouseClick(w.Command3D2, Qt::LeftButton);
         QTest::mouseClick(w.Command3D3, Qt::LeftButton);
-        QCOMPARE(t.dialogs.Messages(),
-                 (QStringList{"The Wind window is not available yet.",
-                              "The Snow window is not available yet."}));
+        QCOMPARE(t.dialogs.Messages(), (QStringList{"The Wind window is not available yet.",
+                                                    "The Snow window is not available yet."}));
         QVERIFY(!w.wnd->isChecked());
         QCOMPARE(t.dialogs.shown[0].title, QStringLiteral("Corvane Design Loads"));
     }
@@ -186,13 +184,11 @@ private slots:
         TestApp t;
         MainWindow w(t.app);
         w.abt->trigger();
-        auto* about = qobject_cast<AboutBox*>(
-            [] {
-                for (QWidget* top : QApplication::topLevelWidgets())
-                    if (top->objectName() == QLatin1String("ABOUT"))
-                        return top;
-                return static_cast<QWidget*>(nullptr);
-            }());
+        auto* about = qobject_cast<AboutBox*>([] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String("ABOUT")) return top;
+            return static_cast<QWidget*>(nullptr);
+        }());
         QVERIFY(about && about->isVisible());
         QCOMPARE(about->windowTitle(), QStringLiteral("ABOUT"));
         const auto& titles = about->Picture2->Items();
@@ -306,15 +302,15 @@ private slots:
         int checked = 0;
         for (const auto& line : BuildReport(t.state).lines) {
             const QString l = QString::fromStdString(line).trimmed();
-            if (l.isEmpty())
-                continue;
+            if (l.isEmpty()) continue;
             const qsizetype found = text.indexOf(l, at);
             QVERIFY2(found >= 0, qPrintable(QStringLiteral("missing or out of order: ") + l));
             at = found + l.size();
             ++checked;
         }
         QVERIFY(checked > 100);
-        QVERIFY(text.indexOf(QStringLiteral("END OF REPORT")) > text.indexOf(QStringLiteral("Floor 40")));
+        QVERIFY(text.indexOf(QStringLiteral("END OF REPORT")) >
+                text.indexOf(QStringLiteral("Floor 40")));
     }
 
     void cancelledPrintDialogPrintsNothing() {

@@ -33,8 +33,7 @@ public:
     bool Question(QWidget*, const QString& text, const QString& title = {}) override {
         shown.push_back({"question", text, title.isEmpty() ? AppTitle : title});
         const bool a = !answers.empty() && answers.front();
-        if (!answers.empty())
-            answers.pop_front();
+        if (!answers.empty()) answers.pop_front();
         return a;
     }
     QString Input(QWidget*, const QString& prompt, const QString& title) override {
@@ -48,8 +47,7 @@ public:
     }
     std::optional<QFont> ChooseFont(QWidget*, const QFont&) override { return font; }
     bool SetUpPrinter(QWidget*, QPrinter& printer) override {
-        if (pdfFile.isEmpty())
-            return false;
+        if (pdfFile.isEmpty()) return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfFile);
         return true;
@@ -59,8 +57,7 @@ public:
     QStringList Messages() const {
         QStringList out;
         for (const auto& s : shown)
-            if (s.kind == "message")
-                out << s.text;
+            if (s.kind == "message") out << s.text;
         return out;
     }
 };

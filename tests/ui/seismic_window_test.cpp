@@ -19,7 +19,9 @@ using namespace corvane;
 
 namespace {
 
-void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+void Click(QAbstractButton* b) {
+    QTest::mouseClick(b, Qt::LeftButton);
+}
 
 void Type(QLineEdit* box, const QString& text) {
     box->clear();
@@ -43,8 +45,7 @@ struct Fixture {
         QPushButton* buttons[] = {map->Command3D1, map->Command3D2, map->Command3D3,
                                   map->Command3D4, map->Command3D5};
         Click(buttons[zoneButton]);
-        if (!av.isEmpty())
-            Type(map->Text1, av);
+        if (!av.isEmpty()) Type(map->Text1, av);
         Click(map->Command3D6);
     }
     void Period(int buildingType, const QString& h, const QString& d1, const QString& d2) {
@@ -103,14 +104,25 @@ private slots:
 
     void controlsByName() {
         Fixture f;
-        const QStringList buttons = {"Zone", "Use Group", "Importance Factor",
-                                     "Horiz. Force Factor K", "Natural Period T",
-                                     "Weight of Each Level", "Soil Factor", "OK, Done", "OK",
-                                     "Calc. Final Lateral Loads", "Cancel", "Enter", "OK, Done",
-                                     "Enter", "Cancel"};
+        const QStringList buttons = {"Zone",
+                                     "Use Group",
+                                     "Importance Factor",
+                                     "Horiz. Force Factor K",
+                                     "Natural Period T",
+                                     "Weight of Each Level",
+                                     "Soil Factor",
+                                     "OK, Done",
+                                     "OK",
+                                     "Calc. Final Lateral Loads",
+                                     "Cancel",
+                                     "Enter",
+                                     "OK, Done",
+                                     "Enter",
+                                     "Cancel"};
         for (int i = 1; i <= 15; ++i)
-            QCOMPARE(Find<QPushButton>(&f.w, QStringLiteral("Command3D%1").arg(i).toLatin1())->text(),
-                     buttons[i - 1]);
+            QCOMPARE(
+                Find<QPushButton>(&f.w, QStringLiteral("Command3D%1").arg(i).toLatin1())->text(),
+                buttons[i - 1]);
         QCOMPARE(f.w.Panel3D1->caption(), QStringLiteral("Final Lateral Loads"));
         QVERIFY(f.w.Panel3D1->isAncestorOf(f.w.List4));
         QVERIFY(!f.w.Panel3D2->isVisible());
@@ -168,7 +180,7 @@ private slots:
         ClickRow(f.w.List1, 2);
         QCOMPARE(f.t.state.SoilFactorS, 1.2f);
         QCOMPARE(Rows(f.w.List2), (QStringList{"Use Group = ", "Importance Factor = 1.50",
-                                                "Force Factor K = 4.00", "Soil Factor = 1.20"}));
+                                               "Force Factor K = 4.00", "Soil Factor = 1.20"}));
 
         Click(f.w.Command3D5);
         QCOMPARE(f.w.Label1->text(), QStringLiteral("Select Natural Period, click!"));
@@ -185,13 +197,13 @@ private slots:
         ClickRow(f.w.List1, 1);
         const QStringList periods = {"Nat. Period, width dir. = 1.000",
                                      "Nat. Period, depth dir. = 1.000"};
-        QCOMPARE(Rows(f.w.List2), (QStringList{"Av = 0.400", "Importance Factor = 1.00"} + periods));
+        QCOMPARE(Rows(f.w.List2),
+                 (QStringList{"Av = 0.400", "Importance Factor = 1.00"} + periods));
         ClickRow(f.w.List1, 0);
         QCOMPARE(f.t.state.SeismicImportance, 0.0f);
         QCOMPARE(Rows(f.w.List2), (QStringList{"Av = 0.400"} + periods));
         Click(f.w.Command3D10);
-        QCOMPARE(f.t.dialogs.Messages(),
-                 QStringList{"YOU NEED TO SELECT AN IMPORTANCE FACTOR!"});
+        QCOMPARE(f.t.dialogs.Messages(), QStringList{"YOU NEED TO SELECT AN IMPORTANCE FACTOR!"});
     }
 
     void periodPanelDrawingsAndOptions() {
@@ -305,8 +317,8 @@ private slots:
         Click(f.w.Command3D13);
         QCOMPARE(Rows(f.w.List2),
                  (QStringList{"Building Height = 36.0 FT", "FLOOR WEIGHTS & HEIGHTS",
-                              "FLOOR 1 = 0.00 lbs, 0.0 ft",
-                              "FLOOR 2 = 500.00 lbs, 0.0 ft", "FLOOR 3 = 0.00 lbs, 36.0 ft"}));
+                              "FLOOR 1 = 0.00 lbs, 0.0 ft", "FLOOR 2 = 500.00 lbs, 0.0 ft",
+                              "FLOOR 3 = 0.00 lbs, 36.0 ft"}));
     }
 
     void refusedComputationClearsForcesAndKeepsShears() {
@@ -321,14 +333,14 @@ private slots:
         s.FloorHeights[2] = 20;
         Click(f.w.Command3D10);
         const QStringList computed = Rows(f.w.List4);
-        QCOMPARE(computed,
-                 (QStringList{"", "Total Base Shear Force, in the width dir. = 133.33 lbs",
-                              "Total Base Shear Force, in the depth dir. = 133.33 lbs", "",
-                              "LATERAL LOADS AT EACH FLOOR",
-                              "Floor 1 = 41.33 lbs, in the width dir.",
-                              "Floor 1 = 41.33 lbs, in the depth dir.", "",
-                              "Floor 2 = 92.00 lbs, in the width dir.",
-                              "Floor 2 = 92.00 lbs, in the depth dir."}));
+        QCOMPARE(
+            computed,
+            (QStringList{"", "Total Base Shear Force, in the width dir. = 133.33 lbs",
+                         "Total Base Shear Force, in the depth dir. = 133.33 lbs", "",
+                         "LATERAL LOADS AT EACH FLOOR", "Floor 1 = 41.33 lbs, in the width dir.",
+                         "Floor 1 = 41.33 lbs, in the depth dir.", "",
+                         "Floor 2 = 92.00 lbs, in the width dir.",
+                         "Floor 2 = 92.00 lbs, in the depth dir."}));
         Click(f.w.Command3D7);
         ClickRow(f.w.List1, 0); // no soil factor
         Click(f.w.Command3D10);

@@ -48,8 +48,7 @@ inline QStringList Rows(const QListWidget* list) {
 
 template <class T> T* Find(QWidget* window, const char* name) {
     T* w = window->findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control named %s", name);
+    if (!w) qFatal("no control named %s", name);
     return w;
 }
 

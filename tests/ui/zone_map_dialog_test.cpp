@@ -16,7 +16,9 @@ using namespace corvane;
 
 namespace {
 
-void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+void Click(QAbstractButton* b) {
+    QTest::mouseClick(b, Qt::LeftButton);
+}
 
 struct Fixture {
     TestApp t;
@@ -88,17 +90,23 @@ private slots:
             QStringList summary;
         } rows[] = {
             {"zone 3", &ZoneMapDialog::Command3D4, nullptr, 3, 0.3f, {"ZONE = 3", "Av = 0.300"}},
-            {"zone 4 with Av read off a contour", &ZoneMapDialog::Command3D5, ".48", 4, 0.48f,
+            {"zone 4 with Av read off a contour",
+             &ZoneMapDialog::Command3D5,
+             ".48",
+             4,
+             0.48f,
              {"ZONE = 4", "Av = 0.480"}},
-            {"Av typed, no zone button: zone 0", nullptr, ".15", 0, 0.15f,
+            {"Av typed, no zone button: zone 0",
+             nullptr,
+             ".15",
+             0,
+             0.15f,
              {"ZONE = 0", "Av = 0.150"}},
         };
         for (const Row& r : rows) {
             Fixture f;
-            if (r.button)
-                Click(f.map->*r.button);
-            if (r.typedAv)
-                f.TypeAv(QString::fromLatin1(r.typedAv));
+            if (r.button) Click(f.map->*r.button);
+            if (r.typedAv) f.TypeAv(QString::fromLatin1(r.typedAv));
             Click(f.map->Command3D6);
             QVERIFY2(f.t.dialogs.Messages().isEmpty(), r.name);
             QCOMPARE(f.t.state.SeismicZone, r.zone);
