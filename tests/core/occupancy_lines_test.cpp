@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -56,6 +57,9 @@ struct LinesCase {
     std::vector<Flag> flags;
     std::vector<std::string> expected;
 };
+
+// A failing row names itself, here and in the test list.
+void PrintTo(const LinesCase& c, std::ostream* os) { *os << c.name; }
 
 Flag U(std::size_t slot, int16_t value = -1) {
     return {Table::Uniform, slot, value};
