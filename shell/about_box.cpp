@@ -2,10 +2,11 @@
 
 #include "shell/center_form.h"
 #include "shell/picture_box.h"
+#include "shell/picture_store.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
-#include <QSvgWidget>
 
 namespace corvane {
 
@@ -15,8 +16,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
-    Image1 = new QSvgWidget(QStringLiteral(":/logo.svg"), this);
+    Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(RenderSvg(QStringLiteral(":/logo.svg"), QSize(96, 96), devicePixelRatioF()));
     Image1->setFixedSize(96, 96);
 
     Picture2 = new PictureBox(this);

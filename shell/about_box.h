@@ -5,7 +5,7 @@
 #include <QDialog>
 
 class QPushButton;
-class QSvgWidget;
+class QLabel;
 
 namespace corvane {
 
@@ -16,7 +16,7 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(QWidget* parent = nullptr);
 
-    QSvgWidget* Image1;
+    QLabel* Image1;       // the maker's logo
     PictureBox* Picture1; // the maker's contact block
     PictureBox* Picture2; // the product title lines
     QPushButton* Command1;

@@ -6,6 +6,7 @@
 #include "seismic/seismic_window.h"
 #include "shell/about_box.h"
 #include "shell/app_context.h"
+#include "shell/banner.h"
 #include "shell/center_form.h"
 #include "shell/dialogs.h"
 #include "shell/help_viewer.h"
@@ -22,7 +23,6 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSvgWidget>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -52,9 +52,7 @@ MainWindow::MainWindow(AppContext& app) : app_(app) {
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(10);
 
-    Picture1 = new QSvgWidget(QStringLiteral(":/banner.svg"), central);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFixedSize(720, 110);
+    Picture1 = new Banner(central);
     layout->addWidget(Picture1, 0, Qt::AlignHCenter);
 
     // The report header: title, engineer and date, all of one width.
@@ -105,9 +103,6 @@ MainWindow::MainWindow(AppContext& app) : app_(app) {
     connect(Command3D5, &QToolButton::clicked, this, &MainWindow::Command3D5_Click);
     connect(Command3D6, &QToolButton::clicked, this, &MainWindow::Command3D6_Click);
     connect(Command3D10, &QPushButton::clicked, this, &MainWindow::Command3D10_Click);
-
-    printFont_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    printFont_.setPointSize(10);
 
     Form_Load();
 }
@@ -270,8 +265,16 @@ void MainWindow::hhlp_Click() {
     app_.help.Open(this);
 }
 
+QFont MainWindow::PrintFont() const {
+    if (printFont_) return *printFont_;
+    // Until one is chosen: a fixed-width face, so that the report's columns line up.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(10);
+    return font;
+}
+
 void MainWindow::fnt_Click() {
-    if (const auto font = app_.dialogs.ChooseFont(this, printFont_)) printFont_ = *font;
+    if (const auto font = app_.dialogs.ChooseFont(this, PrintFont())) printFont_ = *font;
 }
 
 void MainWindow::prt_Click() {
@@ -283,7 +286,7 @@ void MainWindow::prt_Click() {
     printer.setDocName(QStringLiteral("Final Loads Report"));
     if (!app_.dialogs.SetUpPrinter(this, printer)) return;
     app_.dialogs.Messages(this, report.faults);
-    const QString error = PrintReport(report.lines, printer, printFont_);
+    const QString error = PrintReport(report.lines, printer, PrintFont());
     if (!error.isEmpty()) app_.dialogs.Message(this, error);
 }
 

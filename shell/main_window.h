@@ -8,15 +8,17 @@
 #include <QPointer>
 
 #include <array>
+#include <optional>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QPushButton;
-class QSvgWidget;
 
 namespace corvane {
 
 class AppContext;
+class Banner;
 class Panel3D;
 class PictureButton;
 class ReportWindow;
@@ -31,7 +33,7 @@ public:
     // The windows closed when the program ends, in their order.
     static const QStringList& UnloadOrder();
 
-    QSvgWidget* Picture1;
+    Banner* Picture1;
     Panel3D *Panel3D1, *Panel3D2, *Panel3D3;
     QPushButton* Command3D10;
     PictureButton *Command3D1, *Command3D2, *Command3D3, *Command3D4, *Command3D5, *Command3D6;
@@ -40,7 +42,7 @@ public:
     QAction *sei, *wnd, *sno, *impu, *liv, *speci;
     QAction *tit, *eng, *dat, *abt, *hhlp;
 
-    QFont PrintFont() const { return printFont_; }
+    QFont PrintFont() const;
     ReportWindow* Viewer() const;
 
     void StoreReportContents();
@@ -79,7 +81,7 @@ private:
     std::array<QPointer<QWidget>, 7> loadWindows_;
     QPointer<ReportWindow> view_;
     QPointer<AboutBox> about_;
-    QFont printFont_;
+    std::optional<QFont> printFont_; // the font chosen with Fonts
     bool unloaded_ = false;
 };
 
