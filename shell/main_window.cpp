@@ -2,6 +2,9 @@
 
 #include "report/report_builder.h"
 #include "report/report_printer.h"
+#include "occupancy/impact_window.h"
+#include "occupancy/live_window.h"
+#include "occupancy/special_window.h"
 #include "report/report_window.h"
 #include "seismic/seismic_window.h"
 #include "shell/about_box.h"
@@ -195,6 +198,12 @@ QWidget* MainWindow::CreateLoadWindow(int k) {
     switch (k) {
     case 1:
         return new SeismicWindow(app_);
+    case 4:
+        return new ImpactWindow(app_);
+    case 5:
+        return new LiveWindow(app_);
+    case 6:
+        return new SpecialWindow(app_);
     default:
         return nullptr;
     }

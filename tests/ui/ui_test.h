@@ -33,10 +33,16 @@ inline void ClickRow(QListWidget* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, row));
 }
 
+// The events of a real double click: press, release, press, double click, release. (The widget
+// form of QTest::mouseDClick sends the double-click event alone, without its closing release.)
 inline void DoubleClickRow(QListWidget* list, int row) {
     const QPoint p = RowCentre(list, row);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, p);
+    QWidget* v = list->viewport();
+    QTest::mousePress(v, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(v, Qt::LeftButton, {}, p);
+    QTest::mousePress(v, Qt::LeftButton, {}, p);
+    QTest::mouseDClick(v, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(v, Qt::LeftButton, {}, p);
 }
 
 inline QStringList Rows(const QListWidget* list) {

@@ -1,0 +1,131 @@
+#include "occupancy/impact_window.h"
+
+#include "report/occupancy_lines.h"
+#include "shell/app_context.h"
+#include "shell/center_form.h"
+#include "shell/dialogs.h"
+#include "shell/help_viewer.h"
+#include "shell/list_box.h"
+#include "state/calc_state.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+namespace corvane {
+
+namespace {
+
+QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    b->setMinimumSize(std::max(100, b->sizeHint().width()), 30);
+    return b;
+}
+
+// Room for `rows` rows, and for the widest of `lines` without a horizontal scroll bar.
+void SizeForLines(QListWidget* list, const std::vector<std::string>& lines, int rows) {
+    const QFontMetrics fm(list->font());
+    int widest = 0;
+    for (const auto& line : lines)
+        widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(line)));
+    const int frame = 2 * list->frameWidth();
+    const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumSize(widest + frame + bar + 16, rows * (fm.height() + 2) + frame);
+}
+
+// Every line the results list can hold: the list with every item marked.
+std::vector<std::string> EveryImpactLine() {
+    auto all = std::make_unique<CalcState>();
+    all->ImpactFlags.fill(1);
+    return corvane::ShowImpactResults(*all).lines;
+}
+
+} // namespace
+
+ImpactWindow::ImpactWindow(AppContext& app) : app_(app) {
+    setObjectName(QStringLiteral("impact"));
+    setWindowTitle(QStringLiteral("Impact Loads"));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(12, 10, 12, 12);
+    layout->setSpacing(8);
+
+    Label1 = new QLabel(QStringLiteral("Select Item, Click!"), central);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    Label1->setMinimumHeight(Label1->fontMetrics().height() + 4);
+    layout->addWidget(Label1);
+
+    // The blank row and the five items fit without scrolling.
+    List1 = new ListBox(QStringLiteral("List1"), central);
+    SizeForLines(List1, {ImpactListTexts.begin(), ImpactListTexts.end()}, 7);
+    layout->addWidget(List1, 6);
+
+    List2 = new ListBox(QStringLiteral("List2"), central);
+    SizeForLines(List2, EveryImpactLine(), 10);
+    layout->addWidget(List2, 10);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(10);
+    bottom->addStretch();
+    Command3D2 = Button("Command3D2", QStringLiteral("Done"), central);
+    Command3D1 = Button("Command3D1", QStringLiteral("Clear"), central);
+    bottom->addWidget(Command3D2);
+    bottom->addWidget(Command3D1);
+    layout->addSpacing(2);
+    layout->addLayout(bottom);
+    setCentralWidget(central);
+
+    hlp = AddHelpCommand(this);
+
+    connect(List1, &ListBox::Click, this, &ImpactWindow::List1_Click);
+    connect(Command3D1, &QPushButton::clicked, this, &ImpactWindow::Command3D1_Click);
+    connect(Command3D2, &QPushButton::clicked, this, &ImpactWindow::Command3D2_Click);
+    connect(hlp, &QAction::triggered, this, &ImpactWindow::hlp_Click);
+
+    Form_Load();
+}
+
+void ImpactWindow::Form_Load() {
+    // The lists' minimum sizes are the sizes they are meant to have; the window may grow.
+    resize(minimumSizeHint());
+    CenterForm(this);
+    List1->SetLines({ImpactListTexts.begin(), ImpactListTexts.end()});
+}
+
+void ImpactWindow::ShowImpactResults() {
+    const ReportLines r = corvane::ShowImpactResults(app_.state);
+    List2->SetLines(r.lines);
+    app_.dialogs.Messages(this, r.faults);
+}
+
+void ImpactWindow::List1_Click(int row) {
+    // The row is the item number; the blank first row (or anything else) marks nothing.
+    if (row >= 1 && row <= 5) app_.state.ImpactFlags[static_cast<std::size_t>(row)] = 1;
+    ShowImpactResults();
+}
+
+void ImpactWindow::Command3D1_Click() {
+    std::fill(app_.state.ImpactFlags.begin() + 1, app_.state.ImpactFlags.begin() + 6, 0);
+    ShowImpactResults();
+}
+
+void ImpactWindow::Command3D2_Click() {
+    hide();
+}
+
+void ImpactWindow::hlp_Click() {
+    app_.help.Open(this);
+}
+
+} // namespace corvane

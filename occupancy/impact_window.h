@@ -1,0 +1,43 @@
+#pragma once
+
+// impact: the code's impact allowances. A click marks an item in the shared state; the lower
+// list shows the instruction of every marked item. Nothing is computed. Created on first use and
+// only hidden afterwards.
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+namespace corvane {
+
+class AppContext;
+class ListBox;
+
+class ImpactWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit ImpactWindow(AppContext& app);
+
+    QLabel* Label1;          // "Select Item, Click!"
+    ListBox* List1;          // the items; row 0 is blank
+    ListBox* List2;          // the instructions of the marked items
+    QPushButton* Command3D1; // "Clear"
+    QPushButton* Command3D2; // "Done"
+    QAction* hlp;
+
+public slots:
+    void Form_Load();
+    void List1_Click(int row);
+    void Command3D1_Click();
+    void Command3D2_Click();
+    void hlp_Click();
+
+private:
+    void ShowImpactResults();
+
+    AppContext& app_;
+};
+
+} // namespace corvane

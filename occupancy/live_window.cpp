@@ -1,0 +1,181 @@
+#include "occupancy/live_window.h"
+
+#include "report/occupancy_lines.h"
+#include "shell/app_context.h"
+#include "shell/center_form.h"
+#include "shell/dialogs.h"
+#include "shell/help_viewer.h"
+#include "shell/list_box.h"
+#include "state/calc_state.h"
+#include "state/numbers.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+#include <span>
+
+namespace corvane {
+
+namespace {
+
+QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    b->setMinimumSize(std::max(100, b->sizeHint().width()), 30);
+    return b;
+}
+
+// Room for `rows` rows, and for the widest of `lines` without a horizontal scroll bar.
+void SizeForLines(QListWidget* list, const std::vector<std::string>& lines, int rows) {
+    const QFontMetrics fm(list->font());
+    int widest = 0;
+    for (const auto& line : lines)
+        widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(line)));
+    const int frame = 2 * list->frameWidth();
+    const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumSize(widest + frame + bar + 16, rows * (fm.height() + 2) + frame);
+}
+
+template <std::size_t N> std::vector<std::string> Texts(const std::array<std::string, N>& t) {
+    return {t.begin(), t.end()};
+}
+
+// Every line the results list can hold: the list with every row of both tables marked.
+std::vector<std::string> EveryLoadLine() {
+    auto all = std::make_unique<CalcState>();
+    all->UniformLiveFlags.fill(-1);
+    all->ConcentratedLiveFlags.fill(-1);
+    return corvane::ShowLiveResults(*all).lines;
+}
+
+} // namespace
+
+LiveWindow::LiveWindow(AppContext& app) : app_(app) {
+    setObjectName(QStringLiteral("LIVE"));
+    setWindowTitle(QStringLiteral("Live Loads"));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(12, 10, 12, 12);
+    layout->setSpacing(8);
+
+    Label1 = new QLabel(central);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    Label1->setMinimumHeight(Label1->fontMetrics().height() + 4);
+    layout->addWidget(Label1);
+
+    List1 = new ListBox(QStringLiteral("List1"), central);
+    std::vector<std::string> choices = Texts(UniformLiveListTexts);
+    choices.insert(choices.end(), ConcentratedLiveListTexts.begin(),
+                   ConcentratedLiveListTexts.end());
+    SizeForLines(List1, choices, 12);
+    layout->addWidget(List1, 12);
+
+    List2 = new ListBox(QStringLiteral("List2"), central);
+    SizeForLines(List2, EveryLoadLine(), 10);
+    layout->addWidget(List2, 10);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(10);
+    Option3D1 = new QRadioButton(QStringLiteral("Uniform Loads"), central);
+    Option3D1->setObjectName(QStringLiteral("Option3D1"));
+    Option3D2 = new QRadioButton(QStringLiteral("Concentrated Loads"), central);
+    Option3D2->setObjectName(QStringLiteral("Option3D2"));
+    Option3D1->setChecked(true);
+    bottom->addWidget(Option3D1);
+    bottom->addSpacing(6);
+    bottom->addWidget(Option3D2);
+    bottom->addStretch();
+    Command3D1 = Button("Command3D1", QStringLiteral("Done"), central);
+    Command3D2 = Button("Command3D2", QStringLiteral("Clear"), central);
+    bottom->addWidget(Command3D1);
+    bottom->addWidget(Command3D2);
+    layout->addSpacing(2);
+    layout->addLayout(bottom);
+    setCentralWidget(central);
+
+    hlp = AddHelpCommand(this);
+
+    connect(Option3D1, &QRadioButton::clicked, this, &LiveWindow::Option3D1_Click);
+    connect(Option3D2, &QRadioButton::clicked, this, &LiveWindow::Option3D2_Click);
+    connect(List1, &ListBox::Click, this, &LiveWindow::List1_Click);
+    connect(Command3D1, &QPushButton::clicked, this, &LiveWindow::Command3D1_Click);
+    connect(Command3D2, &QPushButton::clicked, this, &LiveWindow::Command3D2_Click);
+    connect(hlp, &QAction::triggered, this, &LiveWindow::hlp_Click);
+
+    Form_Load();
+}
+
+void LiveWindow::Form_Load() {
+    // The lists' minimum sizes are the sizes they are meant to have; the window may grow.
+    resize(minimumSizeHint());
+    CenterForm(this);
+    if (Option3D1->isChecked())
+        FillUniformList();
+    else
+        FillConcentratedList();
+}
+
+void LiveWindow::FillUniformList() {
+    Label1->setText(QStringLiteral("Uniform Loads (select one, click!)"));
+    List1->SetLines(Texts(UniformLiveListTexts));
+}
+
+void LiveWindow::FillConcentratedList() {
+    Label1->setText(QStringLiteral("Concentrated Loads (select one, click!)"));
+    List1->SetLines(Texts(ConcentratedLiveListTexts));
+}
+
+void LiveWindow::ShowLiveResults() {
+    const ReportLines r = corvane::ShowLiveResults(app_.state);
+    List2->SetLines(r.lines);
+    app_.dialogs.Messages(this, r.faults);
+}
+
+void LiveWindow::Option3D1_Click() {
+    FillUniformList();
+}
+
+void LiveWindow::Option3D2_Click() {
+    FillConcentratedList();
+}
+
+void LiveWindow::List1_Click(int row) {
+    // The row is the table row; the blank first row marks slot 0, which never prints.
+    const std::span<int16_t> flags = Option3D1->isChecked()
+                                         ? std::span<int16_t>(app_.state.UniformLiveFlags)
+                                         : std::span<int16_t>(app_.state.ConcentratedLiveFlags);
+    if (row >= 0 && static_cast<std::size_t>(row) < flags.size())
+        flags[static_cast<std::size_t>(row)] = -1;
+    else
+        app_.dialogs.Message(this, QString::fromLatin1(SubscriptText));
+    ShowLiveResults();
+}
+
+void LiveWindow::Command3D1_Click() {
+    hide();
+}
+
+void LiveWindow::Command3D2_Click() {
+    app_.state.UniformLiveFlags.fill(0);
+    app_.state.ConcentratedLiveFlags.fill(0);
+    ShowLiveResults();
+    // Cleared, the list shows nothing at all, not even its two headings.
+    List2->clear();
+}
+
+void LiveWindow::hlp_Click() {
+    app_.help.Open(this);
+}
+
+} // namespace corvane

@@ -1,0 +1,50 @@
+#pragma once
+
+// LIVE: the code's minimum live loads, uniform by occupancy and concentrated by location. A click
+// marks a table row in the shared state; the lower list shows the loads of every marked row.
+// Nothing is computed. Created on first use and only hidden afterwards.
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace corvane {
+
+class AppContext;
+class ListBox;
+
+class LiveWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit LiveWindow(AppContext& app);
+
+    QLabel* Label1;
+    ListBox* List1;          // the table chosen by the options; row 0 is blank
+    ListBox* List2;          // the loads of the marked rows
+    QRadioButton* Option3D1; // "Uniform Loads"
+    QRadioButton* Option3D2; // "Concentrated Loads"
+    QPushButton* Command3D1; // "Done"
+    QPushButton* Command3D2; // "Clear"
+    QAction* hlp;
+
+public slots:
+    void Form_Load();
+    void Option3D1_Click();
+    void Option3D2_Click();
+    void List1_Click(int row);
+    void Command3D1_Click();
+    void Command3D2_Click();
+    void hlp_Click();
+
+private:
+    void FillUniformList();
+    void FillConcentratedList();
+    void ShowLiveResults();
+
+    AppContext& app_;
+};
+
+} // namespace corvane

@@ -1,0 +1,162 @@
+#include "occupancy/special_window.h"
+
+#include "report/occupancy_lines.h"
+#include "shell/app_context.h"
+#include "shell/center_form.h"
+#include "shell/dialogs.h"
+#include "shell/help_viewer.h"
+#include "shell/list_box.h"
+#include "state/calc_state.h"
+#include "state/numbers.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+namespace corvane {
+
+namespace {
+
+QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    b->setMinimumSize(std::max(100, b->sizeHint().width()), 30);
+    return b;
+}
+
+// Room for `rows` rows, and for the widest of `lines` without a horizontal scroll bar.
+void SizeForLines(QListWidget* list, const std::vector<std::string>& lines, int rows) {
+    const QFontMetrics fm(list->font());
+    int widest = 0;
+    for (const auto& line : lines)
+        widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(line)));
+    const int frame = 2 * list->frameWidth();
+    const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumSize(widest + frame + bar + 16, rows * (fm.height() + 2) + frame);
+}
+
+// Every line the notes list can hold: the list with every item marked.
+std::vector<std::string> EveryNoteLine() {
+    auto all = std::make_unique<CalcState>();
+    all->SpecialLoadFlags.fill(-1);
+    return corvane::ShowSpecialResults(*all).lines;
+}
+
+} // namespace
+
+SpecialWindow::SpecialWindow(AppContext& app) : app_(app) {
+    setObjectName(QStringLiteral("SPECIAL"));
+    setWindowTitle(QStringLiteral("Special Loads"));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(10);
+
+    // The items, and beside them how to mark and take back.
+    auto* top = new QHBoxLayout;
+    top->setSpacing(14);
+    List1 = new ListBox(QStringLiteral("List1"), central);
+    SizeForLines(List1, {SpecialListTexts.begin(), SpecialListTexts.end()}, 9);
+    top->addWidget(List1, 3);
+    Label1 = new QLabel(QStringLiteral("Select Item, click!,  Dbl Click in this box to delete "
+                                       "item from lower selection box."),
+                        central);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A wrapped label asks for its narrowest, tallest shape, and its height-for-width would let
+    // the layout squeeze the rows below it: give it the size it has beside the list instead.
+    QSizePolicy policy = Label1->sizePolicy();
+    policy.setHeightForWidth(false);
+    Label1->setSizePolicy(policy);
+    const int labelWidth = Label1->fontMetrics().averageCharWidth() * 26;
+    Label1->setMinimumSize(labelWidth, Label1->fontMetrics()
+                                           .boundingRect(QRect(0, 0, labelWidth, 1000),
+                                                         Qt::TextWordWrap, Label1->text())
+                                           .height());
+    top->addWidget(Label1, 2);
+    layout->addLayout(top, 9);
+
+    List2 = new ListBox(QStringLiteral("List2"), central);
+    SizeForLines(List2, EveryNoteLine(), 12);
+    layout->addWidget(List2, 12);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(10);
+    bottom->addStretch();
+    Command3D1 = Button("Command3D1", QStringLiteral("Done"), central);
+    Command3D2 = Button("Command3D2", QStringLiteral("Clear All"), central);
+    bottom->addWidget(Command3D1);
+    bottom->addWidget(Command3D2);
+    layout->addLayout(bottom);
+    setCentralWidget(central);
+
+    hlp = AddHelpCommand(this);
+
+    connect(List1, &ListBox::Click, this, &SpecialWindow::List1_Click);
+    connect(List1, &ListBox::DblClick, this, &SpecialWindow::List1_DblClick);
+    connect(Command3D1, &QPushButton::clicked, this, &SpecialWindow::Command3D1_Click);
+    connect(Command3D2, &QPushButton::clicked, this, &SpecialWindow::Command3D2_Click);
+    connect(hlp, &QAction::triggered, this, &SpecialWindow::hlp_Click);
+
+    Form_Load();
+}
+
+void SpecialWindow::Form_Load() {
+    // The lists' minimum sizes are the sizes they are meant to have; the window may grow.
+    resize(minimumSizeHint());
+    CenterForm(this);
+    List1->SetLines({SpecialListTexts.begin(), SpecialListTexts.end()});
+}
+
+void SpecialWindow::ShowSpecialResults() {
+    const ReportLines r = corvane::ShowSpecialResults(app_.state);
+    List2->SetLines(r.lines);
+    app_.dialogs.Messages(this, r.faults);
+}
+
+void SpecialWindow::Mark(int row, int16_t flag) {
+    // The row is the item number; the blank first row marks slot 0, which never prints.
+    auto& flags = app_.state.SpecialLoadFlags;
+    if (row >= 0 && static_cast<std::size_t>(row) < flags.size())
+        flags[static_cast<std::size_t>(row)] = flag;
+    else
+        app_.dialogs.Message(this, QString::fromLatin1(SubscriptText));
+    ShowSpecialResults();
+}
+
+void SpecialWindow::List1_Click(int row) {
+    Mark(row, -1);
+}
+
+// The click that began the double click has marked the item: a double click always leaves it
+// unmarked.
+void SpecialWindow::List1_DblClick(int row) {
+    Mark(row, 0);
+}
+
+void SpecialWindow::Command3D1_Click() {
+    hide();
+}
+
+void SpecialWindow::Command3D2_Click() {
+    app_.state.SpecialLoadFlags.fill(0);
+    ShowSpecialResults();
+    List2->clear();
+}
+
+void SpecialWindow::hlp_Click() {
+    app_.help.Open(this);
+}
+
+} // namespace corvane

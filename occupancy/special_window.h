@@ -1,0 +1,45 @@
+#pragma once
+
+// SPECIAL: the code's special loading conditions. A click marks an item in the shared state and
+// a double click takes it back; the lower list shows the design notes of every marked item.
+// Nothing is computed. Created on first use and only hidden afterwards.
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+namespace corvane {
+
+class AppContext;
+class ListBox;
+
+class SpecialWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit SpecialWindow(AppContext& app);
+
+    ListBox* List1;          // the items; row 0 is blank
+    QLabel* Label1;          // the prompt beside List1
+    ListBox* List2;          // the notes of the marked items
+    QPushButton* Command3D1; // "Done"
+    QPushButton* Command3D2; // "Clear All"
+    QAction* hlp;
+
+public slots:
+    void Form_Load();
+    void List1_Click(int row);
+    void List1_DblClick(int row);
+    void Command3D1_Click();
+    void Command3D2_Click();
+    void hlp_Click();
+
+private:
+    void Mark(int row, int16_t flag);
+    void ShowSpecialResults();
+
+    AppContext& app_;
+};
+
+} // namespace corvane

@@ -1,0 +1,168 @@
+#include "ui_test.h"
+
+#include "occupancy/impact_window.h"
+#include "shell/list_box.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+
+using namespace corvane;
+
+namespace {
+
+const QStringList Grandstands = {
+    "For Grandstands and Assembly Structures use the following impact loads:",
+    "120 lbs/ft on footboards and seatboards.",
+    "Lateral Sway bracing of 24 lbs/ft parallel to seat boards.",
+    "Lateral Sway bracing of 10 lbs/ft Perpendicular to seat boards."};
+
+// A window shown as the main window shows it.
+struct Fixture {
+    TestApp t;
+    ImpactWindow w{t.app};
+    Fixture() {
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+    }
+};
+
+} // namespace
+
+class ImpactWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensOnTheItems() {
+        Fixture f;
+        QCOMPARE(f.w.objectName(), QStringLiteral("impact"));
+        QCOMPARE(f.w.windowTitle(), QStringLiteral("Impact Loads"));
+        QCOMPARE(f.w.Label1->text(), QStringLiteral("Select Item, Click!"));
+        QCOMPARE(f.w.Command3D1->text(), QStringLiteral("Clear"));
+        QCOMPARE(f.w.Command3D2->text(), QStringLiteral("Done"));
+        QCOMPARE(Rows(f.w.List1),
+                 (QStringList{"", "Elevators and Elevator Machinery",
+                              "Light Machinery, Shaft - or Motor Driven",
+                              "Reciprocating Machinery or Power Driven Units",
+                              "Hangers for Floors or Balconies", "Grandstands and stadiums"}));
+        QCOMPARE(f.w.List2->count(), 0);
+    }
+
+    void markingTwiceChangesNothing() {
+        Fixture f;
+        ClickRow(f.w.List1, 5);
+        QCOMPARE(Rows(f.w.List2), Grandstands);
+        QCOMPARE(f.t.state.ImpactFlags[5], int16_t(1));
+        const CalcState before = f.t.state;
+        ClickRow(f.w.List1, 5);
+        QCOMPARE(Rows(f.w.List2), Grandstands);
+        QVERIFY(f.t.state.ImpactFlags == before.ImpactFlags);
+    }
+
+    void listFollowsTheItemsNotTheClicks() {
+        Fixture f;
+        ClickRow(f.w.List1, 3);
+        ClickRow(f.w.List1, 1);
+        QCOMPARE(
+            Rows(f.w.List2),
+            (QStringList{"Increase Elevator loads by 100%",
+                         "Increase Reciprocating Machinery or Power Driven unit loads by 50%"}));
+        ClickRow(f.w.List1, 4);
+        ClickRow(f.w.List1, 2);
+        QCOMPARE(Rows(f.w.List2),
+                 (QStringList{"Increase Elevator loads by 100%",
+                              "Increase Light machinery, Shaft- or Motor Driven loads by 20%",
+                              "Increase Reciprocating Machinery or Power Driven unit loads by 50%",
+                              "Increase hanger for Floors or Balconies Loads by 33%"}));
+    }
+
+    // Only items 1 to 5 are marked: the blank first row (and any row the list cannot give)
+    // leaves the marks as they are and rewrites the same list.
+    void otherRowsMarkNothing_data() {
+        QTest::addColumn<int>("row");
+        QTest::newRow("blank first row") << 0;
+        QTest::newRow("past the last item") << 6;
+        QTest::newRow("negative") << -1;
+    }
+    void otherRowsMarkNothing() {
+        QFETCH(int, row);
+        Fixture f;
+        ClickRow(f.w.List1, 2);
+        const QStringList listed = Rows(f.w.List2);
+        f.w.List2->clear(); // so that the rewrite shows
+        const CalcState before = f.t.state;
+        if (row == 0)
+            ClickRow(f.w.List1, 0);
+        else
+            f.w.List1_Click(row);
+        QVERIFY(f.t.state.ImpactFlags == before.ImpactFlags);
+        QCOMPARE(Rows(f.w.List2), listed);
+        QVERIFY(f.t.dialogs.shown.empty());
+    }
+
+    void clearEmptiesTheList() {
+        Fixture f;
+        for (int row : {1, 3, 5})
+            ClickRow(f.w.List1, row);
+        QTest::mouseClick(f.w.Command3D1, Qt::LeftButton);
+        QCOMPARE(f.w.List2->count(), 0);
+        QVERIFY(std::all_of(f.t.state.ImpactFlags.begin(), f.t.state.ImpactFlags.end(),
+                            [](int16_t flag) { return flag == 0; }));
+        ClickRow(f.w.List1, 1);
+        QCOMPARE(Rows(f.w.List2), QStringList{"Increase Elevator loads by 100%"});
+    }
+
+    void doneHidesAndKeepsTheWindow() {
+        TestApp t;
+        QPointer<ImpactWindow> w = new ImpactWindow(t.app);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        ClickRow(w->List1, 5);
+        QTest::mouseClick(w->Command3D2, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w);
+        w->show();
+        QCOMPARE(Rows(w->List2), Grandstands);
+        delete w;
+    }
+
+    void helpOpensTheViewer() {
+        Fixture f;
+        QCOMPARE(f.w.hlp->text(), QStringLiteral("&Help"));
+        f.w.hlp->trigger();
+        QVERIFY(f.t.help.Window() && f.t.help.Window()->isVisible());
+    }
+
+    // At its first size every control has its room, none overlaps another, and both lists show
+    // all they can hold without scrolling.
+    void defaultSizeFitsEverything() {
+        Fixture f;
+        for (int row = 1; row <= 5; ++row)
+            ClickRow(f.w.List1, row);
+        QCOMPARE(f.w.List2->count(), 8);
+        const QList<QWidget*> controls = {f.w.Label1, f.w.List1, f.w.List2, f.w.Command3D1,
+                                          f.w.Command3D2};
+        for (QWidget* c : controls) {
+            QVERIFY2(c->width() >= std::max(c->minimumWidth(), c->sizeHint().width()) ||
+                         qobject_cast<QListWidget*>(c),
+                     qPrintable(c->objectName()));
+            QVERIFY2(c->height() >= c->minimumHeight(), qPrintable(c->objectName()));
+            for (QWidget* d : controls)
+                QVERIFY2(c == d || !c->geometry().intersects(d->geometry()),
+                         qPrintable(c->objectName() + " overlaps " + d->objectName()));
+        }
+        QCoreApplication::processEvents();
+        for (QListWidget* list :
+             {static_cast<QListWidget*>(f.w.List1), static_cast<QListWidget*>(f.w.List2)}) {
+            QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+            QCOMPARE(list->verticalScrollBar()->maximum(), 0);
+        }
+    }
+};
+
+CORVANE_UI_TEST_MAIN(ImpactWindowTest)
+#include "impact_window_test.moc"

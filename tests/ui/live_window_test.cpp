@@ -1,0 +1,236 @@
+#include "ui_test.h"
+
+#include "occupancy/live_window.h"
+#include "shell/list_box.h"
+#include "state/numbers.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <algorithm>
+
+using namespace corvane;
+
+namespace {
+
+const QString Uniform = QStringLiteral("UNIFORM LIVE LOADS");
+const QString Concentrated = QStringLiteral("CONSENTRATED LIVE LOADS");
+
+template <std::size_t N> bool AllZero(const std::array<int16_t, N>& flags) {
+    return std::all_of(flags.begin(), flags.end(), [](int16_t f) { return f == 0; });
+}
+
+// A window shown as the main window shows it.
+struct Fixture {
+    TestApp t;
+    LiveWindow w{t.app};
+    Fixture() {
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+    }
+    void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+};
+
+} // namespace
+
+class LiveWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensOnTheUniformTable() {
+        Fixture f;
+        QCOMPARE(f.w.objectName(), QStringLiteral("LIVE"));
+        QCOMPARE(f.w.windowTitle(), QStringLiteral("Live Loads"));
+        QVERIFY(f.w.Option3D1->isChecked());
+        QCOMPARE(f.w.Option3D1->text(), QStringLiteral("Uniform Loads"));
+        QCOMPARE(f.w.Option3D2->text(), QStringLiteral("Concentrated Loads"));
+        QCOMPARE(f.w.Command3D1->text(), QStringLiteral("Done"));
+        QCOMPARE(f.w.Command3D2->text(), QStringLiteral("Clear"));
+        QCOMPARE(f.w.Label1->text(), QStringLiteral("Uniform Loads (select one, click!)"));
+        QCOMPARE(f.w.List1->count(), 50);
+        QCOMPARE(f.w.List1->item(0)->text(), QString());
+        QCOMPARE(f.w.List1->item(1)->text(), QStringLiteral("Amories and drill rooms"));
+        QCOMPARE(f.w.List1->item(49)->text(), QStringLiteral("Yards and terraces, pedestrians"));
+        QCOMPARE(f.w.List2->count(), 0);
+    }
+
+    // A mark is a flag: the list follows the table, not the clicks, and a second click on a row
+    // leaves one mark.
+    void marksListInTableOrder() {
+        Fixture f;
+        ClickRow(f.w.List1, 39);
+        const QStringList stands = {
+            "Reviewing stands, grandstands & bleachers:", "100 lbs/sf general load.",
+            "120 lbs/sf on foot boards and seats.",
+            "24 lbs/ft lateral sway load, parallel to seats.",
+            "10 lbs/ft lateral sway load, perp. to seats."};
+        QCOMPARE(Rows(f.w.List2), (QStringList{Uniform} + stands + QStringList{"", Concentrated}));
+        QCOMPARE(f.t.state.UniformLiveFlags[39], int16_t(-1));
+
+        ClickRow(f.w.List1, 10);
+        ClickRow(f.w.List1, 39);
+        QCOMPARE(Rows(f.w.List2), (QStringList{Uniform, "100 lbs/sf in corridors"} + stands +
+                                   QStringList{"", Concentrated}));
+        QCOMPARE(f.t.state.UniformLiveFlags[39], int16_t(-1));
+        QCOMPARE(std::count(f.t.state.UniformLiveFlags.begin(), f.t.state.UniformLiveFlags.end(),
+                            int16_t(-1)),
+                 2);
+        QVERIFY(AllZero(f.t.state.ConcentratedLiveFlags));
+    }
+
+    void concentratedOptionSwitchesTheTable() {
+        Fixture f;
+        ClickRow(f.w.List1, 1);
+        f.Click(f.w.Option3D2);
+        QVERIFY(f.w.Option3D2->isChecked());
+        QCOMPARE(f.w.Label1->text(), QStringLiteral("Concentrated Loads (select one, click!)"));
+        QCOMPARE(f.w.List1->count(), 16);
+        QCOMPARE(f.w.List1->item(0)->text(), QString());
+        QCOMPARE(f.w.List1->item(1)->text(), QStringLiteral("Elevator machine room grating"));
+        QCOMPARE(f.w.List1->item(15)->text(),
+                 QStringLiteral("Garages (For trucks or busses on slab"));
+
+        ClickRow(f.w.List1, 15);
+        ClickRow(f.w.List1, 4);
+        QCOMPARE(f.t.state.ConcentratedLiveFlags[15], int16_t(-1));
+        QCOMPARE(f.t.state.ConcentratedLiveFlags[4], int16_t(-1));
+        QCOMPARE(f.t.state.UniformLiveFlags[15], int16_t(0));
+        QCOMPARE(f.t.state.UniformLiveFlags[4], int16_t(0));
+        QCOMPARE(Rows(f.w.List2),
+                 (QStringList{Uniform, "150 lbs/sf in Armories and drill rooms. ", "", Concentrated,
+                              "1000 lbs in hospitals and ward rooms.",
+                              "Use the maximum axel load, over 20 sq.in in garages( trucks or "
+                              "busses on slab)."}));
+
+        f.Click(f.w.Option3D1);
+        QCOMPARE(f.w.Label1->text(), QStringLiteral("Uniform Loads (select one, click!)"));
+        QCOMPARE(f.w.List1->count(), 50);
+        ClickRow(f.w.List1, 2);
+        QCOMPARE(f.t.state.UniformLiveFlags[2], int16_t(-1));
+        QCOMPARE(f.t.state.ConcentratedLiveFlags[2], int16_t(0));
+    }
+
+    void clearEmptiesBothTablesAndTheList() {
+        Fixture f;
+        ClickRow(f.w.List1, 0);
+        ClickRow(f.w.List1, 49);
+        f.Click(f.w.Option3D2);
+        ClickRow(f.w.List1, 0);
+        ClickRow(f.w.List1, 8);
+        f.t.state.UniformLiveFlags[75] = -1; // the last slot, beyond the list's rows
+
+        f.Click(f.w.Command3D2);
+        QCOMPARE(f.w.List2->count(), 0);
+        QVERIFY(AllZero(f.t.state.UniformLiveFlags));
+        QVERIFY(AllZero(f.t.state.ConcentratedLiveFlags));
+        QVERIFY(f.w.Option3D2->isChecked()); // the option and the selection list stay
+        QCOMPARE(f.w.List1->count(), 16);
+
+        ClickRow(f.w.List1, 12);
+        QCOMPARE(Rows(f.w.List2),
+                 (QStringList{Uniform, "", Concentrated, "300 lbs on stair treads."}));
+        QVERIFY(f.t.dialogs.shown.empty());
+    }
+
+    // The blank first row is slot 0: marked, never printed, and the list is still rewritten.
+    void blankRowMarksSlotZero_data() {
+        QTest::addColumn<bool>("concentrated");
+        QTest::newRow("uniform") << false;
+        QTest::newRow("concentrated") << true;
+    }
+    void blankRowMarksSlotZero() {
+        QFETCH(bool, concentrated);
+        Fixture f;
+        if (concentrated) f.Click(f.w.Option3D2);
+        ClickRow(f.w.List1, 0);
+        QCOMPARE(Rows(f.w.List2), (QStringList{Uniform, "", Concentrated}));
+        QCOMPARE(f.t.state.UniformLiveFlags[0], int16_t(concentrated ? 0 : -1));
+        QCOMPARE(f.t.state.ConcentratedLiveFlags[0], int16_t(concentrated ? -1 : 0));
+    }
+
+    // The list never gives such a row; the handler refuses it rather than write past a table.
+    void rowOutsideTheTableIsRefused_data() {
+        QTest::addColumn<bool>("concentrated");
+        QTest::addColumn<int>("row");
+        QTest::newRow("uniform, past slot 75") << false << 76;
+        QTest::newRow("concentrated, past slot 25") << true << 26;
+        QTest::newRow("negative") << false << -1;
+    }
+    void rowOutsideTheTableIsRefused() {
+        QFETCH(bool, concentrated);
+        QFETCH(int, row);
+        Fixture f;
+        if (concentrated) f.Click(f.w.Option3D2);
+        const CalcState before = f.t.state;
+        f.w.List1_Click(row);
+        QCOMPARE(f.t.dialogs.Messages(), QStringList{SubscriptText});
+        QVERIFY(f.t.state.UniformLiveFlags == before.UniformLiveFlags);
+        QVERIFY(f.t.state.ConcentratedLiveFlags == before.ConcentratedLiveFlags);
+        QCOMPARE(Rows(f.w.List2), (QStringList{Uniform, "", Concentrated}));
+    }
+
+    void doneHidesAndKeepsTheWindow() {
+        TestApp t;
+        QPointer<LiveWindow> w = new LiveWindow(t.app);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::mouseClick(w->Option3D2, Qt::LeftButton);
+        ClickRow(w->List1, 3);
+        QTest::mouseClick(w->Command3D1, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w);
+        w->show();
+        QVERIFY(w->Option3D2->isChecked());
+        QCOMPARE(w->List1->count(), 16);
+        QCOMPARE(Rows(w->List2), (QStringList{Uniform, "", Concentrated,
+                                              "100 lbs on greenhouse roofbars, purlins "
+                                              "and rafters."}));
+        delete w;
+    }
+
+    void helpOpensTheViewer() {
+        Fixture f;
+        QCOMPARE(f.w.hlp->text(), QStringLiteral("&Help"));
+        f.w.hlp->trigger();
+        QVERIFY(f.t.help.Window() && f.t.help.Window()->isVisible());
+    }
+
+    // At its first size every control has its room, none overlaps another, List1 shows about
+    // twelve rows and List2 ten, and every line either list can hold fits without scrolling.
+    void defaultSizeFitsEverything() {
+        Fixture f;
+        f.t.state.UniformLiveFlags.fill(-1);
+        f.t.state.ConcentratedLiveFlags.fill(-1);
+        ClickRow(f.w.List1, 0);
+        QCOMPARE(f.w.List2->count(), 1 + 49 + 4 + 2 + 15);
+        const QList<QWidget*> controls = {f.w.Label1,    f.w.List1,     f.w.List2,
+                                          f.w.Option3D1, f.w.Option3D2, f.w.Command3D1,
+                                          f.w.Command3D2};
+        for (QWidget* c : controls) {
+            QVERIFY2(c->width() >= std::max(c->minimumWidth(), c->sizeHint().width()) ||
+                         qobject_cast<QListWidget*>(c),
+                     qPrintable(c->objectName()));
+            QVERIFY2(c->height() >= c->minimumHeight(), qPrintable(c->objectName()));
+            for (QWidget* d : controls)
+                QVERIFY2(c == d || !c->geometry().intersects(d->geometry()),
+                         qPrintable(c->objectName() + " overlaps " + d->objectName()));
+        }
+        QVERIFY(f.w.List1->viewport()->height() >= 12 * f.w.List1->sizeHintForRow(0));
+        QVERIFY(f.w.List2->viewport()->height() >= 10 * f.w.List2->sizeHintForRow(0));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.w.List2->horizontalScrollBar()->maximum(), 0);
+        f.Click(f.w.Option3D2);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.w.List1->horizontalScrollBar()->maximum(), 0);
+        f.Click(f.w.Option3D1);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.w.List1->horizontalScrollBar()->maximum(), 0);
+    }
+};
+
+CORVANE_UI_TEST_MAIN(LiveWindowTest)
+#include "live_window_test.moc"
