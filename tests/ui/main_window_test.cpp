@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -311,6 +312,67 @@ private slots:
         QVERIFY(checked > 100);
         QVERIFY(text.indexOf(QStringLiteral("END OF REPORT")) >
                 text.indexOf(QStringLiteral("Floor 40")));
+    }
+
+    void occupancyWindowsReachTheReport() {
+        TestApp t;
+        MainWindow w(t.app);
+        w.show();
+        auto open = [&](PictureButton* button, const char* name) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QWidget* window = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String(name)) window = top;
+            return window;
+        };
+        QWidget* live = open(w.Command3D5, "LIVE");
+        QWidget* impact = open(w.Command3D4, "impact");
+        QWidget* special = open(w.Command3D6, "SPECIAL");
+        QVERIFY(live && impact && special);
+        QVERIFY(w.liv->isChecked() && w.impu->isChecked() && w.speci->isChecked());
+
+        ClickRow(Find<QListWidget>(live, "List1"), 9); // cornices
+        QTest::mouseClick(Find<QRadioButton>(live, "Option3D2"), Qt::LeftButton);
+        ClickRow(Find<QListWidget>(live, "List1"), 5); // libraries
+        ClickRow(Find<QListWidget>(impact, "List1"), 4);
+        ClickRow(Find<QListWidget>(special, "List1"), 6);
+        ClickRow(Find<QListWidget>(special, "List1"), 4);
+        DoubleClickRow(Find<QListWidget>(special, "List1"), 6); // taken back
+
+        // Done only hides a window: opened again, it is the same one with its lists.
+        QTest::mouseClick(Find<QPushButton>(live, "Command3D1"), Qt::LeftButton);
+        QVERIFY(!live->isVisible());
+        QCOMPARE(open(w.Command3D5, "LIVE"), live);
+        QVERIFY(live->isVisible());
+        QCOMPARE(Rows(Find<QListWidget>(live, "List2")).size(), 5);
+
+        QTest::mouseClick(w.Command3D10, Qt::LeftButton);
+        const QStringList report = Rows(w.Viewer()->List1);
+        const QStringList expected = {
+            "     ",
+            "     BY: ",
+            "     DATE: ",
+            " ",
+            " ",
+            "LIVE LOADS",
+            "**********",
+            "UNIFORM LIVE LOADS",
+            "60 lbs/sf on cornices.",
+            "",
+            "CONSENTRATED LIVE LOADS",
+            "1000 lbs in libraries.",
+            " ",
+            "IMPACT LOADS",
+            "************",
+            "Increase hanger for Floors or Balconies Loads by 33%",
+            " ",
+            "SPECIAL LOADS",
+            "*************",
+            "Construction loads, including wind loads will be considered.",
+            "",
+            " ",
+            "END OF REPORT"};
+        QCOMPARE(report, expected);
     }
 
     void cancelledPrintDialogPrintsNothing() {
