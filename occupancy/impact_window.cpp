@@ -3,6 +3,7 @@
 #include "report/occupancy_lines.h"
 #include "shell/app_context.h"
 #include "shell/center_form.h"
+#include "shell/controls.h"
 #include "shell/dialogs.h"
 #include "shell/help_viewer.h"
 #include "shell/list_box.h"
@@ -20,25 +21,6 @@
 namespace corvane {
 
 namespace {
-
-QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setMinimumSize(std::max(100, b->sizeHint().width()), 30);
-    return b;
-}
-
-// Room for `rows` rows, and for the widest of `lines` without a horizontal scroll bar.
-void SizeForLines(QListWidget* list, const std::vector<std::string>& lines, int rows) {
-    const QFontMetrics fm(list->font());
-    int widest = 0;
-    for (const auto& line : lines)
-        widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(line)));
-    const int frame = 2 * list->frameWidth();
-    const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-    list->setMinimumSize(widest + frame + bar + 16, rows * (fm.height() + 2) + frame);
-}
 
 // Every line the results list can hold: the list with every item marked.
 std::vector<std::string> EveryImpactLine() {
@@ -68,18 +50,18 @@ ImpactWindow::ImpactWindow(AppContext& app) : app_(app) {
 
     // The blank row and the five items fit without scrolling.
     List1 = new ListBox(QStringLiteral("List1"), central);
-    SizeForLines(List1, {ImpactListTexts.begin(), ImpactListTexts.end()}, 7);
+    SizeListForLines(List1, {ImpactListTexts.begin(), ImpactListTexts.end()}, 7);
     layout->addWidget(List1, 6);
 
     List2 = new ListBox(QStringLiteral("List2"), central);
-    SizeForLines(List2, EveryImpactLine(), 10);
+    SizeListForLines(List2, EveryImpactLine(), 10);
     layout->addWidget(List2, 10);
 
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(10);
     bottom->addStretch();
-    Command3D2 = Button("Command3D2", QStringLiteral("Done"), central);
-    Command3D1 = Button("Command3D1", QStringLiteral("Clear"), central);
+    Command3D2 = CommandButton("Command3D2", QStringLiteral("Done"), central);
+    Command3D1 = CommandButton("Command3D1", QStringLiteral("Clear"), central);
     bottom->addWidget(Command3D2);
     bottom->addWidget(Command3D1);
     layout->addSpacing(2);

@@ -3,6 +3,7 @@
 #include "report/occupancy_lines.h"
 #include "shell/app_context.h"
 #include "shell/center_form.h"
+#include "shell/controls.h"
 #include "shell/dialogs.h"
 #include "shell/help_viewer.h"
 #include "shell/list_box.h"
@@ -23,25 +24,6 @@
 namespace corvane {
 
 namespace {
-
-QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setMinimumSize(std::max(100, b->sizeHint().width()), 30);
-    return b;
-}
-
-// Room for `rows` rows, and for the widest of `lines` without a horizontal scroll bar.
-void SizeForLines(QListWidget* list, const std::vector<std::string>& lines, int rows) {
-    const QFontMetrics fm(list->font());
-    int widest = 0;
-    for (const auto& line : lines)
-        widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(line)));
-    const int frame = 2 * list->frameWidth();
-    const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-    list->setMinimumSize(widest + frame + bar + 16, rows * (fm.height() + 2) + frame);
-}
 
 template <std::size_t N> std::vector<std::string> Texts(const std::array<std::string, N>& t) {
     return {t.begin(), t.end()};
@@ -66,23 +48,18 @@ LiveWindow::LiveWindow(AppContext& app) : app_(app) {
     layout->setContentsMargins(12, 10, 12, 12);
     layout->setSpacing(8);
 
-    Label1 = new QLabel(central);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont bold = Label1->font();
-    bold.setBold(true);
-    Label1->setFont(bold);
-    Label1->setMinimumHeight(Label1->fontMetrics().height() + 4);
+    Label1 = PromptLabel("Label1", central);
     layout->addWidget(Label1);
 
     List1 = new ListBox(QStringLiteral("List1"), central);
     std::vector<std::string> choices = Texts(UniformLiveListTexts);
     choices.insert(choices.end(), ConcentratedLiveListTexts.begin(),
                    ConcentratedLiveListTexts.end());
-    SizeForLines(List1, choices, 12);
+    SizeListForLines(List1, choices, 12);
     layout->addWidget(List1, 12);
 
     List2 = new ListBox(QStringLiteral("List2"), central);
-    SizeForLines(List2, EveryLoadLine(), 10);
+    SizeListForLines(List2, EveryLoadLine(), 10);
     layout->addWidget(List2, 10);
 
     auto* bottom = new QHBoxLayout;
@@ -96,8 +73,8 @@ LiveWindow::LiveWindow(AppContext& app) : app_(app) {
     bottom->addSpacing(6);
     bottom->addWidget(Option3D2);
     bottom->addStretch();
-    Command3D1 = Button("Command3D1", QStringLiteral("Done"), central);
-    Command3D2 = Button("Command3D2", QStringLiteral("Clear"), central);
+    Command3D1 = CommandButton("Command3D1", QStringLiteral("Done"), central);
+    Command3D2 = CommandButton("Command3D2", QStringLiteral("Clear"), central);
     bottom->addWidget(Command3D1);
     bottom->addWidget(Command3D2);
     layout->addSpacing(2);

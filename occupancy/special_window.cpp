@@ -3,6 +3,7 @@
 #include "report/occupancy_lines.h"
 #include "shell/app_context.h"
 #include "shell/center_form.h"
+#include "shell/controls.h"
 #include "shell/dialogs.h"
 #include "shell/help_viewer.h"
 #include "shell/list_box.h"
@@ -21,25 +22,6 @@
 namespace corvane {
 
 namespace {
-
-QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setMinimumSize(std::max(100, b->sizeHint().width()), 30);
-    return b;
-}
-
-// Room for `rows` rows, and for the widest of `lines` without a horizontal scroll bar.
-void SizeForLines(QListWidget* list, const std::vector<std::string>& lines, int rows) {
-    const QFontMetrics fm(list->font());
-    int widest = 0;
-    for (const auto& line : lines)
-        widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(line)));
-    const int frame = 2 * list->frameWidth();
-    const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-    list->setMinimumSize(widest + frame + bar + 16, rows * (fm.height() + 2) + frame);
-}
 
 // Every line the notes list can hold: the list with every item marked.
 std::vector<std::string> EveryNoteLine() {
@@ -63,7 +45,7 @@ SpecialWindow::SpecialWindow(AppContext& app) : app_(app) {
     auto* top = new QHBoxLayout;
     top->setSpacing(14);
     List1 = new ListBox(QStringLiteral("List1"), central);
-    SizeForLines(List1, {SpecialListTexts.begin(), SpecialListTexts.end()}, 9);
+    SizeListForLines(List1, {SpecialListTexts.begin(), SpecialListTexts.end()}, 9);
     top->addWidget(List1, 3);
     Label1 = new QLabel(QStringLiteral("Select Item, click!,  Dbl Click in this box to delete "
                                        "item from lower selection box."),
@@ -88,14 +70,14 @@ SpecialWindow::SpecialWindow(AppContext& app) : app_(app) {
     layout->addLayout(top, 9);
 
     List2 = new ListBox(QStringLiteral("List2"), central);
-    SizeForLines(List2, EveryNoteLine(), 12);
+    SizeListForLines(List2, EveryNoteLine(), 12);
     layout->addWidget(List2, 12);
 
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(10);
     bottom->addStretch();
-    Command3D1 = Button("Command3D1", QStringLiteral("Done"), central);
-    Command3D2 = Button("Command3D2", QStringLiteral("Clear All"), central);
+    Command3D1 = CommandButton("Command3D1", QStringLiteral("Done"), central);
+    Command3D2 = CommandButton("Command3D2", QStringLiteral("Clear All"), central);
     bottom->addWidget(Command3D1);
     bottom->addWidget(Command3D2);
     layout->addLayout(bottom);

@@ -7,6 +7,7 @@
 #include "seismic/zone_map_dialog.h"
 #include "shell/app_context.h"
 #include "shell/center_form.h"
+#include "shell/controls.h"
 #include "shell/dialogs.h"
 #include "shell/help_viewer.h"
 #include "shell/list_box.h"
@@ -25,13 +26,6 @@
 namespace corvane {
 
 namespace {
-
-QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* TextBox(const char* name, QWidget* parent, int width = 110) {
     auto* t = new QLineEdit(parent);
@@ -65,21 +59,22 @@ SeismicWindow::SeismicWindow(AppContext& app) : app_(app) {
     // The column of input buttons, and the two computing buttons under it.
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(6);
-    Command3D1 = Button("Command3D1", QStringLiteral("Zone"), central);
-    Command3D2 = Button("Command3D2", QStringLiteral("Use Group"), central);
-    Command3D3 = Button("Command3D3", QStringLiteral("Importance Factor"), central);
-    Command3D4 = Button("Command3D4", QStringLiteral("Horiz. Force Factor K"), central);
-    Command3D5 = Button("Command3D5", QStringLiteral("Natural Period T"), central);
-    Command3D7 = Button("Command3D7", QStringLiteral("Soil Factor"), central);
-    Command3D6 = Button("Command3D6", QStringLiteral("Weight of Each Level"), central);
+    Command3D1 = CommandButton("Command3D1", QStringLiteral("Zone"), central);
+    Command3D2 = CommandButton("Command3D2", QStringLiteral("Use Group"), central);
+    Command3D3 = CommandButton("Command3D3", QStringLiteral("Importance Factor"), central);
+    Command3D4 = CommandButton("Command3D4", QStringLiteral("Horiz. Force Factor K"), central);
+    Command3D5 = CommandButton("Command3D5", QStringLiteral("Natural Period T"), central);
+    Command3D7 = CommandButton("Command3D7", QStringLiteral("Soil Factor"), central);
+    Command3D6 = CommandButton("Command3D6", QStringLiteral("Weight of Each Level"), central);
     for (QPushButton* b :
          {Command3D1, Command3D2, Command3D3, Command3D4, Command3D5, Command3D7, Command3D6}) {
         b->setMinimumHeight(30);
         buttons->addWidget(b);
     }
     auto* compute = new QHBoxLayout;
-    Command3D10 = Button("Command3D10", QStringLiteral("Calc. Final Lateral Loads"), central);
-    Command3D8 = Button("Command3D8", QStringLiteral("OK, Done"), central);
+    Command3D10 =
+        CommandButton("Command3D10", QStringLiteral("Calc. Final Lateral Loads"), central);
+    Command3D8 = CommandButton("Command3D8", QStringLiteral("OK, Done"), central);
     Command3D10->setMinimumHeight(34);
     Command3D8->setMinimumHeight(34);
     compute->addWidget(Command3D10, 3);
@@ -91,12 +86,7 @@ SeismicWindow::SeismicWindow(AppContext& app) : app_(app) {
 
     // The prompt and the selection list at the top right.
     auto* selection = new QVBoxLayout;
-    Label1 = new QLabel(central);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont bold = Label1->font();
-    bold.setBold(true);
-    Label1->setFont(bold);
-    Label1->setMinimumHeight(Label1->fontMetrics().height() + 4);
+    Label1 = PromptLabel("Label1", central);
     List1 = new ListBox(QStringLiteral("List1"), central);
     selection->addWidget(Label1);
     selection->addWidget(List1, 1);
@@ -163,15 +153,18 @@ QWidget* SeismicWindow::BuildFloorPanel(QWidget* parent) {
     layout->setVerticalSpacing(6);
 
     auto* countRow = new QHBoxLayout;
+    countRow->setSpacing(8);
     countRow->addWidget(new QLabel(QStringLiteral("No. of Floors"), Panel3D3));
     Text4 = TextBox("Text4", Panel3D3, 70);
     countRow->addWidget(Text4);
-    Command3D14 = Button("Command3D14", QStringLiteral("Enter"), Panel3D3);
+    Command3D14 = CommandButton("Command3D14", QStringLiteral("Enter"), Panel3D3);
     countRow->addWidget(Command3D14);
     countRow->addStretch();
     layout->addLayout(countRow, 0, 0, 1, 2);
 
     auto* entry = new QGridLayout;
+    entry->setHorizontalSpacing(10);
+    entry->setVerticalSpacing(6);
     entry->addWidget(new QLabel(QStringLiteral("Floor"), Panel3D3), 0, 0);
     entry->addWidget(new QLabel(QStringLiteral("Weight (lbs)"), Panel3D3), 0, 1);
     entry->addWidget(new QLabel(QStringLiteral("Height above base (ft)"), Panel3D3), 0, 2);
@@ -186,7 +179,7 @@ QWidget* SeismicWindow::BuildFloorPanel(QWidget* parent) {
     Text6 = TextBox("Text6", Panel3D3);
     entry->addWidget(Text5, 1, 1);
     entry->addWidget(Text6, 1, 2);
-    Command3D12 = Button("Command3D12", QStringLiteral("Enter"), Panel3D3);
+    Command3D12 = CommandButton("Command3D12", QStringLiteral("Enter"), Panel3D3);
     entry->addWidget(Command3D12, 2, 1);
 
     auto* left = new QVBoxLayout;
@@ -208,8 +201,8 @@ QWidget* SeismicWindow::BuildFloorPanel(QWidget* parent) {
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    Command3D13 = Button("Command3D13", QStringLiteral("OK, Done"), Panel3D3);
-    Command3D11 = Button("Command3D11", QStringLiteral("Cancel"), Panel3D3);
+    Command3D13 = CommandButton("Command3D13", QStringLiteral("OK, Done"), Panel3D3);
+    Command3D11 = CommandButton("Command3D11", QStringLiteral("Cancel"), Panel3D3);
     bottom->addWidget(Command3D13);
     bottom->addWidget(Command3D11);
     layout->addLayout(bottom, 2, 0, 1, 2);
@@ -236,8 +229,8 @@ QWidget* SeismicWindow::BuildPeriodPanel(QWidget* parent) {
         boxes->addWidget(*texts[i], i, 1);
     }
     boxes->addWidget(new QLabel(QStringLiteral("Enter Units in FT"), Panel3D2), 3, 0, 1, 2);
-    Command3D9 = Button("Command3D9", QStringLiteral("OK"), Panel3D2);
-    Command3D15 = Button("Command3D15", QStringLiteral("Cancel"), Panel3D2);
+    Command3D9 = CommandButton("Command3D9", QStringLiteral("OK"), Panel3D2);
+    Command3D15 = CommandButton("Command3D15", QStringLiteral("Cancel"), Panel3D2);
     boxes->addWidget(Command3D9, 4, 0, 1, 2);
     boxes->addWidget(Command3D15, 5, 0, 1, 2);
     boxes->setRowStretch(6, 1);

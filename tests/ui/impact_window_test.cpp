@@ -146,15 +146,8 @@ private slots:
         QCOMPARE(f.w.List2->count(), 8);
         const QList<QWidget*> controls = {f.w.Label1, f.w.List1, f.w.List2, f.w.Command3D1,
                                           f.w.Command3D2};
-        for (QWidget* c : controls) {
-            QVERIFY2(c->width() >= std::max(c->minimumWidth(), c->sizeHint().width()) ||
-                         qobject_cast<QListWidget*>(c),
-                     qPrintable(c->objectName()));
-            QVERIFY2(c->height() >= c->minimumHeight(), qPrintable(c->objectName()));
-            for (QWidget* d : controls)
-                QVERIFY2(c == d || !c->geometry().intersects(d->geometry()),
-                         qPrintable(c->objectName() + " overlaps " + d->objectName()));
-        }
+        const QString fault = LayoutFault(controls);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCoreApplication::processEvents();
         for (QListWidget* list :
              {static_cast<QListWidget*>(f.w.List1), static_cast<QListWidget*>(f.w.List2)}) {

@@ -210,15 +210,8 @@ private slots:
         const QList<QWidget*> controls = {f.w.Label1,    f.w.List1,     f.w.List2,
                                           f.w.Option3D1, f.w.Option3D2, f.w.Command3D1,
                                           f.w.Command3D2};
-        for (QWidget* c : controls) {
-            QVERIFY2(c->width() >= std::max(c->minimumWidth(), c->sizeHint().width()) ||
-                         qobject_cast<QListWidget*>(c),
-                     qPrintable(c->objectName()));
-            QVERIFY2(c->height() >= c->minimumHeight(), qPrintable(c->objectName()));
-            for (QWidget* d : controls)
-                QVERIFY2(c == d || !c->geometry().intersects(d->geometry()),
-                         qPrintable(c->objectName() + " overlaps " + d->objectName()));
-        }
+        const QString fault = LayoutFault(controls);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(f.w.List1->viewport()->height() >= 12 * f.w.List1->sizeHintForRow(0));
         QVERIFY(f.w.List2->viewport()->height() >= 10 * f.w.List2->sizeHintForRow(0));
         QCoreApplication::processEvents();

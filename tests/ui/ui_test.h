@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QTest>
+#include <algorithm>
 
 namespace corvane {
 
@@ -50,6 +51,21 @@ inline QStringList Rows(const QListWidget* list) {
     for (int i = 0; i < list->count(); ++i)
         out << list->item(i)->text();
     return out;
+}
+
+// Every control has at least its minimum size (and all but lists their preferred width) and none
+// overlaps another. Empty when so, else what is wrong.
+inline QString LayoutFault(const QList<QWidget*>& controls) {
+    for (QWidget* c : controls) {
+        const bool list = qobject_cast<QListWidget*>(c) != nullptr;
+        if ((!list && c->width() < std::max(c->minimumWidth(), c->sizeHint().width())) ||
+            c->height() < c->minimumHeight())
+            return c->objectName() + QStringLiteral(" is cramped");
+        for (QWidget* d : controls)
+            if (c != d && c->geometry().intersects(d->geometry()))
+                return c->objectName() + QStringLiteral(" overlaps ") + d->objectName();
+    }
+    return {};
 }
 
 template <class T> T* Find(QWidget* window, const char* name) {

@@ -1,0 +1,26 @@
+#pragma once
+
+// Small makers for the controls every window builds the same way.
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+namespace corvane {
+
+// A 3-D command button: named, never the default button, at least 100 by 30 pixels.
+QPushButton* CommandButton(const char* name, const QString& caption, QWidget* parent);
+
+// The prompt above a selection list, in bold.
+QLabel* PromptLabel(const char* name, QWidget* parent);
+
+// Gives a list room for `rows` rows and for the widest of `lines` without a horizontal scroll bar.
+void SizeListForLines(QListWidget* list, const std::vector<std::string>& lines, int rows);
+
+} // namespace corvane
