@@ -20,6 +20,8 @@ median() { tr ' ' '\n' | grep . | sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a
 tb=$(echo "${times[startup_bare]}" | median); tp=$(echo "${times[startup_program]}" | median)
 mb=$(echo "${mems[startup_bare]}" | median); mp=$(echo "${mems[startup_program]}" | median)
 printf 'runs each: %d\n' "$runs"
-printf 'bare window : %8.1f ms  %8d kB\n' "$(echo "$tb/1000" | bc -l)" "$mb"
-printf 'program     : %8.1f ms  %8d kB\n' "$(echo "$tp/1000" | bc -l)" "$mp"
-printf 'ratio       : %8.2f     %8.2f\n' "$(echo "$tp/$tb" | bc -l)" "$(echo "$mp/$mb" | bc -l)"
+awk -v tb="$tb" -v tp="$tp" -v mb="$mb" -v mp="$mp" 'BEGIN {
+  printf "bare window : %8.1f ms  %8d kB\n", tb / 1000, mb
+  printf "program     : %8.1f ms  %8d kB\n", tp / 1000, mp
+  printf "ratio       : %8.2f     %8.2f\n", tp / tb, mp / mb
+}'
