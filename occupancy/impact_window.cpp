@@ -1,12 +1,12 @@
 #include "occupancy/impact_window.h"
 
+#include "platform/center_form.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/help_viewer.h"
+#include "platform/list_box.h"
 #include "report/occupancy_lines.h"
 #include "shell/app_context.h"
-#include "shell/center_form.h"
-#include "shell/controls.h"
-#include "shell/dialogs.h"
-#include "shell/help_viewer.h"
-#include "shell/list_box.h"
 #include "state/calc_state.h"
 
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
 #include "report/report_window.h"
 
+#include "platform/center_form.h"
+#include "platform/dialogs.h"
+#include "platform/help_viewer.h"
+#include "platform/picture_box.h"
 #include "report/report_builder.h"
 #include "shell/app_context.h"
-#include "shell/center_form.h"
-#include "shell/dialogs.h"
-#include "shell/help_viewer.h"
-#include "shell/picture_box.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #include "seismic/seismic_diagrams.h"
 
-#include "shell/picture_box.h"
+#include "platform/picture_box.h"
 
 #include <initializer_list>
 

@@ -1,12 +1,12 @@
 #include "seismic/zone_map_dialog.h"
 
+#include "platform/center_form.h"
+#include "platform/dialogs.h"
+#include "platform/help_viewer.h"
+#include "platform/map_view.h"
+#include "platform/picture_store.h"
 #include "seismic/seismic_calc.h"
 #include "shell/app_context.h"
-#include "shell/center_form.h"
-#include "shell/dialogs.h"
-#include "shell/help_viewer.h"
-#include "shell/map_view.h"
-#include "shell/picture_store.h"
 #include "state/calc_state.h"
 
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #include "shell/about_box.h"
 
-#include "shell/center_form.h"
-#include "shell/picture_box.h"
-#include "shell/picture_store.h"
+#include "platform/center_form.h"
+#include "platform/picture_box.h"
+#include "platform/picture_store.h"
 
 #include <QGridLayout>
 #include <QLabel>

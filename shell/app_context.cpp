@@ -1,6 +1,6 @@
 #include "shell/app_context.h"
 
-#include "shell/picture_store.h"
+#include "platform/picture_store.h"
 
 namespace corvane {
 

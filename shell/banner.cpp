@@ -1,6 +1,6 @@
 #include "shell/banner.h"
 
-#include "shell/picture_store.h"
+#include "platform/picture_store.h"
 
 #include <QPainter>
 

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <ostream>
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,7 +59,9 @@ struct LinesCase {
 };
 
 // A failing row names itself, here and in the test list.
-void PrintTo(const LinesCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LinesCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 Flag U(std::size_t slot, int16_t value = -1) {
     return {Table::Uniform, slot, value};

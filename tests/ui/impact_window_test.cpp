@@ -1,7 +1,7 @@
 #include "ui_test.h"
 
 #include "occupancy/impact_window.h"
-#include "shell/list_box.h"
+#include "platform/list_box.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "ui_test.h"
 
 #include "occupancy/live_window.h"
-#include "shell/list_box.h"
+#include "platform/list_box.h"
 #include "state/numbers.h"
 
 #include <QLabel>

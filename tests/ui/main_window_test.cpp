@@ -1,12 +1,12 @@
 #include "ui_test.h"
 
+#include "platform/panel3d.h"
+#include "platform/picture_box.h"
+#include "platform/picture_button.h"
 #include "report/report_builder.h"
 #include "report/report_window.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
-#include "shell/panel3d.h"
-#include "shell/picture_box.h"
-#include "shell/picture_button.h"
 
 #include <QAction>
 #include <QGuiApplication>

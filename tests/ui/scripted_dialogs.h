@@ -3,7 +3,7 @@
 // The dialogs as a test scripts them: every text shown is recorded, and input boxes, questions,
 // the font dialog and the print dialog answer from queues the test fills.
 
-#include "shell/dialogs.h"
+#include "platform/dialogs.h"
 
 #include <QPrinter>
 #include <QStringList>

@@ -1,14 +1,14 @@
 #include "ui_test.h"
 
+#include "platform/list_box.h"
+#include "platform/map_view.h"
+#include "platform/panel3d.h"
+#include "platform/picture_box.h"
+#include "platform/picture_button.h"
 #include "report/report_builder.h"
 #include "seismic/seismic_window.h"
 #include "seismic/zone_map_dialog.h"
-#include "shell/list_box.h"
 #include "shell/main_window.h"
-#include "shell/map_view.h"
-#include "shell/panel3d.h"
-#include "shell/picture_box.h"
-#include "shell/picture_button.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "ui_test.h"
 
+#include "platform/list_box.h"
+#include "platform/map_view.h"
 #include "seismic/seismic_window.h"
 #include "seismic/zone_map_dialog.h"
-#include "shell/list_box.h"
-#include "shell/map_view.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "shell/center_form.h"
+#include "platform/center_form.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "shell/list_box.h"
+#include "platform/list_box.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "shell/help_viewer.h"
+#include "platform/help_viewer.h"
 
-#include "shell/center_form.h"
+#include "platform/center_form.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -1,4 +1,4 @@
-#include "shell/picture_store.h"
+#include "platform/picture_store.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "shell/panel3d.h"
+#include "platform/panel3d.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "shell/picture_box.h"
+#include "platform/picture_box.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

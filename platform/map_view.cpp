@@ -1,4 +1,4 @@
-#include "shell/map_view.h"
+#include "platform/map_view.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,6 +1,6 @@
-#include "shell/picture_button.h"
+#include "platform/picture_button.h"
 
-#include "shell/picture_store.h"
+#include "platform/picture_store.h"
 
 namespace corvane {
 
