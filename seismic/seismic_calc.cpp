@@ -2,6 +2,7 @@
 
 #include "state/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -38,10 +39,18 @@ void DistributeForces(const CalcState& s, float v, float ft, FloorArray& forces)
     forces[n] = StoreSingle(static_cast<double>(forces[n]) + ft);
 }
 
+// The part of V applied at the top floor: 0.07 T V for every period, but never more than the
+// code's limit of 0.25 V (reached at T = 3.57 s), which also keeps V - Ft from turning negative.
+float TopForce(float t, float v) {
+    return StoreSingle(std::min(0.07 * t * v, 0.25 * static_cast<double>(v)));
+}
+
 } // namespace
 
 Outcome ComputeNaturalPeriod(CalcState& s, const PeriodInputs& in) {
     Outcome out;
+    const float oldH = s.BuildingHeight, oldD1 = s.BuildingWidth, oldD2 = s.BuildingDepth;
+    bool computed = false;
     try {
         // The dimensions are kept even when a check below refuses them, so the summary shows
         // what was typed.
@@ -49,43 +58,59 @@ Outcome ComputeNaturalPeriod(CalcState& s, const PeriodInputs& in) {
         s.BuildingWidth = StoreSingle(ReadLeadingNumber(in.d1));
         s.BuildingDepth = StoreSingle(ReadLeadingNumber(in.d2));
 
-        if (s.BuildingWidth <= 0) return out.Stop("YOU NEED A VALUE FOR D1!");
-        if (s.BuildingDepth <= 0) return out.Stop("YOU NEED A VALUE FOR D2!");
-        if (s.BuildingHeight <= 0) return out.Stop("YOU NEED A VALUE FOR H!");
-
-        const double h = s.BuildingHeight;
-        switch (in.buildingType) {
-        case 1: // shear walls or exterior concrete frames
-        case 2: // braced frames or isolated shear walls
-        {
-            // T = 0.05 H / sqrt(D), D the plan dimension in the direction of the forces. Both
-            // are computed before either is stored, so the pair always belongs together.
-            const float tw = StoreSingle(0.05 * h / std::pow(s.BuildingWidth, 0.5));
-            const float td = StoreSingle(0.05 * h / std::pow(s.BuildingDepth, 0.5));
-            s.PeriodWidth = tw;
-            s.PeriodDepth = td;
-            break;
-        }
-        case 3: // moment-resisting frames: T = Ct H^(3/4), the same in both directions
-        {
-            s.PeriodCoefficientCt = StoreSingle(in.steelFrame ? 0.035 : 0.03);
-            s.PeriodWidth = StoreSingle(s.PeriodCoefficientCt * std::pow(h, 0.75));
-            s.PeriodDepth = s.PeriodWidth;
-            break;
-        }
-        default: // the blank row: no building type, no period
-            break;
+        if (s.BuildingWidth <= 0)
+            out.Stop("YOU NEED A VALUE FOR D1!");
+        else if (s.BuildingDepth <= 0)
+            out.Stop("YOU NEED A VALUE FOR D2!");
+        else if (s.BuildingHeight <= 0)
+            out.Stop("YOU NEED A VALUE FOR H!");
+        else {
+            const double h = s.BuildingHeight;
+            switch (in.buildingType) {
+            case 1: // shear walls or exterior concrete frames
+            case 2: // braced frames or isolated shear walls
+            {
+                // T = 0.05 H / sqrt(D), D the plan dimension in the direction of the forces.
+                // Both are computed before either is stored, so the pair always belongs
+                // together.
+                const float tw = StoreSingle(0.05 * h / std::pow(s.BuildingWidth, 0.5));
+                const float td = StoreSingle(0.05 * h / std::pow(s.BuildingDepth, 0.5));
+                s.PeriodWidth = tw;
+                s.PeriodDepth = td;
+                computed = true;
+                break;
+            }
+            case 3: // moment-resisting frames: T = Ct H^(3/4), the same in both directions
+            {
+                const float ct = StoreSingle(in.steelFrame ? 0.035 : 0.03);
+                const float t = StoreSingle(ct * std::pow(h, 0.75));
+                s.PeriodCoefficientCt = ct;
+                s.PeriodWidth = s.PeriodDepth = t;
+                computed = true;
+                break;
+            }
+            default: // the blank row: no building type, no period
+                break;
+            }
         }
     } catch (const RuntimeFault& fault) {
         out.Stop(fault.what());
     }
+    // Periods worked out from other dimensions than the stored ones would be printed next to
+    // them: they go. The top floor stands at the building height, whatever it now is.
+    const bool changed =
+        s.BuildingHeight != oldH || s.BuildingWidth != oldD1 || s.BuildingDepth != oldD2;
+    if (changed && !computed) s.PeriodWidth = s.PeriodDepth = 0;
+    if (s.FloorCount >= 1 && s.FloorCount <= MaxFloors)
+        s.FloorHeights[s.FloorCount] = s.BuildingHeight;
     return out;
 }
 
 Outcome CalculateLateralLoads(CalcState& s) {
     Outcome out;
-    // Cleared before the checks: forces from an earlier run must never be shown next to inputs
-    // that were changed since.
+    // Cleared before the checks and kept clear when the calculation is refused: loads from an
+    // earlier run must never be shown next to inputs that were changed since.
+    s.BaseShearWidth = s.BaseShearDepth = 0;
     s.FloorForceWidth.fill(0);
     s.FloorForceDepth.fill(0);
     try {
@@ -110,21 +135,19 @@ Outcome CalculateLateralLoads(CalcState& s) {
         // V = Z I K C S W, with 2.5 Av standing for the zone coefficient Z.
         const double base = 2.5 * s.SeismicAv * s.SeismicImportance * s.ForceFactorK *
                             s.SoilFactorS * s.TotalWeight;
-        s.BaseShearWidth = StoreSingle(base * s.SeismicCWidth);
-        s.BaseShearDepth = StoreSingle(base * s.SeismicCDepth);
-
-        // The part of V applied at the top: 0.07 T V, for every period and without a cap.
-        const float ftw = StoreSingle(0.07 * s.PeriodWidth * s.BaseShearWidth);
-        const float ftd = StoreSingle(0.07 * s.PeriodDepth * s.BaseShearDepth);
+        const float vw = StoreSingle(base * s.SeismicCWidth);
+        const float vd = StoreSingle(base * s.SeismicCDepth);
 
         s.ScratchA = SingleSum(
             n, [&](int i) { return static_cast<double>(s.FloorWeights[i]) * s.FloorHeights[i]; });
 
-        // Both directions are worked out in full before any force is stored, so a fault leaves
+        // Both directions are worked out in full before anything is stored, so a fault leaves
         // no half-distributed set behind.
         FloorArray fw{}, fd{};
-        DistributeForces(s, s.BaseShearWidth, ftw, fw);
-        DistributeForces(s, s.BaseShearDepth, ftd, fd);
+        DistributeForces(s, vw, TopForce(s.PeriodWidth, vw), fw);
+        DistributeForces(s, vd, TopForce(s.PeriodDepth, vd), fd);
+        s.BaseShearWidth = vw;
+        s.BaseShearDepth = vd;
         s.FloorForceWidth = fw;
         s.FloorForceDepth = fd;
     } catch (const RuntimeFault& fault) {
@@ -133,22 +156,35 @@ Outcome CalculateLateralLoads(CalcState& s) {
     return out;
 }
 
+bool LoadsComputed(const CalcState& s) {
+    return s.BaseShearWidth != 0 || s.BaseShearDepth != 0;
+}
+
+std::optional<Outcome> SeismicInputsChanged(CalcState& s, bool asked) {
+    if (!asked && !LoadsComputed(s)) return std::nullopt;
+    return CalculateLateralLoads(s);
+}
+
+std::string LoadsNotComputedLine(const Outcome& refused) {
+    return "Loads not computed: " +
+           (refused.messages.empty() ? std::string() : refused.messages.front());
+}
+
 Outcome EnterFloorCount(CalcState& s, std::string_view countText) {
     Outcome out;
-    try {
-        const int16_t n = ToInt16(ReadLeadingNumber(countText));
-        if (n < 0 || n > MaxFloors)
-            return out.Stop("The number of floors must be a whole number from 0 to 100.");
-        for (int i = 1; i <= MaxFloors; ++i) {
-            s.FloorWeights[i] = 0;
-            s.FloorHeights[i] = 0;
-        }
-        s.FloorCount = n;
-        // The top floor (possibly the roof) stands at the building height.
-        if (n >= 1) s.FloorHeights[n] = s.BuildingHeight;
-    } catch (const RuntimeFault& fault) {
-        out.Stop(fault.what());
+    // A text without a number (a typo) or a count beyond the tables is refused before a floor is
+    // cleared; the count is the nearest whole number.
+    const double count = std::nearbyint(ReadLeadingNumber(countText));
+    if (!BeginsWithNumber(countText) || !(count >= 0 && count <= MaxFloors))
+        return out.Stop("The number of floors must be a whole number from 0 to 100.");
+    const auto n = static_cast<int16_t>(count);
+    for (int i = 1; i <= MaxFloors; ++i) {
+        s.FloorWeights[i] = 0;
+        s.FloorHeights[i] = 0;
     }
+    s.FloorCount = n;
+    // The top floor (possibly the roof) stands at the building height.
+    if (n >= 1) s.FloorHeights[n] = s.BuildingHeight;
     return out;
 }
 
@@ -156,6 +192,9 @@ Outcome StoreFloor(CalcState& s, std::string_view floorCaption, std::string_view
                    std::string_view heightText) {
     Outcome out;
     try {
+        if (s.FloorCount < 1)
+            return out.Stop("Enter the number of floors first: type it in No. of Floors and "
+                            "press Enter.");
         const int16_t i = ToInt16(ReadLeadingNumber(floorCaption));
         if (i < 1 || i > s.FloorCount || i > MaxFloors)
             return out.Stop("Floor " + std::to_string(i) +

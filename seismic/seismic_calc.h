@@ -9,6 +9,7 @@
 #include "state/calc_state.h"
 #include "state/outcome.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,21 +27,41 @@ struct PeriodInputs {
 
 // Stores H, D1 and D2, checks them, then computes the periods of the chosen building type.
 // stopped is false once the checks have passed (also for a type that computes nothing): the
-// window then hides the period panel and refreshes the input summary.
+// window then hides the period panel. Whatever the outcome, periods that were not computed from
+// changed dimensions are cleared and the top floor is given the building height.
 Outcome ComputeNaturalPeriod(CalcState& s, const PeriodInputs& in);
 
-// Base shears and floor forces in both plan directions. The floor forces are cleared before any
-// check, so a refused calculation leaves them all 0 while earlier base shears stay. On success
-// (stopped false) the window refreshes its results list with ShowSeismicResults.
+// Base shears and floor forces in both plan directions. Both are cleared before any check and
+// stay clear when the calculation is refused, so no load outlives the inputs it came from. On
+// success (stopped false) the window refreshes its results list with ShowSeismicResults.
 Outcome CalculateLateralLoads(CalcState& s);
 
+// Whether base shears are stored.
+bool LoadsComputed(const CalcState& s);
+
+// Called by every handler that writes an input of the seismic calculations, after it did so.
+// What depends on what:
+//   - the periods on H, D1 and D2 (ComputeNaturalPeriod keeps them together, clearing periods
+//     that no longer belong to the stored dimensions), the top floor's height on H;
+//   - the base shears and floor forces on Av, I, K, S, both periods and the floor table.
+// Loads that are stored, or that the window was asked for (asked: its results list shows loads
+// or the line standing for them), are worked out again from the stored inputs without a message
+// box: the new loads when every check passes, else none. Returns that calculation's outcome, or
+// nothing when no loads were there to follow the inputs.
+std::optional<Outcome> SeismicInputsChanged(CalcState& s, bool asked);
+
+// The line the results list shows in place of loads that a calculation refused: what is missing.
+std::string LoadsNotComputedLine(const Outcome& refused);
+
 // The floor count "Enter": clears every floor and gives the top floor the building height.
-// A count outside 0 to 100 is refused before anything changes.
+// A count outside 0 to 100, or a text that does not begin with a number, is refused before
+// anything changes.
 Outcome EnterFloorCount(CalcState& s, std::string_view countText);
 
 // The floor "Enter": stores the weight and height of the floor whose number the floor label
 // shows; the top floor's height is set back to the building height whatever was typed for it.
-// A floor not in the list is refused before anything changes.
+// A floor not in the list, or any floor before a floor count was entered, is refused before
+// anything changes.
 Outcome StoreFloor(CalcState& s, std::string_view floorCaption, std::string_view weightText,
                    std::string_view heightText);
 

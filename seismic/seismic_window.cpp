@@ -312,12 +312,26 @@ void SeismicWindow::ShowSeismicResults() {
     try {
         List4->SetLines(corvane::ShowSeismicResults(app_.state).lines);
     } catch (const RuntimeFault& fault) {
+        List4->clear(); // never leave the loads of earlier inputs on show
         app_.dialogs.Message(this, QString::fromUtf8(fault.what()));
     }
 }
 
+void SeismicWindow::ShowLoads(const Outcome& calculation) {
+    if (calculation.stopped)
+        List4->SetLines({LoadsNotComputedLine(calculation)});
+    else
+        ShowSeismicResults();
+}
+
+void SeismicWindow::InputChanged() {
+    ShowSeismicInputs();
+    if (const auto calculation = SeismicInputsChanged(app_.state, loadsAsked_))
+        ShowLoads(*calculation);
+}
+
 void SeismicWindow::Command3D1_Click() {
-    if (!zoneMap_) zoneMap_ = new ZoneMapDialog(app_, [this] { ShowSeismicInputs(); });
+    if (!zoneMap_) zoneMap_ = new ZoneMapDialog(app_, [this] { InputChanged(); });
     zoneMap_->show();
     zoneMap_->raise();
     zoneMap_->activateWindow();
@@ -347,7 +361,7 @@ void SeismicWindow::Command3D7_Click() {
 
 void SeismicWindow::List1_Click(int row) {
     if (SeismicListMode != PeriodBuildingList) {
-        if (TakeSeismicSelection(app_.state, SeismicListMode, row)) ShowSeismicInputs();
+        if (TakeSeismicSelection(app_.state, SeismicListMode, row)) InputChanged();
         return;
     }
     ShowPanel(Panel3D2);
@@ -382,10 +396,12 @@ void SeismicWindow::FillFloorList() {
 
 void SeismicWindow::Command3D14_Click() {
     const Outcome o = EnterFloorCount(app_.state, Text(Text4));
+    if (!o.stopped) {
+        Label9->setText(QStringLiteral("1"));
+        FillFloorList();
+        InputChanged();
+    }
     app_.dialogs.Messages(this, o.messages);
-    if (o.stopped) return;
-    Label9->setText(QStringLiteral("1"));
-    FillFloorList();
 }
 
 void SeismicWindow::List3_Click(int row) {
@@ -399,8 +415,11 @@ void SeismicWindow::List3_Click(int row) {
 void SeismicWindow::Command3D12_Click() {
     const Outcome o =
         StoreFloor(app_.state, Label9->text().toStdString(), Text(Text5), Text(Text6));
+    if (!o.stopped) {
+        FillFloorList();
+        InputChanged();
+    }
     app_.dialogs.Messages(this, o.messages);
-    if (!o.stopped) FillFloorList();
 }
 
 void SeismicWindow::Command3D13_Click() {
@@ -421,22 +440,23 @@ void SeismicWindow::Command3D9_Click() {
     in.buildingType = SeismicListMode == PeriodBuildingList ? List1->currentRow() : 0;
     in.steelFrame = Option1->isChecked();
     const Outcome o = ComputeNaturalPeriod(app_.state, in);
+    // The dimensions are stored whatever the outcome; the top floor follows H.
+    FillFloorList();
+    InputChanged();
+    if (!o.stopped) Panel3D2->hide();
     app_.dialogs.Messages(this, o.messages);
-    if (o.stopped) return;
-    Panel3D2->hide();
-    ShowSeismicInputs();
 }
 
 void SeismicWindow::Command3D15_Click() {
     Panel3D2->hide();
 }
 
-bool SeismicWindow::CalculateLateralLoads() {
+void SeismicWindow::CalculateLateralLoads() {
+    // From now on the results list follows every change of the inputs.
+    loadsAsked_ = true;
     const Outcome o = corvane::CalculateLateralLoads(app_.state);
+    ShowLoads(o);
     app_.dialogs.Messages(this, o.messages);
-    if (o.stopped) return false;
-    ShowSeismicResults();
-    return true;
 }
 
 void SeismicWindow::Command3D10_Click() {

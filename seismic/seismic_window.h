@@ -21,6 +21,7 @@ class ListBox;
 class Panel3D;
 class PictureBox;
 class ZoneMapDialog;
+struct Outcome;
 
 class SeismicWindow : public QMainWindow {
     Q_OBJECT
@@ -86,10 +87,14 @@ private:
     void PlacePanel(Panel3D* panel);
     void FillSelectionList(const char* prompt, int16_t mode);
     void FillFloorList();
-    bool CalculateLateralLoads();
+    void CalculateLateralLoads();
+    // Every handler that writes an input calls this: the summary and the loads follow at once.
+    void InputChanged();
+    void ShowLoads(const Outcome& calculation);
 
     AppContext& app_;
     int16_t SeismicListMode = 0;
+    bool loadsAsked_ = false; // Calc. Final Lateral Loads was pressed
     QPointer<ZoneMapDialog> zoneMap_;
 };
 

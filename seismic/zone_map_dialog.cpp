@@ -26,8 +26,8 @@ const char* const ProposedAv[] = {".05", ".10", ".20", ".30", ".40"};
 
 } // namespace
 
-ZoneMapDialog::ZoneMapDialog(AppContext& app, std::function<void()> showSeismicInputs)
-    : app_(app), showSeismicInputs_(std::move(showSeismicInputs)) {
+ZoneMapDialog::ZoneMapDialog(AppContext& app, std::function<void()> zoneAccepted)
+    : app_(app), zoneAccepted_(std::move(zoneAccepted)) {
     setObjectName(QStringLiteral("SMAP"));
     setWindowTitle(QStringLiteral("Seismic Zones"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -97,7 +97,7 @@ ZoneMapDialog::ZoneMapDialog(AppContext& app, std::function<void()> showSeismicI
 
 void ZoneMapDialog::Form_Load() {
     CenterForm(this);
-    app_.state.SeismicZone = -1;
+    // The zone and Av stay as they are until OK: a map closed without OK changes nothing.
     mp1_Click();
 }
 
@@ -111,7 +111,7 @@ void ZoneMapDialog::Command3D6_Click() {
         AcceptZone(app_.state, Label3->text().toStdString(), Text1->text().toStdString());
     app_.dialogs.Messages(this, o.messages);
     if (o.stopped) return;
-    showSeismicInputs_();
+    zoneAccepted_();
     close();
 }
 

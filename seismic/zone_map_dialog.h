@@ -1,7 +1,8 @@
 #pragma once
 
 // SMAP: the seismic zone map. A zone button proposes its Av, the Av stays editable, OK stores
-// zone and Av, refreshes the seismic input summary and closes. Made afresh for every opening.
+// zone and Av, lets the seismic window follow them and closes. Made afresh for every opening;
+// closed without OK it leaves zone and Av as they were.
 
 #include <QMainWindow>
 
@@ -23,7 +24,7 @@ inline const QString SeismicMap2 = QStringLiteral(":/maps/seismic_zones_ak_hi_pr
 class ZoneMapDialog : public QMainWindow {
     Q_OBJECT
 public:
-    ZoneMapDialog(AppContext& app, std::function<void()> showSeismicInputs);
+    ZoneMapDialog(AppContext& app, std::function<void()> zoneAccepted);
 
     MapView* Map;
     QPushButton *Command3D1, *Command3D2, *Command3D3, *Command3D4, *Command3D5, *Command3D6;
@@ -41,7 +42,7 @@ public slots:
 private:
     void Form_Load();
     AppContext& app_;
-    std::function<void()> showSeismicInputs_;
+    std::function<void()> zoneAccepted_; // the seismic window follows the new zone
 };
 
 } // namespace corvane

@@ -26,9 +26,9 @@ struct CalcState {
     std::array<int16_t, 7> ReportContents{};
 
     // --- seismic ----------------------------------------------------------------------------
-    int16_t SeismicZone = 0;
+    int16_t SeismicZone = -1; // -1 = not chosen
     float SeismicAv = 0;
-    std::string UseGroup; // shared by the seismic and the snow windows
+    std::string UseGroup = UseGroupNotChosen; // shared by the seismic and the snow windows
     float SeismicImportance = 0;
     float ForceFactorK = 0;
     float SoilFactorS = 0;

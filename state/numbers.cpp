@@ -10,7 +10,11 @@
 
 namespace corvane {
 
-double ReadLeadingNumber(std::string_view text) {
+namespace {
+
+// The characters of the number the text begins with, as strtod reads them; empty when the text
+// does not begin with one.
+std::string LeadingNumber(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
         ++i;
@@ -28,7 +32,7 @@ double ReadLeadingNumber(std::string_view text) {
             digits = true;
         }
     }
-    if (!digits) return 0.0;
+    if (!digits) return {};
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
         std::string exponent = "e";
         size_t j = i + 1;
@@ -40,7 +44,18 @@ double ReadLeadingNumber(std::string_view text) {
         }
         if (expDigits) number += exponent;
     }
-    return std::strtod(number.c_str(), nullptr);
+    return number;
+}
+
+} // namespace
+
+double ReadLeadingNumber(std::string_view text) {
+    const std::string number = LeadingNumber(text);
+    return number.empty() ? 0.0 : std::strtod(number.c_str(), nullptr);
+}
+
+bool BeginsWithNumber(std::string_view text) {
+    return !LeadingNumber(text).empty();
 }
 
 float StoreSingle(double value) {

@@ -28,6 +28,10 @@ inline constexpr const char* SubscriptText = "Subscript out of range";
 // A number beyond double range reads as infinity, which StoreSingle then refuses. Never throws.
 double ReadLeadingNumber(std::string_view text);
 
+// Whether the text begins with a number as ReadLeadingNumber reads one (a text that does not
+// reads as 0, which a count must not take for a typed 0).
+bool BeginsWithNumber(std::string_view text);
+
 // Rounds a double to the nearest float; a result beyond single range (or not a number) is an
 // Overflow fault.
 float StoreSingle(double value);

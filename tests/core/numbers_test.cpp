@@ -12,15 +12,20 @@ TEST(ReadLeadingNumber, ReadsTheNumberATextBeginsWith) {
     struct Row {
         const char* text;
         double expected;
+        bool number; // BeginsWithNumber: a typed 0 is a number, a text without one is not
     } rows[] = {
-        {"25 psf", 25}, {"psf", 0},       {"", 0},       {"-.5", -0.5},  {"1e3", 1000},
-        {" 7", 7},      {"\t12.5", 12.5}, {"+3", 3},     {".", 0},       {"-", 0},
-        {"1.5.2", 1.5}, {"2e", 2},        {"2e+", 2},    {"3E-2", 0.03}, {"1D2", 100},
-        {"0.30", 0.3},  {".40", 0.4},     {"12abc", 12}, {"- 5", 0},     {"36 ft", 36},
-        {"1,000", 1},   {"007", 7},
+        {"25 psf", 25, true}, {"psf", 0, false},    {"", 0, false},         {"-.5", -0.5, true},
+        {"1e3", 1000, true},  {" 7", 7, true},      {"\t12.5", 12.5, true}, {"+3", 3, true},
+        {".", 0, false},      {"-", 0, false},      {"1.5.2", 1.5, true},   {"2e", 2, true},
+        {"2e+", 2, true},     {"3E-2", 0.03, true}, {"1D2", 100, true},     {"0.30", 0.3, true},
+        {".40", 0.4, true},   {"12abc", 12, true},  {"- 5", 0, false},      {"36 ft", 36, true},
+        {"1,000", 1, true},   {"007", 7, true},     {"0", 0, true},         {" -0.0", 0, true},
+        {"abc", 0, false},    {"e5", 0, false},
     };
-    for (const auto& r : rows)
+    for (const auto& r : rows) {
         EXPECT_DOUBLE_EQ(ReadLeadingNumber(r.text), r.expected) << "text: '" << r.text << "'";
+        EXPECT_EQ(BeginsWithNumber(r.text), r.number) << "text: '" << r.text << "'";
+    }
 }
 
 TEST(ReadLeadingNumber, HugeExponentOverflowsWhenStored) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -97,7 +98,8 @@ TEST(CalculateLateralLoads, CoefficientCapAndTopForcePerDirection) {
         {0.5f, 2.0f, 0.0943f, 0.0471f},     //
         {2.0f, 0.25f, 0.0471f, 0.12f},      // Ft = 0.14 V at 2.0 s
         {0.3086f, 0.3087f, 0.12f, 0.1200f}, // 0.120008 capped; 0.119989 kept
-        {1.0f, 4.0f, 0.0667f, 0.0333f},
+        {1.0f, 4.0f, 0.0667f, 0.0333f},     // Ft limited to 0.25 V at 4.0 s
+        {3.5f, 20.0f, 0.0356f, 0.0149f},    // 0.245 V kept; 0.25 V in place of 1.4 V
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "T = " << r.tw << " / " << r.td);
@@ -120,7 +122,8 @@ TEST(CalculateLateralLoads, CoefficientCapAndTopForcePerDirection) {
         for (const auto& d : dirs) {
             EXPECT_NEAR(d.v, base * d.c, base * d.c * 1e-6);
             const double ft = d.v - 3.0 * d.f[1];
-            EXPECT_NEAR(ft, 0.07 * d.t * d.v, d.v * 1e-5);
+            EXPECT_NEAR(ft, std::min(0.07 * d.t, 0.25) * d.v, d.v * 1e-5);
+            EXPECT_GT(d.f[1], 0);
             EXPECT_NEAR(d.f[2], 2.0 / 3.0 * (d.v - ft) + ft, d.v * 1e-5);
             EXPECT_NEAR(Sum(d.f, 2), d.v, d.v * 1e-6);
         }
@@ -171,6 +174,26 @@ TEST(CalculateLateralLoads, TenStoreysWithUnequalWeights) {
         }
         EXPECT_NEAR(Sum(d.f, 10), d.v, d.v * 1e-6);
         EXPECT_EQ(d.f[11], 0.0f);
+    }
+}
+
+TEST(CalculateLateralLoads, TopForceIsLimitedToAQuarterOfTheBaseShear) {
+    // Two floors of 1000 lbs at 10 and 20 ft. At 4 s, 0.07 T = 0.28: Ft = 0.25 V, and floor 1
+    // gets (V - Ft) / 3 = 16.67 (16.00 without the limit). At 20 s, 0.07 T = 1.4 would leave
+    // floor 1 with -3.98 lbs.
+    struct Row {
+        float t;
+        const char *v, *f1, *f2;
+    } rows[] = {{4.0f, "66.67", "16.67", "50.00"}, {20.0f, "29.81", "7.45", "22.36"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.t);
+        CalcState s = Ready(r.t, r.t, {{1000, 10}, {1000, 20}});
+        ASSERT_FALSE(CalculateLateralLoads(s).stopped);
+        EXPECT_EQ(F2(s.BaseShearWidth), r.v);
+        EXPECT_EQ(F2(s.FloorForceWidth[1]), r.f1);
+        EXPECT_EQ(F2(s.FloorForceWidth[2]), r.f2);
+        EXPECT_EQ(F2(s.FloorForceDepth[1]), r.f1);
+        EXPECT_NEAR(Sum(s.FloorForceWidth, 2), s.BaseShearWidth, 1e-3);
     }
 }
 
@@ -246,9 +269,46 @@ TEST(CalculateLateralLoads, ChecksInOrderAndARefusalClearsTheForces) {
         ExpectOnly(CalculateLateralLoads(s), r.message);
         EXPECT_TRUE(AllZero(s.FloorForceWidth));
         EXPECT_TRUE(AllZero(s.FloorForceDepth));
-        EXPECT_EQ(s.BaseShearWidth, vw);
-        EXPECT_EQ(s.BaseShearDepth, vd);
+        EXPECT_NE(vw, 0);
+        EXPECT_NE(vd, 0);
+        EXPECT_EQ(s.BaseShearWidth, 0);
+        EXPECT_EQ(s.BaseShearDepth, 0);
+        EXPECT_FALSE(LoadsComputed(s));
     }
+}
+
+TEST(SeismicInputsChanged, LoadsFollowTheInputsOrGo) {
+    // Never computed and not asked for: nothing is worked out.
+    CalcState s = Ready(1.0f, 1.0f, {{1000, 10}, {1000, 20}});
+    EXPECT_FALSE(SeismicInputsChanged(s, false).has_value());
+    EXPECT_FALSE(LoadsComputed(s));
+
+    // Asked for: the same loads as the button gives, and again after K changed.
+    auto refreshed = SeismicInputsChanged(s, true);
+    ASSERT_TRUE(refreshed && !refreshed->stopped);
+    EXPECT_EQ(F2(s.BaseShearWidth), "133.33");
+    s.ForceFactorK = 2.5f;
+    refreshed = SeismicInputsChanged(s, false); // stored loads follow without being asked
+    ASSERT_TRUE(refreshed && !refreshed->stopped);
+    EXPECT_TRUE(refreshed->messages.empty());
+    CalcState pressed = s;
+    ASSERT_FALSE(CalculateLateralLoads(pressed).stopped);
+    EXPECT_EQ(F2(s.BaseShearWidth), "333.33");
+    EXPECT_EQ(s.FloorForceWidth, pressed.FloorForceWidth);
+    EXPECT_EQ(s.FloorForceDepth, pressed.FloorForceDepth);
+
+    // A check that fails clears them, and the results list says what is missing.
+    s.SoilFactorS = 0;
+    refreshed = SeismicInputsChanged(s, false);
+    ASSERT_TRUE(refreshed && refreshed->stopped);
+    EXPECT_EQ(LoadsNotComputedLine(*refreshed),
+              "Loads not computed: YOU NEED TO PICK A SOIL FACTOR!");
+    EXPECT_FALSE(LoadsComputed(s));
+    EXPECT_TRUE(AllZero(s.FloorForceWidth));
+    // Cleared and no longer asked for: they stay cleared.
+    s.SoilFactorS = 1;
+    EXPECT_FALSE(SeismicInputsChanged(s, false).has_value());
+    EXPECT_FALSE(LoadsComputed(s));
 }
 
 TEST(CalculateLateralLoads, FaultsStopAndKeepOnlyWhatWasStoredBefore) {
@@ -261,12 +321,13 @@ TEST(CalculateLateralLoads, FaultsStopAndKeepOnlyWhatWasStoredBefore) {
         return s;
     };
 
-    // Every height 0: the division fails once, no force is stored (not even Ft at the top),
-    // while W and the base shears computed before it stay.
+    // Every height 0: the division fails once, no force is stored (not even Ft at the top) and
+    // the base shears go with them; the working value W computed before it stays.
     CalcState s = marked({{1000, 0}, {1000, 0}});
     ExpectOnly(CalculateLateralLoads(s), "Division by zero");
     EXPECT_EQ(s.TotalWeight, 2000.0f);
-    EXPECT_EQ(F2(s.BaseShearWidth), "133.33");
+    EXPECT_EQ(s.BaseShearWidth, 0.0f);
+    EXPECT_EQ(s.BaseShearDepth, 0.0f);
     EXPECT_EQ(s.ScratchA, 0.0f);
     EXPECT_TRUE(AllZero(s.FloorForceWidth));
     EXPECT_TRUE(AllZero(s.FloorForceDepth));
@@ -275,17 +336,17 @@ TEST(CalculateLateralLoads, FaultsStopAndKeepOnlyWhatWasStoredBefore) {
     s = marked({{3e38f, 10}, {3e38f, 20}});
     ExpectOnly(CalculateLateralLoads(s), "Overflow");
     EXPECT_EQ(s.TotalWeight, kOld);
-    EXPECT_EQ(s.BaseShearWidth, kOld);
-    EXPECT_EQ(s.BaseShearDepth, kOld);
+    EXPECT_EQ(s.BaseShearWidth, 0.0f);
+    EXPECT_EQ(s.BaseShearDepth, 0.0f);
     EXPECT_EQ(s.ScratchA, kOld);
     EXPECT_TRUE(AllZero(s.FloorForceWidth));
     EXPECT_TRUE(AllZero(s.FloorForceDepth));
 
-    // W fits but w h does not: W and V are stored, the sum of w h and the forces are not.
+    // W fits but w h does not: W is stored, the sum of w h, V and the forces are not.
     s = marked({{3e38f, 10}});
     ExpectOnly(CalculateLateralLoads(s), "Overflow");
     EXPECT_EQ(s.TotalWeight, 3e38f);
-    EXPECT_NE(s.BaseShearWidth, kOld);
+    EXPECT_EQ(s.BaseShearWidth, 0.0f);
     EXPECT_EQ(s.ScratchA, kOld);
     EXPECT_TRUE(AllZero(s.FloorForceWidth));
     EXPECT_TRUE(AllZero(s.FloorForceDepth));
@@ -342,30 +403,49 @@ TEST(ComputeNaturalPeriod, DimensionsAreStoredBeforeTheChecks) {
         CalcState s;
         s.PeriodWidth = 0.7f;
         s.PeriodDepth = 0.8f;
+        s.FloorCount = 2;
+        s.FloorHeights[2] = 9;
         ExpectOnly(ComputeNaturalPeriod(s, r.in), r.message);
         EXPECT_EQ(s.BuildingHeight, r.h);
         EXPECT_EQ(s.BuildingWidth, r.d1);
         EXPECT_EQ(s.BuildingDepth, r.d2);
-        EXPECT_EQ(s.PeriodWidth, 0.7f);
-        EXPECT_EQ(s.PeriodDepth, 0.8f);
+        // The top floor follows H; periods of other dimensions go, the same dimensions keep them.
+        EXPECT_EQ(s.FloorHeights[2], r.h);
+        const bool same = r.h == 0 && r.d1 == 0 && r.d2 == 0;
+        EXPECT_EQ(s.PeriodWidth, same ? 0.7f : 0.0f);
+        EXPECT_EQ(s.PeriodDepth, same ? 0.8f : 0.0f);
     }
 }
 
 TEST(ComputeNaturalPeriod, NoBuildingTypeComputesNothingButPasses) {
-    for (int type : {0, 4, -1}) {
-        SCOPED_TRACE(type);
+    // Periods from the same dimensions stay; from others they go, and the top floor follows H.
+    struct Row {
+        int type;
+        const char* h;
+        float tw, td;
+    } rows[] = {{0, "100", 0.7f, 0.8f},
+                {4, "100", 0.7f, 0.8f},
+                {-1, "100", 0.7f, 0.8f},
+                {0, "120", 0, 0},
+                {-1, "120", 0, 0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "type " << r.type << ", H " << r.h);
         CalcState s;
+        s.BuildingHeight = 100;
+        s.BuildingWidth = 50;
+        s.BuildingDepth = 60;
         s.PeriodWidth = 0.7f;
         s.PeriodDepth = 0.8f;
         s.PeriodCoefficientCt = 0.5f;
-        const Outcome out = ComputeNaturalPeriod(s, {"100", "50", "60", type, true});
+        s.FloorCount = 3;
+        s.FloorHeights[3] = 100;
+        const Outcome out = ComputeNaturalPeriod(s, {r.h, "50", "60", r.type, true});
         EXPECT_FALSE(out.stopped);
         EXPECT_TRUE(out.messages.empty());
-        EXPECT_EQ(s.BuildingHeight, 100.0f);
-        EXPECT_EQ(s.BuildingWidth, 50.0f);
-        EXPECT_EQ(s.BuildingDepth, 60.0f);
-        EXPECT_EQ(s.PeriodWidth, 0.7f);
-        EXPECT_EQ(s.PeriodDepth, 0.8f);
+        EXPECT_EQ(s.BuildingHeight, ReadLeadingNumber(r.h));
+        EXPECT_EQ(s.FloorHeights[3], s.BuildingHeight);
+        EXPECT_EQ(s.PeriodWidth, r.tw);
+        EXPECT_EQ(s.PeriodDepth, r.td);
         EXPECT_EQ(s.PeriodCoefficientCt, 0.5f);
     }
 }
@@ -379,12 +459,12 @@ TEST(ComputeNaturalPeriod, OverflowStopsAndKeepsTheDimensionsBeforeIt) {
     EXPECT_EQ(s.BuildingDepth, 5.0f);
 
     // The depth period leaves single range: the width period computed before it is not kept
-    // either.
+    // either, and the periods of the earlier dimensions go.
     s.PeriodWidth = 0.7f;
     s.PeriodDepth = 0.8f;
     ExpectOnly(ComputeNaturalPeriod(s, {"3e38", "100", "1e-40", 1, false}), "Overflow");
-    EXPECT_EQ(s.PeriodWidth, 0.7f);
-    EXPECT_EQ(s.PeriodDepth, 0.8f);
+    EXPECT_EQ(s.PeriodWidth, 0.0f);
+    EXPECT_EQ(s.PeriodDepth, 0.0f);
 }
 
 // --- floor entry ------------------------------------------------------------------------------
@@ -431,11 +511,16 @@ TEST(FloorEntry, CountIsRoundedAndRefusedOutsideTheTables) {
         {"100", 100, nullptr},
         {"100.4", 100, nullptr},
         {"-0.4", 0, nullptr},
-        {"floors", 0, nullptr},
+        {"0", 0, nullptr},
         {"101", -1, "The number of floors must be a whole number from 0 to 100."},
         {"100.6", -1, "The number of floors must be a whole number from 0 to 100."},
         {"-1", -1, "The number of floors must be a whole number from 0 to 100."},
-        {"1e9", -1, "Overflow"},
+        {"40000", -1, "The number of floors must be a whole number from 0 to 100."},
+        {"1e9", -1, "The number of floors must be a whole number from 0 to 100."},
+        {"1e999", -1, "The number of floors must be a whole number from 0 to 100."},
+        {"floors", -1, "The number of floors must be a whole number from 0 to 100."},
+        {"abc", -1, "The number of floors must be a whole number from 0 to 100."},
+        {"", -1, "The number of floors must be a whole number from 0 to 100."},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
@@ -486,6 +571,12 @@ TEST(FloorEntry, FloorOutsideTheListIsRefused) {
         EXPECT_EQ(s.FloorWeights, before.FloorWeights);
         EXPECT_EQ(s.FloorHeights, before.FloorHeights);
     }
+
+    // Before any floor count there is no floor to store.
+    CalcState none;
+    ExpectOnly(StoreFloor(none, "1", "1000", "12"),
+               "Enter the number of floors first: type it in No. of Floors and press Enter.");
+    EXPECT_EQ(none.FloorWeights[1], 0.0f);
 
     // An entry too large for the state stores neither value.
     CalcState s;

@@ -6,6 +6,7 @@
 #include "platform/picture_box.h"
 #include "platform/picture_button.h"
 #include "report/report_builder.h"
+#include "seismic/seismic_calc.h"
 #include "seismic/seismic_window.h"
 #include "seismic/zone_map_dialog.h"
 #include "shell/main_window.h"
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <functional>
 
 using namespace corvane;
 
@@ -56,6 +59,28 @@ struct Fixture {
         Type(w.Text3, d2);
         Click(w.Command3D9);
     }
+    // Zone, use group B, I = K = S = 1.
+    void Factors(int zone) {
+        PickZone(zone);
+        Click(w.Command3D2);
+        ClickRow(w.List1, 2);
+        Click(w.Command3D3);
+        ClickRow(w.List1, 1);
+        Click(w.Command3D4);
+        ClickRow(w.List1, 10); // ordinary steel frames, 1.00
+        Click(w.Command3D7);
+        ClickRow(w.List1, 1);
+    }
+    // Zone 4, T = 0.5 s, two floors of 1000 lbs at 10 ft and at H = 100 ft, computed:
+    // V = 188.56 lbs in both directions.
+    void Computed() {
+        Factors(4);
+        Period(1, "100", "100", "100");
+        Floors("2", {{"1000", "10"}, {"1000", "0"}});
+        Click(w.Command3D10);
+        QCOMPARE(Rows(w.List4)[1],
+                 QStringLiteral("Total Base Shear Force, in the width dir. = 188.56 lbs"));
+    }
     void Floors(const QString& count, std::initializer_list<std::pair<QString, QString>> floors) {
         Click(w.Command3D6);
         Type(w.Text4, count);
@@ -70,6 +95,30 @@ struct Fixture {
         Click(w.Command3D13);
     }
 };
+
+// The report's seismic section against the window: its input lines are the summary, and its
+// loads are the results list's (which has no spacer after the last floor) or, with no loads,
+// base shears of 0.00 and no force on any floor.
+void ReportAgrees(Fixture& f) {
+    CalcState& s = f.t.state;
+    s.ReportContents = {0, 1, 0, 0, 0, 0, 0};
+    QStringList report;
+    for (const auto& line : BuildReport(s).lines)
+        report << QString::fromStdString(line);
+    const QStringList inputs = report.mid(6, Rows(f.w.List2).size());
+    QCOMPARE(inputs, Rows(f.w.List2));
+    QStringList loads = report.mid(6 + inputs.size());
+    loads = loads.mid(0, loads.size() - 3); // the floors' last spacer, " ", "END OF REPORT"
+    if (LoadsComputed(s)) {
+        QCOMPARE(loads, Rows(f.w.List4));
+    } else {
+        QCOMPARE(loads[1], QStringLiteral("Total Base Shear Force, in the width dir. = 0.00 lbs"));
+        QCOMPARE(loads[2], QStringLiteral("Total Base Shear Force, in the depth dir. = 0.00 lbs"));
+        for (const QString& line : loads.mid(5))
+            QVERIFY2(line.isEmpty() || line.contains(QLatin1String(" = 0.00 lbs")),
+                     qPrintable(line));
+    }
+}
 
 } // namespace
 
@@ -259,10 +308,11 @@ private slots:
                  (QStringList{"YOU NEED A VALUE FOR D1!", "YOU NEED A VALUE FOR D2!",
                               "YOU NEED A VALUE FOR H!"}));
         QVERIFY(f.w.Panel3D2->isVisible());
-        QCOMPARE(f.t.state.BuildingWidth, 20.0f); // stored before the checks
+        QCOMPARE(f.t.state.BuildingWidth, 20.0f); // stored before the checks, and shown
+        QCOMPARE(Rows(f.w.List2),
+                 (QStringList{"Building Width = 20.0 FT", "Building Depth = 20.0 FT"}));
         Click(f.w.Command3D15);
         QVERIFY(!f.w.Panel3D2->isVisible());
-        QVERIFY(Rows(f.w.List2).isEmpty());
     }
 
     void floorEntry() {
@@ -310,18 +360,20 @@ private slots:
         QCOMPARE(f.t.state.FloorCount, int16_t(3));
         QCOMPARE(Rows(f.w.List3)[2], QStringLiteral("FLOOR 2 = 500.00 lbs, 0.0 ft"));
 
-        Click(f.w.Command3D11); // Cancel keeps what was entered
+        // The summary follows every entry; Cancel keeps what was entered.
+        const QStringList summary = {"Building Height = 36.0 FT", "FLOOR WEIGHTS & HEIGHTS",
+                                     "FLOOR 1 = 0.00 lbs, 0.0 ft", "FLOOR 2 = 500.00 lbs, 0.0 ft",
+                                     "FLOOR 3 = 0.00 lbs, 36.0 ft"};
+        QCOMPARE(Rows(f.w.List2), summary);
+        Click(f.w.Command3D11);
         QVERIFY(!f.w.Panel3D3->isVisible());
-        QVERIFY(Rows(f.w.List2).isEmpty());
+        QCOMPARE(Rows(f.w.List2), summary);
         Click(f.w.Command3D6);
         Click(f.w.Command3D13);
-        QCOMPARE(Rows(f.w.List2),
-                 (QStringList{"Building Height = 36.0 FT", "FLOOR WEIGHTS & HEIGHTS",
-                              "FLOOR 1 = 0.00 lbs, 0.0 ft", "FLOOR 2 = 500.00 lbs, 0.0 ft",
-                              "FLOOR 3 = 0.00 lbs, 36.0 ft"}));
+        QCOMPARE(Rows(f.w.List2), summary);
     }
 
-    void refusedComputationClearsForcesAndKeepsShears() {
+    void refusedComputationClearsForcesAndShears() {
         Fixture f;
         CalcState& s = f.t.state;
         s.SeismicAv = 0.4f;
@@ -332,23 +384,179 @@ private slots:
         s.FloorHeights[1] = 10;
         s.FloorHeights[2] = 20;
         Click(f.w.Command3D10);
-        const QStringList computed = Rows(f.w.List4);
         QCOMPARE(
-            computed,
+            Rows(f.w.List4),
             (QStringList{"", "Total Base Shear Force, in the width dir. = 133.33 lbs",
                          "Total Base Shear Force, in the depth dir. = 133.33 lbs", "",
                          "LATERAL LOADS AT EACH FLOOR", "Floor 1 = 41.33 lbs, in the width dir.",
                          "Floor 1 = 41.33 lbs, in the depth dir.", "",
                          "Floor 2 = 92.00 lbs, in the width dir.",
                          "Floor 2 = 92.00 lbs, in the depth dir."}));
+        // Every floor height 0: the fault clears the new base shear as well.
+        s.FloorHeights[1] = s.FloorHeights[2] = 0;
+        Click(f.w.Command3D10);
+        QCOMPARE(f.t.dialogs.Messages(), QStringList{"Division by zero"});
+        QCOMPARE(Rows(f.w.List4), QStringList{"Loads not computed: Division by zero"});
+        QCOMPARE(s.BaseShearWidth, 0.0f);
+        f.t.dialogs.shown.clear();
+        s.FloorHeights[2] = 20;
+        Click(f.w.Command3D10);
+        QCOMPARE(Rows(f.w.List4)[1],
+                 QStringLiteral("Total Base Shear Force, in the width dir. = 133.33 lbs"));
+
         Click(f.w.Command3D7);
-        ClickRow(f.w.List1, 0); // no soil factor
+        ClickRow(f.w.List1, 0); // no soil factor: the loads go at once, without a message
+        QVERIFY(f.t.dialogs.Messages().isEmpty());
+        const QStringList missing = {"Loads not computed: YOU NEED TO PICK A SOIL FACTOR!"};
+        QCOMPARE(Rows(f.w.List4), missing);
         Click(f.w.Command3D10);
         QCOMPARE(f.t.dialogs.Messages(), QStringList{"YOU NEED TO PICK A SOIL FACTOR!"});
-        QCOMPARE(Rows(f.w.List4), computed); // not rewritten
-        QCOMPARE(Format(s.BaseShearWidth, "0.00"), std::string("133.33"));
-        QCOMPARE(s.FloorForceWidth[1], 0.0f);
+        QCOMPARE(Rows(f.w.List4), missing);
+        QCOMPARE(s.BaseShearWidth, 0.0f);
+        QCOMPARE(s.BaseShearDepth, 0.0f);
+        QCOMPARE(s.FloorForceWidth[2], 0.0f);
         QCOMPARE(s.FloorForceDepth[2], 0.0f);
+        ReportAgrees(f);
+
+        // Once the soil factor is there again, so are the loads.
+        ClickRow(f.w.List1, 1);
+        QCOMPARE(Rows(f.w.List4)[1],
+                 QStringLiteral("Total Base Shear Force, in the width dir. = 133.33 lbs"));
+        ReportAgrees(f);
+    }
+
+    // After a calculation, each input changed through the window: the loads are those that
+    // Calc. Final Lateral Loads gives for the new inputs, or gone with one line saying what is
+    // missing; the summary, the results list and the report agree line for line.
+    void loadsFollowEveryChangedInput() {
+        struct Row {
+            const char* name;
+            std::function<void(Fixture&)> change;
+            const char* widthShear; // nullptr: refused
+            const char* missing;
+        } rows[] = {
+            {"zone 3", [](Fixture& f) { f.PickZone(3); }, "141.42", nullptr},
+            {"Av read off a contour", [](Fixture& f) { f.PickZone(4, ".48"); }, "226.27", nullptr},
+            {"K 2.50",
+             [](Fixture& f) {
+                 Click(f.w.Command3D4);
+                 ClickRow(f.w.List1, 16);
+             },
+             "471.40", nullptr},
+            {"importance 1.50",
+             [](Fixture& f) {
+                 Click(f.w.Command3D3);
+                 ClickRow(f.w.List1, 3);
+             },
+             "282.84", nullptr},
+            {"no soil factor",
+             [](Fixture& f) {
+                 Click(f.w.Command3D7);
+                 ClickRow(f.w.List1, 0);
+             },
+             nullptr, "YOU NEED TO PICK A SOIL FACTOR!"},
+            {"use group",
+             [](Fixture& f) {
+                 Click(f.w.Command3D2);
+                 ClickRow(f.w.List1, 8);
+             },
+             "188.56", nullptr},
+            {"floor weight",
+             [](Fixture& f) {
+                 Click(f.w.Command3D6);
+                 ClickRow(f.w.List3, 1);
+                 Type(f.w.Text5, "2000");
+                 Click(f.w.Command3D12);
+             },
+             "282.84", nullptr},
+            {"floor count",
+             [](Fixture& f) {
+                 Click(f.w.Command3D6);
+                 Type(f.w.Text4, "3");
+                 Click(f.w.Command3D14);
+             },
+             nullptr, "YOU NEED TO ASSIGN FLOOR WEIGHTS!"},
+            {"building height, period computed",
+             [](Fixture& f) { f.Period(1, "64", "100", "100"); }, "235.70", nullptr},
+            {"building height, period refused", [](Fixture& f) { f.Period(1, "50", "0", "100"); },
+             nullptr, "YOU NEED TO OBTAIN A NATURAL PERIOD"},
+            {"building height while the list shows another table",
+             [](Fixture& f) {
+                 f.Period(1, "100", "100", "100");
+                 Click(f.w.Command3D4);
+                 Click(f.w.Command3D5);
+                 ClickRow(f.w.List1, 1);
+                 Click(f.w.Command3D2); // the panel stays, the list changes
+                 Type(f.w.Text1, "80");
+                 Click(f.w.Command3D9);
+             },
+             nullptr, "YOU NEED TO OBTAIN A NATURAL PERIOD"},
+        };
+        for (const Row& r : rows) {
+            Fixture f;
+            f.Computed();
+            r.change(f);
+            const CalcState& s = f.t.state;
+            const QString name = QString::fromLatin1(r.name);
+            QVERIFY2(f.t.dialogs.Messages().isEmpty() ||
+                         f.t.dialogs.Messages() == QStringList{"YOU NEED A VALUE FOR D1!"},
+                     qPrintable(name));
+            if (r.widthShear) {
+                QCOMPARE(Rows(f.w.List4)[1],
+                         QStringLiteral("Total Base Shear Force, in the width dir. = %1 lbs")
+                             .arg(QString::fromLatin1(r.widthShear)));
+                // The same as pressing the button again.
+                const QStringList followed = Rows(f.w.List4);
+                const auto forces = s.FloorForceWidth;
+                Click(f.w.Command3D10);
+                QCOMPARE(Rows(f.w.List4), followed);
+                QCOMPARE(s.FloorForceWidth, forces);
+            } else {
+                QCOMPARE(Rows(f.w.List4), QStringList{QStringLiteral("Loads not computed: ") +
+                                                      QString::fromLatin1(r.missing)});
+                QVERIFY2(!LoadsComputed(s), qPrintable(name));
+                for (int i = 0; i <= MaxFloors; ++i)
+                    QVERIFY(s.FloorForceWidth[i] == 0 && s.FloorForceDepth[i] == 0);
+            }
+            // The top floor stands at the building height, and the floor list says so.
+            QCOMPARE(s.FloorHeights[s.FloorCount], s.BuildingHeight);
+            QCOMPARE(Rows(f.w.List3).last(),
+                     QStringLiteral("FLOOR %1 = ").arg(s.FloorCount) +
+                         QString::fromStdString(Format(s.FloorWeights[s.FloorCount], "0.00") +
+                                                " lbs, " + Format(s.BuildingHeight, "0.0") +
+                                                " ft"));
+            ReportAgrees(f);
+        }
+    }
+
+    void topForceIsAQuarterOfTheBaseShearAtMost() {
+        // Shear walls, H = D1 = D2 = 6400 ft: T = 4.0 s; H = 4000 ft, D1 = D2 = 100 ft: 20 s.
+        // Floor 1 at half the height carries (V - Ft) / 3, the top floor the rest.
+        struct Row {
+            const char *h, *d, *half;
+            QStringList forces;
+        } rows[] = {
+            {"6400",
+             "6400",
+             "3200",
+             {"Total Base Shear Force, in the width dir. = 66.67 lbs",
+              "Floor 1 = 16.67 lbs, in the width dir.", "Floor 2 = 50.00 lbs, in the width dir."}},
+            {"4000",
+             "100",
+             "2000",
+             {"Total Base Shear Force, in the width dir. = 29.81 lbs",
+              "Floor 1 = 7.45 lbs, in the width dir.", "Floor 2 = 22.36 lbs, in the width dir."}}};
+        for (const Row& r : rows) {
+            Fixture f;
+            f.Factors(4);
+            f.Period(1, r.h, r.d, r.d);
+            f.Floors("2", {{"1000", r.half}, {"1000", "0"}});
+            Click(f.w.Command3D10);
+            QVERIFY(f.t.dialogs.Messages().isEmpty());
+            const QStringList list = Rows(f.w.List4);
+            QCOMPARE((QStringList{list[1], list[5], list[8]}), r.forces);
+            ReportAgrees(f);
+        }
     }
 
     void aFullCaseReachesTheReport() {

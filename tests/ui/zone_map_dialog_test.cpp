@@ -2,6 +2,7 @@
 
 #include "platform/list_box.h"
 #include "platform/map_view.h"
+#include "report/report_builder.h"
 #include "seismic/seismic_window.h"
 #include "seismic/zone_map_dialog.h"
 
@@ -44,9 +45,10 @@ class ZoneMapDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void opensEmptyWithTheZoneUnchosen() {
+    void opensEmptyAndKeepsTheZoneUntilOk() {
         Fixture f;
-        // A zone accepted on an earlier opening is unchosen again by the next one.
+        QCOMPARE(f.t.state.SeismicZone, int16_t(-1));
+        // A zone accepted on an earlier opening stays while the map is open again.
         Click(f.map->Command3D3);
         Click(f.map->Command3D6);
         QTRY_VERIFY(f.map.isNull());
@@ -57,7 +59,7 @@ private slots:
         QCOMPARE(f.map->windowTitle(), QStringLiteral("Seismic Zones"));
         QVERIFY(f.map->Text1->text().isEmpty());
         QVERIFY(f.map->Label3->text().isEmpty());
-        QCOMPARE(f.t.state.SeismicZone, int16_t(-1));
+        QCOMPARE(f.t.state.SeismicZone, int16_t(2));
         QCOMPARE(f.map->Label4->text(),
                  QStringLiteral("You can edit Av if the default average Av is to low. The "
                                 "contours may show larger values for Av."));
@@ -131,13 +133,31 @@ private slots:
         }
     }
 
-    void closingThroughTheFrameLeavesTheZoneUnchosen() {
+    void closingWithoutOkLeavesZoneAndAvAsTheyWere() {
         Fixture f;
         Click(f.map->Command3D3);
         f.map->close();
         QTRY_VERIFY(f.map.isNull());
         QCOMPARE(f.t.state.SeismicZone, int16_t(-1));
         QVERIFY(Rows(f.w.List2).isEmpty());
+
+        // Zone 3 accepted, then the map opened again, another zone pressed and closed.
+        f.Open();
+        Click(f.map->Command3D4);
+        Click(f.map->Command3D6);
+        QTRY_VERIFY(f.map.isNull());
+        f.Open();
+        Click(f.map->Command3D2);
+        f.map->close();
+        QTRY_VERIFY(f.map.isNull());
+        QCOMPARE(f.t.state.SeismicZone, int16_t(3));
+        QCOMPARE(f.t.state.SeismicAv, 0.3f);
+        const QStringList summary = {"ZONE = 3", "Av = 0.300"};
+        QCOMPARE(Rows(f.w.List2), summary);
+        f.t.state.ReportContents[1] = 1;
+        const auto report = BuildReport(f.t.state).lines;
+        QCOMPARE(QString::fromStdString(report[6]), summary[0]);
+        QCOMPARE(QString::fromStdString(report[7]), summary[1]);
     }
 
     void bothMapsAndHelp() {
