@@ -9,25 +9,49 @@ namespace corvane {
 
 namespace {
 
-// A line wider than the page is wrapped at blanks, never cut off.
-QStringList WrapLine(const QString& line, const QFontMetricsF& fm, qreal width) {
-    if (fm.horizontalAdvance(line) <= width) return {line};
-    QStringList out;
-    QString rest = line;
-    while (!rest.isEmpty() && fm.horizontalAdvance(rest) > width) {
-        int cut = rest.size();
-        while (cut > 1 && fm.horizontalAdvance(rest.left(cut)) > width)
-            --cut;
-        const int blank = rest.lastIndexOf(QLatin1Char(' '), cut);
-        if (blank > 0) cut = blank;
-        out << rest.left(cut);
-        rest = rest.mid(cut).trimmed().prepend(QStringLiteral("    "));
+// How many characters of `text`, from the start, fit in `width` after `indent`: at least one, so
+// that every piece takes something, and never half of a surrogate pair.
+int FittingLength(const QString& indent, const QString& text, const QFontMetricsF& fm,
+                  qreal width) {
+    int lo = 1, hi = static_cast<int>(text.size());
+    while (lo < hi) { // the longest prefix that fits, found by halving
+        const int mid = (lo + hi + 1) / 2;
+        if (fm.horizontalAdvance(indent + text.left(mid)) <= width)
+            lo = mid;
+        else
+            hi = mid - 1;
     }
-    out << rest;
-    return out;
+    if (lo < text.size() && text.at(lo - 1).isHighSurrogate()) lo += lo > 1 ? -1 : 1;
+    return lo;
 }
 
 } // namespace
+
+QStringList WrapReportLine(const QString& line, const QFontMetricsF& fm, qreal width) {
+    QStringList out;
+    QString indent;
+    QString rest = line;
+    for (;;) {
+        if (fm.horizontalAdvance(indent + rest) <= width) {
+            out << indent + rest;
+            return out;
+        }
+        // Wrapped at the last blank that fits; a run without one is cut at the page's edge.
+        const int fit = FittingLength(indent, rest, fm, width);
+        const int blank = static_cast<int>(rest.lastIndexOf(QLatin1Char(' '), fit));
+        const int cut = blank > 0 ? blank : fit;
+        out << indent + rest.left(cut);
+        int next = cut;
+        while (next < rest.size() && rest.at(next) == QLatin1Char(' '))
+            ++next;
+        rest = rest.mid(next);
+        if (rest.isEmpty()) return out;
+        // Continuations are indented, where the indent leaves room for text.
+        const QString continuation = QStringLiteral("    ");
+        indent =
+            fm.horizontalAdvance(continuation + rest.left(1)) <= width ? continuation : QString();
+    }
+}
 
 QString PrintReport(const std::vector<std::string>& lines, QPagedPaintDevice& device,
                     const QFont& font) {
@@ -54,7 +78,8 @@ QString PrintReport(const std::vector<std::string>& lines, QPagedPaintDevice& de
                          QStringLiteral("Page %1").arg(pageNumber));
     };
     for (const auto& line : lines) {
-        for (const QString& piece : WrapLine(QString::fromStdString(line), fm, page.width())) {
+        for (const QString& piece :
+             WrapReportLine(QString::fromStdString(line), fm, page.width())) {
             if (y + lineHeight > bodyBottom) {
                 footer();
                 device.newPage();

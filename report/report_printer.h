@@ -5,13 +5,20 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <vector>
 
+class QFontMetricsF;
 class QPagedPaintDevice;
 
 namespace corvane {
+
+// A report line as printed in `width`: wrapped at blanks where it can be, cut where a run of
+// characters without a blank is wider than the page, continuations indented. Every character
+// but the blanks at a break is printed, in order.
+QStringList WrapReportLine(const QString& line, const QFontMetricsF& fm, qreal width);
 
 // Returns an error text when the device cannot be printed on, else an empty text.
 QString PrintReport(const std::vector<std::string>& lines, QPagedPaintDevice& device,
