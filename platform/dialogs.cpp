@@ -20,13 +20,15 @@ bool QtDialogs::Question(QWidget* parent, const QString& text, const QString& ti
     return box.exec() == QMessageBox::Yes;
 }
 
-QString QtDialogs::Input(QWidget* parent, const QString& prompt, const QString& title) {
+std::optional<QString> QtDialogs::Input(QWidget* parent, const QString& prompt,
+                                        const QString& title, const QString& current) {
     QInputDialog dialog(parent);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
-    dialog.setTextValue(QString());
+    dialog.setTextValue(current);
     dialog.resize(qMax(dialog.sizeHint().width(), 360), dialog.sizeHint().height());
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
 }
 
 std::optional<QFont> QtDialogs::ChooseFont(QWidget* parent, const QFont& current) {

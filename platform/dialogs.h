@@ -25,8 +25,9 @@ public:
     virtual void Message(QWidget* parent, const QString& text, const QString& title = {}) = 0;
     // A Yes/No question with a question icon; true for Yes.
     virtual bool Question(QWidget* parent, const QString& text, const QString& title = {}) = 0;
-    // An input box with an empty default; cancelling gives an empty text.
-    virtual QString Input(QWidget* parent, const QString& prompt, const QString& title) = 0;
+    // An input box that opens with `current` in it; nothing when cancelled.
+    virtual std::optional<QString> Input(QWidget* parent, const QString& prompt,
+                                         const QString& title, const QString& current) = 0;
     // The font dialog; nothing when cancelled.
     virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& current) = 0;
     // The platform's print dialog (which also offers a PDF file); false when cancelled.
@@ -44,7 +45,8 @@ class QtDialogs : public Dialogs {
 public:
     void Message(QWidget* parent, const QString& text, const QString& title = {}) override;
     bool Question(QWidget* parent, const QString& text, const QString& title = {}) override;
-    QString Input(QWidget* parent, const QString& prompt, const QString& title) override;
+    std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& title,
+                                 const QString& current) override;
     std::optional<QFont> ChooseFont(QWidget* parent, const QFont& current) override;
     bool SetUpPrinter(QWidget* parent, QPrinter& printer) override;
 };

@@ -1,9 +1,51 @@
 #include "platform/panel3d.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace corvane {
+
+namespace {
+
+// A caption shown as typed (never read as markup) and, when it is wider than the panel, cut off
+// at its end with an ellipsis; the whole caption is then the tooltip.
+class CaptionText : public QLabel {
+public:
+    explicit CaptionText(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+    void SetCaption(const QString& caption) {
+        setText(caption);
+        UpdateToolTip();
+    }
+
+    // However long the caption, the panel decides the width.
+    QSize minimumSizeHint() const override {
+        return {fontMetrics().horizontalAdvance(QStringLiteral("...")),
+                QLabel::minimumSizeHint().height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        style()->drawItemText(&painter, area, static_cast<int>(alignment()), palette(), isEnabled(),
+                              Elided(), foregroundRole());
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        UpdateToolTip();
+    }
+
+private:
+    QString Elided() const {
+        return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+    }
+    void UpdateToolTip() { setToolTip(Elided() == text() ? QString() : text()); }
+};
+
+} // namespace
 
 Panel3D::Panel3D(const QString& name, QWidget* parent) : QFrame(parent) {
     setObjectName(name);
@@ -12,7 +54,7 @@ Panel3D::Panel3D(const QString& name, QWidget* parent) : QFrame(parent) {
     setLineWidth(2);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 6, 10, 10);
-    label_ = new QLabel(this);
+    label_ = new CaptionText(this);
     label_->setAlignment(Qt::AlignCenter);
     label_->setMinimumHeight(label_->fontMetrics().height() + 4);
     layout->addWidget(label_);
@@ -25,7 +67,7 @@ QString Panel3D::caption() const {
 }
 
 void Panel3D::setCaption(const QString& caption) {
-    label_->setText(caption);
+    static_cast<CaptionText*>(label_)->SetCaption(caption);
 }
 
 } // namespace corvane

@@ -1,6 +1,8 @@
 #pragma once
 
 // A framed panel with a caption. What it holds goes into Body(); hiding the panel hides it too.
+// The caption is shown as plain text; one too long for the panel ends in an ellipsis and the
+// whole of it is the tooltip.
 
 #include <QFrame>
 #include <QString>

@@ -242,25 +242,28 @@ void MainWindow::Command3D10_Click() {
     view_->activateWindow();
 }
 
+// The box opens with the value as it stands; Cancel keeps it.
+void MainWindow::AskHeader(const QString& prompt, const QString& title, std::string& value,
+                           Panel3D* panel) {
+    const auto answer = app_.dialogs.Input(this, prompt, title, QString::fromStdString(value));
+    if (!answer) return;
+    value = answer->toStdString();
+    panel->setCaption(*answer);
+}
+
 void MainWindow::tit_Click() {
-    const QString answer = app_.dialogs.Input(this, QStringLiteral("Enter the Report Title"),
-                                              QStringLiteral("Report Title"));
-    app_.state.ReportTitle = answer.toStdString();
-    Panel3D1->setCaption(answer);
+    AskHeader(QStringLiteral("Enter the Report Title"), QStringLiteral("Report Title"),
+              app_.state.ReportTitle, Panel3D1);
 }
 
 void MainWindow::eng_Click() {
-    const QString answer =
-        app_.dialogs.Input(this, QStringLiteral("Enter your name."), QStringLiteral("Engineer"));
-    app_.state.ReportEngineer = answer.toStdString();
-    Panel3D2->setCaption(answer);
+    AskHeader(QStringLiteral("Enter your name."), QStringLiteral("Engineer"),
+              app_.state.ReportEngineer, Panel3D2);
 }
 
 void MainWindow::dat_Click() {
-    const QString answer =
-        app_.dialogs.Input(this, QStringLiteral("Enter the date"), QStringLiteral("Report Date"));
-    app_.state.ReportDate = answer.toStdString();
-    Panel3D3->setCaption(answer);
+    AskHeader(QStringLiteral("Enter the date"), QStringLiteral("Report Date"),
+              app_.state.ReportDate, Panel3D3);
 }
 
 void MainWindow::abt_Click() {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 class QAction;
 class QLabel;
@@ -72,6 +73,7 @@ private:
     void Form_Load();
     void Form_Unload();
     void BuildMenus();
+    void AskHeader(const QString& prompt, const QString& title, std::string& value, Panel3D* panel);
     QAction* AddCheckItem(QMenu* menu, const char* name, const QString& text);
     void OpenLoadWindow(int k);
     QWidget* CreateLoadWindow(int k);

@@ -5,8 +5,10 @@
 namespace corvane {
 
 std::unique_ptr<Program> StartProgram(QApplication& application) {
-    application.setApplicationName(QStringLiteral("Corvane Design Loads"));
-    application.setApplicationDisplayName(AppTitle);
+    application.setApplicationName(AppTitle);
+    // No display name: the window system would add it to every caption. The desktop file gives
+    // the program's name to the desktop.
+    application.setDesktopFileName(QStringLiteral("corvane-loads"));
     auto program = std::make_unique<Program>();
     program->main = std::make_unique<MainWindow>(program->app);
     // Closing the main window closes every other window, so the program ends with it.

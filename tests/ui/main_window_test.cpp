@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -116,20 +117,51 @@ private slots:
         QCOMPARE(w.Panel3D2->property("caption").toString(), QStringLiteral("J. Smith"));
         QCOMPARE(t.state.ReportDate, std::string("12/22/2026"));
         QCOMPARE(w.Panel3D3->property("caption").toString(), QStringLiteral("12/22/2026"));
-        // Cancel stores an empty text.
+        // Each box opens with the value as it stands; Cancel keeps it.
         w.tit->trigger();
-        QCOMPARE(t.state.ReportTitle, std::string());
-        QVERIFY(w.Panel3D1->property("caption").toString().isEmpty());
+        QCOMPARE(t.state.ReportTitle, std::string("  Warehouse 3 "));
+        QCOMPARE(w.Panel3D1->property("caption").toString(), QStringLiteral("  Warehouse 3 "));
+        // An empty answer (OK on an emptied box) does empty it.
+        t.dialogs.inputs = {QString()};
+        w.dat->trigger();
+        QCOMPARE(t.state.ReportDate, std::string());
+        QVERIFY(w.Panel3D3->property("caption").toString().isEmpty());
 
-        QCOMPARE(t.dialogs.shown.size(), size_t(4));
+        QCOMPARE(t.dialogs.shown.size(), size_t(5));
         const QStringList prompts = {"Enter the Report Title", "Enter your name.", "Enter the date",
-                                     "Enter the Report Title"};
-        const QStringList titles = {"Report Title", "Engineer", "Report Date", "Report Title"};
-        for (int i = 0; i < 4; ++i) {
+                                     "Enter the Report Title", "Enter the date"};
+        const QStringList titles = {"Report Title", "Engineer", "Report Date", "Report Title",
+                                    "Report Date"};
+        const QStringList current = {"", "", "", "  Warehouse 3 ", "12/22/2026"};
+        for (int i = 0; i < 5; ++i) {
             QCOMPARE(t.dialogs.shown[i].kind, QStringLiteral("input"));
             QCOMPARE(t.dialogs.shown[i].text, prompts[i]);
             QCOMPARE(t.dialogs.shown[i].title, titles[i]);
+            QCOMPARE(t.dialogs.shown[i].current, current[i]);
         }
+    }
+
+    void headerPanelsShowTheTextAsTyped() {
+        TestApp t;
+        MainWindow w(t.app);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString tags = QStringLiteral("Bay <b>3</b> & Annex");
+        const QString longTitle = QStringLiteral("Warehouse ") + QString(190, QLatin1Char('W'));
+        t.dialogs.inputs = {tags, longTitle};
+        w.tit->trigger();
+        QLabel* label = w.Panel3D1->findChild<QLabel*>();
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(w.Panel3D1->property("caption").toString(), tags);
+        QVERIFY(label->toolTip().isEmpty()); // fits
+        const int width = w.Panel3D1->width();
+        w.tit->trigger();
+        // The panel keeps its width; the caption ends in an ellipsis, whole in the tooltip.
+        QCOMPARE(w.Panel3D1->width(), width);
+        QCOMPARE(w.Panel3D1->property("caption").toString(), longTitle);
+        QCOMPARE(label->toolTip(), longTitle);
+        QVERIFY(label->width() <= w.Panel3D1->width());
+        QCOMPARE(t.state.ReportTitle, longTitle.toStdString());
     }
 
     void viewReportBuildsOnLoadOnly() {

@@ -19,6 +19,7 @@ public:
         QString kind; // "message", "question", "input"
         QString text;
         QString title;
+        QString current = {}; // what an input box opened with
     };
 
     std::vector<Shown> shown;
@@ -36,14 +37,15 @@ public:
         if (!answers.empty()) answers.pop_front();
         return a;
     }
-    QString Input(QWidget*, const QString& prompt, const QString& title) override {
-        shown.push_back({"input", prompt, title});
+    std::optional<QString> Input(QWidget*, const QString& prompt, const QString& title,
+                                 const QString& current) override {
+        shown.push_back({"input", prompt, title, current});
         std::optional<QString> a;
         if (!inputs.empty()) {
             a = inputs.front();
             inputs.pop_front();
         }
-        return a.value_or(QString());
+        return a;
     }
     std::optional<QFont> ChooseFont(QWidget*, const QFont&) override { return font; }
     bool SetUpPrinter(QWidget*, QPrinter& printer) override {
