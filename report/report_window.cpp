@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace corvane {
 
 ReportWindow::ReportWindow(AppContext& app) : app_(app) {
@@ -51,19 +53,29 @@ ReportWindow::ReportWindow(AppContext& app) : app_(app) {
 
 void ReportWindow::Form_Load() {
     CenterForm(this);
+    Rebuild();
+}
+
+void ReportWindow::Rebuild() {
     const ReportLines report = BuildReport(app_.state);
+    List1->clear();
     for (const auto& line : report.lines)
         List1->addItem(QString::fromStdString(line));
     faults_ = report.faults;
+    if (isVisible()) ShowFaults();
+}
+
+void ReportWindow::ShowFaults() {
+    // A line that could not be built was skipped; say so once, over the viewer.
+    if (faults_.empty()) return;
+    QTimer::singleShot(0, this, [this, faults = std::exchange(faults_, {})] {
+        app_.dialogs.Messages(this, faults);
+    });
 }
 
 void ReportWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    // A line that could not be built was skipped; say so once, over the viewer.
-    if (!faultsShown_ && !faults_.empty()) {
-        faultsShown_ = true;
-        QTimer::singleShot(0, this, [this] { app_.dialogs.Messages(this, faults_); });
-    }
+    ShowFaults();
 }
 
 void ReportWindow::Command3D1_Click() {

@@ -1,7 +1,8 @@
 #pragma once
 
-// VIEW: shows the report built when it loads, one line per list row. It does not follow later
-// changes; "Done" discards it and the next View Report builds a fresh one.
+// VIEW: shows the report, one line per list row, built when it loads and built again when View
+// Report is pressed while it is open (never a report older than the inputs that were asked
+// for). "Done" discards it.
 
 #include <QMainWindow>
 
@@ -22,6 +23,8 @@ public:
     QPushButton* Command3D1;
     QAction* hlp;
 
+    // The report as the state stands now, in place of the one shown.
+    void Rebuild();
     void Command3D1_Click();
     void hlp_Click();
 
@@ -30,9 +33,9 @@ protected:
 
 private:
     void Form_Load();
+    void ShowFaults();
     AppContext& app_;
-    bool faultsShown_ = false;
-    std::vector<std::string> faults_;
+    std::vector<std::string> faults_; // not yet shown
 };
 
 } // namespace corvane

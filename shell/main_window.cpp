@@ -235,8 +235,12 @@ void MainWindow::StoreReportContents() {
 
 void MainWindow::Command3D10_Click() {
     StoreReportContents();
-    // The report is built when the viewer loads; while it is open it is only brought forward.
-    if (!view_) view_ = new ReportWindow(app_);
+    // The report is built when the viewer loads; pressed while it is open, the report shown is
+    // built again, so that it never shows loads of inputs changed since.
+    if (view_)
+        view_->Rebuild();
+    else
+        view_ = new ReportWindow(app_);
     view_->show();
     view_->raise();
     view_->activateWindow();

@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(t.state.ReportTitle, longTitle.toStdString());
     }
 
-    void viewReportBuildsOnLoadOnly() {
+    void viewReportShowsTheReportAsItStands() {
         TestApp t;
         MainWindow w(t.app);
         w.show();
@@ -180,13 +180,18 @@ private slots:
         QVERIFY(first.contains(QStringLiteral("LIVE LOADS")));
         QCOMPARE(first.last(), QStringLiteral("END OF REPORT"));
 
-        // Pressed again while open: contents are copied, the viewer comes forward unchanged.
+        // Pressed again while open: contents are copied, the same viewer comes forward with the
+        // report as it now stands, once.
         w.liv->trigger();
         w.sei->trigger();
         t.state.ReportTitle = "Second";
         QTest::mouseClick(w.Command3D10, Qt::LeftButton);
         QCOMPARE(w.Viewer(), view);
-        QCOMPARE(Rows(view->List1), first);
+        const QStringList second = Rows(view->List1);
+        QCOMPARE(second.first(), QStringLiteral("     Second"));
+        QVERIFY(second.contains(QStringLiteral("SEISMIC (EARTH QUAKE LOADS)")));
+        QVERIFY(!second.contains(QStringLiteral("LIVE LOADS")));
+        QCOMPARE(second.count(QStringLiteral("END OF REPORT")), 1);
         QCOMPARE(t.state.ReportContents[1], int16_t(1));
         QCOMPARE(t.state.ReportContents[5], int16_t(0));
 
