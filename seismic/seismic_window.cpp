@@ -96,6 +96,11 @@ SeismicWindow::SeismicWindow(AppContext& app) : app_(app) {
     Panel3D1 = new Panel3D(QStringLiteral("Panel3D1"), central);
     Panel3D1->setCaption(QStringLiteral("Final Lateral Loads"));
     List4 = new ListBox(QStringLiteral("List4"), Panel3D1);
+    // Room for the widest force line and for the line that stands for refused loads.
+    SizeListForLines(List4,
+                     {"Total Base Shear Force, in the width dir. = 9999999.99 lbs",
+                      "Loads not computed: YOU NEED TO SELECT A HORIZ. FORCE FACTOR!"},
+                     8);
     Panel3D1->Body()->addWidget(List4);
     grid->addWidget(Panel3D1, 1, 0);
 

@@ -2,13 +2,15 @@
 // through it as a user would:
 //   grab-window OUT.png WINDOW [WINDOW:CONTROL ...]
 // Each step clicks the button, or triggers the menu item, named CONTROL in the window named
-// WINDOW (a list row is WINDOW:LIST#ROW); then WINDOW's picture is written to OUT.png.
+// WINDOW (a list row is WINDOW:LIST#ROW, a text typed into a box WINDOW:BOX=TEXT); then
+// WINDOW's picture is written to OUT.png.
 
 #include "shell/program.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +32,13 @@ bool Step(const QString& step) {
     QString control = step.section(QLatin1Char(':'), 1);
     QWidget* window = TopLevel(windowName);
     if (!window) return false;
+    if (control.contains(QLatin1Char('='))) {
+        auto* box = window->findChild<QLineEdit*>(control.section(QLatin1Char('='), 0, 0));
+        if (!box) return false;
+        box->clear();
+        QTest::keyClicks(box, control.section(QLatin1Char('='), 1));
+        return true;
+    }
     int row = -1;
     if (control.contains(QLatin1Char('#'))) {
         row = control.section(QLatin1Char('#'), 1).toInt();
