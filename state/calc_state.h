@@ -76,6 +76,13 @@ struct CalcState {
     float SolidSignInputH1 = 0, SolidSignInputH2 = 0, SolidSignInputW = 0;
     float OpenSignInputH1 = 0, OpenSignInputH2 = 0, OpenSignInputGrossArea = 0,
           OpenSignInputSolidArea = 0, OpenSignInputDiameter = 0;
+    // the kind of structure each of those calculations was made for, so that its pressures can be
+    // worked out again from what is stored (0 = not calculated)
+    int16_t ArchInputSubOption = 0;   // 1 roof elevated, 2 directly on the ground
+    int16_t ChimneyInputBase = 0;     // 1 square, 2 hexagonal or octagonal, 3 round
+    int16_t TowerInputBase = 0;       // 1 square, 2 triangular
+    int16_t TowerInputMemberKind = 0; // 1 flat members, 2 round members
+    int16_t OpenSignInputMembers = 0; // 1 round members, 2 flat members
 
     // --- snow -------------------------------------------------------------------------------
     float GroundSnowLoad = 0;

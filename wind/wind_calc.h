@@ -1,0 +1,70 @@
+#pragma once
+
+// The wind calculations: the code's velocity pressures q by exposure, basic wind speed and
+// height, and the design pressures p = q I^2 C of the eight structure types, each with its own
+// checks and coefficient tables. Each returns the messages its window shows; the window holds no
+// arithmetic of its own.
+
+#include "state/calc_state.h"
+#include "state/outcome.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+// The rows of the structure type table (WindStructureTypes).
+enum WindStructure : int16_t {
+    WallStructure = 1,
+    RoofStructure = 2,
+    ArchedRoofStructure = 3,
+    MonoslopeStructure = 4,
+    ChimneyStructure = 5,
+    TowerStructure = 6,
+    SolidSignStructure = 7,
+    OpenSignStructure = 8,
+};
+inline constexpr int WindStructureCount = 8;
+
+// What the calculation reads from the wind window: the five boxes as typed (Text1 ... Text5,
+// read as H1, H2, L, B and a), the structure type picked last and its sub-option (arched roof 1
+// elevated, 2 on the ground; chimney 1 square, 2 hexagonal or octagonal, 3 round base; tower 1
+// square, 2 triangular base; open sign 1 round, 2 flat members). Towers also read
+// TowerMemberKind from the state.
+struct WindInputs {
+    std::array<std::string, 5> boxes;
+    int16_t structureType = 0;
+    int16_t subOption = 0;
+};
+
+// "OK DONE": the common checks (exposure, importance, wind speed, no negative height or
+// dimension), then the branch of the structure type. On success the type's pressures and the
+// inputs they came from are stored together; a refusal stores nothing and leaves the earlier
+// results of every type as they were. Where the code's tables have no coefficient or velocity
+// pressure for the values given, the calculation says so and stores nothing: no pressure is
+// ever worked out from a value left over from an earlier calculation.
+Outcome CalculateWindPressures(CalcState& s, const WindInputs& in);
+
+// The tabulated velocity pressure (psf) for the state's exposure and basic wind speed at a
+// height; nothing, with the message to show, where the table has none.
+std::optional<float> VelocityPressure(const CalcState& s, float height, std::string& message);
+
+// Called after the basic wind speed, the importance factor or the exposure was written. Every
+// structure type calculated earlier (its stored inputs are there) is worked out again from its
+// stored inputs, without a message box; a type whose calculation is now refused has its
+// pressures cleared. Returns one line for each type cleared, saying why.
+std::vector<std::string> WindInputsChanged(CalcState& s);
+
+// "Clear All": every wind pressure and stored input to 0. Speed, importance and exposure stay.
+void ClearAllWindResults(CalcState& s);
+// The double click of the selection list: the pressures and stored inputs of one type to 0
+// (nothing for a type outside 1 to 8).
+void ClearWindTypeResults(CalcState& s, int16_t type);
+
+// The stored inputs a type puts back into the boxes when it is picked again, by box (Text1 ...
+// Text5); a box the type does not fill is left as it is (nothing).
+std::array<std::optional<float>, 5> StoredWindInputs(const CalcState& s, int16_t type);
+
+} // namespace corvane
