@@ -17,6 +17,7 @@
 #include "shell/app_context.h"
 #include "shell/banner.h"
 #include "state/calc_state.h"
+#include "wind/wind_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -198,6 +199,8 @@ QWidget* MainWindow::CreateLoadWindow(int k) {
     switch (k) {
     case 1:
         return new SeismicWindow(app_);
+    case 2:
+        return new WindWindow(app_);
     case 4:
         return new ImpactWindow(app_);
     case 5:

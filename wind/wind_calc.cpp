@@ -511,6 +511,16 @@ std::vector<std::string> WindInputsChanged(CalcState& s) {
     return cleared;
 }
 
+Outcome AcceptWindSpeed(CalcState& s, std::string_view text) {
+    Outcome out;
+    try {
+        s.BaseWindSpeed = StoreSingle(ReadLeadingNumber(text));
+    } catch (const RuntimeFault& fault) {
+        out.Stop(fault.what());
+    }
+    return out;
+}
+
 void ClearWindTypeResults(CalcState& s, int16_t type) {
     if (!IsStructure(type)) return;
     const TypeFields& f = Fields(type);

@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvane {
@@ -56,6 +57,11 @@ std::optional<float> VelocityPressure(const CalcState& s, float height, std::str
 // stored inputs, without a message box; a type whose calculation is now refused has its
 // pressures cleared. Returns one line for each type cleared, saying why.
 std::vector<std::string> WindInputsChanged(CalcState& s);
+
+// The wind speed map's OK: the basic wind speed is the number the text begins with (0 for a
+// text without one, which the calculation then refuses). Any speed is stored as typed; the
+// calculation says when the code's table has no column for it.
+Outcome AcceptWindSpeed(CalcState& s, std::string_view text);
 
 // "Clear All": every wind pressure and stored input to 0. Speed, importance and exposure stay.
 void ClearAllWindResults(CalcState& s);

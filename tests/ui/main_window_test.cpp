@@ -210,11 +210,9 @@ private slots:
     void loadButtonsWithoutTheirWindowSaySo() {
         TestApp t;
         MainWindow w(t.app);
-        QTest::mouseClick(w.Command3D2, Qt::LeftButton);
         QTest::mouseClick(w.Command3D3, Qt::LeftButton);
-        QCOMPARE(t.dialogs.Messages(), (QStringList{"The Wind window is not available yet.",
-                                                    "The Snow window is not available yet."}));
-        QVERIFY(!w.wnd->isChecked());
+        QCOMPARE(t.dialogs.Messages(), QStringList{"The Snow window is not available yet."});
+        QVERIFY(!w.sno->isChecked());
         QCOMPARE(t.dialogs.shown[0].title, QStringLiteral("Corvane Design Loads"));
     }
 

@@ -22,15 +22,6 @@ using namespace corvane;
 
 namespace {
 
-void Click(QAbstractButton* b) {
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-void Type(QLineEdit* box, const QString& text) {
-    box->clear();
-    QTest::keyClicks(box, text);
-}
-
 // A window shown as the main window shows it.
 struct Fixture {
     TestApp t;

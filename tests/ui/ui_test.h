@@ -8,7 +8,9 @@
 #include "shell/app_context.h"
 #include "state/calc_state.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <algorithm>
@@ -23,6 +25,16 @@ struct TestApp {
     AppContext app{state, dialogs, help};
     TestApp() { InitialiseState(state); }
 };
+
+inline void Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Types into a box as a user does after selecting what it held.
+inline void Type(QLineEdit* box, const QString& text) {
+    box->clear();
+    QTest::keyClicks(box, text);
+}
 
 inline QPoint RowCentre(QListWidget* list, int row) {
     QListWidgetItem* item = list->item(row);

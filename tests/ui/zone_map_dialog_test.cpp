@@ -17,10 +17,6 @@ using namespace corvane;
 
 namespace {
 
-void Click(QAbstractButton* b) {
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
 struct Fixture {
     TestApp t;
     SeismicWindow w{t.app};

@@ -1,0 +1,125 @@
+#include "ui_test.h"
+
+#include "platform/list_box.h"
+#include "platform/map_view.h"
+#include "wind/wind_map_dialog.h"
+#include "wind/wind_window.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace corvane;
+
+namespace {
+
+struct Fixture {
+    TestApp t;
+    WindWindow w{t.app};
+    WindMapDialog* map = nullptr;
+    Fixture() {
+        w.show();
+        Open();
+    }
+    void Open() {
+        Click(w.Command3D1);
+        map = w.WindMap();
+        QVERIFY(map && map->isVisible());
+    }
+};
+
+} // namespace
+
+class WindMapDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsAndMap() {
+        Fixture f;
+        QCOMPARE(f.map->objectName(), QStringLiteral("windmap"));
+        QCOMPARE(f.map->windowTitle(), QStringLiteral("Wind Speeds (MPH)"));
+        QCOMPARE(f.map->Label1->text(), QStringLiteral("Wind Speed"));
+        QVERIFY(f.map->Text1->text().isEmpty());
+        QCOMPARE(f.map->Command3D6->text(), QStringLiteral("OK"));
+        QCOMPARE(f.map->Map->PicturePath(), WindSpeedMap);
+        QStringList menus;
+        for (QAction* a : f.map->menuBar()->actions())
+            menus << a->objectName() + ":" + a->text();
+        QCOMPARE(menus, QStringList{"hlp:&Help"});
+        f.map->hlp->trigger();
+        QVERIFY(f.t.help.Window() && f.t.help.Window()->isVisible());
+        QVERIFY(!f.map->isModal());
+    }
+
+    void speedButtonsOnlyFillTheBox() {
+        Fixture f;
+        f.t.state.BaseWindSpeed = 80;
+        QPushButton* buttons[] = {f.map->Command3D1, f.map->Command3D2, f.map->Command3D3,
+                                  f.map->Command3D4, f.map->Command3D5};
+        const QStringList speeds = {"70", "80", "90", "100", "110"};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(buttons[i]->text(), speeds[i]);
+            Click(buttons[i]);
+            QCOMPARE(f.map->Text1->text(), speeds[i]);
+        }
+        QCOMPARE(f.t.state.BaseWindSpeed, 80.0f); // in force only on OK
+    }
+
+    void okStoresHidesAndTheWindListFollows() {
+        struct Row {
+            const char* typed; // nullptr: the 90 button
+            float speed;
+            const char* first;
+        } rows[] = {
+            {nullptr, 90, "Base Wind Speed = 90.0 mph"},
+            {"85", 85, "Base Wind Speed = 85.0 mph"},
+            {"100 mph", 100, "Base Wind Speed = 100.0 mph"},
+            {"", 0, "Base Wind Speed = 0.0 mph"},
+            {"fast", 0, "Base Wind Speed = 0.0 mph"},
+        };
+        for (const Row& r : rows) {
+            Fixture f;
+            f.t.state.BaseWindSpeed = 70;
+            if (r.typed)
+                Type(f.map->Text1, QString::fromLatin1(r.typed));
+            else
+                Click(f.map->Command3D3);
+            Click(f.map->Command3D6);
+            QCOMPARE(f.t.state.BaseWindSpeed, r.speed);
+            QVERIFY(!f.map->isVisible());
+            QCOMPARE(Rows(f.w.List2).first(), QString::fromLatin1(r.first));
+            QVERIFY(f.t.dialogs.Messages().isEmpty());
+        }
+    }
+
+    void loadedOnceAndKeepsItsBox() {
+        Fixture f;
+        Click(f.map->Command3D5);
+        Click(f.map->Command3D6);
+        WindMapDialog* first = f.map;
+        f.Open();
+        QCOMPARE(f.map, first);
+        QCOMPARE(f.map->Text1->text(), QStringLiteral("110"));
+        // Closed through its frame it is only hidden, and nothing is stored.
+        Click(f.map->Command3D1);
+        f.map->close();
+        QVERIFY(!f.map->isVisible());
+        QCOMPARE(f.t.state.BaseWindSpeed, 110.0f);
+        f.Open();
+        QCOMPARE(f.map, first);
+    }
+
+    void aSpeedTooLargeIsRefused() {
+        Fixture f;
+        f.t.state.BaseWindSpeed = 90;
+        Type(f.map->Text1, QStringLiteral("1e999"));
+        Click(f.map->Command3D6);
+        QCOMPARE(f.t.dialogs.Messages(), QStringList{"Overflow"});
+        QCOMPARE(f.t.state.BaseWindSpeed, 90.0f);
+        QVERIFY(f.map->isVisible());
+    }
+};
+
+CORVANE_UI_TEST_MAIN(WindMapDialogTest)
+#include "wind_map_dialog_test.moc"

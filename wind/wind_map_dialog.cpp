@@ -1,0 +1,89 @@
+#include "wind/wind_map_dialog.h"
+
+#include "platform/center_form.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/help_viewer.h"
+#include "platform/map_view.h"
+#include "platform/picture_store.h"
+#include "shell/app_context.h"
+#include "wind/wind_calc.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+WindMapDialog::WindMapDialog(AppContext& app, std::function<void()> speedAccepted)
+    : app_(app), speedAccepted_(std::move(speedAccepted)) {
+    setObjectName(QStringLiteral("windmap"));
+    setWindowTitle(QStringLiteral("Wind Speeds (MPH)"));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(8, 8, 8, 8);
+    Map = new MapView(central);
+    layout->addWidget(Map, 1);
+
+    Command3D6 = CommandButton("Command3D6", QStringLiteral("OK"), central);
+    auto* okRow = new QHBoxLayout;
+    okRow->addStretch();
+    okRow->addWidget(Command3D6);
+    layout->addLayout(okRow);
+
+    auto* row = new QHBoxLayout;
+    Label1 = new QLabel(QStringLiteral("Wind Speed"), central);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Text1 = new QLineEdit(central);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setFixedWidth(80);
+    row->addWidget(Label1);
+    row->addWidget(Text1);
+    row->addStretch();
+    QPushButton** buttons[] = {&Command3D1, &Command3D2, &Command3D3, &Command3D4, &Command3D5};
+    const char* const speeds[] = {"70", "80", "90", "100", "110"};
+    const char* const names[] = {"Command3D1", "Command3D2", "Command3D3", "Command3D4",
+                                 "Command3D5"};
+    for (int i = 0; i < 5; ++i) {
+        const QString speed = QString::fromLatin1(speeds[i]);
+        *buttons[i] = CommandButton(names[i], speed, central);
+        row->addWidget(*buttons[i]);
+        connect(*buttons[i], &QPushButton::clicked, this,
+                [this, speed] { SpeedButton_Click(speed); });
+    }
+    layout->addLayout(row);
+    setCentralWidget(central);
+
+    hlp = AddHelpCommand(this);
+    connect(Command3D6, &QPushButton::clicked, this, &WindMapDialog::Command3D6_Click);
+    connect(hlp, &QAction::triggered, this, &WindMapDialog::hlp_Click);
+
+    resize(900, 640);
+    Form_Load();
+}
+
+void WindMapDialog::Form_Load() {
+    CenterForm(this);
+    Map->SetPicture(app_.Pictures().Picture(WindSpeedMap), WindSpeedMap);
+}
+
+void WindMapDialog::SpeedButton_Click(const QString& speed) {
+    Text1->setText(speed); // in force only on OK
+}
+
+void WindMapDialog::Command3D6_Click() {
+    const Outcome o = AcceptWindSpeed(app_.state, Text1->text().toStdString());
+    app_.dialogs.Messages(this, o.messages);
+    if (o.stopped) return;
+    hide();
+    speedAccepted_();
+}
+
+void WindMapDialog::hlp_Click() {
+    app_.help.Open(this);
+}
+
+} // namespace corvane

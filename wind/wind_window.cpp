@@ -1,0 +1,522 @@
+#include "wind/wind_window.h"
+
+#include "platform/center_form.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/help_viewer.h"
+#include "platform/list_box.h"
+#include "platform/map_view.h"
+#include "platform/panel3d.h"
+#include "platform/picture_store.h"
+#include "report/wind_lines.h"
+#include "shell/app_context.h"
+#include "state/calc_state.h"
+#include "state/numbers.h"
+#include "wind/wind_calc.h"
+#include "wind/wind_map_dialog.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+const QString DiagramWalls = QStringLiteral(":/wind/wall.svg");
+const QString DiagramRoofNormal = QStringLiteral(":/wind/roof_normal.svg");
+const QString DiagramRoofParallel = QStringLiteral(":/wind/roof_parallel.svg");
+const QString DiagramMonoslope = QStringLiteral(":/wind/monoslope.svg");
+const QString DiagramArchElevated = QStringLiteral(":/wind/arch_elevated.svg");
+const QString DiagramArchGround = QStringLiteral(":/wind/arch_ground.svg");
+const QString DiagramChimney = QStringLiteral(":/wind/chimney.svg");
+const QString DiagramTower = QStringLiteral(":/wind/tower.svg");
+const QString DiagramSolidSign = QStringLiteral(":/wind/solid_sign.svg");
+const QString DiagramOpenSign = QStringLiteral(":/wind/open_sign.svg");
+
+const char* const DefaultCaptions[] = {"H1(ft)", "H2(ft)", "L(ft)", "B(ft)", "a(deg)"};
+
+// The hourglass while a handler runs, back to the default pointer however it ends.
+struct Hourglass {
+    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Hourglass() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+WindWindow::WindWindow(AppContext& app) : app_(app) {
+    setObjectName(QStringLiteral("WIND"));
+    setWindowTitle(QStringLiteral("WIND LOADS"));
+
+    auto* central = new QWidget(this);
+    auto* grid = new QGridLayout(central);
+    grid->setContentsMargins(10, 10, 10, 10);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(8);
+
+    // The choice buttons and Done at the left, the selection list across the top.
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(6);
+    Command3D1 = CommandButton("Command3D1", QStringLiteral("Wind Speed"), central);
+    Command3D2 = CommandButton("Command3D2", QStringLiteral("Structure Importance"), central);
+    Command3D4 = CommandButton("Command3D4", QStringLiteral("Exposure Classification"), central);
+    Command3D3 = CommandButton("Command3D3", QStringLiteral("Structure Type"), central);
+    Command3D9 = CommandButton("Command3D9", QStringLiteral("Done"), central);
+    for (QPushButton* b : {Command3D1, Command3D2, Command3D4, Command3D3}) {
+        b->setMinimumHeight(30);
+        buttons->addWidget(b);
+    }
+    buttons->addSpacing(8);
+    buttons->addWidget(Command3D9);
+    buttons->addStretch();
+    grid->addLayout(buttons, 0, 0);
+
+    auto* selection = new QVBoxLayout;
+    Label1 = PromptLabel("Label1", central);
+    List1 = new ListBox(QStringLiteral("List1"), central);
+    SizeListForLines(List1,
+                     {"Exposure level B : Urban or Suburban areas, wooded areas, areas with "
+                      "closly spaced obstructions"},
+                     9);
+    selection->addWidget(Label1);
+    selection->addWidget(List1, 1);
+    grid->addLayout(selection, 0, 1);
+
+    // The framed area: diagram, the five captioned boxes, the sub-option, the two option
+    // buttons, OK DONE and the Sub Menu.
+    Panel3D1 = new Panel3D(QStringLiteral("Panel3D1"), central);
+    Panel3D1->CaptionLabel()->hide(); // a frame without a caption
+    auto* frame = new QHBoxLayout;
+    frame->setSpacing(12);
+    Picture1 = new MapView(Panel3D1);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFixedSize(190, 190);
+    frame->addWidget(Picture1, 0, Qt::AlignTop);
+
+    auto* entry = new QVBoxLayout;
+    auto* boxes = new QHBoxLayout;
+    boxes->setSpacing(8);
+    Panel3D** panels[] = {&Panel3D3, &Panel3D4, &Panel3D5, &Panel3D6, &Panel3D7};
+    QLineEdit** texts[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
+    for (int i = 0; i < 5; ++i) {
+        Panel3D* p = new Panel3D(QStringLiteral("Panel3D%1").arg(i + 3), Panel3D1);
+        p->setCaption(QString::fromLatin1(DefaultCaptions[i]));
+        p->setMinimumWidth(
+            p->fontMetrics().horizontalAdvance(QStringLiteral("Dia. of round mem.(ft)")) + 28);
+        auto* t = new QLineEdit(p);
+        t->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+        p->Body()->addWidget(t);
+        *panels[i] = p;
+        *texts[i] = t;
+        boxes->addWidget(p);
+    }
+    boxes->addStretch();
+    entry->addLayout(boxes);
+
+    Panel3D8 = new Panel3D(QStringLiteral("Panel3D8"), Panel3D1);
+    Panel3D8->setFrameShadow(QFrame::Sunken);
+    Panel3D8->setMinimumWidth(220);
+    auto* options = new QHBoxLayout;
+    options->addWidget(Panel3D8);
+    Command3D7 = CommandButton("Command3D7", QStringLiteral("View Winward"), Panel3D1);
+    Command3D6 = CommandButton("Command3D6", QStringLiteral("View Side"), Panel3D1);
+    // The two option buttons show which of their choices is in force.
+    auto* group = new QButtonGroup(this);
+    for (QPushButton* b : {Command3D7, Command3D6}) {
+        b->setCheckable(true);
+        b->setMinimumWidth(150);
+        group->addButton(b);
+        options->addWidget(b);
+    }
+    options->addStretch();
+    Command3D8 = CommandButton("Command3D8", QStringLiteral("OK DONE"), Panel3D1);
+    Command3D8->setMinimumHeight(36);
+    options->addWidget(Command3D8);
+    entry->addLayout(options);
+    entry->addStretch();
+    frame->addLayout(entry, 1);
+
+    Panel3D2 = new Panel3D(QStringLiteral("Panel3D2"), Panel3D1);
+    Panel3D2->setCaption(QStringLiteral("Sub Menu"));
+    List3 = new ListBox(QStringLiteral("List3"), Panel3D2);
+    SizeListForLines(List3, {"Hexagonal or Octagonal base"}, 4);
+    Panel3D2->Body()->addWidget(List3);
+    frame->addWidget(Panel3D2, 0, Qt::AlignTop);
+    Panel3D1->Body()->addLayout(frame);
+    grid->addWidget(Panel3D1, 1, 0, 1, 2);
+
+    // The results, Clear All and the note at the bottom.
+    auto* results = new QGridLayout;
+    List2 = new ListBox(QStringLiteral("List2"), central);
+    SizeListForLines(List2, {"Des. Pres., Wind normal to ridge, Wind side = -9999.99 psf"}, 9);
+    Command3D10 = CommandButton("Command3D10", QStringLiteral("Clear All"), central);
+    Label2 = new QLabel(QStringLiteral("Note, to remove any structure type  you must clear all "
+                                       "and reenter the desired structure types."),
+                        central);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setWordWrap(true);
+    auto* clear = new QVBoxLayout;
+    clear->addWidget(Command3D10);
+    clear->addWidget(Label2);
+    clear->addStretch();
+    results->addWidget(List2, 0, 0);
+    results->addLayout(clear, 0, 1);
+    results->setColumnStretch(0, 3);
+    results->setColumnStretch(1, 1);
+    grid->addLayout(results, 2, 0, 1, 2);
+
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(0, 3);
+    grid->setRowStretch(2, 4);
+    setCentralWidget(central);
+
+    hlp = AddHelpCommand(this);
+
+    connect(Command3D1, &QPushButton::clicked, this, &WindWindow::Command3D1_Click);
+    connect(Command3D2, &QPushButton::clicked, this, &WindWindow::Command3D2_Click);
+    connect(Command3D3, &QPushButton::clicked, this, &WindWindow::Command3D3_Click);
+    connect(Command3D4, &QPushButton::clicked, this, &WindWindow::Command3D4_Click);
+    connect(List1, &ListBox::Click, this, &WindWindow::List1_Click);
+    connect(List1, &ListBox::DblClick, this, &WindWindow::List1_DblClick);
+    connect(List3, &ListBox::Click, this, &WindWindow::List3_Click);
+    connect(Command3D7, &QPushButton::clicked, this, &WindWindow::Command3D7_Click);
+    connect(Command3D6, &QPushButton::clicked, this, &WindWindow::Command3D6_Click);
+    connect(Command3D8, &QPushButton::clicked, this, &WindWindow::Command3D8_Click);
+    connect(Command3D9, &QPushButton::clicked, this, &WindWindow::Command3D9_Click);
+    connect(Command3D10, &QPushButton::clicked, this, &WindWindow::Command3D10_Click);
+    connect(hlp, &QAction::triggered, this, &WindWindow::hlp_Click);
+
+    resize(1060, 760);
+    Form_Load();
+}
+
+WindWindow::~WindWindow() {
+    delete windMap_.data();
+}
+
+void WindWindow::Form_Load() {
+    CenterForm(this);
+    HideWindInputPanels();
+    Panel3D2->hide(); // an empty Sub Menu until a type that has one is picked
+}
+
+WindMapDialog* WindWindow::WindMap() const {
+    return windMap_;
+}
+
+void WindWindow::HideWindInputPanels() {
+    for (QWidget* w : {static_cast<QWidget*>(Command3D7), static_cast<QWidget*>(Command3D6),
+                       static_cast<QWidget*>(Panel3D3), static_cast<QWidget*>(Panel3D4),
+                       static_cast<QWidget*>(Panel3D5), static_cast<QWidget*>(Panel3D6),
+                       static_cast<QWidget*>(Panel3D7)})
+        w->hide();
+    Panel3D3->setCaption(QStringLiteral("H1(ft)"));
+}
+
+void WindWindow::ResetWindInputPanels() {
+    Command3D7->show();
+    Command3D6->show();
+    Panel3D* panels[] = {Panel3D3, Panel3D4, Panel3D5, Panel3D6, Panel3D7};
+    for (int i = 0; i < 5; ++i) {
+        panels[i]->show();
+        panels[i]->setCaption(QString::fromLatin1(DefaultCaptions[i]));
+    }
+    Panel3D8->setCaption(QString());
+}
+
+void WindWindow::ShowDiagram(const QString& path) {
+    Picture1->SetPicture(app_.Pictures().Picture(path), path);
+}
+
+void WindWindow::FillBoxes(int16_t type) {
+    const auto stored = StoredWindInputs(app_.state, type);
+    QLineEdit* texts[] = {Text1, Text2, Text3, Text4, Text5};
+    for (int i = 0; i < 5; ++i)
+        if (stored[i]) texts[i]->setText(QString::fromStdString(PlainNumber(*stored[i])));
+}
+
+void WindWindow::ShowWindResults(const std::vector<std::string>& cleared) {
+    ReportLines r = corvane::ShowWindResults(app_.state);
+    r.lines.insert(r.lines.end(), cleared.begin(), cleared.end());
+    List2->SetLines(r.lines);
+    app_.dialogs.Messages(this, r.faults);
+}
+
+void WindWindow::InputChanged() {
+    ShowWindResults(WindInputsChanged(app_.state));
+}
+
+void WindWindow::FillSelectionList(int16_t mode, const QString& heading,
+                                   const std::vector<std::string>& rows) {
+    WindListMode = mode;
+    Label1->setText(heading);
+    std::vector<std::string> lines{""};
+    lines.insert(lines.end(), rows.begin(), rows.end());
+    List1->SetLines(lines);
+}
+
+void WindWindow::Command3D1_Click() {
+    WindListMode = 1;
+    if (!windMap_) windMap_ = new WindMapDialog(app_, [this] { InputChanged(); });
+    windMap_->show();
+    windMap_->raise();
+    windMap_->activateWindow();
+}
+
+void WindWindow::Command3D2_Click() {
+    const auto& texts = app_.state.WindImportanceTexts;
+    FillSelectionList(2, QStringLiteral("Structure Importance Classification (click to select)"),
+                      {texts.begin() + 1, texts.end()});
+}
+
+void WindWindow::Command3D3_Click() {
+    const auto& types = app_.state.WindStructureTypes;
+    FillSelectionList(
+        3, QStringLiteral("Structure Type (click to select), (dbl click to clear results data)"),
+        {types.begin() + 1, types.end()});
+}
+
+void WindWindow::Command3D4_Click() {
+    FillSelectionList(4, QStringLiteral("Exposure Classification (click to select)"),
+                      {"Exposure level B : Urban or Suburban areas, wooded areas, areas with "
+                       "closly spaced obstructions",
+                       "Exposure level C: Open terrain with scattered obstructions, flat open "
+                       "country or grasslands"});
+}
+
+void WindWindow::List1_Click(int row) {
+    const Hourglass busy;
+    CalcState& s = app_.state;
+    switch (WindListMode) {
+    case 2:
+        Panel3D2->hide();
+        if (row < 0 || row >= static_cast<int>(s.WindImportanceValues.size())) return;
+        s.WindImportance = s.WindImportanceValues[row]; // the empty row: 0, not chosen
+        InputChanged();
+        break;
+    case 4:
+        if (row < 0 || row > 2) return;
+        s.WindExposure = static_cast<int16_t>(row); // 1 = B, 2 = C
+        InputChanged();
+        Panel3D2->hide();
+        break;
+    case 3:
+        Panel3D2->hide();
+        List3->SetLines({""});
+        if (row < 0 || row > WindStructureCount) return;
+        WindStructureType = static_cast<int16_t>(row);
+        SetUpStructure(WindStructureType);
+        break;
+    default:
+        break;
+    }
+}
+
+void WindWindow::SetUpStructure(int16_t type) {
+    auto hide = [](std::initializer_list<QWidget*> widgets) {
+        for (QWidget* w : widgets)
+            w->hide();
+    };
+    switch (type) {
+    case WallStructure:
+        ShowDiagram(DiagramWalls);
+        ResetWindInputPanels();
+        hide({Panel3D7, Command3D7, Command3D6, Panel3D2});
+        break;
+    case RoofStructure:
+        ShowDiagram(DiagramRoofNormal);
+        ResetWindInputPanels();
+        Command3D7->setText(QStringLiteral("Wind Nornal"));
+        Command3D6->setText(QStringLiteral("Wind Parallel"));
+        Command3D7->setChecked(true);
+        hide({Panel3D2, Panel3D4});
+        Panel3D3->setCaption(QStringLiteral("H(ft)"));
+        break;
+    case ArchedRoofStructure:
+        // The kind of arched roof is picked from the Sub Menu, before it can be calculated.
+        WindSubOption = 0;
+        Panel3D2->show();
+        List3->SetLines({"", "Roof Elevated", "Roof Directly on Ground"});
+        break;
+    case MonoslopeStructure:
+        ShowDiagram(DiagramMonoslope);
+        ResetWindInputPanels();
+        hide({Panel3D2, Command3D7, Command3D6, Panel3D4});
+        Panel3D3->setCaption(QStringLiteral("H(ft)"));
+        break;
+    case ChimneyStructure:
+        ShowDiagram(DiagramChimney);
+        WindSubOption = 0;
+        Panel3D2->show();
+        List3->SetLines({"", "Square base", "Hexagonal or Octagonal base", "Round base"});
+        break;
+    case TowerStructure:
+        WindSubOption = 0;
+        Panel3D2->show();
+        List3->SetLines({"", "Square Base", "Triangular Base"});
+        break;
+    case SolidSignStructure:
+        ShowDiagram(DiagramSolidSign);
+        ResetWindInputPanels();
+        Panel3D5->setCaption(QStringLiteral("W(ft)"));
+        hide({Panel3D6, Panel3D7, Panel3D2, Command3D7, Command3D6});
+        break;
+    case OpenSignStructure:
+        ShowDiagram(DiagramOpenSign);
+        ResetWindInputPanels();
+        Panel3D5->setCaption(QStringLiteral("Gross Area(sf)"));
+        Panel3D6->setCaption(QStringLiteral("Solid Area(sf)"));
+        Panel3D7->setCaption(QStringLiteral("Dia. of round mem.(ft)"));
+        Command3D7->setText(QStringLiteral("ROUND MEMBERS"));
+        Command3D6->setText(QStringLiteral("FLAT MEMBERS"));
+        Panel3D2->hide();
+        Panel3D8->setCaption(QStringLiteral("ROUND MEMBERS"));
+        // What the window shows is what is calculated: round members until FLAT MEMBERS.
+        WindSubOption = 1;
+        Command3D7->setChecked(true);
+        Command3D7->setFocus();
+        break;
+    default:
+        return;
+    }
+    FillBoxes(type);
+}
+
+void WindWindow::List1_DblClick(int) {
+    if (!app_.dialogs.Question(
+            this,
+            QStringLiteral(
+                "Are you sure you want to clear the results data for this structure type?"),
+            QStringLiteral("????")))
+        return;
+    ClearWindTypeResults(app_.state, WindStructureType);
+    ShowWindResults();
+}
+
+void WindWindow::List3_Click(int row) {
+    switch (WindStructureType) {
+    case ArchedRoofStructure:
+        ResetWindInputPanels();
+        for (QWidget* w : {static_cast<QWidget*>(Command3D7), static_cast<QWidget*>(Command3D6),
+                           static_cast<QWidget*>(Panel3D7), static_cast<QWidget*>(Panel3D6)})
+            w->hide();
+        if (row == 1) {
+            ShowDiagram(DiagramArchElevated);
+            WindSubOption = 1;
+        } else if (row == 2) {
+            ShowDiagram(DiagramArchGround);
+            Panel3D4->hide();
+            Panel3D3->setCaption(QStringLiteral("H(ft)"));
+            WindSubOption = 2;
+        }
+        break;
+    case ChimneyStructure: {
+        ResetWindInputPanels();
+        Panel3D3->setCaption(QStringLiteral("H(ft)"));
+        Panel3D4->hide();
+        Panel3D5->setCaption(QStringLiteral("D(ft)"));
+        for (QWidget* w : {static_cast<QWidget*>(Panel3D6), static_cast<QWidget*>(Panel3D7),
+                           static_cast<QWidget*>(Command3D7), static_cast<QWidget*>(Command3D6)})
+            w->hide();
+        const char* const bases[] = {nullptr, "SQUARE BASE", "HEX. OR OCT. BASE", "ROUND BASE"};
+        if (row >= 1 && row <= 3) {
+            Panel3D8->setCaption(QString::fromLatin1(bases[row]));
+            WindSubOption = static_cast<int16_t>(row);
+        }
+        break;
+    }
+    case TowerStructure:
+        ShowDiagram(DiagramTower);
+        ResetWindInputPanels();
+        Panel3D3->setCaption(QStringLiteral("H(ft)"));
+        Panel3D4->setCaption(QStringLiteral("Gross Area(sf)"));
+        Panel3D5->setCaption(QStringLiteral("Solid Area(sf)"));
+        Panel3D6->hide();
+        Panel3D7->hide();
+        Command3D6->setText(QStringLiteral("Round Members"));
+        Command3D7->setText(QStringLiteral("Flat Members"));
+        app_.state.TowerMemberKind = 1;
+        Command3D7->setChecked(true);
+        if (row == 1) {
+            WindSubOption = 1;
+            Panel3D8->setCaption(QStringLiteral("SQUARE BASE"));
+        } else if (row == 2) {
+            WindSubOption = 2;
+            Panel3D8->setCaption(QStringLiteral("TRIANGLE BASE"));
+        }
+        break;
+    default:
+        break;
+    }
+    Panel3D2->hide();
+}
+
+void WindWindow::Command3D7_Click() {
+    switch (WindStructureType) {
+    case RoofStructure:
+        ShowDiagram(DiagramRoofNormal); // both directions are always calculated
+        break;
+    case TowerStructure:
+        app_.state.TowerMemberKind = 1; // flat members
+        break;
+    case OpenSignStructure:
+        Panel3D7->show(); // the diameter of the round members
+        WindSubOption = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+void WindWindow::Command3D6_Click() {
+    switch (WindStructureType) {
+    case RoofStructure:
+        ShowDiagram(DiagramRoofParallel);
+        break;
+    case TowerStructure:
+        app_.state.TowerMemberKind = 2; // round members
+        break;
+    case OpenSignStructure:
+        Panel3D7->hide();
+        WindSubOption = 2; // flat members
+        break;
+    default:
+        break;
+    }
+}
+
+void WindWindow::Command3D8_Click() {
+    WindInputs in;
+    QLineEdit* texts[] = {Text1, Text2, Text3, Text4, Text5};
+    for (int i = 0; i < 5; ++i)
+        in.boxes[i] = texts[i]->text().toStdString();
+    in.structureType = WindStructureType;
+    in.subOption = WindSubOption;
+    const Outcome o = CalculateWindPressures(app_.state, in);
+    if (!o.stopped) ShowWindResults();
+    app_.dialogs.Messages(this, o.messages);
+}
+
+void WindWindow::Command3D9_Click() {
+    hide();
+}
+
+void WindWindow::Command3D10_Click() {
+    if (!app_.dialogs.Question(this,
+                               QStringLiteral("Are you sure you want to clear the results data? "),
+                               QStringLiteral("????")))
+        return;
+    ClearAllWindResults(app_.state);
+    ShowWindResults();
+}
+
+void WindWindow::hlp_Click() {
+    app_.help.Open(this);
+}
+
+} // namespace corvane
