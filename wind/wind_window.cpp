@@ -191,7 +191,7 @@ WindWindow::WindWindow(AppContext& app) : app_(app) {
     connect(Command3D10, &QPushButton::clicked, this, &WindWindow::Command3D10_Click);
     connect(hlp, &QAction::triggered, this, &WindWindow::hlp_Click);
 
-    resize(1060, 760);
+    resize(1100, 760);
     Form_Load();
 }
 
