@@ -31,56 +31,42 @@ void SnowLines(const CalcState& s, SnowTarget target, LineSink& out) {
     for (int i = 1; i <= 5; ++i)
         if (L[i] != 0) out.Guard([&] { out.Add(balanced[i] + Psf(L[i]) + " psf"); });
 
-    if (L[6] != 0) {
-        out.Guard([&] {
-            if (s.GableUnbalancedCase == 1) {
-                const std::string load = Psf(L[6]);
-                out.Add("UNBALANCED SNOW LOADS, GABLE & HIP:");
-                out.Add("Des. Snow load on Roof = " + load + " psf");
-                out.Add("Note, Due to the flat slope, no unbalanced load exists!");
-            } else if (s.GableUnbalancedCase == 2) {
-                const std::string lee = Psf(L[6]), wind = Psf(0.5 * L[6]);
-                out.Add("UNBALANCED SNOW LOADS, GABLE & HIP:");
-                out.Add("Des. Snow load on leeward side of roof = " + lee + " psf");
-                out.Add("Des. Snow load on Winward side of roof = " + wind + " PSF");
-            } else if (s.GableUnbalancedCase == 3) {
-                const std::string lee = Psf(L[6]);
-                out.Add("UNBALANCED SNOW LOADS, GABLE & HIP:");
-                out.Add("Des. Snow load on leeward side of roof = " + lee + " psf");
-                out.Add("There is no snow load on the winward side of the Roof!");
-            }
-        });
+    // Each value is a line of its own: one that cannot be formatted leaves out that line only.
+    auto value = [&](const char* label, double v, const char* unit) {
+        out.Guard([&] { out.Add(label + Psf(v) + unit); });
+    };
+    if (L[6] != 0 && s.GableUnbalancedCase >= 1 && s.GableUnbalancedCase <= 3) {
+        out.Add("UNBALANCED SNOW LOADS, GABLE & HIP:");
+        if (s.GableUnbalancedCase == 1) {
+            value("Des. Snow load on Roof = ", L[6], " psf");
+            out.Add("Note, Due to the flat slope, no unbalanced load exists!");
+        } else if (s.GableUnbalancedCase == 2) {
+            value("Des. Snow load on leeward side of roof = ", L[6], " psf");
+            value("Des. Snow load on Winward side of roof = ", 0.5 * L[6], " PSF");
+        } else {
+            value("Des. Snow load on leeward side of roof = ", L[6], " psf");
+            out.Add("There is no snow load on the winward side of the Roof!");
+        }
     }
     if (L[7] != 0) {
-        out.Guard([&] {
-            const std::string crest = Psf(0.5 * L[7]), eave = Psf(2.0 * L[7]);
-            out.Add("UNBALANCED SNOW LOADS, CURVED ROOFS:");
-            out.Add("Des. Snow Load at Crest = " + crest + " psf");
-            out.Add(std::string(target == SnowTarget::Report
-                                    ? "Des. Snow load at Eave = "
-                                    : "Des. Snow load at Eave or peak dist. point = ") +
-                    eave + " psf");
-            out.Add("Note, if adjacent to another bldg., the eave load extends to the 30 deg. pt.");
-            out.Add("There is no snow load on the winward side.");
-        });
+        out.Add("UNBALANCED SNOW LOADS, CURVED ROOFS:");
+        value("Des. Snow Load at Crest = ", 0.5 * L[7], " psf");
+        value(target == SnowTarget::Report ? "Des. Snow load at Eave = "
+                                           : "Des. Snow load at Eave or peak dist. point = ",
+              2.0 * L[7], " psf");
+        out.Add("Note, if adjacent to another bldg., the eave load extends to the 30 deg. pt.");
+        out.Add("There is no snow load on the winward side.");
     }
     if (L[8] != 0) {
-        out.Guard([&] {
-            const std::string peaks = Psf(0.5 * L[8]), valleys = Psf(3.0 * L[8]);
-            out.Add("UNBALANCED SNOW LOADS, MULTI-PEAK ROOFS:");
-            out.Add("Des. Snow Load at peaks = " + peaks + " psf");
-            out.Add("Des. Snow Load in Valleys = " + valleys + " psf");
-        });
+        out.Add("UNBALANCED SNOW LOADS, MULTI-PEAK ROOFS:");
+        value("Des. Snow Load at peaks = ", 0.5 * L[8], " psf");
+        value("Des. Snow Load in Valleys = ", 3.0 * L[8], " psf");
     }
     if (s.DriftTopLoad != 0) {
-        out.Guard([&] {
-            const std::string top = Psf(s.DriftTopLoad), bottom = Psf(s.DriftBottomLoad),
-                              width = Psf(s.DriftWidth);
-            out.Add("DRIFT & SLIDING SNOW LOADS:");
-            out.Add("Des. Snow Load at Top of Drift = " + top + " psf");
-            out.Add("Des. Snow load at Bottom of Drift = " + bottom + " psf");
-            out.Add("Width of Drift = " + width + " ft");
-        });
+        out.Add("DRIFT & SLIDING SNOW LOADS:");
+        value("Des. Snow Load at Top of Drift = ", s.DriftTopLoad, " psf");
+        value("Des. Snow load at Bottom of Drift = ", s.DriftBottomLoad, " psf");
+        value("Width of Drift = ", s.DriftWidth, " ft");
     }
 }
 

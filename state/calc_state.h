@@ -89,8 +89,9 @@ struct CalcState {
     float SnowImportance = 0;
     float SnowExposure = 0;
     // 1 flat, 2 heated greenhouse, 3 sloped > 30 deg, 4 curved, 5 multiple roofs,
-    // 6 unbalanced gable and hip, 7 unbalanced curved, 8 unbalanced multi-peak (base values)
-    std::array<float, 9> SnowLoads{};
+    // 6 unbalanced gable and hip, 7 unbalanced curved, 8 unbalanced multi-peak (base values);
+    // 9 is the drift case of the list, cleared with the others
+    std::array<float, 10> SnowLoads{};
     int16_t GableUnbalancedCase = 0;
     float DriftTopLoad = 0;
     float DriftBottomLoad = 0;
@@ -98,12 +99,22 @@ struct CalcState {
     // working values of the snow window
     int16_t SnowRoofCase = 0;
     float SnowRoofAngle = 0;
+    // per roof case: the angle its load was computed with (cases 3, 4, 6, 7) and whether it was
+    // computed (1), so that its load can follow pg, Ce and I
+    std::array<float, 10> SnowCaseAngles{};
+    std::array<int16_t, 10> SnowCaseComputed{};
     int16_t DriftCase = 0;
-    float LowerRoofWidth = 0, ProjectionWidth1 = 0, ProjectionWidth2 = 0;
-    float BuildingSeparation = 0, RoofStepHeight = 0;
+    float UpperRoofLength = 0;              // Wb
+    float RoofStepHeight = 0;               // hr
+    float BuildingSeparation = 0;           // S
+    float RoofLength1 = 0, RoofLength2 = 0; // Wb1, Wb2
+    float BalancedSnowDepth = 0;            // hb
     float DriftHeight = 0, DriftHeight1 = 0, DriftHeight2 = 0;
     float DriftWidth1 = 0, DriftWidth2 = 0;
-    float BalancedSnowDepth = 0;
+    float SnowDensity = 0; // pounds per cubic foot
+    // the configuration (1 to 4, 0 = none) and sliding snow (1) of the stored drift loads
+    int16_t DriftResultCase = 0;
+    int16_t DriftSliding = 0;
 
     // --- occupancy flags ----------------------------------------------------------------------
     std::array<int16_t, 76> UniformLiveFlags{};      // rows 1..49; -1 = chosen

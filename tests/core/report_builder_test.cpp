@@ -250,3 +250,28 @@ TEST(SnowLines, MultiplesAndEaveLabel) {
             << "case " << c.gable;
     }
 }
+
+TEST(SnowLines, AValueThatCannotBeFormattedDropsOnlyItsLine) {
+    // Twice the largest single and three times it leave single range; half of it does not.
+    const float huge = std::numeric_limits<float>::max();
+    CalcState s = Fresh();
+    s.SnowLoads[7] = huge;
+    s.SnowLoads[8] = huge;
+    s.SnowLoads[6] = std::numeric_limits<float>::infinity();
+    s.GableUnbalancedCase = 2;
+    s.DriftTopLoad = 10;
+    s.DriftWidth = std::numeric_limits<float>::infinity();
+    const ReportLines r = ShowSnowResults(s);
+    const std::string half = Format(huge / 2, "0.00");
+    EXPECT_EQ(
+        r.lines,
+        (Lines{"Ground Snow Load = 0 psf", "UNBALANCED SNOW LOADS, GABLE & HIP:",
+               "UNBALANCED SNOW LOADS, CURVED ROOFS:", "Des. Snow Load at Crest = " + half + " psf",
+               "Note, if adjacent to another bldg., the eave load extends to the 30 deg. pt.",
+               "There is no snow load on the winward side.",
+               "UNBALANCED SNOW LOADS, MULTI-PEAK ROOFS:",
+               "Des. Snow Load at peaks = " + half + " psf",
+               "DRIFT & SLIDING SNOW LOADS:", "Des. Snow Load at Top of Drift = 10.00 psf",
+               "Des. Snow load at Bottom of Drift = 0.00 psf"}));
+    EXPECT_EQ(r.faults, std::vector<std::string>{"Overflow"}); // said once
+}

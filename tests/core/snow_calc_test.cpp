@@ -1,0 +1,376 @@
+// The snow calculations: balanced, unbalanced and drift loads with the code's worked values,
+// the checks in their order, every message word for word, and loads that follow pg, Ce and I.
+
+#include "snow/snow_calc.h"
+
+#include "state/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+// pg, Ce ("All other structures", 0.7) and I chosen as the snow window leaves them.
+CalcState Ready(float pg = 40, int exposure = 2, int importance = 0) {
+    CalcState s;
+    s.GroundSnowLoad = pg;
+    SelectSnowExposure(s, exposure);
+    SelectSnowImportance(s, importance);
+    return s;
+}
+
+std::string F2(float v) {
+    return Format(v, "0.00");
+}
+
+void ExpectOnly(const Outcome& out, const std::string& message) {
+    EXPECT_TRUE(out.stopped);
+    EXPECT_EQ(out.messages, std::vector<std::string>{message});
+}
+
+// Picks the roof case and, for an angle case, enters the angle.
+Outcome Roof(CalcState& s, int roofCase, const char* angle = nullptr) {
+    Outcome out = SelectRoofCase(s, roofCase);
+    if (out.stopped || !angle) return out;
+    return ApplyRoofAngle(s, angle);
+}
+
+TEST(SnowFactors, TablesByPosition) {
+    CalcState s;
+    const float ce[] = {0.6f, 0.9f, 0.7f};
+    for (int i = 0; i < 3; ++i) {
+        SelectSnowExposure(s, i);
+        EXPECT_EQ(s.SnowExposure, ce[i]);
+    }
+    const float importance[] = {1.0f, 1.1f, 1.2f, 0.8f};
+    for (int i = 0; i < 4; ++i) {
+        SelectSnowImportance(s, i);
+        EXPECT_EQ(s.SnowImportance, importance[i]);
+    }
+    SelectSnowImportance(s, 4); // beyond the table: nothing
+    SelectSnowExposure(s, -1);
+    EXPECT_EQ(s.SnowImportance, 0.8f);
+    EXPECT_EQ(s.SnowExposure, 0.7f);
+    EXPECT_EQ(SnowRoofCaseTexts[9], std::string("Surcharge due to Drifts & Sliding snow"));
+}
+
+TEST(BalancedSnow, WorkedCasesAtPOf28) {
+    struct Row {
+        int roofCase;
+        const char* angle;
+        const char* shown; // nullptr: no load, message shown
+    } rows[] = {
+        {FlatRoof, nullptr, "28.00"},      {HeatedGreenhouse, nullptr, "23.24"},
+        {MultipleRoofs, nullptr, "28.00"}, {SlopedRoof, "50", "14.00"},
+        {SlopedRoof, "20", "35.00"},       {SlopedRoof, "", "49.00"}, // empty: 0 deg, Cs 1.75
+        {SlopedRoof, "70", nullptr},       {SlopedRoof, "80", nullptr},
+        {CurvedRoof, "20", "28.00"},       {CurvedRoof, "60", "7.00"},
+        {CurvedRoof, "30", "28.00"},       {CurvedRoof, "75", nullptr},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message()
+                     << "case " << r.roofCase << ", A " << (r.angle ? r.angle : "-"));
+        CalcState s = Ready();
+        const Outcome out = Roof(s, r.roofCase, r.angle);
+        EXPECT_FALSE(out.stopped);
+        if (r.shown) {
+            EXPECT_TRUE(out.messages.empty());
+            EXPECT_EQ(F2(s.SnowLoads[r.roofCase]), r.shown);
+        } else {
+            EXPECT_EQ(out.messages,
+                      std::vector<std::string>{"Slope is so steep that there is no snow load!"});
+            EXPECT_EQ(s.SnowLoads[r.roofCase], 0);
+        }
+        EXPECT_EQ(s.SnowRoofCase, r.roofCase);
+    }
+    CalcState s = Ready(25, 0, 1); // Ce 0.6, I 1.1
+    ASSERT_FALSE(Roof(s, FlatRoof).stopped);
+    EXPECT_EQ(F2(s.SnowLoads[FlatRoof]), "16.50");
+    EXPECT_FLOAT_EQ(SlopeFactor(20), 1.25f);
+}
+
+TEST(BalancedSnow, ChecksInOrderForEveryPosition) {
+    struct Row {
+        float pg;
+        int exposure, importance; // -1: not chosen
+        const char* message;
+    } rows[] = {
+        {0, -1, -1, "Your Ground snow load is 0!"},
+        {-5, 2, 0, "Your Ground snow load is 0!"},
+        {30, -1, 0, "You need to enter a snow exposure factor!"},
+        {30, 2, -1, "You need to enter an importance factor!"},
+    };
+    for (const Row& r : rows) {
+        for (int position = 0; position <= 9; ++position) {
+            SCOPED_TRACE(testing::Message() << r.message << ", position " << position);
+            CalcState s;
+            s.GroundSnowLoad = r.pg;
+            SelectSnowExposure(s, r.exposure);
+            SelectSnowImportance(s, r.importance);
+            s.SnowLoads[1] = 5;
+            ExpectOnly(SelectRoofCase(s, position), r.message);
+            EXPECT_EQ(s.SnowRoofCase, position);
+            EXPECT_EQ(s.SnowLoads[1], 5);
+        }
+    }
+    // ENTER checks again: pg gone since the case was picked.
+    CalcState s = Ready();
+    ASSERT_FALSE(SelectRoofCase(s, SlopedRoof).stopped);
+    s.GroundSnowLoad = 0;
+    ExpectOnly(ApplyRoofAngle(s, "40"), "Your Ground snow load is 0!");
+    EXPECT_EQ(s.SnowLoads[SlopedRoof], 0);
+    // An angle too large for the state.
+    s.GroundSnowLoad = 40;
+    ExpectOnly(ApplyRoofAngle(s, "1e39"), "Overflow");
+}
+
+TEST(UnbalancedSnow, GableBands) {
+    struct Row {
+        const char* angle;
+        int16_t gable; // -1: unchanged
+        const char* load;
+        const char* message;
+    } rows[] = {
+        {"2.3", 1, "28.00", nullptr},
+        {"2.4", 2, "28.00", nullptr},
+        {"20", 2, "28.00", nullptr},
+        {"25", 3, "35.00", nullptr},
+        {"30", 3, "35.00", nullptr},
+        {"50", 3, "17.50", nullptr},
+        {"70", 3, "0.00", nullptr}, // Cs 0: no load, no message
+        {"71", -1, "0.00", "SLOPE IS TO LARGE, NO SNOW LOAD EXISTS!"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.angle);
+        CalcState s = Ready();
+        s.GableUnbalancedCase = 9; // marks "unchanged"
+        const Outcome out = Roof(s, UnbalancedGable, r.angle);
+        EXPECT_FALSE(out.stopped);
+        EXPECT_EQ(out.messages.empty(), r.message == nullptr);
+        if (r.message) {
+            EXPECT_EQ(out.messages[0], r.message);
+        }
+        EXPECT_EQ(s.GableUnbalancedCase, r.gable < 0 ? 9 : r.gable);
+        EXPECT_EQ(F2(s.SnowLoads[UnbalancedGable]), r.load);
+    }
+}
+
+TEST(UnbalancedSnow, CurvedAndMultiPeakBaseValues) {
+    CalcState s = Ready();
+    ASSERT_FALSE(Roof(s, UnbalancedCurved, "60").stopped);
+    EXPECT_EQ(F2(s.SnowLoads[UnbalancedCurved]), "7.00");
+    ASSERT_FALSE(Roof(s, UnbalancedCurved, "10").stopped);
+    EXPECT_EQ(F2(s.SnowLoads[UnbalancedCurved]), "28.00");
+    const Outcome steep = Roof(s, UnbalancedCurved, "70");
+    EXPECT_EQ(steep.messages,
+              std::vector<std::string>{"Slope is so steep that there is no snow load!"});
+    EXPECT_EQ(s.SnowLoads[UnbalancedCurved], 0);
+    ASSERT_FALSE(Roof(s, UnbalancedMultiPeak).stopped);
+    EXPECT_EQ(F2(s.SnowLoads[UnbalancedMultiPeak]), "28.00");
+}
+
+TEST(DriftSnow, WorkedCases) {
+    // pg 30, Ce 0.7, I 1.0: pf 21, density 17.9, hb 1.17.
+    struct Row {
+        int16_t driftCase;
+        DriftInputs in;
+        const char *hd, *top, *width, *hd1, *hd2, *wd1, *wd2;
+    } rows[] = {
+        {1,
+         {"100", "", "", "6", "", false},
+         "3.51",
+         "83.86",
+         "19.31",
+         "0.00",
+         "0.00",
+         "0.00",
+         "0.00"},
+        {1,
+         {"100", "", "", "6", "", true},
+         "4.83",
+         "107.40",
+         "19.31",
+         "0.00",
+         "0.00",
+         "0.00",
+         "0.00"},
+        {2,
+         {"100", "", "", "6", "10", false},
+         "1.76",
+         "52.43",
+         "19.31",
+         "0.00",
+         "0.00",
+         "0.00",
+         "0.00"},
+        {3,
+         {"", "40", "10", "6", "", false},
+         "1.66",
+         "50.69",
+         "19.31",
+         "1.66",
+         "0.83",
+         "0.00",
+         "0.00"},
+        {4,
+         {"", "100", "50", "8", "", false},
+         "3.51",
+         "83.86",
+         "27.31",
+         "3.51",
+         "2.48",
+         "27.31",
+         "27.31"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "case " << r.driftCase << ", sliding " << r.in.sliding);
+        CalcState s = Ready(30);
+        s.DriftCase = r.driftCase;
+        const Outcome out = RunDriftCalculation(s, r.in);
+        EXPECT_FALSE(out.stopped);
+        EXPECT_TRUE(out.messages.empty());
+        EXPECT_EQ(F2(s.DriftBottomLoad), "21.00");
+        EXPECT_EQ(F2(s.SnowDensity), "17.90");
+        EXPECT_EQ(F2(s.BalancedSnowDepth), "1.17");
+        EXPECT_EQ(F2(s.DriftHeight), r.hd);
+        EXPECT_EQ(F2(s.DriftTopLoad), r.top);
+        EXPECT_EQ(F2(s.DriftWidth), r.width);
+        EXPECT_EQ(F2(s.DriftHeight1), r.hd1);
+        EXPECT_EQ(F2(s.DriftHeight2), r.hd2);
+        EXPECT_EQ(F2(s.DriftWidth1), r.wd1);
+        EXPECT_EQ(F2(s.DriftWidth2), r.wd2);
+        EXPECT_EQ(s.DriftResultCase, r.driftCase);
+    }
+    // Case 3 takes at most 25 ft of roof on each side.
+    CalcState s = Ready(30);
+    s.DriftCase = 3;
+    ASSERT_FALSE(RunDriftCalculation(s, {"", "40", "10", "6", "", false}).stopped);
+    EXPECT_EQ(s.RoofLength1, 25.0f);
+    EXPECT_EQ(s.RoofLength2, 10.0f);
+    // A heavy snow region: the density is limited to 35 pcf.
+    CalcState heavy = Ready(200);
+    heavy.DriftCase = 1;
+    ASSERT_FALSE(RunDriftCalculation(heavy, {"100", "", "", "20", "", false}).stopped);
+    EXPECT_EQ(heavy.SnowDensity, 35.0f);
+}
+
+TEST(DriftSnow, NoDriftAndRefusals) {
+    struct Row {
+        int16_t driftCase;
+        DriftInputs in;
+        float pg;
+        const char* message;
+        bool stops; // a refusal stores nothing; a finding of no drift stores a load of 0
+    } rows[] = {
+        {1,
+         {"100", "", "", "1.4", "", false},
+         30,
+         "LEVEL SNOW DEPTH LOW, NO DRIFT LOAD REQUIRED !",
+         false},
+        {2, {"100", "", "", "6", "20", false}, 30, "'S' IS GREATER THAN 20', NO DRIFTING !", false},
+        {1, {"0", "", "", "6", "", false}, 30, "YOU NEED A VALUE FOR Wb!", true},
+        {2, {"100", "", "", "abc", "5", false}, 30, "YOU NEED A VALUE FOR hr !", true},
+        {3, {"", "", "10", "6", "", false}, 30, "YOU NEED A VALUE FOR Wb1!", true},
+        {4, {"", "10", "-1", "6", "", false}, 30, "YOU NEED A VALUE FOR Wb2!", true},
+        {3, {"", "10", "10", "", "", false}, 30, "YOU NEED A VALUE FOR hr !", true},
+        {1, {"100", "", "", "6", "", false}, 0, "YOU NEED A GROUND SNOW LOAD !", true},
+        {0,
+         {"100", "", "", "6", "", false},
+         30,
+         "Pick one of the four drift configurations first.",
+         true},
+        {1, {"1e39", "", "", "6", "", false}, 30, "Overflow", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.message);
+        CalcState s = Ready(r.pg);
+        s.DriftCase = r.driftCase;
+        s.DriftTopLoad = 77;
+        s.DriftResultCase = 1;
+        const Outcome out = RunDriftCalculation(s, r.in);
+        EXPECT_EQ(out.stopped, r.stops);
+        EXPECT_EQ(out.messages, std::vector<std::string>{r.message});
+        EXPECT_EQ(s.DriftTopLoad, r.stops ? 77.0f : 0.0f);
+    }
+    CalcState s = Ready(30);
+    s.SnowExposure = 0;
+    s.DriftCase = 1;
+    ExpectOnly(RunDriftCalculation(s, {"100", "", "", "6", "", false}),
+               "YOU NEED AN EXPOSURE FACTOR !");
+    s.SnowExposure = 0.7f;
+    s.SnowImportance = 0;
+    ExpectOnly(RunDriftCalculation(s, {"100", "", "", "6", "", false}),
+               "YOU NEED AN IMPORTANCE FACTOR !");
+}
+
+TEST(SnowResults, EraseClearAndCancel) {
+    CalcState s = Ready(30);
+    ASSERT_FALSE(Roof(s, FlatRoof).stopped);
+    ASSERT_FALSE(Roof(s, HeatedGreenhouse).stopped);
+    s.DriftCase = 1;
+    ASSERT_FALSE(RunDriftCalculation(s, {"100", "", "", "6", "", false}).stopped);
+    EraseSnowResult(s, HeatedGreenhouse);
+    EXPECT_EQ(s.SnowLoads[HeatedGreenhouse], 0);
+    EXPECT_NE(s.SnowLoads[FlatRoof], 0);
+    EraseSnowResult(s, 0); // positions outside 1 to 9 erase nothing
+    EraseSnowResult(s, 10);
+    EXPECT_NE(s.SnowLoads[FlatRoof], 0);
+    EraseSnowResult(s, DriftSurcharge);
+    EXPECT_EQ(s.DriftTopLoad, 0);
+    EXPECT_EQ(s.UpperRoofLength, 0);
+    EXPECT_EQ(s.RoofStepHeight, 0);
+    ClearSnowResults(s);
+    EXPECT_EQ(s.SnowLoads[FlatRoof], 0);
+    EXPECT_EQ(s.GroundSnowLoad, 30); // pg, Ce and I stay
+    EXPECT_EQ(s.SnowExposure, 0.7f);
+    EXPECT_TRUE(SnowInputsChanged(s).empty()); // nothing left to follow
+    EXPECT_EQ(s.SnowLoads[FlatRoof], 0);
+
+    ASSERT_FALSE(RunDriftCalculation(s, {"100", "", "", "6", "", false}).stopped);
+    CancelDrift(s);
+    EXPECT_EQ(s.DriftTopLoad, 0);
+    EXPECT_TRUE(SnowInputsChanged(s).empty());
+    EXPECT_EQ(s.DriftTopLoad, 0);
+}
+
+TEST(SnowInputsChanged, LoadsFollowPgCeAndI) {
+    CalcState s = Ready(40); // P 28
+    ASSERT_FALSE(Roof(s, FlatRoof).stopped);
+    ASSERT_FALSE(Roof(s, SlopedRoof, "50").stopped);
+    ASSERT_FALSE(Roof(s, UnbalancedGable, "25").stopped);
+    ASSERT_FALSE(Roof(s, CurvedRoof, "20").stopped); // the last angle typed is not the others'
+    s.DriftCase = 1;
+    ASSERT_FALSE(RunDriftCalculation(s, {"100", "", "", "6", "", false}).stopped);
+
+    // pg 30: P 21, each case with its own angle, and the drift of pg 30.
+    s.GroundSnowLoad = 30;
+    EXPECT_TRUE(SnowInputsChanged(s).empty());
+    EXPECT_EQ(F2(s.SnowLoads[FlatRoof]), "21.00");
+    EXPECT_EQ(F2(s.SnowLoads[SlopedRoof]), "10.50");
+    EXPECT_EQ(F2(s.SnowLoads[UnbalancedGable]), "26.25");
+    EXPECT_EQ(F2(s.SnowLoads[CurvedRoof]), "21.00");
+    EXPECT_EQ(F2(s.DriftTopLoad), "83.86");
+
+    // No exposure: every load cleared, saying why; back with the exposure.
+    s.SnowExposure = 0;
+    const std::string why = "You need to enter a snow exposure factor!";
+    EXPECT_EQ(
+        SnowInputsChanged(s),
+        (std::vector<std::string>{
+            "Flat Roofs < 30 deg. cleared: " + why, "Sloped Roofs > 30 deg. cleared: " + why,
+            "Curved Roofs cleared: " + why,
+            "Unbalanced Load for Hip and Gable Roofs cleared: " + why,
+            "Surcharge due to Drifts & Sliding snow cleared: YOU NEED AN EXPOSURE FACTOR !"}));
+    EXPECT_EQ(s.SnowLoads[FlatRoof], 0);
+    EXPECT_EQ(s.DriftTopLoad, 0);
+    SelectSnowExposure(s, 2);
+    EXPECT_TRUE(SnowInputsChanged(s).empty());
+    EXPECT_EQ(F2(s.SnowLoads[SlopedRoof]), "10.50");
+    EXPECT_EQ(F2(s.DriftTopLoad), "83.86");
+}
+
+} // namespace
+} // namespace corvane
