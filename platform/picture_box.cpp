@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace corvane {
 
 int Twips(int twips) {
@@ -90,7 +92,14 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double dpi = logicalDpiX();
-    const double k = dpi / 1440.0;
+    double k = dpi / 1440.0; // pixels per twip
+    double textScale = 1.0;
+    if (!drawing_.isEmpty()) {
+        const double fit =
+            std::min(width() / double(drawing_.width()), height() / double(drawing_.height()));
+        textScale = fit / k;
+        k = fit;
+    }
     // Texts are measured at 96 dpi in Print; scale them with the screen like everything else.
     for (const auto& item : items_) {
         p.setPen(QPen(item.color, 1.0));
@@ -105,6 +114,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
             break;
         case Item::Text: {
             QFont f = FontFor(item);
+            f.setPointSizeF(f.pointSizeF() * textScale);
             p.setFont(f);
             const QFontMetricsF fm(f, this);
             p.drawText(QPointF(a.x(), a.y() + fm.ascent()), item.text);

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -56,6 +57,9 @@ public:
 
     // The widget's size for a picture of this many twips.
     void SetSizeTwips(int width, int height);
+    // Draws a picture of this many twips scaled to whatever size the widget is given, texts
+    // included, instead of at the screen's twips.
+    void SetDrawingSize(int width, int height) { drawing_ = QSize(width, height); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -69,6 +73,7 @@ private:
     bool bold_ = false, italic_ = false;
     QColor color_ = Qt::black;
     int x_ = 0, y_ = 0;
+    QSize drawing_; // empty: drawn at the screen's twips
 };
 
 // A face that has no metric-compatible substitute on this platform maps to the nearest one:

@@ -6,7 +6,7 @@ namespace corvane {
 
 PictureButton::PictureButton(const QString& name, const QString& label, const QString& svgPath,
                              QWidget* parent)
-    : QToolButton(parent) {
+    : QToolButton(parent), path_(svgPath) {
     setObjectName(name);
     setText(label);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -16,6 +16,14 @@ PictureButton::PictureButton(const QString& name, const QString& label, const QS
     setMinimumSize(120, 96);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAutoRaise(false);
+}
+
+void PictureButton::ShowPictureOnly(const QSize& size) {
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setToolTip(text());
+    setIcon(SvgIcon(path_, size));
+    setIconSize(size);
+    setMinimumSize(size);
 }
 
 } // namespace corvane

@@ -11,6 +11,13 @@ class PictureButton : public QToolButton {
 public:
     PictureButton(const QString& name, const QString& label, const QString& svgPath,
                   QWidget* parent = nullptr);
+
+    // For a picture that carries its own title: the picture alone, at this size (the label
+    // stays the button's text for the keyboard and screen readers).
+    void ShowPictureOnly(const QSize& size);
+
+private:
+    QString path_;
 };
 
 } // namespace corvane

@@ -140,6 +140,8 @@ SeismicWindow::SeismicWindow(AppContext& app) : app_(app) {
     connect(Command3D9, &QPushButton::clicked, this, &SeismicWindow::Command3D9_Click);
     connect(Command3D15, &QPushButton::clicked, this, &SeismicWindow::Command3D15_Click);
     connect(hlp, &QAction::triggered, this, &SeismicWindow::hlp_Click);
+    // The snow window sets the same use group.
+    connect(&app_.shared, &SharedValues::UseGroupChanged, this, &SeismicWindow::ShowSeismicInputs);
 
     resize(940, 640);
     Form_Load();
@@ -366,7 +368,9 @@ void SeismicWindow::Command3D7_Click() {
 
 void SeismicWindow::List1_Click(int row) {
     if (SeismicListMode != PeriodBuildingList) {
-        if (TakeSeismicSelection(app_.state, SeismicListMode, row)) InputChanged();
+        if (!TakeSeismicSelection(app_.state, SeismicListMode, row)) return;
+        InputChanged();
+        if (SeismicListMode == UseGroupList) emit app_.shared.UseGroupChanged();
         return;
     }
     ShowPanel(Panel3D2);

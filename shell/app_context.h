@@ -3,6 +3,7 @@
 // What every window is handed: the shared calculation state, the dialogs, the help viewer and
 // the picture store. The program owns one; tests make their own.
 
+#include <QObject>
 #include <QPointer>
 
 namespace corvane {
@@ -11,6 +12,14 @@ struct CalcState;
 class Dialogs;
 class HelpViewer;
 class PictureStore;
+
+// Says that a value two windows show was written by one of them, so that the other shows the new
+// value at once (the use group is one value for the seismic and the snow window).
+class SharedValues : public QObject {
+    Q_OBJECT
+signals:
+    void UseGroupChanged();
+};
 
 class AppContext {
 public:
@@ -21,6 +30,7 @@ public:
     CalcState& state;
     Dialogs& dialogs;
     HelpViewer& help;
+    SharedValues shared;
 
     // The hidden picture store, loaded on first use.
     PictureStore& Pictures();

@@ -16,6 +16,7 @@
 #include "shell/about_box.h"
 #include "shell/app_context.h"
 #include "shell/banner.h"
+#include "snow/snow_window.h"
 #include "state/calc_state.h"
 #include "wind/wind_window.h"
 
@@ -201,25 +202,20 @@ QWidget* MainWindow::CreateLoadWindow(int k) {
         return new SeismicWindow(app_);
     case 2:
         return new WindWindow(app_);
+    case 3:
+        return new SnowWindow(app_);
     case 4:
         return new ImpactWindow(app_);
     case 5:
         return new LiveWindow(app_);
-    case 6:
+    default: // 6
         return new SpecialWindow(app_);
-    default:
-        return nullptr;
     }
 }
 
 void MainWindow::OpenLoadWindow(int k) {
     if (!loadWindows_[k]) loadWindows_[k] = CreateLoadWindow(k);
     QWidget* window = loadWindows_[k];
-    if (!window) {
-        app_.dialogs.Message(this, QStringLiteral("The %1 window is not available yet.")
-                                       .arg(QString::fromLatin1(LoadLabels[k])));
-        return;
-    }
     window->show();
     window->raise();
     window->activateWindow();

@@ -239,6 +239,16 @@ void ClearDrift(CalcState& s) {
 
 } // namespace
 
+Outcome AcceptGroundSnowLoad(CalcState& s, std::string_view text) {
+    Outcome out;
+    try {
+        s.GroundSnowLoad = StoreSingle(ReadLeadingNumber(text));
+    } catch (const RuntimeFault& fault) {
+        out.Stop(fault.what());
+    }
+    return out;
+}
+
 void SelectSnowExposure(CalcState& s, int position) {
     if (position >= 0 && position < static_cast<int>(SnowExposureValues.size()))
         s.SnowExposure = SnowExposureValues[position];

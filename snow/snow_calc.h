@@ -36,6 +36,10 @@ enum SnowRoofCase : int16_t {
     DriftSurcharge = 9,
 };
 
+// The ground snow map's ENTER: pg is the number the text begins with (0 for a text without one).
+// It is stored as read, 0 or negative too; the roof cases and the drift refuse such a load.
+Outcome AcceptGroundSnowLoad(CalcState& s, std::string_view text);
+
 // A position outside the table stores nothing.
 void SelectSnowExposure(CalcState& s, int position);
 void SelectSnowImportance(CalcState& s, int position);

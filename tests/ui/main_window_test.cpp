@@ -207,13 +207,31 @@ private slots:
         QCOMPARE(fresh.count(QStringLiteral("END OF REPORT")), 1);
     }
 
-    void loadButtonsWithoutTheirWindowSaySo() {
+    void everyLoadButtonOpensItsWindowAndChecksItsSection() {
         TestApp t;
         MainWindow w(t.app);
-        QTest::mouseClick(w.Command3D3, Qt::LeftButton);
-        QCOMPARE(t.dialogs.Messages(), QStringList{"The Snow window is not available yet."});
-        QVERIFY(!w.sno->isChecked());
-        QCOMPARE(t.dialogs.shown[0].title, QStringLiteral("Corvane Design Loads"));
+        w.show();
+        const struct {
+            PictureButton* button;
+            QAction* item;
+            const char* window;
+            const char* caption;
+        } loads[] = {{w.Command3D1, w.sei, "seismic", "Seismic (EarthQuake) Loads"},
+                     {w.Command3D2, w.wnd, "WIND", "WIND LOADS"},
+                     {w.Command3D3, w.sno, "SNOW", "SNOW LOADS"},
+                     {w.Command3D4, w.impu, "impact", "Impact Loads"},
+                     {w.Command3D5, w.liv, "LIVE", "Live Loads"},
+                     {w.Command3D6, w.speci, "SPECIAL", "Special Loads"}};
+        for (const auto& l : loads) {
+            QTest::mouseClick(l.button, Qt::LeftButton);
+            QWidget* window = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String(l.window)) window = top;
+            QVERIFY2(window && window->isVisible(), l.window);
+            QCOMPARE(window->windowTitle(), QString::fromLatin1(l.caption));
+            QVERIFY2(l.item->isChecked(), l.window);
+        }
+        QVERIFY(t.dialogs.shown.empty());
     }
 
     void aboutBoxWritesItsTitlesAndContactBlock() {

@@ -1,0 +1,527 @@
+#include "snow/snow_window.h"
+
+#include "platform/center_form.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/help_viewer.h"
+#include "platform/list_box.h"
+#include "platform/map_view.h"
+#include "platform/panel3d.h"
+#include "platform/picture_box.h"
+#include "platform/picture_button.h"
+#include "platform/picture_store.h"
+#include "platform/twips_layout.h"
+#include "report/snow_lines.h"
+#include "shell/app_context.h"
+#include "snow/drift_sketches.h"
+#include "snow/snow_calc.h"
+#include "snow/snow_diagrams.h"
+#include "snow/snow_map_dialog.h"
+#include "state/calc_state.h"
+#include "state/numbers.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+const QString CurvedRoofPicture = QStringLiteral(":/snow/curved_roof.svg");
+const QString GablePicture = QStringLiteral(":/snow/unbalanced_gable.svg");
+const QString MultipleRoofsPicture = QStringLiteral(":/snow/multiple_roofs.svg");
+
+QLineEdit* Box(const char* name, QWidget* parent) {
+    auto* t = new QLineEdit(parent);
+    t->setObjectName(QString::fromLatin1(name));
+    return t;
+}
+
+QLabel* NamedLabel(const char* name, const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+// A panel whose contents are placed by twips relative to the panel; a caption, where the panel
+// has one, sits in the band above them.
+TwipsLayout* PanelTwips(Panel3D* panel, QSize twips, int captionTwips) {
+    panel->layout()->setContentsMargins(2, 2, 2, 2);
+    panel->CaptionLabel()->setVisible(captionTwips > 0);
+    auto* body = new QWidget(panel);
+    panel->Body()->addWidget(body);
+    return new TwipsLayout(body, QSize(twips.width(), twips.height() - captionTwips),
+                           QPoint(0, captionTwips));
+}
+
+} // namespace
+
+SnowWindow::SnowWindow(AppContext& app) : app_(app) {
+    setObjectName(QStringLiteral("SNOW"));
+    setWindowTitle(QStringLiteral("SNOW LOADS"));
+
+    // The client area of 7830 x 5430 twips.
+    auto* central = new QWidget(this);
+    auto* place = new TwipsLayout(central, QSize(7830, 5430));
+
+    Command3D1 = CommandButton("Command3D1", QStringLiteral("Ground Snow Load"), central);
+    Command3D5 = CommandButton("Command3D5", QStringLiteral("Use Group"), central);
+    Command3D2 = CommandButton("Command3D2", QStringLiteral("Structure Importance"), central);
+    Command3D4 = CommandButton("Command3D4", QStringLiteral("Snow Exposure Factor"), central);
+    Command3D3 = CommandButton("Command3D3", QStringLiteral("Structure Type"), central);
+    Command3D14 = CommandButton("Command3D14", QStringLiteral("Done"), central);
+    Command3D15 = CommandButton("Command3D15", QStringLiteral("Clear all Structure Data"), central);
+    for (QPushButton* b :
+         {Command3D1, Command3D5, Command3D2, Command3D4, Command3D3, Command3D14, Command3D15})
+        b->setMinimumSize(0, 0); // the twips decide
+    place->Add(Command3D1, QRect(120, 120, 1815, 375));
+    place->Add(Command3D5, QRect(120, 480, 1815, 375));
+    place->Add(Command3D2, QRect(120, 840, 1815, 375));
+    place->Add(Command3D4, QRect(120, 1200, 1815, 375));
+    place->Add(Command3D3, QRect(120, 1560, 1815, 375));
+    place->Add(Command3D14, QRect(120, 4920, 1095, 375));
+    place->Add(Command3D15, QRect(1320, 4920, 1815, 375));
+
+    Label1 = PromptLabel("Label1", central);
+    List1 = new ListBox(QStringLiteral("List1"), central);
+    List2 = new ListBox(QStringLiteral("List2"), central);
+    place->Add(Label1, QRect(2040, 120, 5655, 255));
+    place->Add(List1, QRect(2040, 360, 5655, 1200));
+    place->Add(List2, QRect(2040, 1680, 5655, 1005));
+
+    BuildEntryPanel(central);
+    place->Add(Panel3D1, QRect(120, 2760, 3855, 1935));
+    BuildDriftButtons(central);
+    place->Add(Panel3D2, QRect(4680, 2760, 2655, 2415));
+    Picture3 = new PictureBox(central);
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    Picture3->SetDrawingSize(3255, 2415);
+    // Right of its drawn place, so that it never covers Clear all Structure Data.
+    place->Add(Picture3, QRect(3240, 2880, 3255, 2415));
+    BuildDriftPanel(central);
+    place->Add(Panel3D3, QRect(1080, 120, 6615, 4815));
+    setCentralWidget(central);
+
+    hlp = AddHelpCommand(this);
+
+    connect(Command3D1, &QPushButton::clicked, this, &SnowWindow::Command3D1_Click);
+    connect(Command3D5, &QPushButton::clicked, this, &SnowWindow::Command3D5_Click);
+    connect(Command3D2, &QPushButton::clicked, this, &SnowWindow::Command3D2_Click);
+    connect(Command3D4, &QPushButton::clicked, this, &SnowWindow::Command3D4_Click);
+    connect(Command3D3, &QPushButton::clicked, this, &SnowWindow::Command3D3_Click);
+    connect(List1, &ListBox::Click, this, &SnowWindow::List1_Click);
+    connect(List1, &ListBox::DblClick, this, &SnowWindow::List1_DblClick);
+    connect(Command3D6, &QPushButton::clicked, this, &SnowWindow::Command3D6_Click);
+    connect(Command3D7, &QToolButton::clicked, this, [this] { SelectDriftCase(1); });
+    connect(Command3D8, &QToolButton::clicked, this, [this] { SelectDriftCase(2); });
+    connect(Command3D10, &QToolButton::clicked, this, [this] { SelectDriftCase(3); });
+    connect(Command3D9, &QToolButton::clicked, this, [this] { SelectDriftCase(4); });
+    connect(Command3D11, &QPushButton::clicked, this, &SnowWindow::Command3D11_Click);
+    connect(Command3D12, &QPushButton::clicked, this, &SnowWindow::Command3D12_Click);
+    connect(Command3D13, &QPushButton::clicked, this, &SnowWindow::Command3D13_Click);
+    connect(Command3D14, &QPushButton::clicked, this, &SnowWindow::Command3D14_Click);
+    connect(Command3D15, &QPushButton::clicked, this, &SnowWindow::Command3D15_Click);
+    connect(hlp, &QAction::triggered, this, &SnowWindow::hlp_Click);
+    // The seismic window sets the same use group.
+    connect(&app_.shared, &SharedValues::UseGroupChanged, this, [this] { ShowSnowResults(); });
+
+    Form_Load();
+}
+
+SnowWindow::~SnowWindow() {
+    delete snowMap_.data();
+}
+
+void SnowWindow::BuildEntryPanel(QWidget* parent) {
+    Panel3D1 = new Panel3D(QStringLiteral("Panel3D1"), parent);
+    TwipsLayout* place = PanelTwips(Panel3D1, QSize(3855, 1935), 0);
+    QWidget* body = place->parentWidget();
+    Text1 = Box("Text1", body);
+    Label2 = NamedLabel("Label2", QString(), body);
+    Command3D6 = CommandButton("Command3D6", QStringLiteral("ENTER"), body);
+    Command3D6->setMinimumSize(0, 0);
+    Picture1 = new MapView(body);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    place->Add(Text1, QRect(240, 480, 975, 285));
+    place->Add(Label2, QRect(1440, 480, 2055, 255));
+    place->Add(Command3D6, QRect(240, 960, 1095, 375));
+    place->Add(Picture1, QRect(1680, 840, 1935, 975));
+    Panel3D1->hide();
+}
+
+void SnowWindow::BuildDriftButtons(QWidget* parent) {
+    Panel3D2 = new Panel3D(QStringLiteral("Panel3D2"), parent);
+    Panel3D2->setCaption(QStringLiteral("Drift Surcharge Loads"));
+    TwipsLayout* place = PanelTwips(Panel3D2, QSize(2655, 2415), 300);
+    QWidget* body = place->parentWidget();
+    const struct {
+        PictureButton** button;
+        const char* name;
+        const char* title;
+        const char* picture;
+        QPoint at;
+    } buttons[] = {
+        {&Command3D7, "Command3D7", "Lower Roof", ":/snow/drift_lower_roof.svg", {120, 360}},
+        {&Command3D8, "Command3D8", "Adjacent Roof", ":/snow/drift_adjacent_roof.svg", {1320, 360}},
+        {&Command3D10,
+         "Command3D10",
+         "Roof Projection",
+         ":/snow/drift_projection.svg",
+         {120, 1320}},
+        {&Command3D9, "Command3D9", "Intc. Roofs", ":/snow/drift_intersecting.svg", {1320, 1320}},
+    };
+    const int pictureHeight = fontMetrics().height() * 5;
+    for (const auto& b : buttons) {
+        *b.button = new PictureButton(QString::fromLatin1(b.name), QString::fromLatin1(b.title),
+                                      QString::fromLatin1(b.picture), body);
+        // The pictures carry their titles.
+        (*b.button)->ShowPictureOnly(QSize(pictureHeight * 240 / 190, pictureHeight));
+        (*b.button)->setMinimumSize(0, 0);
+        place->Add(*b.button, QRect(b.at, QSize(1230, 975)));
+    }
+    Panel3D2->hide();
+}
+
+void SnowWindow::BuildDriftPanel(QWidget* parent) {
+    Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), parent);
+    Panel3D3->setAutoFillBackground(true);
+    TwipsLayout* place = PanelTwips(Panel3D3, QSize(6615, 4815), 0);
+    QWidget* body = place->parentWidget();
+
+    Picture2 = new PictureBox(body);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->SetDrawingSize(4455, 3015);
+    place->Add(Picture2, QRect(120, 120, 4455, 3015));
+
+    // The output panel: seven values, each under its caption.
+    Panel3D4 = new Panel3D(QStringLiteral("Panel3D4"), body);
+    Panel3D4->setCaption(QStringLiteral("Dimension Output"));
+    TwipsLayout* outputs = PanelTwips(Panel3D4, QSize(1815, 3015), 300);
+    QWidget* outputBody = outputs->parentWidget();
+    const struct {
+        QLabel** value;
+        const char* name;
+        const char* caption;
+    } values[] = {{&Label9, "Label9", "Wd (ft)"},    {&Label10, "Label10", "Wd1 (ft)"},
+                  {&Label11, "Label11", "Wd2 (ft)"}, {&Label14, "Label14", "hb (ft)"},
+                  {&Label18, "Label18", "hd (ft)"},  {&Label19, "Label19", "hd1 (ft)"},
+                  {&Label20, "Label20", "hd2 (ft)"}};
+    int top = 360;
+    for (const auto& v : values) {
+        QLabel* caption = new QLabel(QString::fromLatin1(v.caption), outputBody);
+        caption->setObjectName(QString::fromLatin1(v.name) + QStringLiteral("Caption"));
+        *v.value = NamedLabel(v.name, QString(), outputBody);
+        (*v.value)->setFrameShape(QFrame::StyledPanel);
+        (*v.value)->setFrameShadow(QFrame::Sunken);
+        (*v.value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        outputs->Add(caption, QRect(120, top, 840, 255));
+        outputs->Add(*v.value, QRect(960, top, 735, 255));
+        driftCaptions_.push_back(caption);
+        top += 360;
+    }
+    place->Add(Panel3D4, QRect(4680, 0, 1815, 3015));
+
+    // The inputs, each with its label beside it.
+    const struct {
+        QLineEdit** box;
+        const char* name;
+        QLabel** label;
+        const char* labelName;
+        const char* caption;
+        QRect at;
+    } inputs[] = {
+        {&Text6, "Text6", &Label12, "Label12", "Wb (ft)", {720, 3240, 855, 285}},
+        {&Text2, "Text2", &Label13, "Label13", "Wb1 (ft)", {2280, 3240, 855, 285}},
+        {&Text3, "Text3", &Label15, "Label15", "Wb2 (ft)", {3840, 3240, 855, 285}},
+        {&Text4, "Text4", &Label16, "Label16", "hr (ft)", {720, 3600, 855, 285}},
+        {&Text5, "Text5", &Label17, "Label17", "S (ft)", {2280, 3600, 855, 285}},
+    };
+    for (const auto& in : inputs) {
+        *in.box = Box(in.name, body);
+        *in.label = NamedLabel(in.labelName, QString::fromLatin1(in.caption), body);
+        (*in.label)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        place->Add(*in.box, in.at);
+        place->Add(*in.label, QRect(in.at.x() - 690, in.at.y(), 650, 285));
+    }
+    Command3D11 = CommandButton("Command3D11", QStringLiteral("Run"), body);
+    Command3D13 = CommandButton("Command3D13", QStringLiteral("Done"), body);
+    Command3D12 = CommandButton("Command3D12", QStringLiteral("Cancel"), body);
+    for (QPushButton* b : {Command3D11, Command3D13, Command3D12})
+        b->setMinimumSize(0, 0);
+    place->Add(Command3D11, QRect(3240, 3600, 735, 285));
+    place->Add(Command3D13, QRect(4200, 3600, 735, 285));
+    place->Add(Command3D12, QRect(5160, 3600, 735, 285));
+    Check3D1 = new QCheckBox(
+        QStringLiteral("Add load from sliding snow, from adjacent bldg. with roof slope > 20 deg."),
+        body);
+    Check3D1->setObjectName(QStringLiteral("Check3D1"));
+    place->Add(Check3D1, QRect(240, 4080, 5655, 255));
+    Panel3D5 = new Panel3D(QStringLiteral("Panel3D5"), body);
+    Panel3D5->setFrameShadow(QFrame::Sunken);
+    Panel3D5->layout()->setContentsMargins(4, 0, 4, 0);
+    Panel3D5->CaptionLabel()->setMinimumHeight(0);
+    place->Add(Panel3D5, QRect(360, 4440, 5535, 285));
+    Panel3D3->hide();
+}
+
+void SnowWindow::Form_Load() {
+    // A little larger than the least size, so that the lists show more of their rows.
+    adjustSize();
+    resize(size() * 1.25);
+    CenterForm(this);
+    Picture3->hide();
+}
+
+SnowMapDialog* SnowWindow::SnowMap() const {
+    return snowMap_;
+}
+
+void SnowWindow::ShowSnowResults(const std::vector<std::string>& cleared) {
+    ReportLines r = corvane::ShowSnowResults(app_.state);
+    r.lines.insert(r.lines.end(), cleared.begin(), cleared.end());
+    List2->SetLines(r.lines);
+    app_.dialogs.Messages(this, r.faults);
+}
+
+void SnowWindow::InputChanged() {
+    ShowSnowResults(SnowInputsChanged(app_.state));
+}
+
+void SnowWindow::Command3D1_Click() {
+    Picture3->hide();
+    if (!snowMap_) snowMap_ = new SnowMapDialog(app_, [this] { InputChanged(); });
+    snowMap_->show();
+    snowMap_->raise();
+    snowMap_->activateWindow();
+}
+
+void SnowWindow::FillSelectionList(int16_t mode, const QString& heading,
+                                   const std::vector<std::string>& rows) {
+    Picture3->hide();
+    SnowListMode = mode;
+    Label1->setText(heading);
+    List1->SetLines(rows);
+}
+
+void SnowWindow::Command3D5_Click() {
+    std::vector<std::string> rows{" "};
+    for (int i = 1; i <= 12; ++i)
+        rows.push_back(app_.state.UseGroupLetters[i] + "   " + app_.state.UseGroupNames[i]);
+    FillSelectionList(1, QStringLiteral("Select Use Group, click"), rows);
+}
+
+void SnowWindow::Command3D2_Click() {
+    FillSelectionList(2, QStringLiteral("STRUCTURE IMPORTANCE, Click to select"),
+                      {SnowImportanceTexts.begin(), SnowImportanceTexts.end()});
+}
+
+void SnowWindow::Command3D4_Click() {
+    FillSelectionList(3, QStringLiteral("SNOW EXPOSURE FACTORS, Click to select"),
+                      {SnowExposureTexts.begin(), SnowExposureTexts.end()});
+}
+
+void SnowWindow::Command3D3_Click() {
+    FillSelectionList(
+        4, QStringLiteral("STRUCTURE TYPE, Click to select (dbl click to erase results)"),
+        {SnowRoofCaseTexts.begin(), SnowRoofCaseTexts.end()});
+}
+
+void SnowWindow::ShowEntryPanel(const QString& prompt, const QString& picture, bool entry) {
+    Panel3D1->show();
+    Panel3D1->raise();
+    Label2->setText(prompt);
+    Text1->setVisible(entry);
+    Command3D6->setVisible(entry);
+    Picture1->setVisible(!picture.isEmpty());
+    if (!picture.isEmpty()) Picture1->SetPicture(app_.Pictures().Picture(picture), picture);
+}
+
+void SnowWindow::List1_Click(int row) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Panel3D1, Panel3D2, Picture1, Picture3})
+        w->hide();
+    CalcState& s = app_.state;
+    switch (SnowListMode) {
+    case 1:
+        if (row < 0 || row > 12) return;
+        s.UseGroup = s.UseGroupLetters[row]; // the blank line: an empty code
+        ShowSnowResults();
+        emit app_.shared.UseGroupChanged();
+        return;
+    case 2:
+        SelectSnowImportance(s, row);
+        InputChanged();
+        return;
+    case 3:
+        SelectSnowExposure(s, row);
+        InputChanged();
+        return;
+    case 4:
+        break;
+    default:
+        return;
+    }
+    const Outcome o = SelectRoofCase(s, row);
+    if (o.stopped) {
+        app_.dialogs.Messages(this, o.messages);
+        return;
+    }
+    switch (row) {
+    case SlopedRoof:
+        ShowEntryPanel(QStringLiteral("Enter Roof slope, deg."), QString(), true);
+        break;
+    case CurvedRoof:
+    case UnbalancedCurved:
+        ShowEntryPanel(QStringLiteral("Enter Roof Ang. 'A'"), CurvedRoofPicture, true);
+        break;
+    case MultipleRoofs:
+    case UnbalancedMultiPeak:
+        ShowEntryPanel(QStringLiteral("Multiple Roofs"), MultipleRoofsPicture, false);
+        break;
+    case UnbalancedGable:
+        ShowEntryPanel(QStringLiteral("Enter Slope, 'A'(deg)"), GablePicture, true);
+        break;
+    case DriftSurcharge:
+        Panel3D2->show();
+        Panel3D2->raise();
+        break;
+    default:
+        break;
+    }
+    ShowSnowResults();
+    app_.dialogs.Messages(this, o.messages);
+}
+
+void SnowWindow::List1_DblClick(int row) {
+    // Only the structure type list erases: a double click on a factor must not lose a load.
+    if (SnowListMode != 4) return;
+    EraseSnowResult(app_.state, row);
+    ShowSnowResults();
+}
+
+void SnowWindow::Command3D6_Click() {
+    Picture3->hide();
+    const Outcome o = ApplyRoofAngle(app_.state, Text1->text().toStdString());
+    if (!o.stopped && app_.state.SnowRoofCase == UnbalancedCurved) {
+        Picture3->Cls();
+        DrawCurvedLoadDiagram(*Picture3);
+        Picture3->show();
+        Picture3->raise();
+    }
+    Command3D6->show();
+    Text1->show();
+    Panel3D1->hide();
+    ShowSnowResults();
+    app_.dialogs.Messages(this, o.messages);
+}
+
+void SnowWindow::HideDriftFields() {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Label12, Label13, Label15, Label16, Label17, Text6, Text2, Text3, Text4, Text5, Label9,
+             Label10, Label11, Label14, Label18, Label19, Label20})
+        w->hide();
+    for (QLabel* caption : driftCaptions_)
+        caption->hide();
+}
+
+void SnowWindow::SelectDriftCase(int driftCase) {
+    app_.state.DriftCase = static_cast<int16_t>(driftCase);
+    Picture2->Cls();
+    Panel3D5->setCaption(QString());
+    HideDriftFields();
+    // The inputs and outputs of each configuration.
+    std::vector<QWidget*> shown;
+    auto value = [this, &shown](QLabel* label) {
+        shown.push_back(label);
+        shown.push_back(findChild<QLabel*>(label->objectName() + QStringLiteral("Caption")));
+    };
+    switch (driftCase) {
+    case 1:
+    case 2:
+        shown = {Label12, Text6, Label16, Text4};
+        if (driftCase == 2) shown.insert(shown.end(), {Label17, Text5});
+        for (QLabel* l : {Label9, Label14, Label18})
+            value(l);
+        break;
+    case 3:
+        shown = {Label13, Text2, Label15, Text3, Label16, Text4};
+        for (QLabel* l : {Label9, Label14, Label18})
+            value(l);
+        break;
+    case 4:
+        shown = {Label13, Text2, Label15, Text3, Label16, Text4};
+        for (QLabel* l : {Label10, Label11, Label14, Label19, Label20})
+            value(l);
+        break;
+    default:
+        return;
+    }
+    for (QWidget* w : shown)
+        w->show();
+    Panel3D3->show();
+    Panel3D3->raise();
+    DrawDriftSketch(*Picture2, driftCase);
+}
+
+// The panel's output values from the state, or empty where there is no drift.
+void SnowWindow::ShowDriftOutputs(bool shown) {
+    const CalcState& s = app_.state;
+    const std::pair<QLabel*, float> values[] = {
+        {Label9, s.DriftWidth},         {Label10, s.DriftWidth1}, {Label11, s.DriftWidth2},
+        {Label14, s.BalancedSnowDepth}, {Label18, s.DriftHeight}, {Label19, s.DriftHeight1},
+        {Label20, s.DriftHeight2}};
+    for (const auto& [label, v] : values)
+        label->setText(shown ? QString::fromStdString(Format(v, "0.00")) : QString());
+}
+
+void SnowWindow::Command3D11_Click() {
+    DriftInputs in;
+    in.wb = Text6->text().toStdString();
+    in.wb1 = Text2->text().toStdString();
+    in.wb2 = Text3->text().toStdString();
+    in.hr = Text4->text().toStdString();
+    in.s = Text5->text().toStdString();
+    in.sliding = Check3D1->isChecked();
+    const Outcome o = RunDriftCalculation(app_.state, in);
+    if (!o.stopped) {
+        const bool drift = app_.state.DriftTopLoad != 0;
+        ShowDriftOutputs(drift);
+        ShowSnowResults();
+        if (drift)
+            Panel3D5->setCaption(
+                QStringLiteral("Load values for drifts are shown in general list box, hit 'Done'"));
+    }
+    app_.dialogs.Messages(this, o.messages);
+}
+
+void SnowWindow::Command3D12_Click() {
+    Picture2->Cls();
+    CancelDrift(app_.state);
+    Panel3D3->hide();
+    ShowSnowResults();
+}
+
+void SnowWindow::Command3D13_Click() {
+    Picture2->Cls();
+    app_.state.DriftCase = 0;
+    Panel3D3->hide();
+}
+
+void SnowWindow::Command3D14_Click() {
+    Picture3->hide();
+    hide();
+}
+
+void SnowWindow::Command3D15_Click() {
+    ClearSnowResults(app_.state);
+    Picture3->hide();
+    ShowSnowResults();
+}
+
+void SnowWindow::hlp_Click() {
+    app_.help.Open(this);
+}
+
+} // namespace corvane
