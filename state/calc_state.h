@@ -138,6 +138,8 @@ struct CalcState {
     std::array<float, 9> WindImportanceValues{};
     std::array<std::string, 9> WindImportanceTexts;
     std::array<std::string, 9> WindStructureTypes;
+
+    friend bool operator==(const CalcState&, const CalcState&) = default;
 };
 
 // The value a K table row carries when it is a heading.

@@ -1,0 +1,376 @@
+#include "state/job_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+namespace corvane {
+
+namespace {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+// --- the fields of the state, in the order the file lists them ------------------------------
+
+struct FloatField {
+    const char* name;
+    float CalcState::*member;
+};
+struct IntField {
+    const char* name;
+    int16_t CalcState::*member;
+    int low, high;
+};
+struct TextField {
+    const char* name;
+    std::string CalcState::*member;
+};
+// An array written from slot 1: `count` slots, or FloorCount slots for the floor tables.
+template <class T, size_t N> struct ArrayField {
+    const char* name;
+    std::array<T, N> CalcState::*member;
+    int count;             // -1: FloorCount
+    int low = 0, high = 0; // integer arrays: the range of each entry
+};
+
+#define CORVANE_FLOAT(name)                                                                        \
+    FloatField {                                                                                   \
+#name, &CalcState::name                                                                    \
+    }
+#define CORVANE_INT(name, low, high)                                                               \
+    IntField {                                                                                     \
+#name, &CalcState::name, low, high                                                         \
+    }
+
+const TextField TextFields[] = {{"ReportTitle", &CalcState::ReportTitle},
+                                {"ReportEngineer", &CalcState::ReportEngineer},
+                                {"ReportDate", &CalcState::ReportDate},
+                                {"UseGroup", &CalcState::UseGroup}};
+
+const IntField IntFields[] = {
+    CORVANE_INT(SeismicZone, -1, 4),         CORVANE_INT(FloorCount, 0, MaxFloors),
+    CORVANE_INT(WindExposure, 0, 2),         CORVANE_INT(TowerMemberKind, 0, 2),
+    CORVANE_INT(ArchInputSubOption, 0, 2),   CORVANE_INT(ChimneyInputBase, 0, 3),
+    CORVANE_INT(TowerInputBase, 0, 2),       CORVANE_INT(TowerInputMemberKind, 0, 2),
+    CORVANE_INT(OpenSignInputMembers, 0, 2), CORVANE_INT(GableUnbalancedCase, 0, 3),
+    CORVANE_INT(SnowRoofCase, 0, 9),         CORVANE_INT(DriftCase, 0, 4),
+    CORVANE_INT(DriftResultCase, 0, 4),      CORVANE_INT(DriftSliding, 0, 1),
+};
+
+const FloatField FloatFields[] = {
+    // seismic
+    CORVANE_FLOAT(SeismicAv),
+    CORVANE_FLOAT(SeismicImportance),
+    CORVANE_FLOAT(ForceFactorK),
+    CORVANE_FLOAT(SoilFactorS),
+    CORVANE_FLOAT(PeriodWidth),
+    CORVANE_FLOAT(PeriodDepth),
+    CORVANE_FLOAT(BuildingWidth),
+    CORVANE_FLOAT(BuildingDepth),
+    CORVANE_FLOAT(BuildingHeight),
+    CORVANE_FLOAT(BaseShearWidth),
+    CORVANE_FLOAT(BaseShearDepth),
+    CORVANE_FLOAT(PeriodCoefficientCt),
+    CORVANE_FLOAT(SeismicCWidth),
+    CORVANE_FLOAT(SeismicCDepth),
+    CORVANE_FLOAT(TotalWeight),
+    // wind
+    CORVANE_FLOAT(BaseWindSpeed),
+    CORVANE_FLOAT(WindImportance),
+    CORVANE_FLOAT(WindwardWallBottom),
+    CORVANE_FLOAT(WindwardWallTop),
+    CORVANE_FLOAT(SideWallBottom),
+    CORVANE_FLOAT(SideWallTop),
+    CORVANE_FLOAT(LeewardWallBottom),
+    CORVANE_FLOAT(LeewardWallTop),
+    CORVANE_FLOAT(RoofNormalWind),
+    CORVANE_FLOAT(RoofNormalLee),
+    CORVANE_FLOAT(RoofParallel),
+    CORVANE_FLOAT(ArchWindward),
+    CORVANE_FLOAT(ArchCenter),
+    CORVANE_FLOAT(ArchLeeward),
+    CORVANE_FLOAT(MonoslopePressure),
+    CORVANE_FLOAT(ChimneyNormal),
+    CORVANE_FLOAT(ChimneyDiagonal),
+    CORVANE_FLOAT(TowerPressure),
+    CORVANE_FLOAT(SolidSignBottom),
+    CORVANE_FLOAT(SolidSignTop),
+    CORVANE_FLOAT(OpenSignBottom),
+    CORVANE_FLOAT(OpenSignTop),
+    CORVANE_FLOAT(WallInputH1),
+    CORVANE_FLOAT(WallInputH2),
+    CORVANE_FLOAT(WallInputL),
+    CORVANE_FLOAT(WallInputB),
+    CORVANE_FLOAT(RoofInputH),
+    CORVANE_FLOAT(RoofInputL),
+    CORVANE_FLOAT(RoofInputB),
+    CORVANE_FLOAT(RoofInputAngle),
+    CORVANE_FLOAT(ArchInputH1),
+    CORVANE_FLOAT(ArchInputH2),
+    CORVANE_FLOAT(ArchInputL),
+    CORVANE_FLOAT(MonoslopeInputH),
+    CORVANE_FLOAT(MonoslopeInputL),
+    CORVANE_FLOAT(MonoslopeInputB),
+    CORVANE_FLOAT(MonoslopeInputAngle),
+    CORVANE_FLOAT(ChimneyInputH),
+    CORVANE_FLOAT(ChimneyInputD),
+    CORVANE_FLOAT(TowerInputH),
+    CORVANE_FLOAT(TowerInputGrossArea),
+    CORVANE_FLOAT(TowerInputSolidArea),
+    CORVANE_FLOAT(SolidSignInputH1),
+    CORVANE_FLOAT(SolidSignInputH2),
+    CORVANE_FLOAT(SolidSignInputW),
+    CORVANE_FLOAT(OpenSignInputH1),
+    CORVANE_FLOAT(OpenSignInputH2),
+    CORVANE_FLOAT(OpenSignInputGrossArea),
+    CORVANE_FLOAT(OpenSignInputSolidArea),
+    CORVANE_FLOAT(OpenSignInputDiameter),
+    // snow
+    CORVANE_FLOAT(GroundSnowLoad),
+    CORVANE_FLOAT(SnowImportance),
+    CORVANE_FLOAT(SnowExposure),
+    CORVANE_FLOAT(DriftTopLoad),
+    CORVANE_FLOAT(DriftBottomLoad),
+    CORVANE_FLOAT(DriftWidth),
+    CORVANE_FLOAT(SnowRoofAngle),
+    CORVANE_FLOAT(UpperRoofLength),
+    CORVANE_FLOAT(RoofStepHeight),
+    CORVANE_FLOAT(BuildingSeparation),
+    CORVANE_FLOAT(RoofLength1),
+    CORVANE_FLOAT(RoofLength2),
+    CORVANE_FLOAT(BalancedSnowDepth),
+    CORVANE_FLOAT(DriftHeight),
+    CORVANE_FLOAT(DriftHeight1),
+    CORVANE_FLOAT(DriftHeight2),
+    CORVANE_FLOAT(DriftWidth1),
+    CORVANE_FLOAT(DriftWidth2),
+    CORVANE_FLOAT(SnowDensity),
+    // scratch values
+    CORVANE_FLOAT(ScratchA),
+    CORVANE_FLOAT(ScratchB),
+    CORVANE_FLOAT(ScratchC),
+};
+
+#undef CORVANE_FLOAT
+#undef CORVANE_INT
+
+const ArrayField<float, MaxFloors + 1> FloorArrays[] = {
+    {"FloorWeights", &CalcState::FloorWeights, -1},
+    {"FloorHeights", &CalcState::FloorHeights, -1},
+    {"FloorForceWidth", &CalcState::FloorForceWidth, -1},
+    {"FloorForceDepth", &CalcState::FloorForceDepth, -1},
+};
+const ArrayField<float, 10> SnowArrays[] = {
+    {"SnowLoads", &CalcState::SnowLoads, 9},
+    {"SnowCaseAngles", &CalcState::SnowCaseAngles, 9},
+};
+const ArrayField<int16_t, 7> ContentsArray = {"ReportContents", &CalcState::ReportContents, 6, 0,
+                                              1};
+const ArrayField<int16_t, 10> ComputedArray = {"SnowCaseComputed", &CalcState::SnowCaseComputed, 9,
+                                               0, 1};
+const ArrayField<int16_t, 76> UniformArray = {"UniformLiveFlags", &CalcState::UniformLiveFlags, 49,
+                                              -1, 0};
+const ArrayField<int16_t, 26> ConcentratedArray = {"ConcentratedLiveFlags",
+                                                   &CalcState::ConcentratedLiveFlags, 15, -1, 0};
+const ArrayField<int16_t, 6> ImpactArray = {"ImpactFlags", &CalcState::ImpactFlags, 5, 0, 1};
+const ArrayField<int16_t, 26> SpecialArray = {"SpecialLoadFlags", &CalcState::SpecialLoadFlags, 7,
+                                              -1, 0};
+
+// --- writing --------------------------------------------------------------------------------
+
+// The shortest decimal that reads back as the same single, as a number of the file (a double
+// that rounds to it: checked, else the single's exact value).
+double FileNumber(float f) {
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
+    *end = '\0';
+    const double d = std::strtod(buf, nullptr);
+    return static_cast<float>(d) == f && std::signbit(d) == std::signbit(f)
+               ? d
+               : static_cast<double>(f);
+}
+
+int Count(const CalcState& s, int count) {
+    return count < 0 ? s.FloorCount : count;
+}
+
+template <class T, size_t N>
+void WriteArray(OrderedJson& out, const CalcState& s, const ArrayField<T, N>& a) {
+    OrderedJson values = OrderedJson::array();
+    const auto& array = s.*a.member;
+    for (int i = 1; i <= Count(s, a.count) && i < static_cast<int>(N); ++i) {
+        if constexpr (std::is_same_v<T, float>)
+            values.push_back(FileNumber(array[i]));
+        else
+            values.push_back(array[i]);
+    }
+    out[a.name] = std::move(values);
+}
+
+// --- reading --------------------------------------------------------------------------------
+
+struct Refusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+const Json& Member(const Json& object, const char* name) {
+    const auto it = object.find(name);
+    if (it == object.end()) throw Refusal(std::string(name) + " is missing");
+    return *it;
+}
+
+float ReadFloat(const Json& j, const std::string& name) {
+    if (!j.is_number()) throw Refusal(name + " must be a number");
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > FLT_MAX || std::isinf(static_cast<float>(d)))
+        throw Refusal(name + " is too large for the program");
+    return static_cast<float>(d);
+}
+
+int16_t ReadInt(const Json& j, const std::string& name, int low, int high) {
+    const std::string range = name + " must be a whole number from " + std::to_string(low) +
+                              " to " + std::to_string(high);
+    if (!j.is_number()) throw Refusal(range);
+    const double d = j.get<double>();
+    if (d != std::floor(d) || d < low || d > high) throw Refusal(range);
+    return static_cast<int16_t>(d);
+}
+
+template <class T, size_t N>
+void ReadArray(const Json& state, CalcState& s, const ArrayField<T, N>& a) {
+    const Json& values = Member(state, a.name);
+    const int count = Count(s, a.count);
+    if (!values.is_array() || static_cast<int>(values.size()) != count)
+        throw Refusal(std::string(a.name) + " must be a list of " + std::to_string(count) +
+                      (a.count < 0 ? " numbers, one for each floor" : " numbers"));
+    auto& array = s.*a.member;
+    array.fill(0);
+    for (int i = 1; i <= count; ++i) {
+        const std::string name = std::string(a.name) + " " + std::to_string(i);
+        if constexpr (std::is_same_v<T, float>)
+            array[i] = ReadFloat(values[i - 1], name);
+        else
+            array[i] = ReadInt(values[i - 1], name, a.low, a.high);
+    }
+}
+
+bool KnownUseGroup(const CalcState& s, const std::string& group) {
+    if (group == UseGroupNotChosen || group.empty()) return true;
+    for (const auto& letters : s.UseGroupLetters)
+        if (!letters.empty() && letters == group) return true;
+    return false;
+}
+
+} // namespace
+
+std::string WriteJob(const CalcState& s, const WindowValues& windows) {
+    OrderedJson state = OrderedJson::object();
+    for (const auto& f : TextFields)
+        state[f.name] = s.*f.member;
+    WriteArray(state, s, ContentsArray);
+    for (const auto& f : IntFields)
+        state[f.name] = s.*f.member;
+    for (const auto& f : FloatFields)
+        state[f.name] = FileNumber(s.*f.member);
+    for (const auto& a : FloorArrays)
+        WriteArray(state, s, a);
+    for (const auto& a : SnowArrays)
+        WriteArray(state, s, a);
+    WriteArray(state, s, ComputedArray);
+    WriteArray(state, s, UniformArray);
+    WriteArray(state, s, ConcentratedArray);
+    WriteArray(state, s, ImpactArray);
+    WriteArray(state, s, SpecialArray);
+
+    OrderedJson job = OrderedJson::object();
+    job["format"] = JobFormatName;
+    job["version"] = JobFormatVersion;
+    job["state"] = std::move(state);
+    OrderedJson kept = OrderedJson::object();
+    for (const auto& [window, values] : windows) {
+        OrderedJson v = OrderedJson::object();
+        for (const auto& [key, text] : values)
+            v[key] = text;
+        kept[window] = std::move(v);
+    }
+    job["windows"] = std::move(kept);
+    // Texts are written as they are; invalid UTF-8 is replaced rather than refused.
+    return job.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+std::optional<Job> ReadJob(std::string_view text, std::string& error) {
+    Json root;
+    try {
+        root = Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& e) {
+        error = text.empty() ? "the file is empty"
+                             : "it is not a job file: the text is not valid JSON (at byte " +
+                                   std::to_string(e.byte) + ")";
+        return std::nullopt;
+    }
+    try {
+        if (!root.is_object() || !root.contains("format") || root["format"] != JobFormatName)
+            throw Refusal("it is not a Corvane Design Loads job");
+        const Json& version = Member(root, "version");
+        if (!version.is_number_integer()) throw Refusal("its version must be a whole number");
+        if (version.get<long long>() > JobFormatVersion)
+            throw Refusal("it was written by a newer version of the program (job version " +
+                          std::to_string(version.get<long long>()) +
+                          "; this program reads version " + std::to_string(JobFormatVersion) + ")");
+        if (version.get<long long>() < 1) throw Refusal("its version must be 1 or more");
+
+        Job job;
+        InitialiseState(job.state); // the code tables come from the program
+        CalcState& s = job.state;
+        const Json& state = Member(root, "state");
+        if (!state.is_object()) throw Refusal("state must be a group of values");
+        for (const auto& f : TextFields) {
+            const Json& j = Member(state, f.name);
+            if (!j.is_string()) throw Refusal(std::string(f.name) + " must be a text");
+            s.*f.member = j.get<std::string>();
+        }
+        if (!KnownUseGroup(s, s.UseGroup))
+            throw Refusal("UseGroup \"" + s.UseGroup + "\" is not a use group of the code");
+        ReadArray(state, s, ContentsArray);
+        for (const auto& f : IntFields)
+            s.*f.member = ReadInt(Member(state, f.name), f.name, f.low, f.high);
+        for (const auto& f : FloatFields)
+            s.*f.member = ReadFloat(Member(state, f.name), f.name);
+        for (const auto& a : FloorArrays)
+            ReadArray(state, s, a);
+        for (const auto& a : SnowArrays)
+            ReadArray(state, s, a);
+        ReadArray(state, s, ComputedArray);
+        ReadArray(state, s, UniformArray);
+        ReadArray(state, s, ConcentratedArray);
+        ReadArray(state, s, ImpactArray);
+        ReadArray(state, s, SpecialArray);
+
+        if (const auto it = root.find("windows"); it != root.end()) {
+            if (!it->is_object()) throw Refusal("windows must be a group of values");
+            for (const auto& [window, values] : it->items()) {
+                if (!values.is_object())
+                    throw Refusal("windows." + window + " must be a group of values");
+                for (const auto& [key, value] : values.items()) {
+                    if (!value.is_string())
+                        throw Refusal("windows." + window + "." + key + " must be a text");
+                    job.windows[window][key] = value.get<std::string>();
+                }
+            }
+        }
+        return job;
+    } catch (const Refusal& r) {
+        error = r.what();
+    } catch (const Json::exception& e) {
+        error = std::string("it cannot be read (") + e.what() + ")";
+    }
+    return std::nullopt;
+}
+
+} // namespace corvane

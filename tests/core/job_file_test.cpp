@@ -1,0 +1,273 @@
+// The job file: every value comes back bit for bit, and every kind of broken file is refused
+// with its reason and without a half-read job.
+
+#include "state/job_file.h"
+
+#include "report/report_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace corvane {
+namespace {
+
+// Floats that are hard to write and read back: not exact in binary, long, negative, tiny.
+constexpr float Hard[] = {0.1f,  1.0f / 3.0f, 123456.78f, -12.345f, 3.4e38f,     1.17549435e-38f,
+                          -0.0f, 7e-45f,      0.3f,       1e-7f,    16777217.0f, 2.5f};
+
+// A state with every value set, none to its default.
+CalcState Everything() {
+    CalcState s;
+    InitialiseState(s);
+    s.ReportTitle = "Warehouse \"B\" <annex> \\ caf\xC3\xA9";
+    s.ReportEngineer = "  J. Smith  ";
+    s.ReportDate = "12/22/2026";
+    s.UseGroup = "R2";
+    s.ReportContents = {0, 1, 0, 1, 1, 0, 1};
+    int16_t CalcState::*ints[] = {&CalcState::WindExposure,
+                                  &CalcState::TowerMemberKind,
+                                  &CalcState::ArchInputSubOption,
+                                  &CalcState::ChimneyInputBase,
+                                  &CalcState::TowerInputBase,
+                                  &CalcState::TowerInputMemberKind,
+                                  &CalcState::OpenSignInputMembers,
+                                  &CalcState::GableUnbalancedCase,
+                                  &CalcState::DriftCase,
+                                  &CalcState::DriftResultCase,
+                                  &CalcState::DriftSliding};
+    for (auto m : ints)
+        s.*m = 1;
+    s.SeismicZone = 4;
+    s.SnowRoofCase = 9;
+    s.FloorCount = 100;
+    float CalcState::*floats[] = {&CalcState::SeismicAv,
+                                  &CalcState::SeismicImportance,
+                                  &CalcState::ForceFactorK,
+                                  &CalcState::SoilFactorS,
+                                  &CalcState::PeriodWidth,
+                                  &CalcState::PeriodDepth,
+                                  &CalcState::BuildingWidth,
+                                  &CalcState::BuildingDepth,
+                                  &CalcState::BuildingHeight,
+                                  &CalcState::BaseShearWidth,
+                                  &CalcState::BaseShearDepth,
+                                  &CalcState::PeriodCoefficientCt,
+                                  &CalcState::SeismicCWidth,
+                                  &CalcState::SeismicCDepth,
+                                  &CalcState::TotalWeight,
+                                  &CalcState::BaseWindSpeed,
+                                  &CalcState::WindImportance,
+                                  &CalcState::WindwardWallBottom,
+                                  &CalcState::WindwardWallTop,
+                                  &CalcState::SideWallBottom,
+                                  &CalcState::SideWallTop,
+                                  &CalcState::LeewardWallBottom,
+                                  &CalcState::LeewardWallTop,
+                                  &CalcState::RoofNormalWind,
+                                  &CalcState::RoofNormalLee,
+                                  &CalcState::RoofParallel,
+                                  &CalcState::ArchWindward,
+                                  &CalcState::ArchCenter,
+                                  &CalcState::ArchLeeward,
+                                  &CalcState::MonoslopePressure,
+                                  &CalcState::ChimneyNormal,
+                                  &CalcState::ChimneyDiagonal,
+                                  &CalcState::TowerPressure,
+                                  &CalcState::SolidSignBottom,
+                                  &CalcState::SolidSignTop,
+                                  &CalcState::OpenSignBottom,
+                                  &CalcState::OpenSignTop,
+                                  &CalcState::WallInputH1,
+                                  &CalcState::WallInputH2,
+                                  &CalcState::WallInputL,
+                                  &CalcState::WallInputB,
+                                  &CalcState::RoofInputH,
+                                  &CalcState::RoofInputL,
+                                  &CalcState::RoofInputB,
+                                  &CalcState::RoofInputAngle,
+                                  &CalcState::ArchInputH1,
+                                  &CalcState::ArchInputH2,
+                                  &CalcState::ArchInputL,
+                                  &CalcState::MonoslopeInputH,
+                                  &CalcState::MonoslopeInputL,
+                                  &CalcState::MonoslopeInputB,
+                                  &CalcState::MonoslopeInputAngle,
+                                  &CalcState::ChimneyInputH,
+                                  &CalcState::ChimneyInputD,
+                                  &CalcState::TowerInputH,
+                                  &CalcState::TowerInputGrossArea,
+                                  &CalcState::TowerInputSolidArea,
+                                  &CalcState::SolidSignInputH1,
+                                  &CalcState::SolidSignInputH2,
+                                  &CalcState::SolidSignInputW,
+                                  &CalcState::OpenSignInputH1,
+                                  &CalcState::OpenSignInputH2,
+                                  &CalcState::OpenSignInputGrossArea,
+                                  &CalcState::OpenSignInputSolidArea,
+                                  &CalcState::OpenSignInputDiameter,
+                                  &CalcState::GroundSnowLoad,
+                                  &CalcState::SnowImportance,
+                                  &CalcState::SnowExposure,
+                                  &CalcState::DriftTopLoad,
+                                  &CalcState::DriftBottomLoad,
+                                  &CalcState::DriftWidth,
+                                  &CalcState::SnowRoofAngle,
+                                  &CalcState::UpperRoofLength,
+                                  &CalcState::RoofStepHeight,
+                                  &CalcState::BuildingSeparation,
+                                  &CalcState::RoofLength1,
+                                  &CalcState::RoofLength2,
+                                  &CalcState::BalancedSnowDepth,
+                                  &CalcState::DriftHeight,
+                                  &CalcState::DriftHeight1,
+                                  &CalcState::DriftHeight2,
+                                  &CalcState::DriftWidth1,
+                                  &CalcState::DriftWidth2,
+                                  &CalcState::SnowDensity,
+                                  &CalcState::ScratchA,
+                                  &CalcState::ScratchB,
+                                  &CalcState::ScratchC};
+    int k = 0;
+    for (auto m : floats) {
+        s.*m = Hard[k % std::size(Hard)] * (k % 2 ? 1.0f : -1.0f);
+        ++k;
+    }
+    for (int i = 1; i <= MaxFloors; ++i) {
+        s.FloorWeights[i] = 1000.1f * i;
+        s.FloorHeights[i] = i / 3.0f;
+        s.FloorForceWidth[i] = -Hard[i % std::size(Hard)];
+        s.FloorForceDepth[i] = 123456.78f / i;
+    }
+    for (int i = 1; i <= 9; ++i) {
+        s.SnowLoads[i] = 0.1f * i;
+        s.SnowCaseAngles[i] = 1.0f / i;
+        s.SnowCaseComputed[i] = i % 2;
+    }
+    for (int i = 1; i <= 49; ++i)
+        s.UniformLiveFlags[i] = -(i % 2);
+    for (int i = 1; i <= 15; ++i)
+        s.ConcentratedLiveFlags[i] = -(i % 3 == 0);
+    for (int i = 1; i <= 5; ++i)
+        s.ImpactFlags[i] = i % 2;
+    for (int i = 1; i <= 7; ++i)
+        s.SpecialLoadFlags[i] = -(i % 2);
+    return s;
+}
+
+bool SameBits(const CalcState& a, const CalcState& b) {
+    // == compares -0 and 0 as equal; the bits must match as well.
+    return a == b && std::signbit(a.SeismicAv) == std::signbit(b.SeismicAv) &&
+           std::memcmp(a.FloorForceWidth.data(), b.FloorForceWidth.data(),
+                       sizeof a.FloorForceWidth) == 0;
+}
+
+TEST(JobFile, EveryValueRoundTripsBitForBit) {
+    const CalcState s = Everything();
+    const WindowValues windows = {{"seismic", {{"Text1", "100 ft"}, {"Label9", "3"}}},
+                                  {"WIND", {{"WindStructureType", "6"}, {"Text5", ""}}}};
+    const std::string text = WriteJob(s, windows);
+    std::string error;
+    const auto job = ReadJob(text, error);
+    ASSERT_TRUE(job) << error;
+    EXPECT_TRUE(SameBits(job->state, s));
+    EXPECT_EQ(job->windows, windows);
+    // The same report, line for line, with every section.
+    CalcState all = s, read = job->state;
+    all.ReportContents = read.ReportContents = {0, 1, 1, 1, 1, 1, 1};
+    EXPECT_EQ(BuildReport(read).lines, BuildReport(all).lines);
+    // Written again, the same text.
+    EXPECT_EQ(WriteJob(job->state, job->windows), text);
+
+    // A fresh state round-trips too: markers and empty tables.
+    CalcState fresh;
+    InitialiseState(fresh);
+    const auto empty = ReadJob(WriteJob(fresh, {}), error);
+    ASSERT_TRUE(empty) << error;
+    EXPECT_EQ(empty->state, fresh);
+    EXPECT_TRUE(empty->windows.empty());
+}
+
+TEST(JobFile, FloatsAreWrittenShort) {
+    CalcState s;
+    InitialiseState(s);
+    s.SeismicAv = 0.4f;
+    s.BaseShearWidth = 188.56194f;
+    const std::string text = WriteJob(s, {});
+    EXPECT_NE(text.find("\"SeismicAv\": 0.4,"), std::string::npos);
+    EXPECT_NE(text.find("\"BaseShearWidth\": 188.56194,"), std::string::npos);
+    EXPECT_NE(text.find("\"format\": \"corvane-loads-job\""), std::string::npos);
+    EXPECT_NE(text.find("\"version\": 1"), std::string::npos);
+}
+
+// One broken file per row, each refused with its reason.
+TEST(JobFile, BrokenFilesAreRefusedWithTheirReason) {
+    const std::string good = WriteJob(Everything(), {{"SNOW", {{"Text1", "45"}}}});
+    auto replace = [&](const std::string& from, const std::string& to) {
+        std::string t = good;
+        const size_t at = t.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? t : t.replace(at, from.size(), to);
+    };
+    // The first value of a field, as written.
+    auto value = [&](const char* name) {
+        const std::string key = std::string("\"") + name + "\": ";
+        const size_t at = good.find(key) + key.size();
+        return key + good.substr(at, good.find_first_of(",\n", at) - at);
+    };
+    struct Row {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } rows[] = {
+        {"empty", "", "the file is empty"},
+        {"truncated", good.substr(0, good.size() / 2),
+         "it is not a job file: the text is not valid JSON"},
+        {"not JSON", "MAIN MENU\nSeismic 1\n", "it is not a job file: the text is not valid JSON"},
+        {"a JSON list", "[1, 2, 3]", "it is not a Corvane Design Loads job"},
+        {"another format", replace("corvane-loads-job", "spreadsheet"),
+         "it is not a Corvane Design Loads job"},
+        {"newer version", replace("\"version\": 1", "\"version\": 2"),
+         "it was written by a newer version of the program (job version 2; this program reads "
+         "version 1)"},
+        {"text for a number", replace(value("SeismicAv"), "\"SeismicAv\": \"0.4\""),
+         "SeismicAv must be a number"},
+        {"number for a text", replace(value("ReportTitle"), "\"ReportTitle\": 12"),
+         "ReportTitle must be a text"},
+        {"101 floors", replace(value("FloorCount"), "\"FloorCount\": 101"),
+         "FloorCount must be a whole number from 0 to 100"},
+        {"a zone of 5", replace(value("SeismicZone"), "\"SeismicZone\": 5"),
+         "SeismicZone must be a whole number from -1 to 4"},
+        {"half a floor", replace(value("FloorCount"), "\"FloorCount\": 99.5"),
+         "FloorCount must be a whole number from 0 to 100"},
+        {"NaN written as null", replace(value("GroundSnowLoad"), "\"GroundSnowLoad\": null"),
+         "GroundSnowLoad must be a number"},
+        {"beyond a single", replace(value("BaseShearWidth"), "\"BaseShearWidth\": 1e39"),
+         "BaseShearWidth is too large for the program"},
+        {"a flag out of range",
+         replace("\"ImpactFlags\": [\n      1", "\"ImpactFlags\": [\n      7"),
+         "ImpactFlags 1 must be a whole number from 0 to 1"},
+        {"missing field", replace(value("WindImportance") + ",", ""), "WindImportance is missing"},
+        {"a floor short", replace("\"FloorWeights\": [\n      1000.1,", "\"FloorWeights\": ["),
+         "FloorWeights must be a list of 100 numbers, one for each floor"},
+        {"unknown use group", replace(value("UseGroup"), "\"UseGroup\": \"Q9\""),
+         "UseGroup \"Q9\" is not a use group of the code"},
+        {"a window value not text", replace("\"Text1\": \"45\"", "\"Text1\": 45"),
+         "windows.SNOW.Text1 must be a text"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::string error;
+        EXPECT_FALSE(ReadJob(r.text, error).has_value());
+        EXPECT_EQ(error.substr(0, std::strlen(r.reason)), r.reason) << error;
+    }
+    std::string error;
+    EXPECT_TRUE(ReadJob(good, error).has_value()) << error;
+}
+
+} // namespace
+} // namespace corvane
