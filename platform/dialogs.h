@@ -32,6 +32,15 @@ public:
     virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& current) = 0;
     // The platform's print dialog (which also offers a PDF file); false when cancelled.
     virtual bool SetUpPrinter(QWidget* parent, QPrinter& printer) = 0;
+    // The file dialogs for a job: the chosen path, or nothing when cancelled.
+    virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& title,
+                                                const QString& suggested,
+                                                const QString& filter) = 0;
+    virtual std::optional<QString> OpenFileName(QWidget* parent, const QString& title,
+                                                const QString& filter) = 0;
+    // Save, Discard or Cancel, for a job with unsaved changes.
+    enum class SaveChoice { Save, Discard, Cancel };
+    virtual SaveChoice AskToSave(QWidget* parent, const QString& text) = 0;
 
     // One message box per text, in order.
     void Messages(QWidget* parent, const std::vector<std::string>& texts) {
@@ -49,6 +58,11 @@ public:
                                  const QString& current) override;
     std::optional<QFont> ChooseFont(QWidget* parent, const QFont& current) override;
     bool SetUpPrinter(QWidget* parent, QPrinter& printer) override;
+    std::optional<QString> SaveFileName(QWidget* parent, const QString& title,
+                                        const QString& suggested, const QString& filter) override;
+    std::optional<QString> OpenFileName(QWidget* parent, const QString& title,
+                                        const QString& filter) override;
+    SaveChoice AskToSave(QWidget* parent, const QString& text) override;
 };
 
 } // namespace corvane

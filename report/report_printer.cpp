@@ -1,5 +1,6 @@
 #include "report/report_printer.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -51,6 +52,12 @@ QStringList WrapReportLine(const QString& line, const QFontMetricsF& fm, qreal w
         indent =
             fm.horizontalAdvance(continuation + rest.left(1)) <= width ? continuation : QString();
     }
+}
+
+QFont DefaultReportFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(10);
+    return font;
 }
 
 QString PrintReport(const std::vector<std::string>& lines, QPagedPaintDevice& device,

@@ -20,6 +20,10 @@ namespace corvane {
 // but the blanks at a break is printed, in order.
 QStringList WrapReportLine(const QString& line, const QFontMetricsF& fm, qreal width);
 
+// The report's font until one is chosen: a fixed-width face at 10 points, so that the report's
+// columns line up.
+QFont DefaultReportFont();
+
 // Returns an error text when the device cannot be printed on, else an empty text.
 QString PrintReport(const std::vector<std::string>& lines, QPagedPaintDevice& device,
                     const QFont& font);

@@ -22,7 +22,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -281,11 +280,7 @@ void MainWindow::hhlp_Click() {
 }
 
 QFont MainWindow::PrintFont() const {
-    if (printFont_) return *printFont_;
-    // Until one is chosen: a fixed-width face, so that the report's columns line up.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(10);
-    return font;
+    return printFont_ ? *printFont_ : DefaultReportFont();
 }
 
 void MainWindow::fnt_Click() {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The dialogs as a test scripts them: every text shown is recorded, and input boxes, questions,
-// the font dialog and the print dialog answer from queues the test fills.
+// the font, print and file dialogs and the save question answer from queues the test fills.
 
 #include "platform/dialogs.h"
 
@@ -26,7 +26,17 @@ public:
     std::deque<std::optional<QString>> inputs; // nullopt = Cancel
     std::deque<bool> answers;
     std::optional<QFont> font;
-    QString pdfFile; // empty: the print dialog is cancelled
+    QString pdfFile;                    // empty: the print dialog is cancelled
+    std::deque<QString> files;          // the file dialogs' answers; an empty text = Cancel
+    std::deque<SaveChoice> saveChoices; // empty: Cancel
+
+    std::optional<QString> NextFile(const QString& title) {
+        shown.push_back({"file", title, title});
+        const QString f = files.empty() ? QString() : files.front();
+        if (!files.empty()) files.pop_front();
+        if (f.isEmpty()) return std::nullopt;
+        return f;
+    }
 
     void Message(QWidget*, const QString& text, const QString& title = {}) override {
         shown.push_back({"message", text, title.isEmpty() ? AppTitle : title});
@@ -53,6 +63,21 @@ public:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfFile);
         return true;
+    }
+
+    std::optional<QString> SaveFileName(QWidget*, const QString& title, const QString&,
+                                        const QString&) override {
+        return NextFile(title);
+    }
+    std::optional<QString> OpenFileName(QWidget*, const QString& title, const QString&) override {
+        return NextFile(title);
+    }
+    SaveChoice AskToSave(QWidget*, const QString& text) override {
+        shown.push_back({"save?", text, AppTitle});
+        if (saveChoices.empty()) return SaveChoice::Cancel;
+        const SaveChoice c = saveChoices.front();
+        saveChoices.pop_front();
+        return c;
     }
 
     // The message texts, in order.
