@@ -83,6 +83,8 @@ void ImpactWindow::Form_Load() {
     resize(minimumSizeHint());
     CenterForm(this);
     List1->SetLines({ImpactListTexts.begin(), ImpactListTexts.end()});
+    // Marks already in the state (an opened job) show at once.
+    if (Marked(app_.state.ImpactFlags)) ShowImpactResults();
 }
 
 void ImpactWindow::ShowImpactResults() {

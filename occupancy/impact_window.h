@@ -27,6 +27,9 @@ public:
     QPushButton* Command3D2; // "Done"
     QAction* hlp;
 
+    // The list of the marked rows, from the state.
+    void ShowImpactResults();
+
 public slots:
     void Form_Load();
     void List1_Click(int row);
@@ -35,8 +38,6 @@ public slots:
     void hlp_Click();
 
 private:
-    void ShowImpactResults();
-
     AppContext& app_;
 };
 

@@ -101,6 +101,9 @@ void LiveWindow::Form_Load() {
         FillUniformList();
     else
         FillConcentratedList();
+    // Marks already in the state (an opened job) show at once.
+    if (Marked(app_.state.UniformLiveFlags) || Marked(app_.state.ConcentratedLiveFlags))
+        ShowLiveResults();
 }
 
 void LiveWindow::FillUniformList() {

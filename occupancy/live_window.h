@@ -30,6 +30,9 @@ public:
     QPushButton* Command3D2; // "Clear"
     QAction* hlp;
 
+    // The list of the marked rows, from the state.
+    void ShowLiveResults();
+
 public slots:
     void Form_Load();
     void Option3D1_Click();
@@ -42,7 +45,6 @@ public slots:
 private:
     void FillUniformList();
     void FillConcentratedList();
-    void ShowLiveResults();
 
     AppContext& app_;
 };

@@ -99,6 +99,8 @@ void SpecialWindow::Form_Load() {
     resize(minimumSizeHint());
     CenterForm(this);
     List1->SetLines({SpecialListTexts.begin(), SpecialListTexts.end()});
+    // Marks already in the state (an opened job) show at once.
+    if (Marked(app_.state.SpecialLoadFlags)) ShowSpecialResults();
 }
 
 void SpecialWindow::ShowSpecialResults() {

@@ -27,6 +27,9 @@ public:
     QPushButton* Command3D2; // "Clear All"
     QAction* hlp;
 
+    // The list of the marked rows, from the state.
+    void ShowSpecialResults();
+
 public slots:
     void Form_Load();
     void List1_Click(int row);
@@ -37,7 +40,6 @@ public slots:
 
 private:
     void Mark(int row, int16_t flag);
-    void ShowSpecialResults();
 
     AppContext& app_;
 };

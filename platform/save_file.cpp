@@ -5,7 +5,9 @@
 
 namespace corvane {
 
-QString WriteFileKeepingBackup(const QString& path, const QByteArray& bytes) {
+namespace {
+
+QString WriteWhole(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     if (file.write(bytes) != bytes.size()) {
@@ -13,16 +15,31 @@ QString WriteFileKeepingBackup(const QString& path, const QByteArray& bytes) {
         file.cancelWriting();
         return error;
     }
-    // Only a complete new version takes the old one's place; the old one becomes the backup.
-    if (QFile::exists(path)) {
-        const QString backup = path + QLatin1Char('~');
-        QFile::remove(backup);
-        if (!QFile::copy(path, backup)) {
-            file.cancelWriting();
-            return QStringLiteral("The previous version could not be kept as %1.").arg(backup);
-        }
+    return file.commit() ? QString() : file.errorString();
+}
+
+} // namespace
+
+QString WriteFileKeepingBackup(const QString& path, const QByteArray& bytes,
+                               QString* backupWarning) {
+    // The previous version is read first and becomes the backup only once the new one is in its
+    // place: a write that fails leaves both files as they were.
+    QByteArray previous;
+    QFile old(path);
+    const bool hadPrevious = old.exists();
+    if (hadPrevious) {
+        if (!old.open(QIODevice::ReadOnly)) return old.errorString();
+        previous = old.readAll();
+        old.close();
     }
-    if (!file.commit()) return file.errorString();
+    if (const QString error = WriteWhole(path, bytes); !error.isEmpty()) return error;
+    if (hadPrevious) {
+        const QString backup = path + QLatin1Char('~');
+        const QString error = WriteWhole(backup, previous);
+        if (!error.isEmpty() && backupWarning)
+            *backupWarning = QStringLiteral("The previous version could not be kept as %1: %2")
+                                 .arg(backup, error);
+    }
     return {};
 }
 

@@ -10,7 +10,9 @@
 namespace corvane {
 
 // The system's reason when the file could not be written (the old file and its backup are then
-// as they were), else an empty text.
-QString WriteFileKeepingBackup(const QString& path, const QByteArray& bytes);
+// as they were), else an empty text. A backup that could not be kept, the file being written,
+// is said in `backupWarning`.
+QString WriteFileKeepingBackup(const QString& path, const QByteArray& bytes,
+                               QString* backupWarning = nullptr);
 
 } // namespace corvane

@@ -29,6 +29,13 @@ void ImpactSection(const CalcState& s, LineSink& out);
 void SpecialSection(const CalcState& s, LineSink& out);
 
 // The windows' results lists.
+// Whether any row of a flag array is marked (slot 0 belongs to no row).
+template <size_t N> bool Marked(const std::array<int16_t, N>& flags) {
+    for (size_t i = 1; i < N; ++i)
+        if (flags[i] != 0) return true;
+    return false;
+}
+
 ReportLines ShowLiveResults(const CalcState& s);
 ReportLines ShowImpactResults(const CalcState& s);
 ReportLines ShowSpecialResults(const CalcState& s);

@@ -278,12 +278,65 @@ QWidget* SeismicWindow::BuildPeriodPanel(QWidget* parent) {
 
 void SeismicWindow::Form_Load() {
     CenterForm(this);
+    ShowStoredInputs();
+}
+
+void SeismicWindow::ShowStoredInputs() {
     const CalcState& s = app_.state;
     Text4->setText(QString::number(s.FloorCount));
     FillFloorList();
     Text1->setText(QString::fromStdString(PlainNumber(s.BuildingHeight)));
     Text2->setText(QString::fromStdString(PlainNumber(s.BuildingWidth)));
     Text3->setText(QString::fromStdString(PlainNumber(s.BuildingDepth)));
+}
+
+KeepsValues::Values SeismicWindow::KeptValues() const {
+    Values v;
+    const QLineEdit* boxes[] = {Text1, Text2, Text3, Text4, Text5, Text6};
+    for (int i = 0; i < 6; ++i)
+        v["Text" + std::to_string(i + 1)] = boxes[i]->text().toStdString();
+    v["FloorShown"] = Label9->text().toStdString();
+    v["ListMode"] = std::to_string(SeismicListMode);
+    v["SteelFrame"] = Option1->isChecked() ? "1" : "0";
+    v["LoadsAsked"] = loadsAsked_ ? "1" : "0";
+    return v;
+}
+
+void SeismicWindow::RestoreKeptValues(const Values& values) {
+    ShowStoredInputs(); // the boxes and the floor list as the state alone gives them
+    QLineEdit* boxes[] = {Text1, Text2, Text3, Text4, Text5, Text6};
+    for (int i = 0; i < 6; ++i) {
+        const std::string key = "Text" + std::to_string(i + 1);
+        boxes[i]->setText(
+            QString::fromStdString(Value(values, key.c_str(), boxes[i]->text().toStdString())));
+    }
+    Label9->setText(QString::number(Number(values, "FloorShown", 0, MaxFloors, 1)));
+    (Number(values, "SteelFrame", 0, 1, 1) ? Option1 : Option2)->setChecked(true);
+    loadsAsked_ = Number(values, "LoadsAsked", 0, 1, 0) == 1;
+    Panel3D2->hide();
+    Panel3D3->hide();
+    switch (Number(values, "ListMode", 0, 5, 0)) {
+    case UseGroupList:
+        Command3D2_Click();
+        break;
+    case ImportanceList:
+        Command3D3_Click();
+        break;
+    case ForceFactorList:
+        Command3D4_Click();
+        break;
+    case PeriodBuildingList:
+        Command3D5_Click();
+        break;
+    case SoilFactorList:
+        Command3D7_Click();
+        break;
+    default:
+        SeismicListMode = 0;
+        Label1->clear();
+        List1->clear();
+        break;
+    }
 }
 
 void SeismicWindow::resizeEvent(QResizeEvent* event) {

@@ -3,6 +3,8 @@
 // seismic: every input of the seismic calculation, a running summary of them, and the base
 // shears and floor forces once computed. Created on first use and only hidden afterwards.
 
+#include "platform/keeps_values.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -23,7 +25,7 @@ class PictureBox;
 class ZoneMapDialog;
 struct Outcome;
 
-class SeismicWindow : public QMainWindow {
+class SeismicWindow : public QMainWindow, public KeepsValues {
     Q_OBJECT
 public:
     explicit SeismicWindow(AppContext& app);
@@ -51,6 +53,11 @@ public:
 
     int16_t ListMode() const { return SeismicListMode; }
     ZoneMapDialog* ZoneMap() const;
+
+    // The boxes, the floor shown, the table of the selection list, the frame option and whether
+    // the loads were asked for.
+    Values KeptValues() const override;
+    void RestoreKeptValues(const Values& values) override;
 
     // The input summary, List2; also refreshed by the zone map dialog.
     void ShowSeismicInputs();
@@ -81,6 +88,8 @@ protected:
 
 private:
     void Form_Load();
+    // The floor count, the dimensions and the floor list from the state.
+    void ShowStoredInputs();
     QWidget* BuildFloorPanel(QWidget* parent);
     QWidget* BuildPeriodPanel(QWidget* parent);
     void ShowPanel(Panel3D* panel);

@@ -6,9 +6,11 @@
 #include "platform/center_form.h"
 #include "platform/dialogs.h"
 #include "platform/help_viewer.h"
+#include "platform/keeps_values.h"
 #include "platform/panel3d.h"
 #include "platform/picture_button.h"
 #include "platform/picture_store.h"
+#include "platform/save_file.h"
 #include "report/report_builder.h"
 #include "report/report_printer.h"
 #include "report/report_window.h"
@@ -18,15 +20,20 @@
 #include "shell/banner.h"
 #include "snow/snow_window.h"
 #include "state/calc_state.h"
+#include "state/job_file.h"
 #include "wind/wind_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -140,6 +147,7 @@ void MainWindow::BuildMenus() {
     };
     fi = menu("fi", QStringLiteral("&Files"));
     sav = item(fi, "sav", QStringLiteral("Save"));
+    sas = item(fi, "sas", QStringLiteral("Save As"));
     op = item(fi, "op", QStringLiteral("Open"));
     prrt = menu("prrt", QStringLiteral("&Print"));
     fnt = item(prrt, "fnt", QStringLiteral("Fonts"));
@@ -160,6 +168,7 @@ void MainWindow::BuildMenus() {
     hhlp = item(hlp, "hhlp", QStringLiteral("Help"));
 
     connect(sav, &QAction::triggered, this, &MainWindow::sav_Click);
+    connect(sas, &QAction::triggered, this, &MainWindow::sas_Click);
     connect(op, &QAction::triggered, this, &MainWindow::op_Click);
     connect(fnt, &QAction::triggered, this, &MainWindow::fnt_Click);
     connect(prt, &QAction::triggered, this, &MainWindow::prt_Click);
@@ -174,6 +183,9 @@ void MainWindow::Form_Load() {
     adjustSize();
     CenterForm(this);
     InitialiseState(app_.state);
+    savedJob_ = CurrentJobText();
+    // After whatever the user does in any window, the caption says whether the job has changed.
+    qApp->installEventFilter(this);
 }
 
 void MainWindow::Command3D1_Click() {
@@ -213,8 +225,7 @@ QWidget* MainWindow::CreateLoadWindow(int k) {
 }
 
 void MainWindow::OpenLoadWindow(int k) {
-    if (!loadWindows_[k]) loadWindows_[k] = CreateLoadWindow(k);
-    QWidget* window = loadWindows_[k];
+    QWidget* window = LoadWindow(k);
     window->show();
     window->raise();
     window->activateWindow();
@@ -300,15 +311,166 @@ void MainWindow::prt_Click() {
     if (!error.isEmpty()) app_.dialogs.Message(this, error);
 }
 
+namespace {
+
+const QString JobFilter = QStringLiteral("Corvane Design Loads jobs (*.cdl)");
+
+} // namespace
+
+std::string MainWindow::CurrentJobText() const {
+    // The job as Save would write it: the Report Contents as the menu stands.
+    CalcState s = app_.state;
+    const QAction* items[] = {nullptr, sei, wnd, sno, impu, liv, speci};
+    for (int k = 1; k <= 6; ++k)
+        s.ReportContents[k] = items[k]->isChecked() ? 1 : 0;
+    WindowValues windows;
+    const char* const names[] = {nullptr, "seismic", "WIND", "SNOW", "impact", "LIVE", "SPECIAL"};
+    for (int k = 1; k <= 6; ++k)
+        if (const auto* keeps = dynamic_cast<const KeepsValues*>(loadWindows_[k].data()))
+            windows[names[k]] = keeps->KeptValues();
+    return WriteJob(s, windows);
+}
+
+bool MainWindow::JobModified() const {
+    return CurrentJobText() != savedJob_;
+}
+
+void MainWindow::UpdateCaption() {
+    captionPending_ = false;
+    if (jobPath_.isEmpty()) {
+        setWindowTitle(QStringLiteral("MAIN MENU"));
+        return;
+    }
+    setWindowTitle(QStringLiteral("MAIN MENU - %1[*]").arg(QFileInfo(jobPath_).fileName()));
+    setWindowModified(JobModified());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Once per burst of input, after the handlers have run.
+    const auto type = event->type();
+    if (!captionPending_ && !jobPath_.isEmpty() &&
+        (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease)) {
+        captionPending_ = true;
+        QTimer::singleShot(0, this, &MainWindow::UpdateCaption);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::JobSaved(const QString& path, const std::string& text) {
+    jobPath_ = path;
+    savedJob_ = text;
+    UpdateCaption();
+}
+
+bool MainWindow::SaveJob(const QString& path) {
+    StoreReportContents();
+    const std::string text = CurrentJobText();
+    QString backupWarning;
+    const QString error =
+        WriteFileKeepingBackup(path, QByteArray::fromStdString(text), &backupWarning);
+    if (!error.isEmpty()) {
+        app_.dialogs.Message(this, QStringLiteral("The job could not be saved to %1: %2")
+                                       .arg(QDir::toNativeSeparators(path), error));
+        UpdateCaption();
+        return false;
+    }
+    JobSaved(path, text);
+    if (!backupWarning.isEmpty()) app_.dialogs.Message(this, backupWarning);
+    return true;
+}
+
 void MainWindow::sav_Click() {
-    app_.dialogs.Message(this, QStringLiteral("Saving a job is not available yet."));
+    if (jobPath_.isEmpty())
+        sas_Click();
+    else
+        SaveJob(jobPath_);
+}
+
+void MainWindow::sas_Click() {
+    const auto chosen = app_.dialogs.SaveFileName(
+        this, QStringLiteral("Save Job"), jobPath_.isEmpty() ? QStringLiteral("job.cdl") : jobPath_,
+        JobFilter);
+    if (!chosen) return;
+    QString path = *chosen;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".cdl");
+    SaveJob(path);
+}
+
+bool MainWindow::MayDropJob() {
+    if (!JobModified()) return true;
+    const QString name =
+        jobPath_.isEmpty() ? QStringLiteral("this job") : QFileInfo(jobPath_).fileName();
+    switch (app_.dialogs.AskToSave(
+        this, QStringLiteral("The changes to %1 have not been saved. Save them?").arg(name))) {
+    case Dialogs::SaveChoice::Save:
+        sav_Click();
+        return !JobModified(); // saved, not cancelled or failed
+    case Dialogs::SaveChoice::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void MainWindow::op_Click() {
-    app_.dialogs.Message(this, QStringLiteral("Opening a saved job is not available yet."));
+    if (!MayDropJob()) return;
+    if (const auto path = app_.dialogs.OpenFileName(this, QStringLiteral("Open Job"), JobFilter))
+        OpenJob(*path);
+}
+
+bool MainWindow::OpenJob(const QString& path) {
+    auto refuse = [&](const QString& reason) {
+        app_.dialogs.Message(this, QStringLiteral("The job %1 could not be opened: %2.")
+                                       .arg(QDir::toNativeSeparators(path), reason));
+        return false;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
+    const QByteArray bytes = file.readAll();
+    std::string error;
+    auto job = ReadJob(std::string_view(bytes.constData(), bytes.size()), error);
+    if (!job) return refuse(QString::fromStdString(error));
+    // The job replaces the state as a whole; then every window shows it.
+    app_.state = std::move(job->state);
+    RestoreMainWindow();
+    const char* const names[] = {nullptr, "seismic", "WIND", "SNOW", "impact", "LIVE", "SPECIAL"};
+    for (int k = 1; k <= 6; ++k)
+        if (auto* keeps = dynamic_cast<KeepsValues*>(LoadWindow(k))) {
+            const auto it = job->windows.find(names[k]);
+            keeps->RestoreKeptValues(it == job->windows.end() ? KeepsValues::Values{} : it->second);
+        }
+    JobSaved(QFileInfo(path).absoluteFilePath(), CurrentJobText());
+    return true;
+}
+
+QWidget* MainWindow::LoadWindow(int k) {
+    if (!loadWindows_[k]) loadWindows_[k] = CreateLoadWindow(k);
+    return loadWindows_[k];
+}
+
+void MainWindow::RestoreMainWindow() {
+    const CalcState& s = app_.state;
+    QAction* items[] = {nullptr, sei, wnd, sno, impu, liv, speci};
+    for (int k = 1; k <= 6; ++k)
+        items[k]->setChecked(s.ReportContents[k] == 1);
+    Panel3D1->setCaption(QString::fromStdString(s.ReportTitle));
+    Panel3D2->setCaption(QString::fromStdString(s.ReportEngineer));
+    Panel3D3->setCaption(QString::fromStdString(s.ReportDate));
+    auto* seismic = static_cast<SeismicWindow*>(LoadWindow(1));
+    seismic->ShowSeismicInputs();
+    static_cast<SnowWindow*>(LoadWindow(3))->ShowSnowResults();
+    static_cast<WindWindow*>(LoadWindow(2))->ShowWindResults();
+    static_cast<LiveWindow*>(LoadWindow(5))->ShowLiveResults();
+    static_cast<SpecialWindow*>(LoadWindow(6))->ShowSpecialResults();
+    static_cast<ImpactWindow*>(LoadWindow(4))->ShowImpactResults();
+    seismic->ShowSeismicResults();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!unloaded_ && !MayDropJob()) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
 }

@@ -39,7 +39,7 @@ public:
     QPushButton* Command3D10;
     PictureButton *Command3D1, *Command3D2, *Command3D3, *Command3D4, *Command3D5, *Command3D6;
     QMenu *fi, *prrt, *rc, *rd, *hlp;
-    QAction *sav, *op, *fnt, *prt;
+    QAction *sav, *sas, *op, *fnt, *prt;
     QAction *sei, *wnd, *sno, *impu, *liv, *speci;
     QAction *tit, *eng, *dat, *abt, *hhlp;
 
@@ -47,6 +47,17 @@ public:
     ReportWindow* Viewer() const;
 
     void StoreReportContents();
+
+    // Brings the check items, the header panels and every load window's list in line with the
+    // state (after an Open); load windows not open yet are made, not shown.
+    void RestoreMainWindow();
+
+    // Opens a job file, or says why it cannot and leaves the current job as it is.
+    bool OpenJob(const QString& path);
+    // The file of the job, empty until it was saved or opened.
+    QString JobPath() const { return jobPath_; }
+    // Whether the job differs from its file (or, without one, from a fresh job).
+    bool JobModified() const;
 
 public slots:
     void Command3D1_Click();
@@ -64,10 +75,12 @@ public slots:
     void fnt_Click();
     void prt_Click();
     void sav_Click();
+    void sas_Click();
     void op_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
@@ -77,6 +90,13 @@ private:
     QAction* AddCheckItem(QMenu* menu, const char* name, const QString& text);
     void OpenLoadWindow(int k);
     QWidget* CreateLoadWindow(int k);
+    QWidget* LoadWindow(int k); // made on first use, not shown
+    std::string CurrentJobText() const;
+    bool SaveJob(const QString& path);
+    // Save, Discard or Cancel for unsaved changes; false when the user cancels.
+    bool MayDropJob();
+    void JobSaved(const QString& path, const std::string& text);
+    void UpdateCaption();
 
     AppContext& app_;
     // Load windows by button number 1..6; created on first use, only hidden afterwards.
@@ -85,6 +105,9 @@ private:
     QPointer<AboutBox> about_;
     std::optional<QFont> printFont_; // the font chosen with Fonts
     bool unloaded_ = false;
+    QString jobPath_;
+    std::string savedJob_; // the job as its file holds it (or as a fresh job is)
+    bool captionPending_ = false;
 };
 
 } // namespace corvane

@@ -1,10 +1,11 @@
 #include "shell/program.h"
 
 #include <QApplication>
+#include <QStringList>
 
 namespace corvane {
 
-std::unique_ptr<Program> StartProgram(QApplication& application) {
+std::unique_ptr<Program> StartProgram(QApplication& application, const QStringList& jobs) {
     application.setApplicationName(AppTitle);
     // No display name: the window system would add it to every caption. The desktop file gives
     // the program's name to the desktop.
@@ -13,6 +14,7 @@ std::unique_ptr<Program> StartProgram(QApplication& application) {
     program->main = std::make_unique<MainWindow>(program->app);
     // Closing the main window closes every other window, so the program ends with it.
     program->main->show();
+    if (!jobs.isEmpty()) program->main->OpenJob(jobs.first());
     return program;
 }
 

@@ -9,9 +9,12 @@
 #include "shell/main_window.h"
 #include "state/calc_state.h"
 
+#include <QStringList>
+
 #include <memory>
 
 class QApplication;
+
 
 namespace corvane {
 
@@ -23,7 +26,8 @@ struct Program {
     std::unique_ptr<MainWindow> main;
 };
 
-// Sets the application's names and fonts and shows the main window.
-std::unique_ptr<Program> StartProgram(QApplication& application);
+// Sets the application's names and shows the main window, with the job of the first argument
+// (as a file manager passes it) opened.
+std::unique_ptr<Program> StartProgram(QApplication& application, const QStringList& jobs = {});
 
 } // namespace corvane

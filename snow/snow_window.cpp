@@ -275,6 +275,48 @@ void SnowWindow::Form_Load() {
     Picture3->hide();
 }
 
+KeepsValues::Values SnowWindow::KeptValues() const {
+    Values v;
+    const QLineEdit* boxes[] = {Text1, Text2, Text3, Text4, Text5, Text6};
+    for (int i = 0; i < 6; ++i)
+        v["Text" + std::to_string(i + 1)] = boxes[i]->text().toStdString();
+    v["ListMode"] = std::to_string(SnowListMode);
+    v["Sliding"] = Check3D1->isChecked() ? "1" : "0";
+    return v;
+}
+
+void SnowWindow::RestoreKeptValues(const Values& values) {
+    QLineEdit* boxes[] = {Text1, Text2, Text3, Text4, Text5, Text6};
+    for (int i = 0; i < 6; ++i) {
+        const std::string key = "Text" + std::to_string(i + 1);
+        boxes[i]->setText(
+            QString::fromStdString(Value(values, key.c_str(), boxes[i]->text().toStdString())));
+    }
+    Check3D1->setChecked(Number(values, "Sliding", 0, 1, 0) == 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{Panel3D1, Panel3D2, Panel3D3, Picture3})
+        w->hide();
+    app_.state.DriftCase = 0; // the drift panel is closed
+    switch (Number(values, "ListMode", 0, 4, 0)) {
+    case 1:
+        Command3D5_Click();
+        break;
+    case 2:
+        Command3D2_Click();
+        break;
+    case 3:
+        Command3D4_Click();
+        break;
+    case 4:
+        Command3D3_Click();
+        break;
+    default:
+        SnowListMode = 0;
+        Label1->clear();
+        List1->clear();
+        break;
+    }
+}
+
 SnowMapDialog* SnowWindow::SnowMap() const {
     return snowMap_;
 }

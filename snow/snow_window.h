@@ -5,6 +5,8 @@
 // and the drift calculation panel; and a result list of everything computed so far. Created on
 // first use and only hidden afterwards.
 
+#include "platform/keeps_values.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -28,7 +30,7 @@ class PictureBox;
 class PictureButton;
 class SnowMapDialog;
 
-class SnowWindow : public QMainWindow {
+class SnowWindow : public QMainWindow, public KeepsValues {
     Q_OBJECT
 public:
     explicit SnowWindow(AppContext& app);
@@ -52,6 +54,10 @@ public:
 
     int16_t ListMode() const { return SnowListMode; }
     SnowMapDialog* SnowMap() const;
+
+    // The boxes, the table of the selection list and the sliding-snow check box.
+    Values KeptValues() const override;
+    void RestoreKeptValues(const Values& values) override;
 
     // The result list, List2, from the shared state; lines for cleared loads after it.
     void ShowSnowResults(const std::vector<std::string>& cleared = {});

@@ -209,6 +209,69 @@ WindMapDialog* WindWindow::WindMap() const {
     return windMap_;
 }
 
+KeepsValues::Values WindWindow::KeptValues() const {
+    Values v;
+    const QLineEdit* boxes[] = {Text1, Text2, Text3, Text4, Text5};
+    for (int i = 0; i < 5; ++i)
+        v["Text" + std::to_string(i + 1)] = boxes[i]->text().toStdString();
+    v["ListMode"] = std::to_string(WindListMode);
+    v["StructureType"] = std::to_string(WindStructureType);
+    v["SubOption"] = std::to_string(WindSubOption);
+    return v;
+}
+
+void WindWindow::RestoreKeptValues(const Values& values) {
+    switch (Number(values, "ListMode", 0, 4, 0)) {
+    case 2:
+        Command3D2_Click();
+        break;
+    case 3:
+        Command3D3_Click();
+        break;
+    case 4:
+        Command3D4_Click();
+        break;
+    default:
+        WindListMode = static_cast<int16_t>(Number(values, "ListMode", 0, 4, 0));
+        Label1->clear();
+        List1->clear();
+        break;
+    }
+    // The structure type set up as picking it does, then its sub-option as picked.
+    HideWindInputPanels();
+    Panel3D2->hide();
+    List3->SetLines({""});
+    WindStructureType = static_cast<int16_t>(Number(values, "StructureType", 0, 8, 0));
+    const int16_t sub = static_cast<int16_t>(Number(values, "SubOption", 0, 3, 0));
+    const int16_t members = app_.state.TowerMemberKind; // the Sub Menu sets flat members
+    SetUpStructure(WindStructureType);
+    switch (WindStructureType) {
+    case ArchedRoofStructure:
+    case ChimneyStructure:
+    case TowerStructure:
+        if (sub >= 1 && sub <= (WindStructureType == ChimneyStructure ? 3 : 2)) List3_Click(sub);
+        if (WindStructureType == TowerStructure) {
+            app_.state.TowerMemberKind = members;
+            (members == 2 ? Command3D6 : Command3D7)->setChecked(true);
+        }
+        break;
+    case OpenSignStructure:
+        if (sub == 2) {
+            Command3D6->setChecked(true);
+            Command3D6_Click();
+        }
+        break;
+    default:
+        break;
+    }
+    QLineEdit* boxes[] = {Text1, Text2, Text3, Text4, Text5};
+    for (int i = 0; i < 5; ++i) {
+        const std::string key = "Text" + std::to_string(i + 1);
+        boxes[i]->setText(
+            QString::fromStdString(Value(values, key.c_str(), boxes[i]->text().toStdString())));
+    }
+}
+
 void WindWindow::HideWindInputPanels() {
     for (QWidget* w : {static_cast<QWidget*>(Command3D7), static_cast<QWidget*>(Command3D6),
                        static_cast<QWidget*>(Panel3D3), static_cast<QWidget*>(Panel3D4),

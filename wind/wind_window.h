@@ -5,6 +5,8 @@
 // and the results of every structure type calculated so far. Created on first use and only
 // hidden afterwards.
 
+#include "platform/keeps_values.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -25,7 +27,7 @@ class MapView;
 class Panel3D;
 class WindMapDialog;
 
-class WindWindow : public QMainWindow {
+class WindWindow : public QMainWindow, public KeepsValues {
     Q_OBJECT
 public:
     explicit WindWindow(AppContext& app);
@@ -44,6 +46,10 @@ public:
     int16_t StructureType() const { return WindStructureType; }
     int16_t SubOption() const { return WindSubOption; }
     WindMapDialog* WindMap() const;
+
+    // The boxes, the table of the selection list, the structure type and its sub-option.
+    Values KeptValues() const override;
+    void RestoreKeptValues(const Values& values) override;
 
     // The result list, List2, from the shared state; lines for cleared types after it.
     void ShowWindResults(const std::vector<std::string>& cleared = {});

@@ -68,7 +68,7 @@ private slots:
         const QList<QAction*> bar = w.menuBar()->actions();
         QCOMPARE(bar.size(), menus.size());
         const QList<QStringList> items = {
-            {"sav:Save", "op:Open"},
+            {"sav:Save", "sas:Save As", "op:Open"},
             {"fnt:Fonts", "prt:Print Report"},
             {"sei:Seismic", "wnd:Wind", "sno:Snow", "impu:Impact", "liv:Live", "speci:Special"},
             {"tit:Report Title", "eng:Engineer", "dat:Date"},

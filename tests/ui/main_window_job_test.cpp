@@ -1,0 +1,318 @@
+// Jobs through the main window: Save, Save As and Open with the windows' own values, the
+// modified mark, the question on closing, refused files and failed writes, and the refresh of
+// every window after an Open.
+
+#include "ui_test.h"
+
+#include "occupancy/live_window.h"
+#include "platform/list_box.h"
+#include "platform/panel3d.h"
+#include "platform/picture_button.h"
+#include "seismic/seismic_window.h"
+#include "seismic/zone_map_dialog.h"
+#include "shell/main_window.h"
+#include "shell/program.h"
+#include "snow/snow_map_dialog.h"
+#include "snow/snow_window.h"
+#include "state/job_file.h"
+#include "wind/wind_calc.h"
+#include "wind/wind_map_dialog.h"
+#include "wind/wind_window.h"
+
+#include <QDir>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace corvane;
+
+namespace {
+
+template <class W> W* Top(const char* name) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String(name)) return qobject_cast<W*>(top);
+    return nullptr;
+}
+
+QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A job made through the windows: a seismic calculation, a wall, a flat roof, live loads and
+// the header.
+struct WindowJob {
+    TestApp t;
+    MainWindow main{t.app};
+    WindowJob() {
+        main.show();
+        t.dialogs.inputs = {QStringLiteral("Warehouse 3"), QStringLiteral("J. Smith")};
+        main.tit->trigger();
+        main.eng->trigger();
+
+        Click(main.Command3D1);
+        auto* seismic = Top<SeismicWindow>("seismic");
+        Click(seismic->Command3D1);
+        Click(seismic->ZoneMap()->Command3D5);
+        Click(seismic->ZoneMap()->Command3D6);
+        for (auto [button, row] : {std::pair{seismic->Command3D3, 1},
+                                   {seismic->Command3D4, 10},
+                                   {seismic->Command3D7, 1}}) {
+            Click(button);
+            ClickRow(seismic->List1, row);
+        }
+        Click(seismic->Command3D5);
+        ClickRow(seismic->List1, 1);
+        Type(seismic->Text1, QStringLiteral("100"));
+        Type(seismic->Text2, QStringLiteral("100"));
+        Type(seismic->Text3, QStringLiteral("100"));
+        Click(seismic->Command3D9);
+        Type(seismic->Text4, QStringLiteral("2"));
+        Click(seismic->Command3D14);
+        ClickRow(seismic->List3, 1);
+        Type(seismic->Text5, QStringLiteral("1000"));
+        Type(seismic->Text6, QStringLiteral("10"));
+        Click(seismic->Command3D12);
+        ClickRow(seismic->List3, 2);
+        Type(seismic->Text5, QStringLiteral("1000"));
+        Click(seismic->Command3D12);
+        Click(seismic->Command3D10);
+
+        Click(main.Command3D2);
+        auto* wind = Top<WindWindow>("WIND");
+        Click(wind->Command3D1);
+        Click(wind->WindMap()->Command3D3);
+        Click(wind->WindMap()->Command3D6);
+        for (auto [button, row] : {std::pair{wind->Command3D4, 1}, {wind->Command3D2, 1}}) {
+            Click(button);
+            ClickRow(wind->List1, row);
+        }
+        Click(wind->Command3D3);
+        ClickRow(wind->List1, TowerStructure);
+        ClickRow(wind->List3, 2);
+        Click(wind->Command3D6); // round members
+        Type(wind->Text1, QStringLiteral("40"));
+        Type(wind->Text2, QStringLiteral("100"));
+        Type(wind->Text3, QStringLiteral("30"));
+        Click(wind->Command3D8);
+
+        Click(main.Command3D3);
+        auto* snow = Top<SnowWindow>("SNOW");
+        Click(snow->Command3D1);
+        Type(snow->SnowMap()->Text1, QStringLiteral("30"));
+        Click(snow->SnowMap()->Command3D1);
+        for (auto [button, row] :
+             {std::pair{snow->Command3D4, 2}, {snow->Command3D2, 0}, {snow->Command3D3, 1}}) {
+            Click(button);
+            ClickRow(snow->List1, row);
+        }
+        snow->Check3D1->setChecked(true);
+
+        Click(main.Command3D5);
+        auto* live = Top<LiveWindow>("LIVE");
+        ClickRow(live->List1, 3);
+        main.speci->setChecked(false);
+        QVERIFY(t.dialogs.Messages().isEmpty());
+    }
+};
+
+QStringList Lists(const char* window, std::initializer_list<const char*> lists) {
+    QStringList out;
+    QWidget* w = Top<QWidget>(window);
+    for (const char* name : lists)
+        out << Rows(w->findChild<QListWidget*>(QString::fromLatin1(name)));
+    return out;
+}
+
+} // namespace
+
+class MainWindowJobTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saveAndOpenShowTheJobInEveryWindow() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("warehouse.cdl"));
+        CalcState saved;
+        QStringList seismicLists, windLists, snowLists, liveLists, windBoxes;
+        {
+            WindowJob job;
+            job.t.dialogs.files = {dir.filePath(QStringLiteral("warehouse"))}; // .cdl added
+            job.main.sav->trigger(); // no file yet: Save asks where
+            QVERIFY(job.t.dialogs.Messages().isEmpty());
+            QCOMPARE(job.main.JobPath(), path);
+            QCOMPARE(job.main.windowTitle(), QStringLiteral("MAIN MENU - warehouse.cdl[*]"));
+            QVERIFY(!job.main.isWindowModified());
+            saved = job.t.state;
+            seismicLists = Lists("seismic", {"List2", "List3", "List4"});
+            windLists = Lists("WIND", {"List2"});
+            snowLists = Lists("SNOW", {"List2"});
+            liveLists = Lists("LIVE", {"List2"});
+            auto* wind = Top<WindWindow>("WIND");
+            windBoxes = QStringList{wind->Text1->text(), wind->Text2->text(), wind->Text3->text(),
+                                    wind->Panel3D3->caption(), wind->Panel3D8->caption()};
+            QVERIFY(!seismicLists.isEmpty() && windLists.size() > 3);
+        }
+
+        TestApp t;
+        MainWindow main(t.app);
+        main.show();
+        main.speci->setChecked(true); // checked before: the job unchecks it
+        QVERIFY(main.OpenJob(path));
+        QVERIFY(t.dialogs.Messages().isEmpty());
+        QVERIFY(t.state == saved);
+        QVERIFY(main.sei->isChecked() && main.wnd->isChecked() && main.sno->isChecked() &&
+                main.liv->isChecked());
+        QVERIFY(!main.speci->isChecked() && !main.impu->isChecked());
+        QCOMPARE(main.Panel3D1->caption(), QStringLiteral("Warehouse 3"));
+        QCOMPARE(main.Panel3D2->caption(), QStringLiteral("J. Smith"));
+        QCOMPARE(main.windowTitle(), QStringLiteral("MAIN MENU - warehouse.cdl[*]"));
+        QVERIFY(!main.JobModified());
+        // Every load window is loaded, not shown, with its lists and boxes as they were left.
+        for (const char* name : {"seismic", "WIND", "SNOW", "impact", "LIVE", "SPECIAL"}) {
+            QWidget* w = Top<QWidget>(name);
+            QVERIFY2(w && !w->isVisible(), name);
+        }
+        QCOMPARE(Lists("seismic", {"List2", "List3", "List4"}), seismicLists);
+        QCOMPARE(Lists("WIND", {"List2"}), windLists);
+        QCOMPARE(Lists("SNOW", {"List2"}), snowLists);
+        QCOMPARE(Lists("LIVE", {"List2"}), liveLists);
+        auto* wind = Top<WindWindow>("WIND");
+        QCOMPARE((QStringList{wind->Text1->text(), wind->Text2->text(), wind->Text3->text(),
+                              wind->Panel3D3->caption(), wind->Panel3D8->caption()}),
+                 windBoxes);
+        QCOMPARE(wind->StructureType(), int16_t(TowerStructure));
+        QCOMPARE(wind->SubOption(), int16_t(2));
+        QVERIFY(wind->Command3D6->isChecked()); // round members, as the job left them
+        QVERIFY(Top<SnowWindow>("SNOW")->Check3D1->isChecked());
+    }
+
+    void modifiedMarkAndTheBackup() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("job.cdl"));
+        WindowJob job;
+        job.t.dialogs.files = {path};
+        job.main.sas->trigger();
+        const QByteArray first = Read(path);
+        QVERIFY(!first.isEmpty());
+        QVERIFY(!QFile::exists(path + QLatin1Char('~')));
+
+        // A change through a window marks the job modified in the caption.
+        auto* seismic = Top<SeismicWindow>("seismic");
+        Click(seismic->Command3D4);
+        ClickRow(seismic->List1, 16);
+        QTRY_VERIFY(job.main.isWindowModified());
+        job.main.sav->trigger(); // saved to the same file, without asking
+        QCOMPARE(job.t.dialogs.shown.back().kind, QStringLiteral("file")); // only the first
+        QVERIFY(!job.main.isWindowModified());
+        QCOMPARE(Read(path + QLatin1Char('~')), first);
+        QVERIFY(Read(path) != first);
+        // Picking the same value again changes nothing.
+        ClickRow(seismic->List1, 16);
+        QTest::qWait(1);
+        QVERIFY(!job.main.JobModified());
+    }
+
+    void closingAsksForUnsavedChanges() {
+        WindowJob job;
+        QVERIFY(job.main.JobModified());
+        job.t.dialogs.saveChoices = {Dialogs::SaveChoice::Cancel};
+        QVERIFY(!job.main.close());
+        QVERIFY(job.main.isVisible());
+        QCOMPARE(job.t.dialogs.shown.back().text,
+                 QStringLiteral("The changes to this job have not been saved. Save them?"));
+        // Save, then the save dialog cancelled: still open.
+        job.t.dialogs.saveChoices = {Dialogs::SaveChoice::Save};
+        QVERIFY(!job.main.close());
+        job.t.dialogs.saveChoices = {Dialogs::SaveChoice::Discard};
+        QVERIFY(job.main.close());
+
+        // A fresh job closes without a question.
+        TestApp t;
+        MainWindow fresh(t.app);
+        fresh.show();
+        QVERIFY(!fresh.JobModified());
+        QVERIFY(fresh.close());
+        QVERIFY(t.dialogs.shown.empty());
+    }
+
+    void brokenFilesAreRefusedAndTheJobStays() {
+        QTemporaryDir dir;
+        WindowJob job;
+        const CalcState before = job.t.state;
+        const QStringList lists = Lists("seismic", {"List2", "List4"});
+        struct Row {
+            const char* name;
+            QByteArray bytes; // empty name: no file at all
+            QString reason;
+        } rows[] = {
+            {"notes.cdl", "MAIN MENU\n",
+             "it is not a job file: the text is not valid JSON (at byte 1)"},
+            {"newer.cdl", R"({"format": "corvane-loads-job", "version": 7})",
+             "it was written by a newer version of the program (job version 7; this program "
+             "reads version 1)"},
+            {"missing.cdl", {}, "No such file or directory"},
+        };
+        for (const Row& r : rows) {
+            const QString path = dir.filePath(QString::fromLatin1(r.name));
+            if (!r.bytes.isEmpty()) Write(path, r.bytes);
+            job.t.dialogs.shown.clear();
+            QVERIFY(!job.main.OpenJob(path));
+            QCOMPARE(job.t.dialogs.Messages(),
+                     QStringList{QStringLiteral("The job %1 could not be opened: %2.")
+                                     .arg(QDir::toNativeSeparators(path), r.reason)});
+            QVERIFY(job.t.state == before);
+            QCOMPARE(Lists("seismic", {"List2", "List4"}), lists);
+            QVERIFY(job.main.JobPath().isEmpty());
+        }
+    }
+
+    void aFailedWriteLeavesTheFilesAndTheMark() {
+        QTemporaryDir dir;
+        // A name so long that the new version, written beside it first, cannot be made.
+        const QString path = dir.filePath(QString(248, QLatin1Char('j')) + QStringLiteral(".cdl"));
+        WindowJob job;
+        job.t.dialogs.files = {path};
+        job.main.sas->trigger();
+        QVERIFY(job.t.dialogs.Messages().isEmpty());
+        Write(path + QLatin1Char('~'), "the backup");
+        const QByteArray saved = Read(path);
+        job.t.dialogs.inputs = {QStringLiteral("Warehouse 4")};
+        job.main.tit->trigger();
+        job.main.sav->trigger();
+        QCOMPARE(job.t.dialogs.Messages().size(), 1);
+        QVERIFY2(job.t.dialogs.Messages()[0].startsWith(
+                     QStringLiteral("The job could not be saved to %1: ")
+                         .arg(QDir::toNativeSeparators(path))),
+                 qPrintable(job.t.dialogs.Messages()[0]));
+        QCOMPARE(Read(path), saved);
+        QCOMPARE(Read(path + QLatin1Char('~')), QByteArray("the backup"));
+        QVERIFY(job.main.JobModified());
+        QVERIFY(job.main.isWindowModified());
+    }
+
+    void aJobNamedOnTheCommandLineOpensAtStart() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("start.cdl"));
+        CalcState s;
+        InitialiseState(s);
+        s.ReportTitle = "From the file manager";
+        s.ReportContents[3] = 1;
+        Write(path, QByteArray::fromStdString(WriteJob(s, {})));
+        auto program = StartProgram(*qApp, {path});
+        QCOMPARE(program->state.ReportTitle, std::string("From the file manager"));
+        QVERIFY(program->main->sno->isChecked());
+        QCOMPARE(program->main->windowTitle(), QStringLiteral("MAIN MENU - start.cdl[*]"));
+    }
+};
+
+CORVANE_UI_TEST_MAIN(MainWindowJobTest)
+#include "main_window_job_test.moc"
