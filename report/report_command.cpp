@@ -28,6 +28,13 @@ constexpr const char* Usage =
     "Prints the report of a Corvane Design Loads job: its lines on standard output, or with\n"
     "--pdf the printed report as a PDF file. The job's report contents apply.\n";
 
+// Qt's own notes (a missing runtime folder, a font fallback) are no business of the report's user:
+// its standard error holds one line, and only when something went wrong.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << "corvane-report: " << message.toStdString() << "\n";
+}
+
 int Fail(const std::string& message) {
     std::cerr << "corvane-report: " << message << "\n";
     return 1;
@@ -77,6 +84,7 @@ int main(int argc, char** argv) {
 
     // The printing needs fonts, not a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQt);
     QGuiApplication application(argc, argv);
     const QString out = QString::fromLocal8Bit(pdfPath.c_str());
     {

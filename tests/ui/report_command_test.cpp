@@ -1,0 +1,149 @@
+// corvane-report: the lines of a job's report on standard output, the same as the viewer's, or
+// the printed report as a PDF; a clear one-line message for a bad job or output.
+
+#include "ui_test.h"
+
+#include "report/report_builder.h"
+#include "state/job_file.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace corvane;
+
+namespace {
+
+struct Run {
+    int exit;
+    QString out, err;
+};
+
+Run Report(const QStringList& arguments) {
+    QProcess p;
+    // No display: the report must not need one.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(CORVANE_REPORT), arguments);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// A job with a seismic, a snow and a special section.
+CalcState Sample() {
+    CalcState s;
+    InitialiseState(s);
+    s.ReportTitle = "Warehouse 3";
+    s.ReportEngineer = "J. Smith";
+    s.ReportContents = {0, 1, 0, 1, 0, 0, 1};
+    s.SeismicZone = 2;
+    s.SeismicAv = 0.2f;
+    s.FloorCount = 2;
+    s.FloorWeights[1] = 1000;
+    s.FloorForceWidth[2] = 92;
+    s.GroundSnowLoad = 30;
+    s.SnowLoads[1] = 21;
+    s.SpecialLoadFlags[2] = -1;
+    return s;
+}
+
+QString WriteJobFile(const QTemporaryDir& dir, const CalcState& s) {
+    const QString path = dir.filePath(QStringLiteral("job.cdl"));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write(QByteArray::fromStdString(WriteJob(s, {})));
+    return path;
+}
+
+} // namespace
+
+class ReportCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void printsTheReportLinesOfTheJob() {
+        QTemporaryDir dir;
+        const CalcState s = Sample();
+        const Run r = Report({WriteJobFile(dir, s)});
+        QCOMPARE(r.exit, 0);
+        QVERIFY(r.err.isEmpty());
+        QStringList expected;
+        for (const auto& line : BuildReport(s).lines)
+            expected << QString::fromStdString(line);
+        QCOMPARE(r.out, expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        QVERIFY(r.out.contains(QStringLiteral("SPECIAL LOADS")));
+        QVERIFY(!r.out.contains(QStringLiteral("WIND LOADS"))); // the job's switches apply
+    }
+
+    void writesThePrintedReportAsPdf() {
+        QTemporaryDir dir;
+        const CalcState s = Sample();
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        const Run r = Report({WriteJobFile(dir, s), QStringLiteral("--pdf"), pdf});
+        QCOMPARE(r.exit, 0);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(20000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        qsizetype at = 0;
+        for (const auto& line : BuildReport(s).lines) {
+            const QString l = QString::fromStdString(line).trimmed();
+            if (l.isEmpty()) continue;
+            const qsizetype found = printed.indexOf(l, at);
+            QVERIFY2(found >= 0, qPrintable(QStringLiteral("missing or out of order: ") + l));
+            at = found + l.size();
+        }
+    }
+
+    void refusesWithOneLine() {
+        QTemporaryDir dir;
+        const QString broken = dir.filePath(QStringLiteral("broken.cdl"));
+        {
+            QFile f(broken);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("{\"format\": \"corvane-loads-job\", \"version\": 3}");
+        }
+        struct Row {
+            QStringList arguments;
+            int exit;
+            QString err;
+        } rows[] = {
+            {{broken},
+             1,
+             QStringLiteral("corvane-report: %1: it was written by a newer version of the "
+                            "program (job version 3; this program reads version 1)\n")
+                 .arg(broken)},
+            {{dir.filePath(QStringLiteral("none.cdl"))},
+             1,
+             QStringLiteral("corvane-report: %1: No such file or directory\n")
+                 .arg(dir.filePath(QStringLiteral("none.cdl")))},
+            {{WriteJobFile(dir, Sample()), QStringLiteral("--pdf"),
+              dir.filePath("no/such/dir/x.pdf")},
+             1,
+             {}},
+            {{WriteJobFile(dir, Sample()), QStringLiteral("--pdf")},
+             1,
+             QStringLiteral("corvane-report: --pdf needs the name of the PDF file to write\n")},
+        };
+        for (const Row& r : rows) {
+            const Run run = Report(r.arguments);
+            QCOMPARE(run.exit, r.exit);
+            QVERIFY(run.out.isEmpty());
+            QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+            if (!r.err.isEmpty()) QCOMPARE(run.err, r.err);
+            QVERIFY(run.err.startsWith(QStringLiteral("corvane-report: ")));
+        }
+        const Run help = Report({QStringLiteral("--help")});
+        QCOMPARE(help.exit, 0);
+        QVERIFY(
+            help.out.startsWith(QStringLiteral("usage: corvane-report JOB.cdl [--pdf OUT.pdf]")));
+        QCOMPARE(Report({}).exit, 2);
+    }
+};
+
+CORVANE_UI_TEST_MAIN(ReportCommandTest)
+#include "report_command_test.moc"
