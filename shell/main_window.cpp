@@ -183,7 +183,7 @@ void MainWindow::Form_Load() {
     adjustSize();
     CenterForm(this);
     InitialiseState(app_.state);
-    savedJob_ = CurrentJobText();
+    savedState_ = CurrentStateText();
     // After whatever the user does in any window, the caption says whether the job has changed.
     qApp->installEventFilter(this);
 }
@@ -317,22 +317,32 @@ const QString JobFilter = QStringLiteral("Corvane Design Loads jobs (*.cdl)");
 
 } // namespace
 
-std::string MainWindow::CurrentJobText() const {
-    // The job as Save would write it: the Report Contents as the menu stands.
+namespace {
+
+const char* const LoadWindowNames[] = {nullptr,  "seismic", "WIND",   "SNOW",
+                                       "impact", "LIVE",    "SPECIAL"};
+
+} // namespace
+
+std::string MainWindow::CurrentStateText() const {
+    // The state as Save would write it: the Report Contents as the menu stands.
     CalcState s = app_.state;
     const QAction* items[] = {nullptr, sei, wnd, sno, impu, liv, speci};
     for (int k = 1; k <= 6; ++k)
         s.ReportContents[k] = items[k]->isChecked() ? 1 : 0;
+    return WriteJob(s, {});
+}
+
+WindowValues MainWindow::CurrentWindowValues() const {
     WindowValues windows;
-    const char* const names[] = {nullptr, "seismic", "WIND", "SNOW", "impact", "LIVE", "SPECIAL"};
     for (int k = 1; k <= 6; ++k)
         if (const auto* keeps = dynamic_cast<const KeepsValues*>(loadWindows_[k].data()))
-            windows[names[k]] = keeps->KeptValues();
-    return WriteJob(s, windows);
+            windows[LoadWindowNames[k]] = keeps->KeptValues();
+    return windows;
 }
 
 bool MainWindow::JobModified() const {
-    return CurrentJobText() != savedJob_;
+    return CurrentStateText() != savedState_ || CurrentWindowValues() != savedWindows_;
 }
 
 void MainWindow::UpdateCaption() {
@@ -356,15 +366,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::JobSaved(const QString& path, const std::string& text) {
+void MainWindow::JobSaved(const QString& path) {
     jobPath_ = path;
-    savedJob_ = text;
+    savedState_ = CurrentStateText();
+    savedWindows_ = CurrentWindowValues();
     UpdateCaption();
 }
 
 bool MainWindow::SaveJob(const QString& path) {
     StoreReportContents();
-    const std::string text = CurrentJobText();
+    const std::string text = WriteJob(app_.state, CurrentWindowValues());
     QString backupWarning;
     const QString error =
         WriteFileKeepingBackup(path, QByteArray::fromStdString(text), &backupWarning);
@@ -374,7 +385,7 @@ bool MainWindow::SaveJob(const QString& path) {
         UpdateCaption();
         return false;
     }
-    JobSaved(path, text);
+    JobSaved(path);
     if (!backupWarning.isEmpty()) app_.dialogs.Message(this, backupWarning);
     return true;
 }
@@ -433,18 +444,23 @@ bool MainWindow::OpenJob(const QString& path) {
     // The job replaces the state as a whole; then every window shows it.
     app_.state = std::move(job->state);
     RestoreMainWindow();
-    const char* const names[] = {nullptr, "seismic", "WIND", "SNOW", "impact", "LIVE", "SPECIAL"};
     for (int k = 1; k <= 6; ++k)
         if (auto* keeps = dynamic_cast<KeepsValues*>(LoadWindow(k))) {
-            const auto it = job->windows.find(names[k]);
+            const auto it = job->windows.find(LoadWindowNames[k]);
             keeps->RestoreKeptValues(it == job->windows.end() ? KeepsValues::Values{} : it->second);
         }
-    JobSaved(QFileInfo(path).absoluteFilePath(), CurrentJobText());
+    JobSaved(QFileInfo(path).absoluteFilePath());
     return true;
 }
 
 QWidget* MainWindow::LoadWindow(int k) {
-    if (!loadWindows_[k]) loadWindows_[k] = CreateLoadWindow(k);
+    if (!loadWindows_[k]) {
+        loadWindows_[k] = CreateLoadWindow(k);
+        // A window opened for the first time changes nothing of the job: its fresh boxes are
+        // what the job had.
+        if (const auto* keeps = dynamic_cast<const KeepsValues*>(loadWindows_[k].data()))
+            savedWindows_.emplace(LoadWindowNames[k], keeps->KeptValues());
+    }
     return loadWindows_[k];
 }
 

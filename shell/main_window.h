@@ -3,6 +3,8 @@
 // MAIN: the start-up window. It opens the load windows, keeps the report header, chooses the
 // report's sections, shows and prints the report, and closes everything when it closes.
 
+#include "state/job_file.h"
+
 #include <QFont>
 #include <QMainWindow>
 #include <QPointer>
@@ -91,11 +93,12 @@ private:
     void OpenLoadWindow(int k);
     QWidget* CreateLoadWindow(int k);
     QWidget* LoadWindow(int k); // made on first use, not shown
-    std::string CurrentJobText() const;
+    std::string CurrentStateText() const;
+    WindowValues CurrentWindowValues() const;
     bool SaveJob(const QString& path);
     // Save, Discard or Cancel for unsaved changes; false when the user cancels.
     bool MayDropJob();
-    void JobSaved(const QString& path, const std::string& text);
+    void JobSaved(const QString& path); // the job as it stands is what its file holds
     void UpdateCaption();
 
     AppContext& app_;
@@ -106,7 +109,9 @@ private:
     std::optional<QFont> printFont_; // the font chosen with Fonts
     bool unloaded_ = false;
     QString jobPath_;
-    std::string savedJob_; // the job as its file holds it (or as a fresh job is)
+    // The job as its file holds it (or as a fresh job is): the state, and the windows' values.
+    std::string savedState_;
+    WindowValues savedWindows_;
     bool captionPending_ = false;
 };
 

@@ -19,10 +19,11 @@
 #include "wind/wind_map_dialog.h"
 #include "wind/wind_window.h"
 
-#include <QDir>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -235,11 +236,20 @@ private slots:
         job.t.dialogs.saveChoices = {Dialogs::SaveChoice::Discard};
         QVERIFY(job.main.close());
 
-        // A fresh job closes without a question.
+        // A fresh job closes without a question. Opening a load window checks its section, a
+        // change; the window itself, fresh, is none; a typed box is one.
         TestApp t;
         MainWindow fresh(t.app);
         fresh.show();
+        Click(fresh.Command3D1);
+        Click(fresh.Command3D2);
+        QVERIFY(fresh.JobModified());
+        fresh.sei->setChecked(false);
+        fresh.wnd->setChecked(false);
         QVERIFY(!fresh.JobModified());
+        Type(Top<WindWindow>("WIND")->Text1, QStringLiteral("12"));
+        QVERIFY(fresh.JobModified());
+        Top<WindWindow>("WIND")->Text1->clear();
         QVERIFY(fresh.close());
         QVERIFY(t.dialogs.shown.empty());
     }
@@ -297,6 +307,25 @@ private slots:
         QCOMPARE(Read(path + QLatin1Char('~')), QByteArray("the backup"));
         QVERIFY(job.main.JobModified());
         QVERIFY(job.main.isWindowModified());
+    }
+
+    void aJobWithNoSectionsUnchecksEveryItem() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("empty.cdl"));
+        CalcState s;
+        InitialiseState(s);
+        Write(path, QByteArray::fromStdString(WriteJob(s, {})));
+        TestApp t;
+        MainWindow main(t.app);
+        t.dialogs.inputs = {QStringLiteral("Old title")};
+        main.tit->trigger();
+        for (QAction* item : main.rc->actions())
+            item->setChecked(true);
+        QVERIFY(main.OpenJob(path));
+        for (QAction* item : main.rc->actions())
+            QVERIFY2(!item->isChecked(), qPrintable(item->objectName()));
+        for (Panel3D* p : {main.Panel3D1, main.Panel3D2, main.Panel3D3})
+            QVERIFY(p->caption().isEmpty());
     }
 
     void aJobNamedOnTheCommandLineOpensAtStart() {
