@@ -1,0 +1,80 @@
+// The number reader and the formats: any text reads as a finite number or infinity, never
+// throws; a stored single formats with exactly its decimals, without "nan", "inf" or "-0.00".
+
+#include "fuzz/fuzz_input.h"
+#include "state/numbers.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using namespace corvane;
+
+void CheckFormat(float f) {
+    static const struct {
+        const char* pattern;
+        size_t decimals;
+    } patterns[] = {{"0.000", 3}, {"0.00", 2}, {"0.0", 1}, {"0", 0}};
+    for (const auto& p : patterns) {
+        const std::string s = Format(f, p.pattern);
+        if (s.empty()) FuzzFault("empty format");
+        if (s.find("nan") != std::string::npos || s.find("inf") != std::string::npos)
+            FuzzFault("not a number formatted");
+        const size_t point = s.find('.');
+        if ((p.decimals == 0) != (point == std::string::npos)) FuzzFault("decimal point");
+        if (p.decimals > 0 && s.size() - point - 1 != p.decimals) FuzzFault("decimals");
+        const size_t digits = s[0] == '-' ? 1 : 0;
+        if (s.size() <= digits || s[digits] == '.') FuzzFault("no digit before the point");
+        for (size_t i = digits; i < s.size(); ++i)
+            if (s[i] != '.' && (s[i] < '0' || s[i] > '9')) FuzzFault("not a digit");
+        if (s[0] == '-' && s.find_first_not_of("0.", 1) == std::string::npos)
+            FuzzFault("minus zero");
+        // Rounded to the pattern: within half a unit of the last decimal of the value.
+        const double back = std::strtod(s.c_str(), nullptr);
+        const double unit = std::pow(10.0, -static_cast<double>(p.decimals));
+        if (std::fabs(back - f) > unit / 2 * (1 + 1e-6) + std::fabs(f) * 1e-7)
+            FuzzFault("rounded to another value");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const double v = ReadLeadingNumber(text);
+    if (std::isnan(v)) FuzzFault("the reader gave NaN");
+    if (!BeginsWithNumber(text) && v != 0) FuzzFault("a number from a text without one");
+    try {
+        const float f = StoreSingle(v);
+        if (!std::isfinite(f)) FuzzFault("a stored single that is not finite");
+        CheckFormat(f);
+        PlainNumber(f);
+    } catch (const RuntimeFault&) {
+        if (std::isfinite(v) && std::fabs(v) <= 3.4e38)
+            FuzzFault("overflow below the largest single");
+    }
+    try {
+        const int16_t n = ToInt16(v);
+        if (std::fabs(n - v) > 0.5) FuzzFault("a count that is not the nearest whole number");
+    } catch (const RuntimeFault&) {
+        if (std::fabs(v) < 32767) FuzzFault("overflow of a count in range");
+    }
+    // Any single the bytes spell, finite ones formatting and others refused.
+    FuzzInput in(data, size);
+    uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i)
+        bits = bits << 8 | in.Byte();
+    float raw;
+    std::memcpy(&raw, &bits, sizeof raw);
+    if (std::isfinite(raw)) {
+        CheckFormat(raw);
+    } else {
+        try {
+            Format(raw, "0.00");
+            FuzzFault("a value that is not finite was formatted");
+        } catch (const RuntimeFault&) {
+        }
+    }
+    return 0;
+}
