@@ -134,3 +134,52 @@ TEST(PlainNumber, AsATextBoxShowsIt) {
     EXPECT_EQ(PlainNumber(0.1f), "0.1");
     EXPECT_EQ(PlainNumber(-3.25f), "-3.25");
 }
+
+// What a careless user types into any box: a defined number, or Overflow when it is stored,
+// never a NaN or an infinity kept.
+TEST(ReadLeadingNumber, HostileTexts) {
+    const std::string digits(10000, '9');
+    struct Row {
+        std::string text;
+        double read;    // ReadLeadingNumber
+        bool overflows; // StoreSingle refuses it
+    } rows[] = {
+        {"", 0, false},
+        {"-", 0, false},
+        {".", 0, false},
+        {"1e999", std::numeric_limits<double>::infinity(), true},
+        {"-1e999", -std::numeric_limits<double>::infinity(), true},
+        {"nan", 0, false},
+        {"NaN", 0, false},
+        {"inf", 0, false},
+        {"-inf", 0, false},
+        {"infinity", 0, false},
+        {digits, std::numeric_limits<double>::infinity(), true},
+        {"0." + digits, 1.0, false},
+        {"12abc", 12, false},
+        {"\xCE\xA9\xD0\x96 \xE6\xBC\xA2\xE5\xAD\x97", 0, false},
+        {"\xF0\x9F\x8F\x97 5", 0, false},
+        {"1e38", 1e38, false},
+        {"4e38", 4e38, true},
+        {"1e-50", 1e-50, false}, // rounds to 0 as a single
+        {"0x1p3", 0, false},     // no hexadecimal
+        {"1e+", 1, false},
+        {"  -0", -0.0, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text.substr(0, 20));
+        const double v = ReadLeadingNumber(r.text);
+        EXPECT_FALSE(std::isnan(v));
+        if (std::isinf(r.read))
+            EXPECT_EQ(v, r.read);
+        else
+            EXPECT_NEAR(v, r.read, std::fabs(r.read) * 1e-12);
+        if (r.overflows) {
+            EXPECT_THROW(StoreSingle(v), RuntimeFault);
+        } else {
+            const float f = StoreSingle(v);
+            EXPECT_TRUE(std::isfinite(f));
+            EXPECT_EQ(Format(f, "0.00").find_first_of("ni"), std::string::npos);
+        }
+    }
+}
