@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/help_viewer.h"
+#include "platform/keyboard.h"
 #include "platform/list_box.h"
 #include "report/occupancy_lines.h"
 #include "shell/app_context.h"
@@ -75,6 +76,7 @@ ImpactWindow::ImpactWindow(AppContext& app) : app_(app) {
     connect(Command3D2, &QPushButton::clicked, this, &ImpactWindow::Command3D2_Click);
     connect(hlp, &QAction::triggered, this, &ImpactWindow::hlp_Click);
 
+    AssignMnemonics(this);
     Form_Load();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/help_viewer.h"
+#include "platform/keyboard.h"
 #include "platform/list_box.h"
 #include "report/occupancy_lines.h"
 #include "shell/app_context.h"
@@ -90,6 +91,7 @@ LiveWindow::LiveWindow(AppContext& app) : app_(app) {
     connect(Command3D2, &QPushButton::clicked, this, &LiveWindow::Command3D2_Click);
     connect(hlp, &QAction::triggered, this, &LiveWindow::hlp_Click);
 
+    AssignMnemonics(this);
     Form_Load();
 }
 

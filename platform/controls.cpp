@@ -17,6 +17,12 @@ QPushButton* CommandButton(const char* name, const QString& caption, QWidget* pa
     return b;
 }
 
+QLabel* BoxLabel(const QString& text, QWidget* box, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(box);
+    return label;
+}
+
 QLabel* PromptLabel(const char* name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));

@@ -17,6 +17,10 @@ namespace corvane {
 // A 3-D command button: named, never the default button, at least 100 by 30 pixels.
 QPushButton* CommandButton(const char* name, const QString& caption, QWidget* parent);
 
+// The label of a box: it names the box for screen readers and, with its mnemonic, moves the
+// focus into it.
+QLabel* BoxLabel(const QString& text, QWidget* box, QWidget* parent);
+
 // The prompt above a selection list, in bold.
 QLabel* PromptLabel(const char* name, QWidget* parent);
 

@@ -1,4 +1,5 @@
 #include "platform/help_viewer.h"
+#include "platform/keyboard.h"
 
 #include "platform/center_form.h"
 
@@ -34,6 +35,7 @@ HelpWindow::HelpWindow() {
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
     back->setEnabled(false);
     forward->setEnabled(false);
+    EscapeCloses(this);
     resize(640, 560);
 }
 
@@ -44,6 +46,7 @@ void HelpWindow::ShowContents() {
 QAction* AddHelpCommand(QMainWindow* window) {
     QAction* help = window->menuBar()->addAction(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("hlp"));
+    help->setShortcut(QKeySequence::HelpContents); // F1
     return help;
 }
 

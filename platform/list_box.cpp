@@ -15,6 +15,9 @@ void ListBox::SetLines(const std::vector<std::string>& lines) {
     clear();
     for (const auto& line : lines)
         addItem(QString::fromStdString(line));
+    // A fresh list opens at its first row, with no row picked.
+    setCurrentRow(-1);
+    scrollToTop();
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event) {

@@ -1,8 +1,12 @@
 #include "platform/panel3d.h"
 
+#include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -68,6 +72,57 @@ QString Panel3D::caption() const {
 
 void Panel3D::setCaption(const QString& caption) {
     static_cast<CaptionText*>(label_)->SetCaption(caption);
+    if (box_) box_->setAccessibleName(caption);
+    if (clickable_) setAccessibleName(caption);
+}
+
+void Panel3D::SetFloating() {
+    setAutoFillBackground(true);
+    setFrameShadow(QFrame::Raised);
+    setLineWidth(2);
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(18);
+    shadow->setOffset(4, 5);
+    shadow->setColor(QColor(0, 0, 0, 110));
+    setGraphicsEffect(shadow);
+}
+
+void Panel3D::NameBox(QWidget* box) {
+    box_ = box;
+    box_->setAccessibleName(caption());
+}
+
+void Panel3D::SetClickable() {
+    clickable_ = true;
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(caption());
+}
+
+void Panel3D::mouseReleaseEvent(QMouseEvent* event) {
+    QFrame::mouseReleaseEvent(event);
+    if (clickable_ && event->button() == Qt::LeftButton && rect().contains(event->pos()))
+        emit Clicked();
+}
+
+void Panel3D::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (!clickable_ || !hasFocus()) return;
+    // The focus shows as on any control that acts on Enter.
+    QPainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = contentsRect().adjusted(2, 2, -2, -2);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+}
+
+void Panel3D::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (clickable_ && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        emit Clicked();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 } // namespace corvane

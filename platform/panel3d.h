@@ -23,9 +23,26 @@ public:
     QVBoxLayout* Body() const { return body_; }
     QLabel* CaptionLabel() const { return label_; }
 
+    // A panel shown over the window: raised, with a shadow, so that it reads as lying on top.
+    void SetFloating();
+    // The box the caption names, for screen readers (it follows the caption).
+    void NameBox(QWidget* box);
+    // A panel that acts when clicked, or with Enter or Space once it has the focus.
+    void SetClickable();
+
+signals:
+    void Clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QLabel* label_;
     QVBoxLayout* body_;
+    QWidget* box_ = nullptr;
+    bool clickable_ = false;
 };
 
 } // namespace corvane

@@ -3,6 +3,7 @@
 #include "platform/center_form.h"
 #include "platform/dialogs.h"
 #include "platform/help_viewer.h"
+#include "platform/keyboard.h"
 #include "platform/picture_box.h"
 #include "report/report_builder.h"
 #include "shell/app_context.h"
@@ -46,6 +47,11 @@ ReportWindow::ReportWindow(AppContext& app) : app_(app) {
     hlp = AddHelpCommand(this);
     connect(hlp, &QAction::triggered, this, &ReportWindow::hlp_Click);
     connect(Command3D1, &QPushButton::clicked, this, &ReportWindow::Command3D1_Click);
+
+    EscapeCloses(this);
+    AssignMnemonics(this);
+    List1->setAccessibleName(QStringLiteral("Final Loads Report"));
+    List1->setAccessibleDescription(QStringLiteral("The report, one line a row."));
 
     resize(620, 520);
     Form_Load();

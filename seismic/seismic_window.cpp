@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/help_viewer.h"
+#include "platform/keyboard.h"
 #include "platform/list_box.h"
 #include "platform/panel3d.h"
 #include "platform/picture_box.h"
@@ -143,6 +144,31 @@ SeismicWindow::SeismicWindow(AppContext& app) : app_(app) {
     // The snow window sets the same use group.
     connect(&app_.shared, &SharedValues::UseGroupChanged, this, &SeismicWindow::ShowSeismicInputs);
 
+    // The keyboard: Enter in a panel's boxes presses its OK or Enter, Escape its Cancel.
+    EnterPresses({Text1, Text2, Text3}, Command3D9);
+    EscapePresses(Panel3D2, Command3D15);
+    EnterPresses({Text4}, Command3D14);
+    EnterPresses({Text5, Text6}, Command3D12);
+    EscapePresses(Panel3D3, Command3D11);
+    AssignMnemonics(this);
+    // What the lists and pictures are, for screen readers.
+    List1->setAccessibleName(QStringLiteral("Selection list"));
+    List1->setAccessibleDescription(
+        QStringLiteral("The table picked with the buttons at the left; a click takes a row over."));
+    List2->setAccessibleName(QStringLiteral("Seismic Inputs"));
+    List2->setAccessibleDescription(QStringLiteral("The inputs chosen so far."));
+    List4->setAccessibleName(Panel3D1->caption());
+    List4->setAccessibleDescription(
+        QStringLiteral("The base shears and the lateral load at each floor, or what is missing."));
+    List3->setAccessibleName(QStringLiteral("Floors"));
+    List3->setAccessibleDescription(
+        QStringLiteral("Each floor's weight and height; a click loads a floor for editing."));
+    Picture1->setAccessibleName(QStringLiteral("Building plan"));
+    Picture1->setAccessibleDescription(
+        QStringLiteral("The plan of the building with the dimensions D1 and D2."));
+    Picture2->setAccessibleName(QStringLiteral("Building elevation"));
+    Picture2->setAccessibleDescription(QStringLiteral("The elevation with the building height H."));
+
     resize(940, 640);
     Form_Load();
 }
@@ -154,15 +180,15 @@ SeismicWindow::~SeismicWindow() {
 QWidget* SeismicWindow::BuildFloorPanel(QWidget* parent) {
     Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), parent);
     Panel3D3->setCaption(QStringLiteral("Floor Weights and Heights"));
-    Panel3D3->setAutoFillBackground(true);
+    Panel3D3->SetFloating();
     auto* layout = new QGridLayout;
     layout->setHorizontalSpacing(10);
     layout->setVerticalSpacing(6);
 
     auto* countRow = new QHBoxLayout;
     countRow->setSpacing(8);
-    countRow->addWidget(new QLabel(QStringLiteral("No. of Floors"), Panel3D3));
     Text4 = TextBox("Text4", Panel3D3, 70);
+    countRow->addWidget(BoxLabel(QStringLiteral("No. of Floors"), Text4, Panel3D3));
     countRow->addWidget(Text4);
     Command3D14 = CommandButton("Command3D14", QStringLiteral("Enter"), Panel3D3);
     countRow->addWidget(Command3D14);
@@ -172,9 +198,11 @@ QWidget* SeismicWindow::BuildFloorPanel(QWidget* parent) {
     auto* entry = new QGridLayout;
     entry->setHorizontalSpacing(10);
     entry->setVerticalSpacing(6);
+    Text5 = TextBox("Text5", Panel3D3);
+    Text6 = TextBox("Text6", Panel3D3);
     entry->addWidget(new QLabel(QStringLiteral("Floor"), Panel3D3), 0, 0);
-    entry->addWidget(new QLabel(QStringLiteral("Weight (lbs)"), Panel3D3), 0, 1);
-    entry->addWidget(new QLabel(QStringLiteral("Height above base (ft)"), Panel3D3), 0, 2);
+    entry->addWidget(BoxLabel(QStringLiteral("Weight (lbs)"), Text5, Panel3D3), 0, 1);
+    entry->addWidget(BoxLabel(QStringLiteral("Height above base (ft)"), Text6, Panel3D3), 0, 2);
     Label9 = new QLabel(QStringLiteral("1"), Panel3D3);
     Label9->setObjectName(QStringLiteral("Label9"));
     Label9->setFrameShape(QFrame::StyledPanel);
@@ -182,8 +210,6 @@ QWidget* SeismicWindow::BuildFloorPanel(QWidget* parent) {
     Label9->setMinimumWidth(44);
     Label9->setAlignment(Qt::AlignCenter);
     entry->addWidget(Label9, 1, 0);
-    Text5 = TextBox("Text5", Panel3D3);
-    Text6 = TextBox("Text6", Panel3D3);
     entry->addWidget(Text5, 1, 1);
     entry->addWidget(Text6, 1, 2);
     Command3D12 = CommandButton("Command3D12", QStringLiteral("Enter"), Panel3D3);
@@ -221,7 +247,7 @@ QWidget* SeismicWindow::BuildFloorPanel(QWidget* parent) {
 QWidget* SeismicWindow::BuildPeriodPanel(QWidget* parent) {
     Panel3D2 = new Panel3D(QStringLiteral("Panel3D2"), parent);
     Panel3D2->setCaption(QStringLiteral("Natural Period"));
-    Panel3D2->setAutoFillBackground(true);
+    Panel3D2->SetFloating();
     auto* layout = new QGridLayout;
     layout->setHorizontalSpacing(10);
 
@@ -231,8 +257,8 @@ QWidget* SeismicWindow::BuildPeriodPanel(QWidget* parent) {
     const char* captions[] = {"H", "D1", "D2"};
     QLineEdit** texts[] = {&Text1, &Text2, &Text3};
     for (int i = 0; i < 3; ++i) {
-        boxes->addWidget(new QLabel(QString::fromLatin1(captions[i]), Panel3D2), i, 0);
         *texts[i] = TextBox(i == 0 ? "Text1" : i == 1 ? "Text2" : "Text3", Panel3D2, 90);
+        boxes->addWidget(BoxLabel(QString::fromLatin1(captions[i]), *texts[i], Panel3D2), i, 0);
         boxes->addWidget(*texts[i], i, 1);
     }
     boxes->addWidget(new QLabel(QStringLiteral("Enter Units in FT"), Panel3D2), 3, 0, 1, 2);

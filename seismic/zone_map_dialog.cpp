@@ -3,6 +3,7 @@
 #include "platform/center_form.h"
 #include "platform/dialogs.h"
 #include "platform/help_viewer.h"
+#include "platform/keyboard.h"
 #include "platform/map_view.h"
 #include "platform/picture_store.h"
 #include "seismic/seismic_calc.h"
@@ -90,6 +91,17 @@ ZoneMapDialog::ZoneMapDialog(AppContext& app, std::function<void()> zoneAccepted
     connect(mp1, &QAction::triggered, this, &ZoneMapDialog::mp1_Click);
     connect(mp2, &QAction::triggered, this, &ZoneMapDialog::mp2_Click);
     connect(hlp, &QAction::triggered, this, &ZoneMapDialog::hlp_Click);
+
+    EnterPresses({Text1}, Command3D6);
+    EscapeCloses(this);
+    AssignMnemonics(this);
+    Text1->setAccessibleName(QStringLiteral("Enter Av"));
+    Label3->setAccessibleName(QStringLiteral("Zone"));
+    Map->setAccessibleName(QStringLiteral("Seismic zone map"));
+    Map->setAccessibleDescription(
+        QStringLiteral("Seismic zones 0 to 4 of the states, coloured, with Av contour values; "
+                       "Map 1 shows the 48 contiguous states, Map 2 Alaska, Hawaii and Puerto "
+                       "Rico. A guide only: the code's own map governs."));
 
     resize(900, 680);
     Form_Load();

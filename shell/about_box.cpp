@@ -1,6 +1,7 @@
 #include "shell/about_box.h"
 
 #include "platform/center_form.h"
+#include "platform/keyboard.h"
 #include "platform/picture_box.h"
 #include "platform/picture_store.h"
 
@@ -44,6 +45,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Command1, 2, 0, 1, 2, Qt::AlignRight);
 
     connect(Command1, &QPushButton::clicked, this, &AboutBox::Command1_Click);
+    EscapeCloses(this);
+    AssignMnemonics(this);
     Form_Load();
 }
 

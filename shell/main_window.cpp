@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/help_viewer.h"
 #include "platform/keeps_values.h"
+#include "platform/keyboard.h"
 #include "platform/panel3d.h"
 #include "platform/picture_button.h"
 #include "platform/picture_store.h"
@@ -33,6 +34,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -114,6 +116,26 @@ MainWindow::MainWindow(AppContext& app) : app_(app) {
     connect(Command3D5, &QToolButton::clicked, this, &MainWindow::Command3D5_Click);
     connect(Command3D6, &QToolButton::clicked, this, &MainWindow::Command3D6_Click);
     connect(Command3D10, &QPushButton::clicked, this, &MainWindow::Command3D10_Click);
+
+    // A header panel opens its input box when clicked, or with Enter once it has the focus.
+    Panel3D* headerPanels[] = {Panel3D1, Panel3D2, Panel3D3};
+    QAction* asks[] = {tit, eng, dat};
+    const char* const names[] = {"Report Title", "Engineer", "Date"};
+    for (int i = 0; i < 3; ++i) {
+        headerPanels[i]->SetClickable();
+        headerPanels[i]->setToolTip(
+            QStringLiteral("Click to enter the %1").arg(QString::fromLatin1(names[i]).toLower()));
+        connect(headerPanels[i], &Panel3D::Clicked, asks[i], &QAction::trigger);
+    }
+    // The standard keys.
+    sav->setShortcut(QKeySequence::Save);
+    sas->setShortcut(QKeySequence::SaveAs);
+    op->setShortcut(QKeySequence::Open);
+    prt->setShortcut(QKeySequence::Print);
+    hhlp->setShortcut(QKeySequence::HelpContents);
+    auto* quit = new QShortcut(QKeySequence::Quit, this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
+    AssignMnemonics(this);
 
     Form_Load();
 }

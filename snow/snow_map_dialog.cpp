@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/help_viewer.h"
+#include "platform/keyboard.h"
 #include "platform/map_view.h"
 #include "platform/picture_store.h"
 #include "platform/twips_layout.h"
@@ -63,6 +64,15 @@ SnowMapDialog::SnowMapDialog(AppContext& app, std::function<void()> loadEntered)
     connect(Command3D3, &QPushButton::clicked, this, &SnowMapDialog::Command3D3_Click);
     connect(Command3D4, &QPushButton::clicked, this, &SnowMapDialog::Command3D4_Click);
     connect(Command3D5, &QPushButton::clicked, this, &SnowMapDialog::Command3D5_Click);
+
+    EnterPresses({Text1}, Command3D1);
+    EscapePresses(this, Command3D2);
+    Label1->setBuddy(Text1);
+    AssignMnemonics(this);
+    Map->setAccessibleName(QStringLiteral("Ground snow load map"));
+    Map->setAccessibleDescription(
+        QStringLiteral("Ground snow loads of the eastern states, 0 to 100 psf by colour, with "
+                       "areas of no data. A guide only: the code's own map governs."));
 
     Form_Load();
 }

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/help_viewer.h"
+#include "platform/keyboard.h"
 #include "platform/list_box.h"
 #include "platform/map_view.h"
 #include "platform/panel3d.h"
@@ -128,6 +129,29 @@ SnowWindow::SnowWindow(AppContext& app) : app_(app) {
     // The seismic window sets the same use group.
     connect(&app_.shared, &SharedValues::UseGroupChanged, this, [this] { ShowSnowResults(); });
 
+    // The keyboard: Enter in the angle box presses ENTER, in the drift boxes Run; Escape puts
+    // the panel away (the drift panel as Done does, keeping the drift).
+    EnterPresses({Text1}, Command3D6);
+    OnEscape(Panel3D1, [this] { Panel3D1->hide(); });
+    EnterPresses({Text2, Text3, Text4, Text5, Text6}, Command3D11);
+    EscapePresses(Panel3D3, Command3D13);
+    AssignMnemonics(this);
+    List1->setAccessibleName(QStringLiteral("Selection list"));
+    List1->setAccessibleDescription(
+        QStringLiteral("The table picked with the buttons at the left; a click takes a row "
+                       "over, a double click on a roof case erases its load."));
+    List2->setAccessibleName(QStringLiteral("Snow results"));
+    List2->setAccessibleDescription(
+        QStringLiteral("The ground snow load, the factors and every roof load computed."));
+    Picture1->setAccessibleName(QStringLiteral("Roof picture"));
+    Picture2->setAccessibleName(QStringLiteral("Drift sketch"));
+    Picture2->setAccessibleDescription(
+        QStringLiteral("The section of the drift configuration with its dimensions."));
+    Picture3->setAccessibleName(QStringLiteral("Load distribution"));
+    Picture3->setAccessibleDescription(QStringLiteral(
+        "The unbalanced load of a curved roof from crest to eave, for eave slopes below 30, 30 "
+        "to 70 and above 70 degrees."));
+
     Form_Load();
 }
 
@@ -187,7 +211,7 @@ void SnowWindow::BuildDriftButtons(QWidget* parent) {
 
 void SnowWindow::BuildDriftPanel(QWidget* parent) {
     Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), parent);
-    Panel3D3->setAutoFillBackground(true);
+    Panel3D3->SetFloating();
     TwipsLayout* place = PanelTwips(Panel3D3, QSize(6615, 4815), 0);
     QWidget* body = place->parentWidget();
 
@@ -242,6 +266,7 @@ void SnowWindow::BuildDriftPanel(QWidget* parent) {
     for (const auto& in : inputs) {
         *in.box = Box(in.name, body);
         *in.label = NamedLabel(in.labelName, QString::fromLatin1(in.caption), body);
+        (*in.label)->setBuddy(*in.box);
         (*in.label)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         place->Add(*in.box, in.at);
         place->Add(*in.label, QRect(in.at.x() - 690, in.at.y(), 650, 285));
@@ -375,9 +400,11 @@ void SnowWindow::ShowEntryPanel(const QString& prompt, const QString& picture, b
     Panel3D1->show();
     Panel3D1->raise();
     Label2->setText(prompt);
+    Text1->setAccessibleName(prompt);
     Text1->setVisible(entry);
     Command3D6->setVisible(entry);
     Picture1->setVisible(!picture.isEmpty());
+    Picture1->setAccessibleDescription(prompt);
     if (!picture.isEmpty()) Picture1->SetPicture(app_.Pictures().Picture(picture), picture);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/help_viewer.h"
+#include "platform/keyboard.h"
 #include "platform/map_view.h"
 #include "platform/picture_store.h"
 #include "shell/app_context.h"
@@ -60,6 +61,16 @@ WindMapDialog::WindMapDialog(AppContext& app, std::function<void()> speedAccepte
     hlp = AddHelpCommand(this);
     connect(Command3D6, &QPushButton::clicked, this, &WindMapDialog::Command3D6_Click);
     connect(hlp, &QAction::triggered, this, &WindMapDialog::hlp_Click);
+
+    EnterPresses({Text1}, Command3D6);
+    EscapeCloses(this); // only hidden: the map is kept
+    Label1->setBuddy(Text1);
+    AssignMnemonics(this);
+    Map->setAccessibleName(QStringLiteral("Wind speed map"));
+    Map->setAccessibleDescription(
+        QStringLiteral("Basic wind speeds of the contiguous states from 70 to 110 mph, with an "
+                       "inset of Alaska and special wind regions; Hawaii is 110 mph. A guide "
+                       "only: the code's own map governs."));
 
     resize(900, 640);
     Form_Load();

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/help_viewer.h"
+#include "platform/keyboard.h"
 #include "platform/list_box.h"
 #include "platform/map_view.h"
 #include "platform/panel3d.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -111,6 +113,7 @@ WindWindow::WindWindow(AppContext& app) : app_(app) {
         auto* t = new QLineEdit(p);
         t->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         p->Body()->addWidget(t);
+        p->NameBox(t); // the caption names the box, whatever the structure makes it
         *panels[i] = p;
         *texts[i] = t;
         boxes->addWidget(p);
@@ -190,6 +193,20 @@ WindWindow::WindWindow(AppContext& app) : app_(app) {
     connect(Command3D9, &QPushButton::clicked, this, &WindWindow::Command3D9_Click);
     connect(Command3D10, &QPushButton::clicked, this, &WindWindow::Command3D10_Click);
     connect(hlp, &QAction::triggered, this, &WindWindow::hlp_Click);
+
+    EnterPresses({Text1, Text2, Text3, Text4, Text5}, Command3D8);
+    AssignMnemonics(this);
+    List1->setAccessibleName(QStringLiteral("Selection list"));
+    List1->setAccessibleDescription(QStringLiteral(
+        "The table picked with the buttons at the left; a click takes a row over, a double "
+        "click on a structure type clears its results."));
+    List2->setAccessibleName(QStringLiteral("Wind results"));
+    List2->setAccessibleDescription(
+        QStringLiteral("The wind speed, importance, exposure and the pressures of every "
+                       "structure type calculated."));
+    List3->setAccessibleName(Panel3D2->caption());
+    List3->setAccessibleDescription(QStringLiteral("The kinds of the structure type picked."));
+    Picture1->setAccessibleName(QStringLiteral("Structure diagram"));
 
     resize(1100, 760);
     Form_Load();
@@ -294,6 +311,11 @@ void WindWindow::ResetWindInputPanels() {
 
 void WindWindow::ShowDiagram(const QString& path) {
     Picture1->SetPicture(app_.Pictures().Picture(path), path);
+    Picture1->setAccessibleDescription(
+        QStringLiteral("The diagram of the structure type picked, with the dimensions the "
+                       "boxes ask for: ") +
+        QFileInfo(path).baseName().replace(QLatin1Char('_'), QLatin1Char(' ')) +
+        QStringLiteral("."));
 }
 
 void WindWindow::FillBoxes(int16_t type) {
@@ -448,6 +470,7 @@ void WindWindow::SetUpStructure(int16_t type) {
         return;
     }
     FillBoxes(type);
+    AssignMnemonics(this); // the option buttons' new captions
 }
 
 void WindWindow::List1_DblClick(int) {
@@ -517,6 +540,7 @@ void WindWindow::List3_Click(int row) {
         break;
     }
     Panel3D2->hide();
+    AssignMnemonics(this);
 }
 
 void WindWindow::Command3D7_Click() {

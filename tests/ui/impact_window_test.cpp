@@ -41,8 +41,8 @@ private slots:
         QCOMPARE(f.w.objectName(), QStringLiteral("impact"));
         QCOMPARE(f.w.windowTitle(), QStringLiteral("Impact Loads"));
         QCOMPARE(f.w.Label1->text(), QStringLiteral("Select Item, Click!"));
-        QCOMPARE(f.w.Command3D1->text(), QStringLiteral("Clear"));
-        QCOMPARE(f.w.Command3D2->text(), QStringLiteral("Done"));
+        QCOMPARE(Caption(f.w.Command3D1), QStringLiteral("Clear"));
+        QCOMPARE(Caption(f.w.Command3D2), QStringLiteral("Done"));
         QCOMPARE(Rows(f.w.List1),
                  (QStringList{"", "Elevators and Elevator Machinery",
                               "Light Machinery, Shaft - or Motor Driven",

@@ -45,10 +45,10 @@ private slots:
         QCOMPARE(f.w.objectName(), QStringLiteral("LIVE"));
         QCOMPARE(f.w.windowTitle(), QStringLiteral("Live Loads"));
         QVERIFY(f.w.Option3D1->isChecked());
-        QCOMPARE(f.w.Option3D1->text(), QStringLiteral("Uniform Loads"));
-        QCOMPARE(f.w.Option3D2->text(), QStringLiteral("Concentrated Loads"));
-        QCOMPARE(f.w.Command3D1->text(), QStringLiteral("Done"));
-        QCOMPARE(f.w.Command3D2->text(), QStringLiteral("Clear"));
+        QCOMPARE(Caption(f.w.Option3D1), QStringLiteral("Uniform Loads"));
+        QCOMPARE(Caption(f.w.Option3D2), QStringLiteral("Concentrated Loads"));
+        QCOMPARE(Caption(f.w.Command3D1), QStringLiteral("Done"));
+        QCOMPARE(Caption(f.w.Command3D2), QStringLiteral("Clear"));
         QCOMPARE(f.w.Label1->text(), QStringLiteral("Uniform Loads (select one, click!)"));
         QCOMPARE(f.w.List1->count(), 50);
         QCOMPARE(f.w.List1->item(0)->text(), QString());

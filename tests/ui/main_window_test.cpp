@@ -51,11 +51,11 @@ private slots:
         MainWindow w(t.app);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(Find<QPushButton>(&w, "Command3D10")->text(), QStringLiteral("View Report"));
+        QCOMPARE(Caption(Find<QPushButton>(&w, "Command3D10")), QStringLiteral("View Report"));
         const char* labels[] = {"Seismic", "Wind", "Snow", "Impact", "Live Loads", "Special"};
         for (int k = 1; k <= 6; ++k) {
             auto* b = Find<PictureButton>(&w, QStringLiteral("Command3D%1").arg(k).toLatin1());
-            QCOMPARE(b->text(), QString::fromLatin1(labels[k - 1]));
+            QCOMPARE(Caption(b), QString::fromLatin1(labels[k - 1]));
             QVERIFY(!b->icon().isNull());
         }
         // Buttons in two rows of three: Seismic, Wind, Snow above Impact, Live Loads, Special.
@@ -79,7 +79,7 @@ private slots:
             QCOMPARE(menu->objectName(), names[m]);
             QStringList got;
             for (QAction* a : menu->actions())
-                got << a->objectName() + ":" + a->text();
+                got << a->objectName() + ":" + Caption(a);
             QCOMPARE(got, items[m]);
         }
         for (QAction* a : w.rc->actions()) {

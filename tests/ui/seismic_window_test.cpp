@@ -161,7 +161,7 @@ private slots:
                                      "Cancel"};
         for (int i = 1; i <= 15; ++i)
             QCOMPARE(
-                Find<QPushButton>(&f.w, QStringLiteral("Command3D%1").arg(i).toLatin1())->text(),
+                Caption(Find<QPushButton>(&f.w, QStringLiteral("Command3D%1").arg(i).toLatin1())),
                 buttons[i - 1]);
         QCOMPARE(f.w.Panel3D1->caption(), QStringLiteral("Final Lateral Loads"));
         QVERIFY(f.w.Panel3D1->isAncestorOf(f.w.List4));

@@ -37,13 +37,13 @@ private slots:
         Fixture f;
         QCOMPARE(f.map->objectName(), QStringLiteral("SNOW1"));
         QCOMPARE(f.map->windowTitle(), QStringLiteral("Ground Snow Load (Eastern U.S.)"));
-        QCOMPARE(f.map->Label1->text(), QStringLiteral("Enter Ground Snow Load"));
+        QCOMPARE(Caption(f.map->Label1), QStringLiteral("Enter Ground Snow Load"));
         QVERIFY(f.map->Text1->text().isEmpty());
         const QStringList captions = {"ENTER", "CANCEL", "Central U.S.", "Western U.S.", "HELP"};
         QPushButton* buttons[] = {f.map->Command3D1, f.map->Command3D2, f.map->Command3D3,
                                   f.map->Command3D4, f.map->Command3D5};
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(buttons[i]->text(), captions[i]);
+            QCOMPARE(Caption(buttons[i]), captions[i]);
         QCOMPARE(f.map->Map->PicturePath(), SnowMapEastern);
         QVERIFY(!f.map->isModal());
         Click(f.map->Command3D5);

@@ -111,9 +111,9 @@ private slots:
             {"Command3D14", "Done"},
             {"Command3D15", "Clear all Structure Data"}};
         for (const auto& [name, caption] : captions)
-            QCOMPARE(Find<QPushButton>(&f.w, name)->text(), QString::fromLatin1(caption));
-        QCOMPARE(f.w.Check3D1->text(), QStringLiteral("Add load from sliding snow, from adjacent "
-                                                      "bldg. with roof slope > 20 deg."));
+            QCOMPARE(Caption(Find<QPushButton>(&f.w, name)), QString::fromLatin1(caption));
+        QCOMPARE(Caption(f.w.Check3D1), QStringLiteral("Add load from sliding snow, from adjacent "
+                                                       "bldg. with roof slope > 20 deg."));
         QCOMPARE(f.w.Panel3D2->caption(), QStringLiteral("Drift Surcharge Loads"));
         QCOMPARE(f.w.Panel3D4->caption(), QStringLiteral("Dimension Output"));
         for (QWidget* hidden : std::initializer_list<QWidget*>{f.w.Panel3D1, f.w.Panel3D2,
@@ -142,7 +142,7 @@ private slots:
         }
         // Every text fits its button.
         for (QPushButton* b : f.w.findChildren<QPushButton*>())
-            QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) < b->width() ||
+            QVERIFY2(b->fontMetrics().horizontalAdvance(Caption(b)) < b->width() ||
                          !b->isVisibleTo(&f.w),
                      qPrintable(b->objectName()));
         // The pictures are there.
@@ -375,7 +375,7 @@ private slots:
             QVERIFY(f.w.Panel3D3->isVisible());
             QStringList inputs, outputs;
             for (QLabel* l : {f.w.Label12, f.w.Label13, f.w.Label15, f.w.Label16, f.w.Label17})
-                if (l->isVisible()) inputs << l->text();
+                if (l->isVisible()) inputs << Caption(l);
             for (QLabel* l : f.w.Panel3D4->findChildren<QLabel*>())
                 if (l->isVisible() && l->objectName().endsWith(QLatin1String("Caption")))
                     outputs << l->text();

@@ -94,8 +94,8 @@ private slots:
         QCOMPARE(f.w.windowTitle(), QStringLiteral("Special Loads"));
         QCOMPARE(f.w.Label1->text(), QStringLiteral("Select Item, click!,  Dbl Click in this box "
                                                     "to delete item from lower selection box."));
-        QCOMPARE(f.w.Command3D1->text(), QStringLiteral("Done"));
-        QCOMPARE(f.w.Command3D2->text(), QStringLiteral("Clear All"));
+        QCOMPARE(Caption(f.w.Command3D1), QStringLiteral("Done"));
+        QCOMPARE(Caption(f.w.Command3D2), QStringLiteral("Clear All"));
         QCOMPARE(Rows(f.w.List1),
                  (QStringList{"", "Retaining Walls", "Hydrostatic uplift", "hydrodynamic loads",
                               "Construction loads and erection stresses", "Partial loading",

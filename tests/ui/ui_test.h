@@ -26,6 +26,16 @@ struct TestApp {
     TestApp() { InitialiseState(state); }
 };
 
+// A caption as shown, without its mnemonic marker ("&Zone" shows as "Zone").
+inline QString Plain(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+template <class T> QString Caption(const T* control) {
+    return Plain(control->text());
+}
+
 inline void Click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }

@@ -39,9 +39,9 @@ private slots:
         Fixture f;
         QCOMPARE(f.map->objectName(), QStringLiteral("windmap"));
         QCOMPARE(f.map->windowTitle(), QStringLiteral("Wind Speeds (MPH)"));
-        QCOMPARE(f.map->Label1->text(), QStringLiteral("Wind Speed"));
+        QCOMPARE(Caption(f.map->Label1), QStringLiteral("Wind Speed"));
         QVERIFY(f.map->Text1->text().isEmpty());
-        QCOMPARE(f.map->Command3D6->text(), QStringLiteral("OK"));
+        QCOMPARE(Caption(f.map->Command3D6), QStringLiteral("OK"));
         QCOMPARE(f.map->Map->PicturePath(), WindSpeedMap);
         QStringList menus;
         for (QAction* a : f.map->menuBar()->actions())
@@ -59,7 +59,7 @@ private slots:
                                   f.map->Command3D4, f.map->Command3D5};
         const QStringList speeds = {"70", "80", "90", "100", "110"};
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(buttons[i]->text(), speeds[i]);
+            QCOMPARE(Caption(buttons[i]), speeds[i]);
             Click(buttons[i]);
             QCOMPARE(f.map->Text1->text(), speeds[i]);
         }

@@ -120,7 +120,7 @@ private slots:
             {"Command3D10", "Clear All"},
         };
         for (const auto& [name, caption] : captions)
-            QCOMPARE(Find<QPushButton>(&f.w, name)->text(), QString::fromLatin1(caption));
+            QCOMPARE(Caption(Find<QPushButton>(&f.w, name)), QString::fromLatin1(caption));
         QCOMPARE(f.w.Label2->text(), QStringLiteral("Note, to remove any structure type  you must "
                                                     "clear all and reenter the desired structure "
                                                     "types."));
@@ -246,7 +246,7 @@ private slots:
                  {f.w.Panel3D3, f.w.Panel3D4, f.w.Panel3D5, f.w.Panel3D6, f.w.Panel3D7})
                 if (p->isVisible()) captions << p->caption();
             for (QPushButton* b : {f.w.Command3D7, f.w.Command3D6})
-                if (b->isVisible()) options << b->text();
+                if (b->isVisible()) options << Caption(b);
             QCOMPARE(captions, r.captions);
             QCOMPARE(options, r.options);
             QCOMPARE(f.w.Panel3D8->caption(), QString::fromLatin1(r.subOption));

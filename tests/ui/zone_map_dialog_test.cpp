@@ -71,7 +71,7 @@ private slots:
                                   f.map->Command3D4, f.map->Command3D5};
         const char* av[] = {".05", ".10", ".20", ".30", ".40"};
         for (int z = 0; z <= 4; ++z) {
-            QCOMPARE(buttons[z]->text(), QStringLiteral("Zone %1").arg(z));
+            QCOMPARE(Caption(buttons[z]), QStringLiteral("Zone %1").arg(z));
             Click(buttons[z]);
             QCOMPARE(f.map->Text1->text(), QString::fromLatin1(av[z]));
             QCOMPARE(f.map->Label3->text(), QString::number(z));
