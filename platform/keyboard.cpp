@@ -10,6 +10,7 @@
 #include <QShortcut>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -36,30 +37,66 @@ struct Caption {
     std::function<void(const QString&)> set;
 };
 
-void Assign(const std::vector<Caption>& captions) {
-    std::set<QChar> used;
-    for (const auto& c : captions)
-        if (const QChar m = Mnemonic(c.get()); !m.isNull()) used.insert(m);
-    for (const auto& c : captions) {
-        const QString text = c.get();
-        if (text.isEmpty() || !Mnemonic(text).isNull()) continue;
-        // Word starts first, then any letter or digit.
-        for (int pass = 0; pass < 2; ++pass) {
-            bool done = false;
-            for (qsizetype i = 0; i < text.size() && !done; ++i) {
-                const QChar ch = text[i];
-                const bool wordStart = i == 0 || !text[i - 1].isLetterOrNumber();
-                if (!ch.isLetterOrNumber() || (pass == 0 && !wordStart)) continue;
-                if (used.count(ch.toLower())) continue;
-                used.insert(ch.toLower());
-                QString marked = text;
-                marked.replace(QLatin1Char('&'), QStringLiteral("&&"));
-                marked.insert(i + text.left(i).count(QLatin1Char('&')), QLatin1Char('&'));
-                c.set(marked);
-                done = true;
-            }
-            if (done) break;
+// The letters and digits a caption could take, word starts first.
+std::vector<std::pair<QChar, qsizetype>> Candidates(const QString& text) {
+    std::vector<std::pair<QChar, qsizetype>> out;
+    for (int pass = 0; pass < 2; ++pass)
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar ch = text[i];
+            const bool wordStart = i == 0 || !text[i - 1].isLetterOrNumber();
+            if (!ch.isLetterOrNumber() || (pass == 0) != wordStart) continue;
+            bool seen = false;
+            for (const auto& c : out)
+                seen = seen || c.first == ch.toLower();
+            if (!seen) out.push_back({ch.toLower(), i});
         }
+    return out;
+}
+
+// Captions without a mnemonic are matched to letters no other caption has, as many as can be
+// (one augmenting path at a time), each preferring the starts of its words. Earlier captions
+// win where not every one can have a letter.
+void Assign(const std::vector<Caption>& captions) {
+    std::set<QChar> fixed;
+    std::vector<size_t> open;
+    std::vector<std::vector<std::pair<QChar, qsizetype>>> candidates(captions.size());
+    for (size_t k = 0; k < captions.size(); ++k) {
+        const QString text = captions[k].get();
+        if (const QChar m = Mnemonic(text); !m.isNull())
+            fixed.insert(m);
+        else if (!text.isEmpty())
+            open.push_back(k);
+    }
+    for (size_t k : open) {
+        for (const auto& c : Candidates(captions[k].get()))
+            if (!fixed.count(c.first)) candidates[k].push_back(c);
+    }
+    std::map<QChar, size_t> owner; // letter -> caption
+    std::function<bool(size_t, std::set<QChar>&)> place = [&](size_t k, std::set<QChar>& seen) {
+        for (const auto& c : candidates[k]) {
+            if (seen.count(c.first)) continue;
+            seen.insert(c.first);
+            const auto it = owner.find(c.first);
+            if (it == owner.end() || place(it->second, seen)) {
+                owner[c.first] = k;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (size_t k : open) {
+        std::set<QChar> seen;
+        place(k, seen);
+    }
+    for (const auto& [letter, k] : owner) {
+        const QString text = captions[k].get();
+        qsizetype at = 0;
+        for (const auto& c : candidates[k])
+            if (c.first == letter) at = c.second;
+        QString marked = text;
+        marked.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        marked.insert(at + text.left(at).count(QLatin1Char('&')), QLatin1Char('&'));
+        captions[k].set(marked);
     }
 }
 

@@ -144,6 +144,7 @@ SnowWindow::SnowWindow(AppContext& app) : app_(app) {
     List2->setAccessibleDescription(
         QStringLiteral("The ground snow load, the factors and every roof load computed."));
     Picture1->setAccessibleName(QStringLiteral("Roof picture"));
+    Text1->setAccessibleName(QStringLiteral("Roof slope or angle"));
     Picture2->setAccessibleName(QStringLiteral("Drift sketch"));
     Picture2->setAccessibleDescription(
         QStringLiteral("The section of the drift configuration with its dimensions."));

@@ -207,6 +207,7 @@ WindWindow::WindWindow(AppContext& app) : app_(app) {
     List3->setAccessibleName(Panel3D2->caption());
     List3->setAccessibleDescription(QStringLiteral("The kinds of the structure type picked."));
     Picture1->setAccessibleName(QStringLiteral("Structure diagram"));
+    Picture1->setAccessibleDescription(QStringLiteral("Empty until a structure type is picked."));
 
     resize(1100, 760);
     Form_Load();

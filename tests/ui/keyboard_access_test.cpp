@@ -1,0 +1,296 @@
+// Every window without a mouse and with a screen reader: a mnemonic of its own on every caption,
+// Enter and Escape in panels and dialogs, the standard shortcuts, a name for every control and a
+// description for every list and picture, every control reachable with Tab.
+
+#include "ui_test.h"
+
+#include "platform/list_box.h"
+#include "platform/map_view.h"
+#include "platform/panel3d.h"
+#include "platform/picture_box.h"
+#include "platform/picture_button.h"
+#include "seismic/seismic_window.h"
+#include "seismic/zone_map_dialog.h"
+#include "shell/main_window.h"
+#include "snow/snow_calc.h"
+#include "snow/snow_map_dialog.h"
+#include "snow/snow_window.h"
+#include "state/numbers.h"
+#include "wind/wind_calc.h"
+#include "wind/wind_map_dialog.h"
+#include "wind/wind_window.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+
+#include <map>
+
+using namespace corvane;
+
+namespace {
+
+QWidget* Top(const char* name) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String(name)) return top;
+    return nullptr;
+}
+
+// Every window of the program, opened through the main window.
+struct AllWindows {
+    TestApp t;
+    MainWindow main{t.app};
+    QList<QWidget*> windows;
+    AllWindows() {
+        main.show();
+        for (PictureButton* b : {main.Command3D1, main.Command3D2, main.Command3D3, main.Command3D4,
+                                 main.Command3D5, main.Command3D6})
+            Click(b);
+        Click(static_cast<SeismicWindow*>(Top("seismic"))->Command3D1);
+        Click(static_cast<WindWindow*>(Top("WIND"))->Command3D1);
+        Click(static_cast<SnowWindow*>(Top("SNOW"))->Command3D1);
+        Click(main.Command3D10);
+        main.abt->trigger();
+        for (const char* name : {"MAIN", "seismic", "SMAP", "WIND", "windmap", "SNOW", "SNOW1",
+                                 "LIVE", "impact", "SPECIAL", "VIEW", "ABOUT"})
+            windows << Top(name);
+    }
+};
+
+QChar Mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return {};
+}
+
+QString Name(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+QString Description(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Description) : QString();
+}
+
+} // namespace
+
+class KeyboardAccessTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Buttons, check boxes, option buttons and menus each have a letter of their own in their
+    // window; a label beside a box has one where a letter is left. The menu bar's titles keep
+    // the letters they are given (the two Report menus share R, the two maps M).
+    void everyCaptionHasAMnemonicOfItsOwn() {
+        AllWindows all;
+        for (QWidget* w : all.windows) {
+            QVERIFY(w);
+            const QString window = w->objectName();
+            std::map<QChar, QString> used;
+            auto take = [&](const QString& text, const QString& who, bool required) {
+                const QChar m = Mnemonic(text);
+                if (m.isNull()) {
+                    QVERIFY2(!required, qPrintable(window + ": " + who + " \"" + text + "\""));
+                    return;
+                }
+                if (used.count(m))
+                    QFAIL(qPrintable(window + ": " + who + " and " + used[m] + " share " + m));
+                used[m] = who;
+            };
+            if (auto* main = qobject_cast<QMainWindow*>(w); main && main->menuWidget())
+                for (QAction* a : main->menuBar()->actions()) {
+                    used[Mnemonic(a->text())] = a->objectName();
+                    if (!a->menu()) continue;
+                    std::map<QChar, QString> items;
+                    for (QAction* item : a->menu()->actions()) {
+                        const QChar m = Mnemonic(item->text());
+                        QVERIFY2(!m.isNull() && !items.count(m), qPrintable(item->text()));
+                        items[m] = item->objectName();
+                    }
+                }
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                if (!b->text().isEmpty()) take(b->text(), b->objectName(), true);
+            for (QLabel* l : w->findChildren<QLabel*>())
+                if (l->buddy()) take(l->text(), l->text(), false);
+        }
+    }
+
+    void everyControlHasANameAndListsAndPicturesADescription() {
+        AllWindows all;
+        for (QWidget* w : all.windows) {
+            const QString window = w->objectName();
+            for (QWidget* c : w->findChildren<QWidget*>()) {
+                const bool input = qobject_cast<QLineEdit*>(c) || qobject_cast<QAbstractButton*>(c);
+                const bool shown = qobject_cast<QListWidget*>(c) || qobject_cast<PictureBox*>(c) ||
+                                   qobject_cast<MapView*>(c);
+                if (!input && !shown) continue;
+                if (c->objectName().startsWith(QLatin1String("qt_"))) continue; // Qt's own parts
+                QVERIFY2(!Name(c).isEmpty(), qPrintable(window + ": " + c->objectName()));
+                if (shown)
+                    QVERIFY2(!Description(c).isEmpty(),
+                             qPrintable(window + ": " + c->objectName()));
+            }
+        }
+        // A box is named by the label beside it.
+        auto* seismic = static_cast<SeismicWindow*>(Top("seismic"));
+        QCOMPARE(Name(seismic->Text5), QStringLiteral("Weight (lbs)"));
+        QCOMPARE(Name(seismic->Text1), QStringLiteral("H"));
+        auto* wind = static_cast<WindWindow*>(Top("WIND"));
+        Click(wind->Command3D3);
+        ClickRow(wind->List1, OpenSignStructure);
+        QCOMPARE(Name(wind->Text3), QStringLiteral("Gross Area(sf)"));
+    }
+
+    void everyControlIsReachedWithTab() {
+        AllWindows all;
+        for (QWidget* w : all.windows) {
+            QSet<QWidget*> reached;
+            QWidget* next = w;
+            for (int i = 0; i < 2000; ++i) {
+                next = next->nextInFocusChain();
+                if (next == w) break;
+                reached << next;
+            }
+            for (QWidget* c : w->findChildren<QWidget*>())
+                if (c->isVisibleTo(w) && (c->focusPolicy() & Qt::TabFocus) && c->isEnabled())
+                    QVERIFY2(reached.contains(c),
+                             qPrintable(w->objectName() + ": " + c->objectName()));
+        }
+    }
+
+    void enterAndEscapeInPanelsAndDialogs() {
+        TestApp t;
+        SeismicWindow w(t.app);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        // The natural period panel: Enter presses OK, Escape Cancel.
+        Click(w.Command3D5);
+        ClickRow(w.List1, 1);
+        Type(w.Text1, QStringLiteral("100"));
+        Type(w.Text2, QStringLiteral("100"));
+        Type(w.Text3, QStringLiteral("100"));
+        QTest::keyClick(w.Text3, Qt::Key_Return);
+        QVERIFY(!w.Panel3D2->isVisible());
+        QCOMPARE(Format(t.state.PeriodWidth, "0.000"), std::string("0.500"));
+        Click(w.Command3D5);
+        ClickRow(w.List1, 1);
+        w.Text2->setFocus();
+        QTest::keyClick(w.Text2, Qt::Key_Escape);
+        QVERIFY(!w.Panel3D2->isVisible());
+        // The floor panel: Enter in the count enters it, in a floor's boxes stores the floor.
+        Click(w.Command3D6);
+        Type(w.Text4, QStringLiteral("2"));
+        QTest::keyClick(w.Text4, Qt::Key_Return);
+        QCOMPARE(t.state.FloorCount, int16_t(2));
+        ClickRow(w.List3, 1);
+        Type(w.Text5, QStringLiteral("1500"));
+        QTest::keyClick(w.Text5, Qt::Key_Enter);
+        QCOMPARE(t.state.FloorWeights[1], 1500.0f);
+        w.Text6->setFocus();
+        QTest::keyClick(w.Text6, Qt::Key_Escape);
+        QVERIFY(!w.Panel3D3->isVisible());
+
+        // The zone map: Enter presses OK; Escape closes it without a change.
+        Click(w.Command3D1);
+        QPointer<ZoneMapDialog> map = w.ZoneMap();
+        QApplication::setActiveWindow(map);
+        Click(map->Command3D4);
+        QTest::keyClick(map->Text1, Qt::Key_Return);
+        QTRY_VERIFY(map.isNull());
+        QCOMPARE(t.state.SeismicZone, int16_t(3));
+        Click(w.Command3D1);
+        map = w.ZoneMap();
+        QApplication::setActiveWindow(map);
+        Click(map->Command3D1);
+        map->Text1->setFocus();
+        QTest::keyClick(map->Text1, Qt::Key_Escape);
+        QTRY_VERIFY(map.isNull());
+        QCOMPARE(t.state.SeismicZone, int16_t(3));
+
+        // The snow window's drift panel: Escape puts it away and keeps the drift.
+        SnowWindow snow(t.app);
+        snow.show();
+        QApplication::setActiveWindow(&snow);
+        t.state.GroundSnowLoad = 30;
+        t.state.SnowExposure = 0.7f;
+        t.state.SnowImportance = 1;
+        Click(snow.Command3D3);
+        ClickRow(snow.List1, DriftSurcharge);
+        Click(snow.Command3D7);
+        Type(snow.Text6, QStringLiteral("100"));
+        Type(snow.Text4, QStringLiteral("6"));
+        QTest::keyClick(snow.Text4, Qt::Key_Return); // Run
+        QVERIFY(t.state.DriftTopLoad > 0);
+        snow.Text4->setFocus();
+        QTest::keyClick(snow.Text4, Qt::Key_Escape);
+        QVERIFY(!snow.Panel3D3->isVisible());
+        QVERIFY(t.state.DriftTopLoad > 0);
+        // The angle panel: Enter presses ENTER.
+        Click(snow.Command3D3);
+        ClickRow(snow.List1, SlopedRoof);
+        Type(snow.Text1, QStringLiteral("50"));
+        QTest::keyClick(snow.Text1, Qt::Key_Return);
+        QVERIFY(!snow.Panel3D1->isVisible());
+        QCOMPARE(t.state.SnowLoads[SlopedRoof], 10.5f);
+    }
+
+    void mainWindowKeys() {
+        AllWindows all;
+        MainWindow& main = all.main;
+        QCOMPARE(main.sav->shortcut(), QKeySequence(QKeySequence::Save));
+        QCOMPARE(main.op->shortcut(), QKeySequence(QKeySequence::Open));
+        QCOMPARE(main.prt->shortcut(), QKeySequence(QKeySequence::Print));
+        QCOMPARE(main.hhlp->shortcut(), QKeySequence(Qt::Key_F1));
+        for (QWidget* w : all.windows)
+            if (QAction* help = w->findChild<QAction*>(QStringLiteral("hlp")); help && w != &main)
+                QCOMPARE(help->shortcut(), QKeySequence(Qt::Key_F1));
+
+        // A header panel opens its box when clicked, or with Enter.
+        all.t.dialogs.inputs = {QStringLiteral("Clicked"), QStringLiteral("Entered")};
+        QTest::mouseClick(main.Panel3D1, Qt::LeftButton);
+        QCOMPARE(main.Panel3D1->caption(), QStringLiteral("Clicked"));
+        main.Panel3D2->setFocus();
+        QTest::keyClick(main.Panel3D2, Qt::Key_Return);
+        QCOMPARE(all.t.state.ReportEngineer, std::string("Entered"));
+
+        // The viewer and the about box close with Escape.
+        for (const char* name : {"VIEW", "ABOUT"}) {
+            QPointer<QWidget> w = Top(name);
+            QApplication::setActiveWindow(w);
+            QTest::keyClick(w, Qt::Key_Escape);
+            QTRY_VERIFY2(w.isNull() || !w->isVisible(), name);
+        }
+    }
+
+    void listsOpenAtTheirFirstRowWithNothingPicked() {
+        AllWindows all;
+        auto* seismic = static_cast<SeismicWindow*>(Top("seismic"));
+        Click(seismic->Command3D4);
+        QCOMPARE(seismic->List1->currentRow(), -1);
+        QVERIFY(seismic->List1->selectedItems().isEmpty());
+        auto* view = Top("VIEW")->findChild<QListWidget*>(QStringLiteral("List1"));
+        QCOMPARE(view->currentRow(), -1);
+        for (QWidget* w : all.windows)
+            for (QListWidget* list : w->findChildren<QListWidget*>())
+                if (list->count() > 0 && list->isVisible()) {
+                    QVERIFY2(list->verticalScrollBar()->value() == 0,
+                             qPrintable(w->objectName() + ": " + list->objectName()));
+                    QVERIFY2(list->selectedItems().isEmpty(),
+                             qPrintable(w->objectName() + ": " + list->objectName()));
+                }
+    }
+};
+
+CORVANE_UI_TEST_MAIN(KeyboardAccessTest)
+#include "keyboard_access_test.moc"
