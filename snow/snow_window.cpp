@@ -145,6 +145,8 @@ SnowWindow::SnowWindow(AppContext& app) : app_(app) {
         QStringLiteral("The ground snow load, the factors and every roof load computed."));
     Picture1->setAccessibleName(QStringLiteral("Roof picture"));
     Text1->setAccessibleName(QStringLiteral("Roof slope or angle"));
+    Picture1->setAccessibleDescription(
+        QStringLiteral("The roof of the case picked, with the angle the box asks for."));
     Picture2->setAccessibleName(QStringLiteral("Drift sketch"));
     Picture2->setAccessibleDescription(
         QStringLiteral("The section of the drift configuration with its dimensions."));
