@@ -77,6 +77,12 @@ ImpactWindow::ImpactWindow(AppContext& app) : app_(app) {
     connect(hlp, &QAction::triggered, this, &ImpactWindow::hlp_Click);
 
     AssignMnemonics(this);
+    List1->setAccessibleName(QStringLiteral("Impact cases"));
+    List1->setAccessibleDescription(
+        QStringLiteral("The impact allowances of the code; a click marks one for the report."));
+    List2->setAccessibleName(QStringLiteral("Impact loads chosen"));
+    List2->setAccessibleDescription(
+        QStringLiteral("The impact allowances marked, as the report prints them."));
     Form_Load();
 }
 

@@ -92,6 +92,13 @@ LiveWindow::LiveWindow(AppContext& app) : app_(app) {
     connect(hlp, &QAction::triggered, this, &LiveWindow::hlp_Click);
 
     AssignMnemonics(this);
+    List1->setAccessibleName(QStringLiteral("Live load table"));
+    List1->setAccessibleDescription(
+        QStringLiteral("The uniform or concentrated live loads by occupancy; a click marks a row "
+                       "for the report."));
+    List2->setAccessibleName(QStringLiteral("Live loads chosen"));
+    List2->setAccessibleDescription(
+        QStringLiteral("The live loads of the marked rows, as the report prints them."));
     Form_Load();
 }
 

@@ -93,6 +93,12 @@ SpecialWindow::SpecialWindow(AppContext& app) : app_(app) {
     connect(hlp, &QAction::triggered, this, &SpecialWindow::hlp_Click);
 
     AssignMnemonics(this);
+    List1->setAccessibleName(QStringLiteral("Special loads"));
+    List1->setAccessibleDescription(QStringLiteral(
+        "The special loading conditions of the code; a click marks one for the report."));
+    List2->setAccessibleName(QStringLiteral("Special load notes chosen"));
+    List2->setAccessibleDescription(
+        QStringLiteral("The notes of the conditions marked, as the report prints them."));
     Form_Load();
 }
 

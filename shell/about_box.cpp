@@ -47,6 +47,12 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     connect(Command1, &QPushButton::clicked, this, &AboutBox::Command1_Click);
     EscapeCloses(this);
     AssignMnemonics(this);
+    Picture1->setAccessibleName(QStringLiteral("Contact"));
+    Picture1->setAccessibleDescription(
+        QStringLiteral("The maker of the program and how to reach them."));
+    Picture2->setAccessibleName(QStringLiteral("Title"));
+    Picture2->setAccessibleDescription(
+        QStringLiteral("The product title: Design Loads, BOCA Load Specification."));
     Form_Load();
 }
 

@@ -128,6 +128,7 @@ private slots:
 
     void everyControlHasANameAndListsAndPicturesADescription() {
         AllWindows all;
+        QStringList missing;
         for (QWidget* w : all.windows) {
             const QString window = w->objectName();
             for (QWidget* c : w->findChildren<QWidget*>()) {
@@ -136,12 +137,12 @@ private slots:
                                    qobject_cast<MapView*>(c);
                 if (!input && !shown) continue;
                 if (c->objectName().startsWith(QLatin1String("qt_"))) continue; // Qt's own parts
-                QVERIFY2(!Name(c).isEmpty(), qPrintable(window + ": " + c->objectName()));
-                if (shown)
-                    QVERIFY2(!Description(c).isEmpty(),
-                             qPrintable(window + ": " + c->objectName()));
+                if (Name(c).isEmpty()) missing << window + ": " + c->objectName() + " name";
+                if (shown && Description(c).isEmpty())
+                    missing << window + ": " + c->objectName() + " description";
             }
         }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
         // A box is named by the label beside it.
         auto* seismic = static_cast<SeismicWindow*>(Top("seismic"));
         QCOMPARE(Name(seismic->Text5), QStringLiteral("Weight (lbs)"));
