@@ -9,6 +9,13 @@
 
 namespace corvane {
 
+namespace {
+
+// How much narrower the Windows sans faces are than Liberation Sans, on the average.
+constexpr double NarrowerFace = 0.88;
+
+} // namespace
+
 int Twips(int twips) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
@@ -117,7 +124,16 @@ void PictureBox::paintEvent(QPaintEvent*) {
             f.setPointSizeF(f.pointSizeF() * textScale);
             p.setFont(f);
             const QFontMetricsF fm(f, this);
-            p.drawText(QPointF(a.x(), a.y() + fm.ascent()), item.text);
+            // The Windows sans face the drawings were laid out for is narrower than the face
+            // that stands in for it: its texts are drawn as narrow, so that they keep clear of
+            // each other and of the lines.
+            const bool narrower = ScreenFontFamily(item.fontName) != item.fontName &&
+                                  item.fontName != QLatin1String("Arial");
+            p.save();
+            p.translate(a.x(), a.y() + fm.ascent());
+            if (narrower) p.scale(NarrowerFace, 1.0);
+            p.drawText(QPointF(0, 0), item.text);
+            p.restore();
             break;
         }
         }

@@ -12,9 +12,12 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace corvane {
@@ -68,6 +71,16 @@ void ReportWindow::Rebuild() {
     for (const auto& line : report.lines)
         List1->addItem(QString::fromStdString(line));
     faults_ = report.faults;
+    // Wide enough for the report's widest line, as far as the screen allows.
+    int widest = 0;
+    for (int i = 0; i < List1->count(); ++i)
+        widest = std::max(widest, List1->fontMetrics().horizontalAdvance(List1->item(i)->text()));
+    const QMargins margins = centralWidget()->layout()->contentsMargins();
+    const int frame = 2 * List1->frameWidth() + margins.left() + margins.right() + 16 +
+                      style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, List1);
+    const QScreen* screen = this->screen();
+    const int most = screen ? screen->availableGeometry().width() * 9 / 10 : 1200;
+    if (widest + frame > width()) resize(std::min(widest + frame, most), height());
     if (isVisible()) ShowFaults();
 }
 

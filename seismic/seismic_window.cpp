@@ -89,6 +89,13 @@ SeismicWindow::SeismicWindow(AppContext& app) : app_(app) {
     auto* selection = new QVBoxLayout;
     Label1 = PromptLabel("Label1", central);
     List1 = new ListBox(QStringLiteral("List1"), central);
+    // Room for the widest row of every table the list shows.
+    std::vector<std::string> rows;
+    for (int16_t mode :
+         {UseGroupList, ImportanceList, ForceFactorList, PeriodBuildingList, SoilFactorList})
+        for (const auto& row : SeismicSelectionLines(app_.state, mode))
+            rows.push_back(row);
+    SizeListForLines(List1, rows, 9);
     selection->addWidget(Label1);
     selection->addWidget(List1, 1);
     grid->addLayout(selection, 0, 1);
@@ -108,6 +115,8 @@ SeismicWindow::SeismicWindow(AppContext& app) : app_(app) {
     auto* summary = new QVBoxLayout;
     summary->addWidget(new QLabel(QStringLiteral("Seismic Inputs"), central));
     List2 = new ListBox(QStringLiteral("List2"), central);
+    SizeListForLines(
+        List2, {"Nat. Period, width dir. = 99.999", "FLOOR 100 = 9999999.99 lbs, 9999.9 ft"}, 9);
     summary->addWidget(List2, 1);
     grid->addLayout(summary, 1, 1);
 

@@ -89,6 +89,17 @@ SnowWindow::SnowWindow(AppContext& app) : app_(app) {
     Label1 = PromptLabel("Label1", central);
     List1 = new ListBox(QStringLiteral("List1"), central);
     List2 = new ListBox(QStringLiteral("List2"), central);
+    // Room for the widest row of each table and of the results, so that neither list needs a
+    // sideways scroll bar (the window's scale follows).
+    std::vector<std::string> rows(SnowExposureTexts.begin(), SnowExposureTexts.end());
+    rows.insert(rows.end(), SnowImportanceTexts.begin(), SnowImportanceTexts.end());
+    rows.insert(rows.end(), SnowRoofCaseTexts.begin(), SnowRoofCaseTexts.end());
+    SizeListForLines(List1, rows, 5);
+    SizeListForLines(
+        List2,
+        {"Note, if adjacent to another bldg., the eave load extends to the 30 deg. pt.",
+         "Des. Snow load at Eave or peak dist. point = 9999.99 psf"},
+        4);
     place->Add(Label1, QRect(2040, 120, 5655, 255));
     place->Add(List1, QRect(2040, 360, 5655, 1200));
     place->Add(List2, QRect(2040, 1680, 5655, 1005));
