@@ -32,8 +32,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -327,7 +330,21 @@ void MainWindow::prt_Click() {
     const ReportLines report = BuildReport(app_.state);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Final Loads Report"));
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    // The printer, or the PDF file, chosen last time is offered again.
+    QSettings settings;
+    const QString lastPrinter = settings.value(QStringLiteral("print/printer")).toString();
+    const QString lastPdf = settings.value(QStringLiteral("print/pdf")).toString();
+    if (!lastPdf.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(lastPdf);
+    } else if (QPrinterInfo::availablePrinterNames().contains(lastPrinter)) {
+        printer.setPrinterName(lastPrinter);
+    }
     if (!app_.dialogs.SetUpPrinter(this, printer)) return;
+    const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
+    settings.setValue(QStringLiteral("print/pdf"), pdf ? printer.outputFileName() : QString());
+    settings.setValue(QStringLiteral("print/printer"), pdf ? QString() : printer.printerName());
     app_.dialogs.Messages(this, report.faults);
     const QString error = PrintReport(report.lines, printer, PrintFont());
     if (!error.isEmpty()) app_.dialogs.Message(this, error);

@@ -7,6 +7,7 @@ namespace corvane {
 
 std::unique_ptr<Program> StartProgram(QApplication& application, const QStringList& jobs) {
     application.setApplicationName(AppTitle);
+    application.setOrganizationName(QStringLiteral("Corvane")); // where the settings are kept
     // No display name: the window system would add it to every caption. The desktop file gives
     // the program's name to the desktop.
     application.setDesktopFileName(QStringLiteral("corvane-loads"));

@@ -335,6 +335,8 @@ private slots:
         t.state.SpecialLoadFlags[7] = -1;
         w.prt->trigger(); // needs no viewer
         QVERIFY(!w.Viewer());
+        QCOMPARE(t.dialogs.offeredPage.id(), QPageSize::Letter); // the printer starts on Letter
+        QVERIFY(t.dialogs.offeredFile.isEmpty());
 
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"),
@@ -363,6 +365,16 @@ private slots:
             ++checked;
         }
         QVERIFY(checked > 100);
+
+        // The next print offers the same PDF file again.
+        t.dialogs.pdfFile.clear(); // cancelled
+        w.prt->trigger();
+        QCOMPARE(t.dialogs.offeredFile, dir.filePath(QStringLiteral("report.pdf")));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {dir.filePath(QStringLiteral("report.pdf"))});
+        QVERIFY(info.waitForFinished(20000));
+        QVERIFY(
+            QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("(letter)")));
         QVERIFY(text.indexOf(QStringLiteral("END OF REPORT")) >
                 text.indexOf(QStringLiteral("Floor 40")));
     }

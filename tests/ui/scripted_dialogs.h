@@ -58,7 +58,13 @@ public:
         return a;
     }
     std::optional<QFont> ChooseFont(QWidget*, const QFont&) override { return font; }
+    // What the print dialog opened with: the page size and the file offered.
+    QPageSize offeredPage;
+    QString offeredFile;
     bool SetUpPrinter(QWidget*, QPrinter& printer) override {
+        offeredPage = printer.pageLayout().pageSize();
+        offeredFile =
+            printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
         if (pdfFile.isEmpty()) return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfFile);

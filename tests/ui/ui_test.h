@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <algorithm>
 
@@ -103,6 +105,8 @@ template <class T> T* Find(QWidget* window, const char* name) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
         QApplication app(argc, argv);                                                              \
+        QStandardPaths::setTestModeEnabled(true); /* settings of the tests' own, */                \
+        QSettings().clear();                      /* fresh for each test program */                \
         TestClass tc;                                                                              \
         return QTest::qExec(&tc, argc, argv);                                                      \
     }
