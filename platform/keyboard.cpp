@@ -53,9 +53,9 @@ std::vector<std::pair<QChar, qsizetype>> Candidates(const QString& text) {
     return out;
 }
 
-// Captions without a mnemonic are matched to letters no other caption has, as many as can be
-// (one augmenting path at a time), each preferring the starts of its words. Earlier captions
-// win where not every one can have a letter.
+// Captions without a mnemonic are matched to letters no other caption has, as many as can be:
+// each takes the first free letter it has (word starts first), and where none is free an earlier
+// caption moves to another of its letters to make room (an augmenting path).
 void Assign(const std::vector<Caption>& captions) {
     std::set<QChar> fixed;
     std::vector<size_t> open;
@@ -73,6 +73,12 @@ void Assign(const std::vector<Caption>& captions) {
     }
     std::map<QChar, size_t> owner; // letter -> caption
     std::function<bool(size_t, std::set<QChar>&)> place = [&](size_t k, std::set<QChar>& seen) {
+        // A free letter first, in the caption's own order; only then another caption moves.
+        for (const auto& c : candidates[k])
+            if (!owner.count(c.first)) {
+                owner[c.first] = k;
+                return true;
+            }
         for (const auto& c : candidates[k]) {
             if (seen.count(c.first)) continue;
             seen.insert(c.first);

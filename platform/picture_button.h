@@ -16,6 +16,10 @@ public:
     // stays the button's text for the keyboard and screen readers).
     void ShowPictureOnly(const QSize& size);
 
+protected:
+    // The picture and its label as one group in the middle of the button, however large it is.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QString path_;
 };

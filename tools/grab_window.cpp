@@ -2,7 +2,8 @@
 // through it as a user would:
 //   grab-window OUT.png WINDOW [WINDOW:CONTROL ...]
 // Each step clicks the button, or triggers the menu item, named CONTROL in the window named
-// WINDOW (a list row is WINDOW:LIST#ROW, a text typed into a box WINDOW:BOX=TEXT); then
+// WINDOW (a list row is WINDOW:LIST#ROW, a text typed into a box WINDOW:BOX=TEXT, a new size
+// WINDOW:size=WIDTHxHEIGHT); then
 // WINDOW's picture is written to OUT.png.
 
 #include "shell/program.h"
@@ -32,6 +33,12 @@ bool Step(const QString& step) {
     QString control = step.section(QLatin1Char(':'), 1);
     QWidget* window = TopLevel(windowName);
     if (!window) return false;
+    if (control.startsWith(QLatin1String("size="))) { // WINDOW:size=WIDTHxHEIGHT
+        const QStringList wh = control.mid(5).split(QLatin1Char('x'));
+        if (wh.size() != 2) return false;
+        window->resize(wh[0].toInt(), wh[1].toInt());
+        return true;
+    }
     if (control.contains(QLatin1Char('='))) {
         auto* box = window->findChild<QLineEdit*>(control.section(QLatin1Char('='), 0, 0));
         if (!box) return false;
