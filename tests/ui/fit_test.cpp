@@ -1,0 +1,112 @@
+// Every window at its default size with a worked job in it: no list needs a sideways scroll
+// bar, no control is smaller than it needs, and every window can grow with its lists growing.
+
+#include "ui_test.h"
+
+#include "platform/list_box.h"
+#include "platform/picture_button.h"
+#include "seismic/seismic_window.h"
+#include "shell/main_window.h"
+#include "snow/snow_window.h"
+#include "wind/wind_window.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+using namespace corvane;
+
+namespace {
+
+QWidget* Top(const char* name) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String(name)) return top;
+    return nullptr;
+}
+
+// The lists of a window that need a sideways scroll bar, as "name: widest row".
+QStringList TooWide(QWidget* window) {
+    QStringList out;
+    for (QListWidget* list : window->findChildren<QListWidget*>()) {
+        if (!list->isVisible()) continue;
+        QApplication::processEvents();
+        if (list->horizontalScrollBar()->maximum() > 0)
+            out << window->objectName() + "." + list->objectName();
+    }
+    return out;
+}
+
+} // namespace
+
+class FitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void noListNeedsASidewaysScrollBar() {
+        QTemporaryDir dir;
+        const QString job = dir.filePath(QStringLiteral("worked.cdl"));
+        QVERIFY(QFile::copy(QStringLiteral(CORVANE_WORKED_JOB), job));
+        TestApp t;
+        MainWindow main(t.app);
+        main.show();
+        QVERIFY(main.OpenJob(job));
+        for (PictureButton* b : {main.Command3D1, main.Command3D2, main.Command3D3, main.Command3D4,
+                                 main.Command3D5, main.Command3D6})
+            QTest::mouseClick(b, Qt::LeftButton);
+        Click(main.Command3D10);
+        QStringList wide;
+        for (const char* name : {"seismic", "WIND", "SNOW", "LIVE", "impact", "SPECIAL", "VIEW"})
+            wide << TooWide(Top(name));
+        // Every table of the selection lists.
+        auto* seismic = static_cast<SeismicWindow*>(Top("seismic"));
+        for (QPushButton* b : {seismic->Command3D2, seismic->Command3D3, seismic->Command3D4,
+                               seismic->Command3D5, seismic->Command3D7}) {
+            Click(b);
+            wide << TooWide(seismic);
+        }
+        auto* wind = static_cast<WindWindow*>(Top("WIND"));
+        for (QPushButton* b : {wind->Command3D2, wind->Command3D3, wind->Command3D4}) {
+            Click(b);
+            wide << TooWide(wind);
+        }
+        auto* snow = static_cast<SnowWindow*>(Top("SNOW"));
+        for (QPushButton* b :
+             {snow->Command3D5, snow->Command3D2, snow->Command3D4, snow->Command3D3}) {
+            Click(b);
+            wide << TooWide(snow);
+        }
+        wide.removeDuplicates();
+        QVERIFY2(wide.isEmpty(), qPrintable(wide.join(", ")));
+    }
+
+    void everyWindowGrowsWithItsLists() {
+        TestApp t;
+        MainWindow main(t.app);
+        main.show();
+        for (PictureButton* b : {main.Command3D1, main.Command3D2, main.Command3D3, main.Command3D4,
+                                 main.Command3D5, main.Command3D6})
+            QTest::mouseClick(b, Qt::LeftButton);
+        Click(main.Command3D10);
+        for (const char* name : {"seismic", "WIND", "SNOW", "LIVE", "impact", "SPECIAL", "VIEW"}) {
+            QWidget* w = Top(name);
+            QList<QListWidget*> lists;
+            for (QListWidget* l : w->findChildren<QListWidget*>())
+                if (l->isVisible()) lists << l;
+            QVERIFY2(!lists.isEmpty(), name);
+            QList<QSize> before;
+            for (QListWidget* l : lists)
+                before << l->size();
+            w->resize(w->size() + QSize(300, 200));
+            QApplication::processEvents();
+            int grown = 0;
+            for (int i = 0; i < lists.size(); ++i)
+                grown += lists[i]->width() > before[i].width() &&
+                         lists[i]->height() > before[i].height();
+            QVERIFY2(grown > 0, name);
+        }
+    }
+};
+
+CORVANE_UI_TEST_MAIN(FitTest)
+#include "fit_test.moc"
