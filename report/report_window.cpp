@@ -32,6 +32,8 @@ ReportWindow::ReportWindow(AppContext& app) : app_(app) {
     List1 = new QListWidget(central);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setSortingEnabled(false);
+    // A report to read: no row is picked, none shows as picked.
+    List1->setSelectionMode(QAbstractItemView::NoSelection);
     QFont font(ScreenFontFamily(QStringLiteral("MS Sans Serif")));
     font.setPointSizeF(8.25);
     List1->setFont(font);

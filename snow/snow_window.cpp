@@ -73,18 +73,13 @@ SnowWindow::SnowWindow(AppContext& app) : app_(app) {
     Command3D2 = CommandButton("Command3D2", QStringLiteral("Structure Importance"), central);
     Command3D4 = CommandButton("Command3D4", QStringLiteral("Snow Exposure Factor"), central);
     Command3D3 = CommandButton("Command3D3", QStringLiteral("Structure Type"), central);
-    Command3D14 = CommandButton("Command3D14", QStringLiteral("Done"), central);
-    Command3D15 = CommandButton("Command3D15", QStringLiteral("Clear all Structure Data"), central);
-    for (QPushButton* b :
-         {Command3D1, Command3D5, Command3D2, Command3D4, Command3D3, Command3D14, Command3D15})
+    for (QPushButton* b : {Command3D1, Command3D5, Command3D2, Command3D4, Command3D3})
         b->setMinimumSize(0, 0); // the twips decide
     place->Add(Command3D1, QRect(120, 120, 1815, 375));
     place->Add(Command3D5, QRect(120, 480, 1815, 375));
     place->Add(Command3D2, QRect(120, 840, 1815, 375));
     place->Add(Command3D4, QRect(120, 1200, 1815, 375));
     place->Add(Command3D3, QRect(120, 1560, 1815, 375));
-    place->Add(Command3D14, QRect(120, 4920, 1095, 375));
-    place->Add(Command3D15, QRect(1320, 4920, 1815, 375));
 
     Label1 = PromptLabel("Label1", central);
     List1 = new ListBox(QStringLiteral("List1"), central);
@@ -115,6 +110,14 @@ SnowWindow::SnowWindow(AppContext& app) : app_(app) {
     place->Add(Picture3, QRect(3240, 2880, 3255, 2415));
     BuildDriftPanel(central);
     place->Add(Panel3D3, QRect(1080, 120, 6615, 4815));
+    // Made last, so that Tab reaches them last, as they stand at the bottom.
+    Command3D14 = CommandButton("Command3D14", QStringLiteral("Done"), central);
+    Command3D15 = CommandButton("Command3D15", QStringLiteral("Clear all Structure Data"), central);
+    Command3D14->setMinimumSize(0, 0);
+    Command3D15->setMinimumSize(0, 0);
+    place->Add(Command3D14, QRect(120, 4920, 1095, 375));
+    place->Add(Command3D15, QRect(1320, 4920, 1815, 375));
+    Panel3D3->raise(); // the drift panel, when shown, lies over them
     setCentralWidget(central);
 
     hlp = AddHelpCommand(this);
