@@ -3,6 +3,7 @@
 // every line of the report formats.
 
 #include "fuzz/fuzz_input.h"
+#include "fuzz/report_checks.h"
 #include "report/report_builder.h"
 #include "seismic/seismic_calc.h"
 #include "seismic/seismic_tables.h"
@@ -16,18 +17,6 @@ namespace {
 
 using namespace corvane;
 
-// A number printed as minus zero ("-0", "-0.00"), which no format may give.
-bool MinusZero(const std::string& line) {
-    for (size_t at = line.find("-0"); at != std::string::npos; at = line.find("-0", at + 1)) {
-        size_t i = at + 2;
-        if (i < line.size() && line[i] == '.') ++i;
-        while (i < line.size() && line[i] == '0')
-            ++i;
-        if (i >= line.size() || line[i] < '0' || line[i] > '9') return true;
-    }
-    return false;
-}
-
 // The state checks that the job reader makes: every value finite and in range.
 void CheckState(const CalcState& s) {
     std::string error;
@@ -37,9 +26,7 @@ void CheckState(const CalcState& s) {
     const ReportLines report = BuildReport(all);
     if (!report.faults.empty()) FuzzFault("a report line could not be formatted");
     for (const auto& line : report.lines)
-        if (line.find("nan") != std::string::npos || line.find("inf") != std::string::npos ||
-            MinusZero(line))
-            FuzzFault(line.c_str());
+        if (PrintsNotANumber(line) || PrintsMinusZero(line)) FuzzFault(line.c_str());
 }
 
 void Step(CalcState& s, FuzzInput& in) {

@@ -80,6 +80,16 @@ void PictureBox::Print(const QString& text) {
     update();
 }
 
+void DrawLines(PictureBox& box, std::initializer_list<PictureLine> lines) {
+    for (const auto& l : lines)
+        box.Line(l.x1, l.y1, l.x2, l.y2);
+}
+
+void DrawLabel(PictureBox& box, int x, int y, const char* text) {
+    box.SetBold(false);
+    box.PrintAt(x, y, QString::fromLatin1(text));
+}
+
 int PictureBox::Count(Item::Kind kind) const {
     int n = 0;
     for (const auto& i : items_)

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
 #include <vector>
 
 namespace corvane {
@@ -75,6 +76,14 @@ private:
     int x_ = 0, y_ = 0;
     QSize drawing_; // empty: drawn at the screen's twips
 };
+
+// The drawings of the program, in twips: straight lines given as a table, and labels written with
+// bold off at a point.
+struct PictureLine {
+    int x1, y1, x2, y2;
+};
+void DrawLines(PictureBox& box, std::initializer_list<PictureLine> lines);
+void DrawLabel(PictureBox& box, int x, int y, const char* text);
 
 // A face that has no metric-compatible substitute on this platform maps to the nearest one:
 // the Windows sans faces to Liberation Sans; the rest pass through for fontconfig.

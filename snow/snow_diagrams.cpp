@@ -6,42 +6,29 @@
 
 namespace corvane {
 
-namespace {
-
-struct Segment {
-    int x1, y1, x2, y2;
-};
-
-void Lines(PictureBox& box, std::initializer_list<Segment> lines) {
-    for (const auto& l : lines)
-        box.Line(l.x1, l.y1, l.x2, l.y2);
-}
-
-} // namespace
-
 void DrawCurvedLoadDiagram(PictureBox& box) {
     box.SetFontSize(9);
-    Lines(box, {{1320, 390, 1320, 255}, // header ticks over the crest and the eave
-                {2340, 285, 2340, 195},
-                // slope at the eave below 30 deg.: from the crest up to the eave
-                {420, 615, 2340, 615},
-                {1320, 615, 1320, 495},
-                {2340, 615, 2340, 330},
-                {1320, 495, 2340, 330},
-                // 30 to 70 deg.: up to its peak, then down to the eave
-                {420, 1170, 2280, 1170},
-                {1320, 1170, 1320, 1050},
-                {2280, 1170, 2280, 990},
-                {2280, 990, 2010, 810},
-                {2010, 810, 1320, 1050},
-                {1995, 855, 1995, 1215}, // the 30-degree point
-                // above 70 deg.: no load beyond the 70-degree point
-                {420, 1710, 2280, 1710},
-                {1350, 1710, 1350, 1590},
-                {2055, 1710, 1770, 1395},
-                {1770, 1395, 1350, 1590},
-                {1770, 1500, 1770, 1755},   // the 30-degree point
-                {2055, 1755, 2055, 1815}}); // the 70-degree point
+    DrawLines(box, {{1320, 390, 1320, 255}, // header ticks over the crest and the eave
+                    {2340, 285, 2340, 195},
+                    // slope at the eave below 30 deg.: from the crest up to the eave
+                    {420, 615, 2340, 615},
+                    {1320, 615, 1320, 495},
+                    {2340, 615, 2340, 330},
+                    {1320, 495, 2340, 330},
+                    // 30 to 70 deg.: up to its peak, then down to the eave
+                    {420, 1170, 2280, 1170},
+                    {1320, 1170, 1320, 1050},
+                    {2280, 1170, 2280, 990},
+                    {2280, 990, 2010, 810},
+                    {2010, 810, 1320, 1050},
+                    {1995, 855, 1995, 1215}, // the 30-degree point
+                    // above 70 deg.: no load beyond the 70-degree point
+                    {420, 1710, 2280, 1710},
+                    {1350, 1710, 1350, 1590},
+                    {2055, 1710, 1770, 1395},
+                    {1770, 1395, 1350, 1590},
+                    {1770, 1500, 1770, 1755},   // the 30-degree point
+                    {2055, 1755, 2055, 1815}}); // the 70-degree point
     const struct {
         int x, y;
         const char* text;

@@ -5,6 +5,7 @@
 
 #include "ui_test.h"
 
+#include "fuzz/report_checks.h"
 #include "platform/list_box.h"
 #include "report/report_builder.h"
 #include "shell/main_window.h"
@@ -51,31 +52,6 @@ const QStringList Hostile = {
     QStringLiteral("45"),
     QStringLiteral("1e38"),
 };
-
-// "nan" or "inf" as a word of its own, as a value that is not a number would print.
-bool NotANumber(const std::string& line) {
-    for (const char* word : {"nan", "inf"}) {
-        for (size_t at = line.find(word); at != std::string::npos; at = line.find(word, at + 1)) {
-            const bool before = at > 0 && std::isalpha(static_cast<unsigned char>(line[at - 1]));
-            const bool after =
-                at + 3 < line.size() && std::isalpha(static_cast<unsigned char>(line[at + 3]));
-            if (!before && !after) return true;
-        }
-    }
-    return false;
-}
-
-// A number printed as minus zero ("-0", "-0.00").
-bool MinusZero(const std::string& line) {
-    for (size_t at = line.find("-0"); at != std::string::npos; at = line.find("-0", at + 1)) {
-        size_t i = at + 2;
-        if (i < line.size() && line[i] == '.') ++i;
-        while (i < line.size() && line[i] == '0')
-            ++i;
-        if (i >= line.size() || line[i] < '0' || line[i] > '9') return true;
-    }
-    return false;
-}
 
 template <class T> QList<T*> Visible(QWidget* window) {
     QList<T*> out;
@@ -207,7 +183,7 @@ private slots:
             QVERIFY2(report.faults.empty(), qPrintable(at));
             // (The header's three lines are the user's own text.)
             for (size_t i = 3; i < report.lines.size(); ++i)
-                QVERIFY2(!NotANumber(report.lines[i]) && !MinusZero(report.lines[i]),
+                QVERIFY2(!PrintsNotANumber(report.lines[i]) && !PrintsMinusZero(report.lines[i]),
                          qPrintable(at + QStringLiteral(": ") +
                                     QString::fromStdString(report.lines[i])));
             if (event % 10 == 0) {
