@@ -5,7 +5,11 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace corvane {
 
@@ -43,6 +47,19 @@ bool QtDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Print Report"));
     return dialog.exec() == QDialog::Accepted;
+}
+
+void QtDialogs::Preview(QWidget* parent, QPrinter& printer,
+                        const std::function<void(QPrinter&)>& paint) {
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Print Preview"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter* device) { paint(*device); });
+    // A page in full height, as far as the screen allows.
+    const QRect screen = parent && parent->screen() ? parent->screen()->availableGeometry()
+                                                     : QRect(0, 0, 1024, 768);
+    dialog.resize(std::min(760, screen.width() * 9 / 10), std::min(900, screen.height() * 9 / 10));
+    dialog.exec();
 }
 
 } // namespace corvane

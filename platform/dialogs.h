@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ public:
     virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& current) = 0;
     // The platform's print dialog (which also offers a PDF file); false when cancelled.
     virtual bool SetUpPrinter(QWidget* parent, QPrinter& printer) = 0;
+    // The print preview of what `paint` puts on a printer, with its own page set-up and Print
+    // buttons (which print on `printer`); returns when it is closed.
+    virtual void Preview(QWidget* parent, QPrinter& printer,
+                         const std::function<void(QPrinter&)>& paint) = 0;
     // The file dialogs for a job: the chosen path, or nothing when cancelled.
     virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& title,
                                                 const QString& suggested,
@@ -49,7 +54,7 @@ public:
     }
 };
 
-// The program's own: QMessageBox, QInputDialog, QFontDialog, QPrintDialog.
+// The program's own: QMessageBox, QInputDialog, QFontDialog, QPrintDialog, QPrintPreviewDialog.
 class QtDialogs : public Dialogs {
 public:
     void Message(QWidget* parent, const QString& text, const QString& title = {}) override;
@@ -58,6 +63,8 @@ public:
                                  const QString& current) override;
     std::optional<QFont> ChooseFont(QWidget* parent, const QFont& current) override;
     bool SetUpPrinter(QWidget* parent, QPrinter& printer) override;
+    void Preview(QWidget* parent, QPrinter& printer,
+                 const std::function<void(QPrinter&)>& paint) override;
     std::optional<QString> SaveFileName(QWidget* parent, const QString& title,
                                         const QString& suggested, const QString& filter) override;
     std::optional<QString> OpenFileName(QWidget* parent, const QString& title,

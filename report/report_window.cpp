@@ -5,6 +5,7 @@
 #include "platform/help_viewer.h"
 #include "platform/keyboard.h"
 #include "platform/picture_box.h"
+#include "report/print_commands.h"
 #include "report/report_builder.h"
 #include "shell/app_context.h"
 
@@ -40,11 +41,15 @@ ReportWindow::ReportWindow(AppContext& app) : app_(app) {
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(List1, 1);
 
+    Command3D2 = new QPushButton(QStringLiteral("Print"), central);
+    Command3D2->setObjectName(QStringLiteral("Command3D2"));
+    Command3D2->setMinimumWidth(100);
     Command3D1 = new QPushButton(QStringLiteral("Done"), central);
     Command3D1->setObjectName(QStringLiteral("Command3D1"));
     Command3D1->setMinimumWidth(100);
     auto* row = new QHBoxLayout;
     row->addStretch();
+    row->addWidget(Command3D2);
     row->addWidget(Command3D1);
     layout->addLayout(row);
     setCentralWidget(central);
@@ -52,6 +57,7 @@ ReportWindow::ReportWindow(AppContext& app) : app_(app) {
     hlp = AddHelpCommand(this);
     connect(hlp, &QAction::triggered, this, &ReportWindow::hlp_Click);
     connect(Command3D1, &QPushButton::clicked, this, &ReportWindow::Command3D1_Click);
+    connect(Command3D2, &QPushButton::clicked, this, &ReportWindow::Command3D2_Click);
 
     EscapeCloses(this);
     AssignMnemonics(this);
@@ -68,11 +74,16 @@ void ReportWindow::Form_Load() {
 }
 
 void ReportWindow::Rebuild() {
-    const ReportLines report = BuildReport(app_.state);
+    ReportLines report = BuildReport(app_.state);
+    faults_ = std::move(report.faults);
+    ShowLines(report.lines);
+    if (isVisible()) ShowFaults();
+}
+
+void ReportWindow::ShowLines(const std::vector<std::string>& lines) {
     List1->clear();
-    for (const auto& line : report.lines)
+    for (const auto& line : lines)
         List1->addItem(QString::fromStdString(line));
-    faults_ = report.faults;
     // Wide enough for the report's widest line, as far as the screen allows.
     int widest = 0;
     for (int i = 0; i < List1->count(); ++i)
@@ -83,7 +94,6 @@ void ReportWindow::Rebuild() {
     const QScreen* screen = this->screen();
     const int most = screen ? screen->availableGeometry().width() * 9 / 10 : 1200;
     if (widest + frame > width()) resize(std::min(widest + frame, most), height());
-    if (isVisible()) ShowFaults();
 }
 
 void ReportWindow::ShowFaults() {
@@ -101,6 +111,14 @@ void ReportWindow::showEvent(QShowEvent* event) {
 
 void ReportWindow::Command3D1_Click() {
     close();
+}
+
+// The preview of the report as the state stands now, which is also what the list then shows.
+void ReportWindow::Command3D2_Click() {
+    const ReportLines report = BuildReport(app_.state);
+    ShowLines(report.lines);
+    faults_.clear();
+    PreviewReportCommand(app_, this, report);
 }
 
 void ReportWindow::hlp_Click() {

@@ -2,9 +2,12 @@
 
 // VIEW: shows the report, one line per list row, built when it loads and built again when View
 // Report is pressed while it is open (never a report older than the inputs that were asked
-// for). "Done" discards it.
+// for). "Print" previews it for printing. "Done" discards it.
 
 #include <QMainWindow>
+
+#include <string>
+#include <vector>
 
 class QListWidget;
 class QPushButton;
@@ -21,11 +24,13 @@ public:
 
     QListWidget* List1;
     QPushButton* Command3D1;
+    QPushButton* Command3D2;
     QAction* hlp;
 
     // The report as the state stands now, in place of the one shown.
     void Rebuild();
     void Command3D1_Click();
+    void Command3D2_Click();
     void hlp_Click();
 
 protected:
@@ -33,6 +38,7 @@ protected:
 
 private:
     void Form_Load();
+    void ShowLines(const std::vector<std::string>& lines);
     void ShowFaults();
     AppContext& app_;
     std::vector<std::string> faults_; // not yet shown

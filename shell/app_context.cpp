@@ -1,11 +1,16 @@
 #include "shell/app_context.h"
 
 #include "platform/picture_store.h"
+#include "report/report_printer.h"
 
 namespace corvane {
 
 AppContext::~AppContext() {
     delete pictures_.data();
+}
+
+QFont AppContext::PrintFont() const {
+    return printFont ? *printFont : DefaultReportFont();
 }
 
 PictureStore& AppContext::Pictures() {

@@ -3,8 +3,11 @@
 // What every window is handed: the shared calculation state, the dialogs, the help viewer and
 // the picture store. The program owns one; tests make their own.
 
+#include <QFont>
 #include <QObject>
 #include <QPointer>
+
+#include <optional>
 
 namespace corvane {
 
@@ -31,6 +34,10 @@ public:
     Dialogs& dialogs;
     HelpViewer& help;
     SharedValues shared;
+
+    // The report's printing font: the one chosen with Fonts, else the default one.
+    std::optional<QFont> printFont;
+    QFont PrintFont() const;
 
     // The hidden picture store, loaded on first use.
     PictureStore& Pictures();

@@ -13,7 +13,7 @@
 #include "platform/picture_store.h"
 #include "platform/save_file.h"
 #include "report/report_builder.h"
-#include "report/report_printer.h"
+#include "report/print_commands.h"
 #include "report/report_window.h"
 #include "seismic/seismic_window.h"
 #include "shell/about_box.h"
@@ -32,11 +32,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPageSize>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
-#include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -177,6 +173,7 @@ void MainWindow::BuildMenus() {
     prrt = menu("prrt", QStringLiteral("&Print"));
     fnt = item(prrt, "fnt", QStringLiteral("Fonts"));
     prt = item(prrt, "prt", QStringLiteral("Print Report"));
+    prv = item(prrt, "prv", QStringLiteral("Print Preview"));
     rc = menu("rc", QStringLiteral("&Report Contents"));
     sei = AddCheckItem(rc, "sei", QStringLiteral("Seismic"));
     wnd = AddCheckItem(rc, "wnd", QStringLiteral("Wind"));
@@ -197,6 +194,7 @@ void MainWindow::BuildMenus() {
     connect(op, &QAction::triggered, this, &MainWindow::op_Click);
     connect(fnt, &QAction::triggered, this, &MainWindow::fnt_Click);
     connect(prt, &QAction::triggered, this, &MainWindow::prt_Click);
+    connect(prv, &QAction::triggered, this, &MainWindow::prv_Click);
     connect(tit, &QAction::triggered, this, &MainWindow::tit_Click);
     connect(eng, &QAction::triggered, this, &MainWindow::eng_Click);
     connect(dat, &QAction::triggered, this, &MainWindow::dat_Click);
@@ -316,38 +314,23 @@ void MainWindow::hhlp_Click() {
 }
 
 QFont MainWindow::PrintFont() const {
-    return printFont_ ? *printFont_ : DefaultReportFont();
+    return app_.PrintFont();
 }
 
 void MainWindow::fnt_Click() {
-    if (const auto font = app_.dialogs.ChooseFont(this, PrintFont())) printFont_ = *font;
+    if (const auto font = app_.dialogs.ChooseFont(this, PrintFont())) app_.printFont = *font;
 }
 
+// The printed report follows the Report Contents menu as it stands, with or without the viewer
+// open.
 void MainWindow::prt_Click() {
-    // The printed report follows the Report Contents menu as it stands, with or without the
-    // viewer open.
     StoreReportContents();
-    const ReportLines report = BuildReport(app_.state);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Final Loads Report"));
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    // The printer, or the PDF file, chosen last time is offered again.
-    QSettings settings;
-    const QString lastPrinter = settings.value(QStringLiteral("print/printer")).toString();
-    const QString lastPdf = settings.value(QStringLiteral("print/pdf")).toString();
-    if (!lastPdf.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(lastPdf);
-    } else if (QPrinterInfo::availablePrinterNames().contains(lastPrinter)) {
-        printer.setPrinterName(lastPrinter);
-    }
-    if (!app_.dialogs.SetUpPrinter(this, printer)) return;
-    const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
-    settings.setValue(QStringLiteral("print/pdf"), pdf ? printer.outputFileName() : QString());
-    settings.setValue(QStringLiteral("print/printer"), pdf ? QString() : printer.printerName());
-    app_.dialogs.Messages(this, report.faults);
-    const QString error = PrintReport(report.lines, printer, PrintFont());
-    if (!error.isEmpty()) app_.dialogs.Message(this, error);
+    PrintReportCommand(app_, this, BuildReport(app_.state));
+}
+
+void MainWindow::prv_Click() {
+    StoreReportContents();
+    PreviewReportCommand(app_, this, BuildReport(app_.state));
 }
 
 namespace {

@@ -41,7 +41,7 @@ public:
     QPushButton* Command3D10;
     PictureButton *Command3D1, *Command3D2, *Command3D3, *Command3D4, *Command3D5, *Command3D6;
     QMenu *fi, *prrt, *rc, *rd, *hlp;
-    QAction *sav, *sas, *op, *fnt, *prt;
+    QAction *sav, *sas, *op, *fnt, *prt, *prv;
     QAction *sei, *wnd, *sno, *impu, *liv, *speci;
     QAction *tit, *eng, *dat, *abt, *hhlp;
 
@@ -76,6 +76,7 @@ public slots:
     void hhlp_Click();
     void fnt_Click();
     void prt_Click();
+    void prv_Click();
     void sav_Click();
     void sas_Click();
     void op_Click();
@@ -106,7 +107,6 @@ private:
     std::array<QPointer<QWidget>, 7> loadWindows_;
     QPointer<ReportWindow> view_;
     QPointer<AboutBox> about_;
-    std::optional<QFont> printFont_; // the font chosen with Fonts
     bool unloaded_ = false;
     QString jobPath_;
     // The job as its file holds it (or as a fresh job is): the state, and the windows' values.

@@ -4,6 +4,7 @@
 #include "platform/picture_box.h"
 #include "platform/picture_button.h"
 #include "report/report_builder.h"
+#include "report/report_printer.h"
 #include "report/report_window.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
@@ -13,12 +14,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 
 using namespace corvane;
 
@@ -69,7 +73,7 @@ private slots:
         QCOMPARE(bar.size(), menus.size());
         const QList<QStringList> items = {
             {"sav:Save", "sas:Save As", "op:Open"},
-            {"fnt:Fonts", "prt:Print Report"},
+            {"fnt:Fonts", "prt:Print Report", "prv:Print Preview"},
             {"sei:Seismic", "wnd:Wind", "sno:Snow", "impu:Impact", "liv:Live", "speci:Special"},
             {"tit:Report Title", "eng:Engineer", "dat:Date"},
             {"abt:About", "hhlp:Help"}};
@@ -377,6 +381,56 @@ private slots:
             QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("(letter)")));
         QVERIFY(text.indexOf(QStringLiteral("END OF REPORT")) >
                 text.indexOf(QStringLiteral("Floor 40")));
+    }
+
+    // The preview lays out the pages the printer gets, from the main window's menu and from the
+    // viewer's Print button, and the program's own preview dialog does the same.
+    void previewShowsThePagesThatPrint() {
+        TestApp t;
+        MainWindow w(t.app);
+        w.show();
+        QTemporaryDir dir;
+        t.dialogs.pdfFile = dir.filePath(QStringLiteral("report.pdf"));
+        t.state.FloorCount = 60;
+        w.sei->trigger();
+        w.prt->trigger();
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {t.dialogs.pdfFile});
+        QVERIFY(info.waitForFinished(20000));
+        const QString pdf = QString::fromUtf8(info.readAllStandardOutput());
+        const qsizetype at = pdf.indexOf(QStringLiteral("Pages:"));
+        QVERIFY2(at >= 0, qPrintable(pdf));
+        const int printed = pdf.mid(at + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+        QVERIFY(printed >= 2);
+
+        w.prv->trigger();
+        QCOMPARE(t.dialogs.shown.back().kind, QStringLiteral("preview"));
+        QCOMPARE(t.dialogs.previewPages, printed);
+        QCOMPARE(t.dialogs.previewPage.id(), QPageSize::Letter);
+
+        // The viewer previews the report as the state stands, and shows that report.
+        QTest::mouseClick(w.Command3D10, Qt::LeftButton);
+        t.state.ReportTitle = "Changed since";
+        t.dialogs.previewPages = -1;
+        QTest::mouseClick(w.Viewer()->Command3D2, Qt::LeftButton);
+        QCOMPARE(t.dialogs.previewPages, printed);
+        QCOMPARE(w.Viewer()->List1->item(0)->text(), QStringLiteral("     Changed since"));
+
+        QtDialogs real;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        int shownPages = -1;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            shownPages = dialog->findChild<QPrintPreviewWidget*>()->pageCount();
+            dialog->reject();
+        });
+        const auto lines = BuildReport(t.state).lines;
+        real.Preview(&w, printer, [&](QPrinter& device) {
+            QVERIFY(PrintReport(lines, device, DefaultReportFont()).isEmpty());
+        });
+        QCOMPARE(shownPages, printed);
     }
 
     void occupancyWindowsReachTheReport() {

@@ -5,6 +5,9 @@
 
 #include "platform/dialogs.h"
 
+#include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QStringList>
 
@@ -69,6 +72,22 @@ public:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfFile);
         return true;
+    }
+
+    // The print preview opens for real, offscreen, and is closed once it has laid out its pages.
+    int previewPages = -1;
+    QPageSize previewPage;
+    void Preview(QWidget* parent, QPrinter& printer,
+                 const std::function<void(QPrinter&)>& paint) override {
+        shown.push_back({"preview", printer.docName(), QStringLiteral("Print Preview")});
+        QPrintPreviewDialog dialog(&printer, parent);
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                         [&paint](QPrinter* device) { paint(*device); });
+        dialog.show();
+        QApplication::processEvents();
+        auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+        previewPages = pages ? pages->pageCount() : -1;
+        previewPage = printer.pageLayout().pageSize();
     }
 
     std::optional<QString> SaveFileName(QWidget*, const QString& title, const QString&,
