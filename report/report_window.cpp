@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -22,6 +23,23 @@
 #include <utility>
 
 namespace corvane {
+
+namespace {
+
+// A report is read, not picked from: the row the keys move from is not marked, as no row is
+// selected.
+class ReportLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
+} // namespace
 
 ReportWindow::ReportWindow(AppContext& app) : app_(app) {
     setObjectName(QStringLiteral("VIEW"));
@@ -35,6 +53,7 @@ ReportWindow::ReportWindow(AppContext& app) : app_(app) {
     List1->setSortingEnabled(false);
     // A report to read: no row is picked, none shows as picked.
     List1->setSelectionMode(QAbstractItemView::NoSelection);
+    List1->setItemDelegate(new ReportLineDelegate(List1));
     QFont font(ScreenFontFamily(QStringLiteral("MS Sans Serif")));
     font.setPointSizeF(8.25);
     List1->setFont(font);

@@ -4,7 +4,8 @@
 // Each step clicks the button, or triggers the menu item, named CONTROL in the window named
 // WINDOW (a list row is WINDOW:LIST#ROW, a text typed into a box WINDOW:BOX=TEXT, a new size
 // WINDOW:size=WIDTHxHEIGHT); then
-// WINDOW's picture is written to OUT.png.
+// WINDOW's picture is written to OUT.png. WINDOW given as MODAL takes the dialog a step opens
+// (a print preview, a message), once it has been up a moment, and closes it.
 
 #include "shell/program.h"
 
@@ -80,6 +81,22 @@ int main(int argc, char** argv) {
     }
     auto program = corvane::StartProgram(application);
     int status = 0;
+    const QString target = QString::fromLocal8Bit(argv[2]);
+    bool modalTaken = false;
+    if (target == QLatin1String("MODAL")) {
+        auto* poll = new QTimer(&application);
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            poll->stop();
+            QTimer::singleShot(700, [&, modal] {
+                if (!modal->grab().save(QString::fromLocal8Bit(argv[1]))) status = 1;
+                modalTaken = true;
+                modal->close();
+            });
+        });
+        poll->start(100);
+    }
     QTimer::singleShot(0, [&] {
         for (int i = 3; i < argc; ++i) {
             if (!Step(QString::fromLocal8Bit(argv[i]))) {
@@ -88,11 +105,11 @@ int main(int argc, char** argv) {
             }
             QCoreApplication::processEvents();
         }
-        QWidget* window = TopLevel(QString::fromLocal8Bit(argv[2]));
-        if (!window) {
+        QWidget* window = TopLevel(target);
+        if (!window && !modalTaken) {
             std::fprintf(stderr, "no window named %s\n", argv[2]);
             status = 1;
-        } else if (!window->grab().save(QString::fromLocal8Bit(argv[1]))) {
+        } else if (window && !window->grab().save(QString::fromLocal8Bit(argv[1]))) {
             status = 1;
         }
         QCoreApplication::exit(status);

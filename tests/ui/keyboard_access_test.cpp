@@ -282,6 +282,15 @@ private slots:
         QVERIFY(seismic->List1->selectedItems().isEmpty());
         auto* view = Top("VIEW")->findChild<QListWidget*>(QStringLiteral("List1"));
         QCOMPARE(view->currentRow(), -1);
+        // With the keys in the report, the line they move from does not look picked.
+        QApplication::setActiveWindow(Top("VIEW"));
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Down);
+        const QRect first = view->visualItemRect(view->currentItem());
+        const QImage seen = view->viewport()->grab().toImage();
+        const QColor ground = view->palette().color(QPalette::Base);
+        for (int x = first.right() - 40; x < first.right() - 2; x += 6)
+            QCOMPARE(seen.pixelColor(x, first.center().y()), ground);
         for (QWidget* w : all.windows)
             for (QListWidget* list : w->findChildren<QListWidget*>())
                 if (list->count() > 0 && list->isVisible()) {
