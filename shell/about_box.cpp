@@ -25,7 +25,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     Picture2 = new PictureBox(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->SetSizeTwips(5400, 1000);
-    Picture2->SetBackColor(QColor(31, 58, 104));
+    Picture2->SetBackColor(QColor(10, 16, 32)); // deep enough for the red title to read
 
     Picture1 = new PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -10,6 +10,11 @@ const QString Banner::Title = QStringLiteral("Corvane Design Loads");
 const QString Banner::Subtitle =
     QStringLiteral("Design loads to the 1990 edition of the BOCA National Building Code");
 
+const std::array<Banner::Line, 2> Banner::Lines = {{
+    {Title, 34, true, QPointF(120, 54), Qt::white},
+    {Subtitle, 14, false, QPointF(121, 82), QColor(0xD3, 0xDE, 0xEC)},
+}};
+
 Banner::Banner(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Picture1"));
     setFixedSize(720, 110);
@@ -18,21 +23,22 @@ Banner::Banner(QWidget* parent) : QWidget(parent) {
     setAccessibleDescription(Subtitle);
 }
 
+QFont Banner::LineFont(const Line& line) const {
+    QFont f = font();
+    f.setPixelSize(line.pixelSize);
+    f.setBold(line.bold);
+    return f;
+}
+
 void Banner::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(0, 0, strip_);
     p.setRenderHint(QPainter::TextAntialiasing);
-    QFont title = font();
-    title.setPixelSize(34);
-    title.setBold(true);
-    p.setFont(title);
-    p.setPen(Qt::white);
-    p.drawText(QPointF(120, 54), Title);
-    QFont line = font();
-    line.setPixelSize(14);
-    p.setFont(line);
-    p.setPen(QColor(0xD3, 0xDE, 0xEC));
-    p.drawText(QPointF(121, 82), Subtitle);
+    for (const Line& line : Lines) {
+        p.setFont(LineFont(line));
+        p.setPen(line.colour);
+        p.drawText(line.at, line.text);
+    }
 }
 
 } // namespace corvane
