@@ -35,9 +35,32 @@ double TwipsLayout::Scale() const {
     return scale;
 }
 
+namespace {
+
+// Rectangles of the design that overlap by no more than a pixel (15 twips) are meant to touch: the
+// upper, or left, one ends where the other begins.
+constexpr int Hairline = 15;
+
+void Touch(QRect& a, QRect& b) {
+    const int across = std::min(a.right(), b.right()) - std::max(a.left(), b.left()) + 1;
+    const int down = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+    if (across > Hairline && down > 0 && down <= Hairline) {
+        QRect& upper = a.top() < b.top() ? a : b;
+        upper.setBottom((a.top() < b.top() ? b : a).top() - 1);
+    } else if (down > Hairline && across > 0 && across <= Hairline) {
+        QRect& left = a.left() < b.left() ? a : b;
+        left.setRight((a.left() < b.left() ? b : a).left() - 1);
+    }
+}
+
+} // namespace
+
 void TwipsLayout::Add(QWidget* widget, QRect twips) {
     addChildWidget(widget);
-    entries_.append({new QWidgetItem(widget), twips.translated(-origin_)});
+    QRect placed = twips.translated(-origin_);
+    for (Entry& e : entries_)
+        if (!e.twips.isEmpty()) Touch(e.twips, placed);
+    entries_.append({new QWidgetItem(widget), placed});
     invalidate();
 }
 
@@ -72,9 +95,12 @@ void TwipsLayout::setGeometry(const QRect& rect) {
     const double sx = rect.width() / double(design_.width());
     const double sy = rect.height() / double(design_.height());
     for (const Entry& e : entries_) {
+        // Edges are rounded, not sizes, so that rectangles that touch in the design touch on
+        // the screen.
         const QRect& t = e.twips;
-        const QRect r(rect.x() + qRound(t.x() * sx), rect.y() + qRound(t.y() * sy),
-                      qRound(t.width() * sx), qRound(t.height() * sy));
+        const QPoint from(qRound(t.x() * sx), qRound(t.y() * sy));
+        const QPoint to(qRound((t.x() + t.width()) * sx), qRound((t.y() + t.height()) * sy));
+        const QRect r = QRect(from, to - QPoint(1, 1)).translated(rect.topLeft());
         // The rectangle as drawn, whatever the widget's own size policy would make of it.
         if (QWidget* w = e.item->widget())
             w->setGeometry(r);

@@ -1,7 +1,7 @@
 // Every window at its default size with a worked job in it: no list needs a sideways scroll
 // bar, no control is smaller than it needs, and every window can grow with its lists growing.
 
-#include "ui_test.h"
+#include "all_windows.h"
 
 #include "platform/list_box.h"
 #include "platform/picture_button.h"
@@ -18,12 +18,6 @@
 using namespace corvane;
 
 namespace {
-
-QWidget* Top(const char* name) {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String(name)) return top;
-    return nullptr;
-}
 
 // The lists of a window that need a sideways scroll bar, as "name: widest row".
 QStringList TooWide(QWidget* window) {

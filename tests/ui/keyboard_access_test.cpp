@@ -2,7 +2,7 @@
 // Enter and Escape in panels and dialogs, the standard shortcuts, a name for every control and a
 // description for every list and picture, every control reachable with Tab.
 
-#include "ui_test.h"
+#include "all_windows.h"
 
 #include "platform/list_box.h"
 #include "platform/map_view.h"
@@ -33,33 +33,6 @@
 using namespace corvane;
 
 namespace {
-
-QWidget* Top(const char* name) {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String(name)) return top;
-    return nullptr;
-}
-
-// Every window of the program, opened through the main window.
-struct AllWindows {
-    TestApp t;
-    MainWindow main{t.app};
-    QList<QWidget*> windows;
-    AllWindows() {
-        main.show();
-        for (PictureButton* b : {main.Command3D1, main.Command3D2, main.Command3D3, main.Command3D4,
-                                 main.Command3D5, main.Command3D6})
-            Click(b);
-        Click(static_cast<SeismicWindow*>(Top("seismic"))->Command3D1);
-        Click(static_cast<WindWindow*>(Top("WIND"))->Command3D1);
-        Click(static_cast<SnowWindow*>(Top("SNOW"))->Command3D1);
-        Click(main.Command3D10);
-        main.abt->trigger();
-        for (const char* name : {"MAIN", "seismic", "SMAP", "WIND", "windmap", "SNOW", "SNOW1",
-                                 "LIVE", "impact", "SPECIAL", "VIEW", "ABOUT"})
-            windows << Top(name);
-    }
-};
 
 QChar Mnemonic(const QString& text) {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {

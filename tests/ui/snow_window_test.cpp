@@ -122,17 +122,18 @@ private slots:
         QCOMPARE(f.w.List1->count(), 0);
         QCOMPARE(f.w.List2->count(), 0);
 
-        // The window's rectangles, scaled alike.
+        // The window's rectangles, scaled alike. (Where the design overlaps the next control by
+        // 15 twips, a button or panel ends where the next begins.)
         QWidget* area = f.w.centralWidget();
         const double sx = area->width() / 7830.0, sy = area->height() / 5430.0;
         const struct {
             QWidget* w;
             QRect twips;
         } places[] = {
-            {f.w.Command3D1, {120, 120, 1815, 375}}, {f.w.Command3D3, {120, 1560, 1815, 375}},
+            {f.w.Command3D1, {120, 120, 1815, 360}}, {f.w.Command3D3, {120, 1560, 1815, 375}},
             {f.w.List1, {2040, 360, 5655, 1200}},    {f.w.List2, {2040, 1680, 5655, 1005}},
             {f.w.Panel3D1, {120, 2760, 3855, 1935}}, {f.w.Panel3D2, {4680, 2760, 2655, 2415}},
-            {f.w.Panel3D3, {1080, 120, 6615, 4815}}, {f.w.Command3D15, {1320, 4920, 1815, 375}}};
+            {f.w.Panel3D3, {1080, 120, 6615, 4800}}, {f.w.Command3D15, {1320, 4920, 1815, 375}}};
         for (const auto& p : places) {
             const QRect g = p.w->geometry();
             QVERIFY2(qAbs(g.x() - p.twips.x() * sx) <= 1 && qAbs(g.y() - p.twips.y() * sy) <= 1 &&

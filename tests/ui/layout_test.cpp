@@ -1,0 +1,145 @@
+// Every window, with its panels and pictures shown, as laid out at the scale the test runs at
+// (ctest runs it at 1, 1.5 and 2): every control lies inside the panel or window that holds it,
+// none overlaps another (but for what is meant to lie on top: a floating panel, the controls on a
+// map), every caption fits its control, and every picture is drawn at the screen's resolution.
+
+#include "all_windows.h"
+
+#include "platform/map_view.h"
+#include "platform/panel3d.h"
+#include "platform/picture_box.h"
+#include "wind/wind_calc.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+using namespace corvane;
+
+namespace {
+
+bool Container(const QWidget* w) {
+    return w->metaObject() == &QWidget::staticMetaObject || qobject_cast<const Panel3D*>(w) ||
+           qobject_cast<const QGroupBox*>(w);
+}
+
+// A floating panel is drawn over the window on purpose, as are controls placed on a map.
+bool OnTopByDesign(const QWidget* a, const QWidget* b) {
+    return a->graphicsEffect() || b->graphicsEffect() || qobject_cast<const MapView*>(a) ||
+           qobject_cast<const MapView*>(b);
+}
+
+QString Who(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+}
+
+// What is wrong with the controls `holder` holds, and with theirs.
+void CheckHolder(const QWidget* window, const QWidget* holder, QStringList& faults) {
+    QList<const QWidget*> shown;
+    for (const QObject* o : holder->children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (!w || w->isWindow() || !w->isVisibleTo(window) ||
+            w->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<const QMenuBar*>(w))
+            continue;
+        shown << w;
+    }
+    const QString where = window->objectName() + QLatin1Char('.');
+    for (const QWidget* w : shown) {
+        if (!holder->rect().contains(w->geometry()))
+            faults << where + Who(w) + " lies outside " + Who(holder);
+        for (const QWidget* other : shown)
+            if (w < other && w->geometry().intersects(other->geometry()) &&
+                !OnTopByDesign(w, other))
+                faults << where + Who(w) + " overlaps " + Who(other);
+        QString text;
+        int room = w->width();
+        if (const auto* b = qobject_cast<const QPushButton*>(w)) {
+            text = Plain(b->text());
+            room -= 4;
+        } else if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w)) {
+            if (w->sizeHint().width() > w->width()) faults << where + Who(w) + " is cut off";
+        } else if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->wordWrap()) {
+            text = Plain(l->text());
+            room = l->contentsRect().width();
+        }
+        if (!text.isEmpty() && !text.contains(QLatin1Char('\n')) &&
+            w->fontMetrics().horizontalAdvance(text) > room)
+            faults << where + Who(w) + " cuts \"" + text + "\"";
+        if (Container(w)) CheckHolder(window, w, faults);
+    }
+}
+
+QStringList LayoutFaults(const QWidget* window) {
+    QStringList faults;
+    const auto* main = qobject_cast<const QMainWindow*>(window);
+    CheckHolder(window, main ? main->centralWidget() : window, faults);
+    return faults;
+}
+
+} // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyWindowAsOpened() {
+        AllWindows all;
+        QStringList faults;
+        for (QWidget* w : all.windows)
+            faults << LayoutFaults(w);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void panelsAndPicturesShown() {
+        AllWindows all;
+        QStringList faults;
+        auto* seismic = static_cast<SeismicWindow*>(Top("seismic"));
+        for (QPushButton* b : {seismic->Command3D5, seismic->Command3D6}) {
+            Click(b);
+            faults << LayoutFaults(seismic);
+        }
+        auto* wind = static_cast<WindWindow*>(Top("WIND"));
+        for (int type = 1; type <= 8; ++type) {
+            Click(wind->Command3D3);
+            ClickRow(wind->List1, type);
+            faults << LayoutFaults(wind);
+        }
+        auto* snow = static_cast<SnowWindow*>(Top("SNOW"));
+        for (QPushButton* b : {snow->Command3D5, snow->Command3D2, snow->Command3D4}) {
+            Click(b);
+            faults << LayoutFaults(snow);
+        }
+        Click(snow->Command3D7);
+        faults << LayoutFaults(snow);
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Pictures are rendered for the screen's pixels, not scaled up from a smaller image.
+    void picturesAtTheScreensResolution() {
+        AllWindows all;
+        const qreal ratio = all.main.devicePixelRatioF();
+        QCOMPARE(ratio, qreal(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble()));
+        for (QWidget* w : all.windows)
+            for (QWidget* c : w->findChildren<QWidget*>()) {
+                if (!c->isVisibleTo(w)) continue;
+                QPixmap drawn;
+                if (auto* l = qobject_cast<QLabel*>(c); l && !l->pixmap().isNull())
+                    drawn = l->pixmap();
+                else if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->icon().isNull())
+                    drawn = b->icon().pixmap(b->iconSize(), ratio);
+                if (drawn.isNull()) continue;
+                QVERIFY2(drawn.devicePixelRatio() == ratio,
+                         qPrintable(w->objectName() + "." + Who(c)));
+            }
+    }
+};
+
+CORVANE_UI_TEST_MAIN(LayoutTest)
+#include "layout_test.moc"
