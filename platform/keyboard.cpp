@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QShortcut>
 
 #include <functional>
@@ -16,9 +17,6 @@
 
 namespace corvane {
 
-namespace {
-
-// The letter after a single '&', in lower case, or 0.
 QChar Mnemonic(const QString& text) {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != QLatin1Char('&')) continue;
@@ -30,6 +28,8 @@ QChar Mnemonic(const QString& text) {
     }
     return {};
 }
+
+namespace {
 
 // One caption of a scope, read and written.
 struct Caption {
@@ -128,6 +128,8 @@ void AssignMnemonics(QWidget* window) {
         }
     }
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        // Enter presses a button that has the focus, as Space does, in windows as in dialogs.
+        if (auto* push = qobject_cast<QPushButton*>(b)) push->setAutoDefault(true);
         if (b->text().isEmpty()) continue;
         captions.push_back({[b] { return b->text(); }, [b](const QString& t) { b->setText(t); }});
     }

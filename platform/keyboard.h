@@ -3,6 +3,9 @@
 // Using a window without the mouse: mnemonics for every caption, Enter in a box pressing its
 // panel's button, Escape pressing a Cancel or closing.
 
+#include <QChar>
+#include <QString>
+
 #include <functional>
 #include <initializer_list>
 
@@ -12,10 +15,14 @@ class QWidget;
 
 namespace corvane {
 
+// The letter after a single '&' of a caption, in lower case, or none.
+QChar Mnemonic(const QString& text);
+
 // Gives every button, check box, option button, labelled box and menu-bar entry of the window
 // a mnemonic of its own (Alt and the letter): the first letter of its caption that no other
 // control of the window has yet. Each menu's items get their own the same way. Captions that
-// have one keep it. Run again after captions change.
+// have one keep it. Run again after captions change. Enter also presses a button that has the
+// focus.
 void AssignMnemonics(QWidget* window);
 
 // Enter in any of the boxes presses the button.

@@ -20,6 +20,14 @@ void ListBox::SetLines(const std::vector<std::string>& lines) {
     scrollToTop();
 }
 
+void ListBox::focusInEvent(QFocusEvent* event) {
+    // The view would make its first row the current one; a list with no row picked stays so, and
+    // the first arrow key picks the first row, however the focus came.
+    const bool none = currentRow() < 0;
+    QListWidget::focusInEvent(event);
+    if (none) selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
 void ListBox::mousePressEvent(QMouseEvent* event) {
     QListWidget::mousePressEvent(event);
     pressedRow_ =

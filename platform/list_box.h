@@ -2,7 +2,8 @@
 
 // A list box with the platform's click events: a mouse click on a row is a Click (also on the row
 // already selected), a double click is a Click followed by a DblClick, and moving the selection
-// with the keyboard is a Click. Row index = table row.
+// with the keyboard is a Click. Row index = table row. Until a row is picked, none is the
+// current one: the first arrow key picks the first row.
 
 #include <QListWidget>
 
@@ -25,6 +26,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     int pressedRow_ = -1;

@@ -436,6 +436,7 @@ void SeismicWindow::FillSelectionList(const char* prompt, int16_t mode) {
     Label1->setText(QString::fromLatin1(prompt));
     SeismicListMode = mode;
     List1->SetLines(SeismicSelectionLines(app_.state, mode));
+    List1->setFocus(); // the arrow keys pick from it at once
 }
 
 void SeismicWindow::Command3D2_Click() {

@@ -388,6 +388,7 @@ void SnowWindow::FillSelectionList(int16_t mode, const QString& heading,
     SnowListMode = mode;
     Label1->setText(heading);
     List1->SetLines(rows);
+    List1->setFocus(); // the arrow keys pick from it at once
 }
 
 void SnowWindow::Command3D5_Click() {

@@ -344,6 +344,7 @@ void WindWindow::FillSelectionList(int16_t mode, const QString& heading,
     std::vector<std::string> lines{""};
     lines.insert(lines.end(), rows.begin(), rows.end());
     List1->SetLines(lines);
+    List1->setFocus(); // the arrow keys pick from it at once
 }
 
 void WindWindow::Command3D1_Click() {

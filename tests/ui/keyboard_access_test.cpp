@@ -4,6 +4,7 @@
 
 #include "all_windows.h"
 
+#include "platform/keyboard.h"
 #include "platform/list_box.h"
 #include "platform/map_view.h"
 #include "platform/panel3d.h"
@@ -33,18 +34,6 @@
 using namespace corvane;
 
 namespace {
-
-QChar Mnemonic(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != QLatin1Char('&')) continue;
-        if (text[i + 1] == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return text[i + 1].toLower();
-    }
-    return {};
-}
 
 QString Name(QWidget* w) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
