@@ -3,7 +3,8 @@
 // A list box with the platform's click events: a mouse click on a row is a Click (also on the row
 // already selected), a double click is a Click followed by a DblClick, and moving the selection
 // with the keyboard is a Click. Row index = table row. Until a row is picked, none is the
-// current one: the first arrow key picks the first row.
+// current one: the first arrow key picks the first row. Delete on the picked row is a DblClick
+// (the double clicks of the program's lists take a pick or a result back).
 
 #include <QListWidget>
 

@@ -21,6 +21,7 @@
 #include "state/calc_state.h"
 #include "state/numbers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,7 +147,7 @@ SnowWindow::SnowWindow(AppContext& app) : app_(app) {
     // The keyboard: Enter in the angle box presses ENTER, in the drift boxes Run; Escape puts
     // the panel away (the drift panel as Done does, keeping the drift).
     EnterPresses({Text1}, Command3D6);
-    OnEscape(Panel3D1, [this] { Panel3D1->hide(); });
+    OnEscape(Panel3D1, [this] { PutAway(Panel3D1); });
     EnterPresses({Text2, Text3, Text4, Text5, Text6}, Command3D11);
     EscapePresses(Panel3D3, Command3D13);
     AssignMnemonics(this);
@@ -499,7 +500,7 @@ void SnowWindow::Command3D6_Click() {
     }
     Command3D6->show();
     Text1->show();
-    Panel3D1->hide();
+    PutAway(Panel3D1);
     ShowSnowResults();
     app_.dialogs.Messages(this, o.messages);
 }
@@ -593,7 +594,14 @@ void SnowWindow::Command3D12_Click() {
 void SnowWindow::Command3D13_Click() {
     Picture2->Cls();
     app_.state.DriftCase = 0;
-    Panel3D3->hide();
+    PutAway(Panel3D3);
+}
+
+// A panel put away gives the keys back to the list, where the next roof case is picked.
+void SnowWindow::PutAway(QWidget* panel) {
+    const bool hadFocus = panel->isAncestorOf(QApplication::focusWidget());
+    panel->hide();
+    if (hadFocus) List1->setFocus();
 }
 
 void SnowWindow::Command3D14_Click() {

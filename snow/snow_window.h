@@ -83,6 +83,7 @@ public slots:
 
 private:
     void Form_Load();
+    void PutAway(QWidget* panel);
     void BuildEntryPanel(QWidget* parent);
     void BuildDriftButtons(QWidget* parent);
     void BuildDriftPanel(QWidget* parent);

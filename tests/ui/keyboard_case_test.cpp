@@ -6,9 +6,18 @@
 
 #include "platform/keyboard.h"
 #include "platform/panel3d.h"
+#include "occupancy/impact_window.h"
+#include "occupancy/live_window.h"
+#include "occupancy/special_window.h"
+#include "report/report_window.h"
 #include "seismic/zone_map_dialog.h"
+#include "snow/snow_calc.h"
+#include "snow/snow_map_dialog.h"
+#include "wind/wind_calc.h"
+#include "wind/wind_map_dialog.h"
 
 #include <QLabel>
+#include <QRadioButton>
 
 using namespace corvane;
 
@@ -129,6 +138,164 @@ private slots:
         QVERIFY2(t.dialogs.Messages().isEmpty(), qPrintable(t.dialogs.Messages().join(", ")));
         QCOMPARE(Rows(w.List4).value(1),
                  QStringLiteral("Total Base Shear Force, in the width dir. = 188.56 lbs"));
+    }
+
+    // 90 mph, exposure B, I = 1.00, the wall of the worked case.
+    void windLoads() {
+        TestApp t;
+        WindWindow w(t.app);
+        w.show();
+        Activate(&w);
+        Alt(w.Command3D1);
+        WindMapDialog* map = w.WindMap();
+        QVERIFY(map);
+        Activate(map);
+        TabTo(map->Text1);
+        Write(QStringLiteral("90"));
+        Key(Qt::Key_Return);
+        QCOMPARE(t.state.BaseWindSpeed, 90.0f);
+        Activate(&w);
+        for (QAbstractButton* table : {w.Command3D4, w.Command3D2}) {
+            Alt(table);
+            DownTo(w.List1, 1);
+        }
+        Alt(w.Command3D3);
+        DownTo(w.List1, WallStructure);
+        const char* dimensions[] = {"10", "30", "100", "50"};
+        QLineEdit* boxes[] = {w.Text1, w.Text2, w.Text3, w.Text4};
+        for (int i = 0; i < 4; ++i) {
+            TabTo(boxes[i]);
+            Write(QString::fromLatin1(dimensions[i]));
+        }
+        Key(Qt::Key_Return);
+        QVERIFY(Rows(w.List2).contains(
+            QStringLiteral("Design Pressure, top of winward wall = 13.60 psf")));
+        // Delete on the type picked clears its results, after the question.
+        t.dialogs.answers = {true};
+        Alt(w.Command3D3);
+        DownTo(w.List1, WallStructure);
+        Key(Qt::Key_Delete);
+        QCOMPARE(t.state.WindwardWallTop, 0.0f);
+    }
+
+    // pg 30, Ce 0.7, I 1.0: a roof of 50 degrees and a drift, each through its panel.
+    void snowLoads() {
+        TestApp t;
+        SnowWindow w(t.app);
+        w.show();
+        Activate(&w);
+        Alt(w.Command3D1);
+        SnowMapDialog* map = w.SnowMap();
+        QVERIFY(map);
+        Activate(map);
+        TabTo(map->Text1);
+        Write(QStringLiteral("30"));
+        Key(Qt::Key_Return);
+        QCOMPARE(t.state.GroundSnowLoad, 30.0f);
+        Activate(&w);
+        Alt(w.Command3D4);
+        DownTo(w.List1, 2);
+        Alt(w.Command3D2);
+        DownTo(w.List1, 0);
+        Alt(w.Command3D3);
+        DownTo(w.List1, SlopedRoof);
+        TabTo(w.Text1);
+        Write(QStringLiteral("50"));
+        Key(Qt::Key_Return);
+        QCOMPARE(t.state.SnowLoads[SlopedRoof], 10.5f);
+
+        DownTo(w.List1, DriftSurcharge);
+        Alt(w.Command3D7); // the lower roof
+        QVERIFY(w.Panel3D3->isVisible());
+        TabTo(w.Text6);
+        Write(QStringLiteral("100"));
+        TabTo(w.Text4);
+        Write(QStringLiteral("6"));
+        Key(Qt::Key_Return); // Run
+        const float drift = t.state.DriftTopLoad;
+        QVERIFY(drift > 0);
+        Key(Qt::Key_Escape);
+        QVERIFY(!w.Panel3D3->isVisible());
+        QCOMPARE(t.state.DriftTopLoad, drift);
+        QVERIFY(t.dialogs.Messages().isEmpty());
+    }
+
+    // Rows are marked with the arrow keys as by clicks; Delete takes a special load back.
+    void occupancyLoads() {
+        TestApp t;
+        LiveWindow live(t.app);
+        live.show();
+        Activate(&live);
+        TabTo(live.List1);
+        DownTo(live.List1, 2);
+        QCOMPARE(t.state.UniformLiveFlags[2], int16_t(-1));
+        Alt(live.Option3D2);
+        QVERIFY(live.Option3D2->isChecked());
+        TabTo(live.List1);
+        DownTo(live.List1, 1);
+        QCOMPARE(t.state.ConcentratedLiveFlags[1], int16_t(-1));
+        QVERIFY(Rows(live.List2).size() > 3);
+        Alt(live.Command3D1); // Done
+        QVERIFY(!live.isVisible());
+
+        ImpactWindow impact(t.app);
+        impact.show();
+        Activate(&impact);
+        TabTo(impact.List1);
+        DownTo(impact.List1, 3);
+        QVERIFY(t.state.ImpactFlags[3] != 0);
+        Alt(impact.Command3D1); // Clear
+        QCOMPARE(t.state.ImpactFlags[3], int16_t(0));
+
+        SpecialWindow special(t.app);
+        special.show();
+        Activate(&special);
+        TabTo(special.List1);
+        DownTo(special.List1, 4);
+        QCOMPARE(t.state.SpecialLoadFlags[4], int16_t(-1));
+        const auto notes = Rows(special.List2).size();
+        Key(Qt::Key_Delete);
+        QCOMPARE(t.state.SpecialLoadFlags[4], int16_t(0));
+        QCOMPARE(t.state.SpecialLoadFlags[3], int16_t(-1)); // passed on the way: marked
+        QVERIFY(Rows(special.List2).size() < notes);
+    }
+
+    // The header from its panels, a load window opened and left, the report viewed, previewed
+    // and put away, printing and help from their keys.
+    void mainWindow() {
+        AllWindows all;
+        TestApp& t = all.t;
+        MainWindow& main = all.main;
+        for (QWidget* w : all.windows)
+            if (w != &main) w->close();
+        Activate(&main);
+        t.dialogs.inputs = {QStringLiteral("Warehouse 3")};
+        TabTo(main.Panel3D1);
+        Key(Qt::Key_Return);
+        QCOMPARE(t.state.ReportTitle, std::string("Warehouse 3"));
+        Alt(main.Command3D4); // Impact
+        QWidget* impact = Top("impact");
+        QVERIFY(impact->isVisible());
+        Activate(impact);
+        Alt(Find<QPushButton>(impact, "Command3D2")); // Done
+        QVERIFY(!impact->isVisible());
+        Activate(&main);
+        Alt(main.Command3D10);
+        auto* view = static_cast<ReportWindow*>(Top("VIEW"));
+        QVERIFY(view && view->isVisible());
+        QCOMPARE(view->List1->item(0)->text(), QStringLiteral("     Warehouse 3"));
+        Activate(view);
+        Alt(view->Command3D2);
+        QCOMPARE(t.dialogs.shown.back().kind, QStringLiteral("preview"));
+        QVERIFY(t.dialogs.previewPages >= 1);
+        Activate(view); // back from the preview
+        Key(Qt::Key_Escape);
+        QTRY_VERIFY(Top("VIEW") == nullptr || !Top("VIEW")->isVisible());
+        Activate(&main);
+        Key(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(t.dialogs.offeredPage.id(), QPageSize::Letter); // the print dialog, cancelled
+        Key(Qt::Key_F1);
+        QVERIFY(t.help.Window() && t.help.Window()->isVisible());
     }
 };
 
