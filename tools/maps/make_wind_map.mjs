@@ -457,14 +457,14 @@ function drawArea({ land, areas, exclude = [], special = [], labels, projection,
     if (!atLeast[s].length) continue;
     out.push(`<path d="${pathData(multiPolygonRings(atLeast[s], minArea), true)}" fill="${TINT[s]}" stroke="none"/>`);
   }
-  let spec = [];
+  let specialArea = [];
   if (special.length) {
-    spec = polygonClipping.intersection(unionAll(special.map((c) => areaPolygon(c, projection))), land);
-    out.push(`<path d="${pathData(multiPolygonRings(spec, minArea), true)}" fill="${SPECIAL_FILL}" stroke="none"/>`);
+    specialArea = polygonClipping.intersection(unionAll(special.map((c) => areaPolygon(c, projection))), land);
+    out.push(`<path d="${pathData(multiPolygonRings(specialArea, minArea), true)}" fill="${SPECIAL_FILL}" stroke="none"/>`);
   }
   if (borders) out.push(`<path d="${pathData(borders, false)}" fill="none" stroke="${STATE_STROKE}" stroke-width="0.55" stroke-linejoin="round"/>`);
-  if (spec.length) {
-    out.push(`<path d="${pathData(inlandEdges(spec, onCoast), false)}" fill="none" stroke="${SPECIAL_STROKE}" stroke-width="0.8" stroke-linejoin="round"/>`);
+  if (specialArea.length) {
+    out.push(`<path d="${pathData(inlandEdges(specialArea, onCoast), false)}" fill="none" stroke="${SPECIAL_STROKE}" stroke-width="0.8" stroke-linejoin="round"/>`);
   }
   out.push(`<path d="${landPath}" fill="none" stroke="${COAST_STROKE}" stroke-width="0.8" stroke-linejoin="round"/>`);
   for (const s of SPEEDS.slice(1)) {
