@@ -72,6 +72,19 @@ void TabTo(QWidget* control) {
     QCOMPARE(Focus(), control);
 }
 
+// The map the window's first button opens: the value typed into its box and entered with Enter.
+template <class Window, class Map>
+void EnterOnMap(Window& window, Map* (Window::*map)() const, const QString& value) {
+    Alt(window.Command3D1);
+    Map* opened = (window.*map)();
+    QVERIFY(opened);
+    Activate(opened);
+    TabTo(opened->Text1);
+    Write(value);
+    Key(Qt::Key_Return);
+    Activate(&window);
+}
+
 } // namespace
 
 class KeyboardCaseTest : public QObject {
@@ -146,15 +159,8 @@ private slots:
         WindWindow w(t.app);
         w.show();
         Activate(&w);
-        Alt(w.Command3D1);
-        WindMapDialog* map = w.WindMap();
-        QVERIFY(map);
-        Activate(map);
-        TabTo(map->Text1);
-        Write(QStringLiteral("90"));
-        Key(Qt::Key_Return);
+        EnterOnMap(w, &WindWindow::WindMap, QStringLiteral("90"));
         QCOMPARE(t.state.BaseWindSpeed, 90.0f);
-        Activate(&w);
         for (QAbstractButton* table : {w.Command3D4, w.Command3D2}) {
             Alt(table);
             DownTo(w.List1, 1);
@@ -184,15 +190,8 @@ private slots:
         SnowWindow w(t.app);
         w.show();
         Activate(&w);
-        Alt(w.Command3D1);
-        SnowMapDialog* map = w.SnowMap();
-        QVERIFY(map);
-        Activate(map);
-        TabTo(map->Text1);
-        Write(QStringLiteral("30"));
-        Key(Qt::Key_Return);
+        EnterOnMap(w, &SnowWindow::SnowMap, QStringLiteral("30"));
         QCOMPARE(t.state.GroundSnowLoad, 30.0f);
-        Activate(&w);
         Alt(w.Command3D4);
         DownTo(w.List1, 2);
         Alt(w.Command3D2);
