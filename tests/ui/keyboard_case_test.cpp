@@ -294,7 +294,11 @@ private slots:
         Key(Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(t.dialogs.offeredPage.id(), QPageSize::Letter); // the print dialog, cancelled
         Key(Qt::Key_F1);
-        QVERIFY(t.help.Window() && t.help.Window()->isVisible());
+        QWidget* help = t.help.Window();
+        QVERIFY(help && help->isVisible());
+        Activate(help);
+        Key(Qt::Key_Escape);
+        QTRY_VERIFY(t.help.Window() == nullptr || !help->isVisible());
     }
 };
 
