@@ -27,6 +27,10 @@ import { createRequire } from "node:module";
 import { feature, mesh } from "topojson-client";
 import { geoConicEqualArea } from "d3-geo";
 import polygonClipping from "polygon-clipping";
+import {
+  esc, lineRings, multiPolygonRings, num, pathData, projectGeometry, ringArea, smoothRing, snap,
+  text, unionAll,
+} from "./map_svg.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const outDir = join(here, "..", "..", "assets", "maps");
@@ -36,7 +40,6 @@ const topo = JSON.parse(readFileSync(require.resolve("us-atlas/states-10m.json")
 // ---------------------------------------------------------------------------
 // Look of the maps
 
-const FONT = "Liberation Sans";
 const BACKGROUND = "#f3f3f0";
 // sea, Canada and Mexico
 const SEA = "#e4e6e3";
@@ -46,7 +49,6 @@ const COAST_STROKE = "#303030";
 const NO_DATA = "#111111";
 // how strongly the states outside a map's own region are veiled
 const VEIL_OPACITY = 0.55;
-const TEXT = "#1e1e1e";
 
 // Ground snow load values of the zones, psf, and their colours.
 const LEVELS = [0, 5, 10, 15, 20, 25, 30, 35, 40, 50, 60, 70, 80, 90, 100];
@@ -440,32 +442,6 @@ const MAPS = [
 // ---------------------------------------------------------------------------
 // Geometry helpers
 
-const round1 = (v) => Math.round(v * 10) / 10;
-const snap = (v) => Math.round(v * 1000) / 1000;
-
-// GeoJSON (Multi)Polygon -> projected multipolygon for polygon-clipping.
-function projectGeometry(geom, projection) {
-  const polys = geom.type === "Polygon" ? [geom.coordinates] : geom.coordinates;
-  return polys.map((poly) => poly.map((ring) => ring.map((p) => projection(p).map(snap))));
-}
-
-// Chaikin corner cutting on a closed ring: turns the coarse control polygons
-// into smooth contour-like outlines.
-function smoothRing(ring, passes = 4) {
-  let pts = ring;
-  for (let k = 0; k < passes; k++) {
-    const next = [];
-    for (let i = 0; i < pts.length; i++) {
-      const a = pts[i];
-      const b = pts[(i + 1) % pts.length];
-      next.push([0.75 * a[0] + 0.25 * b[0], 0.75 * a[1] + 0.25 * b[1]]);
-      next.push([0.25 * a[0] + 0.75 * b[0], 0.25 * a[1] + 0.75 * b[1]]);
-    }
-    pts = next;
-  }
-  return pts;
-}
-
 // Control polygon in degrees -> smooth projected polygon. The edges are
 // split first so that long straight runs follow the projection's curvature.
 function zonePolygon(lonlat, projection) {
@@ -495,21 +471,6 @@ function bandOutline(line) {
 
 // Everything west of the front.
 const WEST = [...FRONT, [-130, 55], [-130, 26]];
-
-function unionAll(polys) {
-  if (polys.length === 0) return [];
-  return polygonClipping.union(...polys.map((p) => [p]));
-}
-
-function ringArea(ring) {
-  let a = 0;
-  for (let i = 0, n = ring.length; i < n; i++) {
-    const p = ring[i];
-    const q = ring[(i + 1) % n];
-    a += p[0] * q[1] - q[0] * p[1];
-  }
-  return Math.abs(a / 2);
-}
 
 // Douglas-Peucker on one ring; keeps the outline within `tol` px.
 function simplifyRing(ring, tol) {
@@ -571,67 +532,6 @@ function pointInMultiPolygon(pt, mp) {
   return false;
 }
 
-// Path data with rounded absolute positions, written as relative moves so
-// the files stay small; the rounding is done before the differences, so no
-// error builds up along a ring.
-function pathData(rings, closed) {
-  let d = "";
-  for (const ring of rings) {
-    const pts = [];
-    for (const p of ring) {
-      const q = [round1(p[0]), round1(p[1])];
-      const last = pts[pts.length - 1];
-      if (!last || last[0] !== q[0] || last[1] !== q[1]) pts.push(q);
-    }
-    if (closed && pts.length > 1) {
-      const f = pts[0];
-      const l = pts[pts.length - 1];
-      if (f[0] === l[0] && f[1] === l[1]) pts.pop();
-    }
-    if (pts.length < (closed ? 3 : 2)) continue;
-    d += `M${num(pts[0][0])} ${num(pts[0][1])}`;
-    let cmd = "";
-    for (let i = 1; i < pts.length; i++) {
-      const dx = round1(pts[i][0] - pts[i - 1][0]);
-      const dy = round1(pts[i][1] - pts[i - 1][1]);
-      d += (cmd === "l" ? "" : "l") + coordPair(dx, dy);
-      cmd = "l";
-    }
-    if (closed) d += "z";
-  }
-  return d;
-}
-
-function num(v) {
-  let s = (Math.round(v * 10) / 10).toFixed(1);
-  if (s.endsWith(".0")) s = s.slice(0, -2);
-  if (s === "-0") s = "0";
-  if (s.startsWith("0.")) s = s.slice(1);
-  else if (s.startsWith("-0.")) s = "-" + s.slice(2);
-  return s;
-}
-
-// Numbers separated by a space unless the next one starts with a minus sign.
-function coordPair(x, y) {
-  const a = num(x);
-  const b = num(y);
-  return " " + a + (b.startsWith("-") ? "" : " ") + b;
-}
-
-function multiPolygonRings(mp, minArea) {
-  const rings = [];
-  for (const poly of mp) {
-    if (ringArea(poly[0]) < minArea) continue;
-    for (const ring of poly) if (ringArea(ring) >= minArea) rings.push(ring);
-  }
-  return rings;
-}
-
-function lineRings(geom, projection) {
-  const lines = geom.type === "LineString" ? [geom.coordinates] : geom.coordinates;
-  return lines.map((line) => line.map((p) => projection(p)));
-}
-
 // Cuts polylines to a rectangle (the map frame).
 function clipLines(lines, [x0, y0, x1, y1]) {
   const inside = (p) => p[0] >= x0 && p[0] <= x1 && p[1] >= y0 && p[1] <= y1;
@@ -670,19 +570,8 @@ function clipLines(lines, [x0, y0, x1, y1]) {
   }
 }
 
-function esc(s) {
-  return s.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
-}
-
 // ---------------------------------------------------------------------------
 // Drawing pieces
-
-function text(x, y, s, { size = 11, anchor = "start", weight = "normal", fill = TEXT, style } = {}) {
-  const extra = (weight !== "normal" ? ` font-weight="${weight}"` : "") +
-    (style ? ` font-style="${style}"` : "") +
-    (anchor !== "start" ? ` text-anchor="${anchor}"` : "");
-  return `<text x="${num(x)}" y="${num(y)}" font-family="${FONT}" font-size="${size}" fill="${fill}"${extra}>${esc(s)}</text>`;
-}
 
 // Rough advance width of Liberation Sans text, enough to size label boxes.
 function textWidth(s, size, bold = false) {

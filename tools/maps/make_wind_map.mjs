@@ -23,6 +23,10 @@ import { createRequire } from "node:module";
 import { feature, mesh } from "topojson-client";
 import { geoAlbers, geoConicEqualArea } from "d3-geo";
 import polygonClipping from "polygon-clipping";
+import {
+  esc, lineRings, multiPolygonRings, num, pathData, projectGeometry, smoothRing, snap, text,
+  unionAll,
+} from "./map_svg.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const outDir = join(here, "..", "..", "assets", "maps");
@@ -38,7 +42,6 @@ const H = 576;
 // that matters is drawn below this line.
 const SAFE_BOTTOM = Math.round(H * 0.88);
 
-const FONT = "Liberation Sans";
 const BACKGROUND = "#f3f3f0";
 const SPEEDS = [70, 80, 90, 100, 110];
 // Band tints (land at or above the speed) and isotach line colours.
@@ -48,7 +51,6 @@ const SPECIAL_FILL = "#f6df4f";
 const SPECIAL_STROKE = "#9c8300";
 const STATE_STROKE = "#7a7a7a";
 const COAST_STROKE = "#303030";
-const TEXT = "#1e1e1e";
 
 // ---------------------------------------------------------------------------
 // Isotachs, longitude/latitude. Each list is the outline of the area at or
@@ -190,32 +192,6 @@ const LABELS_AK = [
 // ---------------------------------------------------------------------------
 // Geometry helpers
 
-const round1 = (v) => Math.round(v * 10) / 10;
-const snap = (v) => Math.round(v * 1000) / 1000;
-
-// GeoJSON (Multi)Polygon -> projected multipolygon for polygon-clipping.
-function projectGeometry(geom, projection) {
-  const polys = geom.type === "Polygon" ? [geom.coordinates] : geom.coordinates;
-  return polys.map((poly) => poly.map((ring) => ring.map((p) => projection(p).map(snap))));
-}
-
-// Chaikin corner cutting on a closed ring: turns the coarse control polygons
-// into smooth contour-like outlines.
-function smoothRing(ring, passes = 4) {
-  let pts = ring;
-  for (let k = 0; k < passes; k++) {
-    const next = [];
-    for (let i = 0; i < pts.length; i++) {
-      const a = pts[i];
-      const b = pts[(i + 1) % pts.length];
-      next.push([0.75 * a[0] + 0.25 * b[0], 0.75 * a[1] + 0.25 * b[1]]);
-      next.push([0.25 * a[0] + 0.75 * b[0], 0.25 * a[1] + 0.75 * b[1]]);
-    }
-    pts = next;
-  }
-  return pts;
-}
-
 // Control polygon in degrees -> smooth projected polygon. The edges are
 // split first so that long straight runs follow the projection's curvature.
 function areaPolygon(lonlat, projection) {
@@ -230,21 +206,6 @@ function areaPolygon(lonlat, projection) {
   const ring = smoothRing(dense.map((p) => projection(p))).map((p) => [snap(p[0]), snap(p[1])]);
   ring.push(ring[0]);
   return [ring];
-}
-
-function unionAll(polys) {
-  if (polys.length === 0) return [];
-  return polygonClipping.union(...polys.map((p) => [p]));
-}
-
-function ringArea(ring) {
-  let a = 0;
-  for (let i = 0, n = ring.length; i < n; i++) {
-    const p = ring[i];
-    const q = ring[(i + 1) % n];
-    a += p[0] * q[1] - q[0] * p[1];
-  }
-  return Math.abs(a / 2);
 }
 
 // Edges of the land outline (coasts and the borders with Canada and
@@ -317,80 +278,8 @@ function inlandEdges(mp, onCoast) {
   return lines;
 }
 
-// Path data with rounded absolute positions, written as relative moves so
-// the files stay small; the rounding is done before the differences, so no
-// error builds up along a ring.
-function pathData(rings, closed) {
-  let d = "";
-  for (const ring of rings) {
-    const pts = [];
-    for (const p of ring) {
-      const q = [round1(p[0]), round1(p[1])];
-      const last = pts[pts.length - 1];
-      if (!last || last[0] !== q[0] || last[1] !== q[1]) pts.push(q);
-    }
-    if (closed && pts.length > 1) {
-      const f = pts[0];
-      const l = pts[pts.length - 1];
-      if (f[0] === l[0] && f[1] === l[1]) pts.pop();
-    }
-    if (pts.length < (closed ? 3 : 2)) continue;
-    d += `M${num(pts[0][0])} ${num(pts[0][1])}`;
-    let cmd = "";
-    for (let i = 1; i < pts.length; i++) {
-      const dx = round1(pts[i][0] - pts[i - 1][0]);
-      const dy = round1(pts[i][1] - pts[i - 1][1]);
-      d += (cmd === "l" ? "" : "l") + coordPair(dx, dy);
-      cmd = "l";
-    }
-    if (closed) d += "z";
-  }
-  return d;
-}
-
-function num(v) {
-  let s = (Math.round(v * 10) / 10).toFixed(1);
-  if (s.endsWith(".0")) s = s.slice(0, -2);
-  if (s === "-0") s = "0";
-  if (s.startsWith("0.")) s = s.slice(1);
-  else if (s.startsWith("-0.")) s = "-" + s.slice(2);
-  return s;
-}
-
-// Numbers separated by a space unless the next one starts with a minus sign.
-function coordPair(x, y) {
-  const a = num(x);
-  const b = num(y);
-  return " " + a + (b.startsWith("-") ? "" : " ") + b;
-}
-
-function multiPolygonRings(mp, minArea) {
-  const rings = [];
-  for (const poly of mp) {
-    if (ringArea(poly[0]) < minArea) continue;
-    for (const ring of poly) if (ringArea(ring) >= minArea) rings.push(ring);
-  }
-  return rings;
-}
-
-function lineRings(geom, projection) {
-  const lines = geom.type === "LineString" ? [geom.coordinates] : geom.coordinates;
-  return lines.map((line) => line.map((p) => projection(p)));
-}
-
-function esc(s) {
-  return s.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
-}
-
 // ---------------------------------------------------------------------------
 // Drawing pieces
-
-function text(x, y, s, { size = 11, anchor = "start", weight = "normal", fill = TEXT, style } = {}) {
-  const extra = (weight !== "normal" ? ` font-weight="${weight}"` : "") +
-    (style ? ` font-style="${style}"` : "") +
-    (anchor !== "start" ? ` text-anchor="${anchor}"` : "");
-  return `<text x="${num(x)}" y="${num(y)}" font-family="${FONT}" font-size="${size}" fill="${fill}"${extra}>${esc(s)}</text>`;
-}
 
 // Rough advance width of Liberation Sans text, enough to size label boxes.
 function textWidth(s, size) {
