@@ -1,7 +1,8 @@
 #pragma once
 
-// What a calculation hands back to its window: the message texts to show, in order, and whether
-// it stopped (a check failed or a run-time fault ended it) before it finished.
+// What a calculation hands back to its window: the message texts to show, in order, whether it
+// stopped (a check failed or a run-time fault ended it) before it finished, and the notes its
+// window's result list shows beside the results (no message box).
 
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@ namespace corvane {
 struct Outcome {
     std::vector<std::string> messages;
     bool stopped = false;
+    std::vector<std::string> notes;
 
     Outcome& Stop(std::string message) {
         messages.push_back(std::move(message));

@@ -2,7 +2,10 @@
 
 #include "state/numbers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace corvane {
@@ -53,12 +56,64 @@ bool In(float v, double low, double high) {
     return v >= static_cast<float>(low) && v <= static_cast<float>(high);
 }
 
+// A value rounded to 6 significant digits: a quotient of typed decimals that equals a table's
+// edge in decimal (12.6 / 8.4 = 1.5) is that edge, not the single next to it.
+double Significant6(double v) {
+    if (v == 0 || !std::isfinite(v)) return v;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.5e", v);
+    return std::strtod(buf, nullptr);
+}
+
 float Ratio(double a, double b) {
-    return StoreSingle(Divide(a, b));
+    return StoreSingle(Significant6(Divide(a, b))) + 0.0f;
+}
+
+// A coefficient worked out from a ratio, rounded to the millionth, so that 1.5 r - 0.3 at
+// r = 0.2 is 0 and not the single's error.
+float Coefficient(double c) {
+    return StoreSingle(std::round(c * 1e6) / 1e6) + 0.0f;
 }
 
 std::string Number(float v) {
     return PlainNumber(v);
+}
+
+// One range of a code table's ratio, as the table writes it. Both ends belong to it, but for a
+// "below" range, whose upper end starts the next range.
+struct Range {
+    double low, high;
+    const char* text;
+    bool below = false;
+
+    bool Holds(float v) const {
+        return v >= static_cast<float>(low) &&
+               (below ? v < static_cast<float>(high) : v <= static_cast<float>(high));
+    }
+};
+
+// Where a ratio falls in a table's ranges (listed from the smallest): in range `low` (= `high`),
+// in the gap between the neighbouring ranges `low` and `high`, or (nothing) in none.
+struct Place {
+    int low, high;
+    bool InGap() const { return low != high; }
+};
+
+std::optional<Place> Locate(float v, const std::vector<Range>& ranges) {
+    for (int i = 0; i < static_cast<int>(ranges.size()); ++i)
+        if (ranges[i].Holds(v)) return Place{i, i};
+    for (int i = 0; i + 1 < static_cast<int>(ranges.size()); ++i)
+        if (v > static_cast<float>(ranges[i].high) && v < static_cast<float>(ranges[i + 1].low))
+            return Place{i, i + 1};
+    return std::nullopt;
+}
+
+// The code gives no coefficient between two of its ranges: the larger of the two neighbours'
+// is taken, and the result list says so.
+std::string GapNote(const std::string& name, float v, const std::vector<Range>& ranges,
+                    const Place& at) {
+    return name + " = " + Number(v) + " lies between the code's ranges " + ranges[at.low].text +
+           " and " + ranges[at.high].text + ": the larger coefficient is used.";
 }
 
 // What each structure type writes: its pressures, in order, and its stored inputs by box.
@@ -107,20 +162,50 @@ bool IsStructure(int type) {
     return type >= 1 && type <= WindStructureCount;
 }
 
+// The boxes a structure type reads as heights above ground and as plan dimensions L and B; the
+// other boxes it uses (areas, diameters, D, W) are checked by the type itself, and boxes it
+// hides are not read at all.
+struct Uses {
+    bool h1, h2, l, b;
+};
+
+Uses DimensionsUsed(int type, int16_t sub) {
+    switch (type) {
+    case WallStructure:
+        return {true, true, true, true};
+    case RoofStructure:
+    case MonoslopeStructure:
+        return {true, false, true, true};
+    case ArchedRoofStructure:
+        return {true, sub == 1, true, false};
+    case ChimneyStructure:
+    case TowerStructure:
+        return {true, false, false, false};
+    case SolidSignStructure:
+    case OpenSignStructure:
+        return {true, true, false, false};
+    default:
+        return {false, false, false, false};
+    }
+}
+
 // One run of the calculation for one structure type.
 class Run {
 public:
     Run(const CalcState& s, Outcome& out) : s_(s), out_(out) {}
 
-    // Exposure, importance and speed chosen; no height or plan dimension below 0 (the four
-    // boxes are tested whatever the type shows).
-    void CommonChecks(const Dims& d) const {
+    // Exposure, importance and a speed of the code's table chosen; no height or plan dimension
+    // of the type below 0.
+    void CommonChecks(int type, int16_t sub, const Dims& d) const {
         if (s_.WindExposure != 1 && s_.WindExposure != 2)
             Refuse("PLEASE SELECT EXPOSURE CLASSIFICATION");
         if (s_.WindImportance <= 0) Refuse("PLEASE SELECT STRUCTURE IMPORTANCE");
         if (s_.BaseWindSpeed == 0) Refuse("PLEASE SELECT WIND SPEED");
-        if (d.h1 < 0 || d.h2 < 0) Refuse("H1 OR H2 IS LESS THAN 0!");
-        if (d.l < 0 || d.b < 0) Refuse("L OR B IS LESS THAN 0!");
+        std::string message;
+        if (!VelocityPressure(s_, 0, message)) Refuse(message); // no column for the speed
+        const Uses u = DimensionsUsed(type, sub);
+        if ((u.h1 && d.h1 < 0) || (u.h2 && d.h2 < 0)) Refuse("H1 OR H2 IS LESS THAN 0!");
+        if ((u.l && d.l < 0) || (u.b && d.b < 0)) Refuse("L OR B IS LESS THAN 0!");
     }
 
     // The pressures of the type, in the order of its result fields.
@@ -148,19 +233,11 @@ public:
     }
 
 private:
-    // q at H1, then at H2. A height above 400 ft ends the lookup with its message (after one at
-    // H1, H2 is not looked up either); a speed without a column has no pressure at all.
-    void LookUp(float h1, float h2) {
-        q1_ = q2_ = std::nullopt;
+    // q at a height the pressures need. A height above 400 ft stops the calculation at once.
+    float Q(float height) const {
         std::string message;
-        q1_ = VelocityPressure(s_, h1, message);
-        if (q1_) q2_ = VelocityPressure(s_, h2, message);
-        if (!message.empty()) out_.messages.push_back(message);
-    }
-    // A velocity pressure the pressures need; without it the calculation stops (its message
-    // was shown by the lookup).
-    static float Need(const std::optional<float>& q) {
-        if (!q) Refuse();
+        const std::optional<float> q = VelocityPressure(s_, height, message);
+        if (!q) Refuse(message);
         return *q;
     }
     float P(float q, float c) const {
@@ -168,24 +245,37 @@ private:
                            std::pow(static_cast<double>(s_.WindImportance), 2) *
                            static_cast<double>(c));
     }
+    // The place of a ratio in a table's ranges; a ratio in none is refused with the table's
+    // message, one between two ranges is noted.
+    Place Find(const std::string& name, float v, const std::vector<Range>& ranges,
+               const char* outside) {
+        const std::optional<Place> at = Locate(v, ranges);
+        if (!at) Refuse(outside);
+        if (at->InGap()) out_.notes.push_back(GapNote(name, v, ranges, *at));
+        return *at;
+    }
+    // The coefficient of a place: the range's, or the larger of the two neighbours'.
+    template <typename F> static float Larger(const Place& at, F coefficient) {
+        return std::max(coefficient(at.low), coefficient(at.high));
+    }
 
     std::vector<float> Wall(const Dims& d) {
         if (d.h1 >= d.h2) Refuse("H2 must be greater than H1!");
-        const float c1 = d.b == 0 ? 0.0f : 0.8f;  // windward
-        const float c2 = d.l == 0 ? 0.0f : -0.7f; // side walls
-        float c3 = 0;                             // leeward, by L / B
-        if (d.l != 0 && d.b != 0) {
-            const float r = Ratio(d.l, d.b);
-            c3 = r <= 1 ? -0.5f : r < 4 ? -0.3f : -0.2f;
-        }
-        LookUp(d.h1, d.h2);
-        const float q1 = Need(q1_), q2 = Need(q2_);
+        if (d.l <= 0 || d.b <= 0) Refuse("ENTER A VALUE FOR L AND B!");
+        const float c1 = 0.8f;  // windward
+        const float c2 = -0.7f; // side walls
+        const float r = Ratio(d.l, d.b);
+        const float c3 = r <= 1 ? -0.5f : r < 4 ? -0.3f : -0.2f; // leeward, by L / B
+        const float q1 = Q(d.h1), q2 = Q(d.h2);
         return {P(q1, c1), P(q2, c1), P(q1, c2), P(q2, c2), P(q1, c3), P(q2, c3)};
     }
 
     std::vector<float> Roof(const Dims& d) {
         if (d.l <= 0 || d.b <= 0) Refuse("ENTER A VALUE FOR L AND B!");
         const float h = d.h1, a = d.a;
+        if (a > 90)
+            Refuse("The roof slope a = " + Number(a) +
+                   " deg. is above 90 deg.: enter the slope of the roof in degrees.");
         const float c2 = -0.7f; // lee side, wind normal to the ridge
         const float s = Ratio(h, d.l);
         const int column = s <= 0.3f ? 0 : s <= 1.5f ? 1 : 2;
@@ -203,65 +293,71 @@ private:
         for (const Row& r : rows)
             if (In(a, r.low, r.high)) c1 = r.c[column];
         if (In(a, 40.1, 60)) c1 = s < 1.5f ? 0.5f : 0.2f;
-        if (a > 60) c1 = StoreSingle(0.01 * a);
+        if (a > 60) c1 = Coefficient(0.01 * a);
         if (!c1)
             Refuse("The roof slope a = " + Number(a) +
                    " deg. lies in none of the slope ranges of the code's table (0 to 9.9, 10 to "
                    "15, 15.1 to 20, 20.1 to 30, 30.1 to 40, 40.1 to 60, above 60 deg.).");
         // Wind parallel to the ridge.
         const float c3 = Ratio(h, d.b) < 2.5f || Ratio(h, d.l) < 2.5f ? -0.7f : -0.8f;
-        LookUp(d.h1, d.h2);
-        const float q1 = Need(q1_);
+        const float q1 = Q(d.h1);
         return {P(q1, *c1), P(q1, c2), P(q1, c3)};
     }
 
     std::vector<float> ArchedRoof(const Dims& d, int16_t sub) {
         if (d.l <= 0) Refuse("ENTER A VALUE FOR L!");
-        float c1, c2, c3 = -0.5f;
+        float c1, c2, c3 = -0.5f, q;
         if (sub == 1) { // on an elevated structure: rise H2 - H1 over the span
+            if (d.h2 <= d.h1)
+                Refuse("H2, the height of the crown above ground, must be greater than H1, the "
+                       "height of the springing line!");
             const float r = Ratio(static_cast<double>(d.h2) - d.h1, d.l);
-            if (r > 0 && r < 0.2f)
+            if (r > 0.6f)
+                Refuse("The rise of the arch over its span, (H2 - H1) / L = " + Number(r) +
+                       ", is above 0.6: outside the code's scope for arched roofs.");
+            if (r < 0.2f)
                 c1 = -0.9f;
-            else if (r >= 0.2f && r < 0.3f)
-                c1 = StoreSingle(1.5 * r - 0.3);
+            else if (r < 0.3f)
+                c1 = Coefficient(1.5 * r - 0.3);
             else
-                c1 = StoreSingle(2.75 * r - 0.7);
-            c2 = StoreSingle(-0.7 - r);
+                c1 = Coefficient(2.75 * r - 0.7);
+            c2 = Coefficient(-0.7 - r);
+            q = Q(d.h2); // at the crown
         } else if (sub == 2) { // springing from the ground: rise H over the span
             const float r = Ratio(d.h1, d.l);
             if (!(r > 0 && r <= 0.6f))
                 Refuse("H/L RATIO OUSIDE SCOPE OF BOCA, MUST BE LESS THAN .6");
-            c1 = StoreSingle(1.4 * r);
-            c2 = StoreSingle(-0.7 - r);
+            c1 = Coefficient(1.4 * r);
+            c2 = Coefficient(-0.7 - r);
+            q = Q(d.h1);
         } else {
             Refuse("Pick Roof Elevated or Roof Directly on Ground in the Sub Menu first.");
         }
-        LookUp(d.h1, d.h2);
-        // The elevated roof takes q at the crown, the one on the ground q at its rise.
-        const float q = sub == 1 ? Need(q2_) : Need(q1_);
         return {P(q, c1), P(q, c2), P(q, c3)};
     }
 
     std::vector<float> Monoslope(const Dims& d) {
         if (d.l <= 0 || d.b <= 0) Refuse("ENTER A VALUE FOR B AND L!");
-        const float r = Ratio(d.l, d.b);
+        if (d.a < 0)
+            Refuse("The roof angle a = " + Number(d.a) +
+                   " deg. is below 0: the code's table for monoslope roofs covers 0 to 30 deg.");
         static const double angles[][2] = {{0, 10}, {10.1, 15}, {15.1, 20}, {20.1, 25}, {25.1, 30}};
-        static const double ratios[][2] = {{3.1, 5},    {2.1, 3},     {1.1, 2}, {0.6, 1.0},
-                                           {0.34, 0.5}, {0.21, 0.33}, {0, 0.2}};
-        static const float c[5][7] = {{0.2f, 0.25f, 0.3f, 0.45f, 0.55f, 0.7f, 0.75f},
-                                      {0.35f, 0.45f, 0.5f, 0.7f, 0.85f, 0.9f, 0.85f},
-                                      {0.5f, 0.6f, 0.75f, 0.9f, 1.0f, 0.95f, 0.9f},
-                                      {0.7f, 0.8f, 0.95f, 1.15f, 1.1f, 1.05f, 0.95f},
-                                      {0.9f, 1.0f, 1.2f, 1.3f, 1.2f, 1.1f, 1.0f}};
-        int row = -1, column = -1;
+        static const std::vector<Range> ratios = {
+            {0, 0.2, "0 to 0.2"},     {0.21, 0.33, "0.21 to 0.33"}, {0.34, 0.5, "0.34 to 0.5"},
+            {0.6, 1.0, "0.6 to 1.0"}, {1.1, 2, "1.1 to 2"},         {2.1, 3, "2.1 to 3"},
+            {3.1, 5, "3.1 to 5"}};
+        static const float c[5][7] = {{0.75f, 0.7f, 0.55f, 0.45f, 0.3f, 0.25f, 0.2f},
+                                      {0.85f, 0.9f, 0.85f, 0.7f, 0.5f, 0.45f, 0.35f},
+                                      {0.9f, 0.95f, 1.0f, 0.9f, 0.75f, 0.6f, 0.5f},
+                                      {0.95f, 1.05f, 1.1f, 1.15f, 0.95f, 0.8f, 0.7f},
+                                      {1.0f, 1.1f, 1.2f, 1.3f, 1.2f, 1.0f, 0.9f}};
+        int row = -1;
         for (int i = 0; i < 5 && row < 0; ++i)
             if (In(d.a, angles[i][0], angles[i][1])) row = i;
         if (row < 0) Refuse("30 DEG IS MAX BOCA ANGLE");
-        for (int j = 0; j < 7 && column < 0; ++j) // from the largest ratio down
-            if (In(r, ratios[j][0], ratios[j][1])) column = j;
-        if (column < 0) Refuse("L/B OUTSIDE BOCA RANGE");
-        LookUp(d.h1, d.h2);
-        return {P(Need(q1_), c[row][column])};
+        const Place at = Find("L/B", Ratio(d.l, d.b), ratios, "L/B OUTSIDE BOCA RANGE");
+        const float c1 = Larger(at, [&](int j) { return c[row][j]; });
+        return {P(Q(d.h1), c1)};
     }
 
     std::vector<float> Chimney(const Dims& d, int16_t sub) {
@@ -270,71 +366,60 @@ private:
         if (sub < 1 || sub > 3)
             Refuse("Pick the base (square, hexagonal or octagonal, round) in the Sub Menu "
                    "first.");
-        // A round base chooses its coefficients by D sqrt(q): q is looked up first.
-        if (sub == 3) LookUp(d.h1, d.h2);
-        const float r = Ratio(d.h1, dim);
-        int column = -1;
-        if (In(r, 0, 1))
-            column = 0;
-        else if (In(r, 1.1, 7))
-            column = 1;
-        else if (In(r, 7.1, 25))
-            column = 2;
-        if (column < 0) Refuse("H/D IS OUTSIDE BOCA RANGE");
+        const float q1 = Q(d.h1); // a round base chooses its coefficients by D sqrt(q)
+        static const std::vector<Range> ratios = {
+            {0, 1, "0 to 1"}, {1.1, 7, "1.1 to 7"}, {7.1, 25, "7.1 to 25"}};
+        const Place at = Find("H/D", Ratio(d.h1, dim), ratios, "H/D IS OUTSIDE BOCA RANGE");
         static const float squareNormal[] = {1.3f, 1.4f, 2.0f},
                            squareDiagonal[] = {1.0f, 1.1f, 1.5f}, polygonal[] = {1.0f, 1.2f, 1.4f},
                            roundRough[] = {0.7f, 0.8f, 0.9f}, roundSmooth[] = {0.7f, 0.8f, 1.2f};
-        float c1 = 0, c2 = 0; // only the square base has a diagonal coefficient
+        const float* normal = squareNormal;
+        const float* diagonal = nullptr; // only the square base has a diagonal coefficient
         if (sub == 1) {
-            c1 = squareNormal[column];
-            c2 = squareDiagonal[column];
+            diagonal = squareDiagonal;
         } else if (sub == 2) {
-            c1 = polygonal[column];
+            normal = polygonal;
         } else {
-            const float x = StoreSingle(dim * std::pow(static_cast<double>(Need(q1_)), 0.5));
-            c1 = x > 2.5f ? roundRough[column] : roundSmooth[column];
+            const float x = StoreSingle(dim * std::pow(static_cast<double>(q1), 0.5));
+            normal = x > 2.5f ? roundRough : roundSmooth;
         }
-        if (sub != 3) LookUp(d.h1, d.h2);
-        const float q1 = Need(q1_);
+        const float c1 = Larger(at, [&](int j) { return normal[j]; });
+        const float c2 = diagonal ? Larger(at, [&](int j) { return diagonal[j]; }) : 0.0f;
         return {P(q1, c1), P(q1, c2)};
     }
 
     std::vector<float> Tower(const Dims& d, int16_t sub, int16_t members) {
         const float gross = d.h2, solid = d.l;
         if (solid <= 0 || gross <= 0) Refuse("ENTER A VALUE FOR SOLID AND GROSS AREA!");
+        if (sub != 1 && sub != 2) Refuse("Pick the base (square or triangular) in the Sub Menu first.");
         const float phi = Ratio(solid, gross); // solidity ratio
-        std::optional<float> c1;
-        if (sub == 1) {
-            if (phi < 0.025f)
-                c1 = 4.0f;
-            else if (In(phi, 0.025, 0.44))
-                c1 = StoreSingle(4.1 - 5.2 * phi);
-            else if (In(phi, 0.45, 0.69))
-                c1 = 1.8f;
-            else if (In(phi, 0.7, 1.0))
-                c1 = StoreSingle(1.3 + 0.7 * phi);
-        } else if (sub == 2) {
-            if (phi < 0.025f)
-                c1 = 3.6f;
-            else if (In(phi, 0.025, 0.44))
-                c1 = StoreSingle(3.7 - 4.5 * phi);
-            else if (In(phi, 0.45, 0.69))
-                c1 = 1.7f;
-            else if (In(phi, 0.7, 1.0))
-                c1 = StoreSingle(1.0 + phi);
-        } else {
-            Refuse("Pick the base (square or triangular) in the Sub Menu first.");
-        }
-        if (!c1) Refuse("RATIO OF SOLID AREA/GROSS AREA IS OUTSIDE OF BOCA RANGE");
+        static const std::vector<Range> ratios = {{0, 0.025, "below 0.025", true},
+                                                  {0.025, 0.44, "0.025 to 0.44"},
+                                                  {0.45, 0.69, "0.45 to 0.69"},
+                                                  {0.7, 1.0, "0.7 to 1.0"}};
+        const Place at = Find("Solid area / gross area", phi, ratios,
+                              "RATIO OF SOLID AREA/GROSS AREA IS OUTSIDE OF BOCA RANGE");
+        float c1 = Larger(at, [&](int row) {
+            const bool square = sub == 1;
+            switch (row) {
+            case 0:
+                return square ? 4.0f : 3.6f;
+            case 1:
+                return Coefficient(square ? 4.1 - 5.2 * phi : 3.7 - 4.5 * phi);
+            case 2:
+                return square ? 1.8f : 1.7f;
+            default:
+                return Coefficient(square ? 1.3 + 0.7 * phi : 1.0 + phi);
+            }
+        });
         if (members == 2) { // round members
             if (phi < 0.29f)
-                c1 = StoreSingle(0.67 * *c1);
+                c1 = Coefficient(0.67 * c1);
             else if (In(phi, 0.29, 0.79))
-                c1 = StoreSingle((0.67 * phi + 0.47) * *c1);
+                c1 = Coefficient((0.67 * phi + 0.47) * c1);
         }
         // The gross area sits in the H2 box; it is no height to look up.
-        LookUp(d.h1, 0);
-        return {P(Need(q1_), *c1)};
+        return {P(Q(d.h1), c1)};
     }
 
     std::vector<float> SolidSign(const Dims& d) {
@@ -343,83 +428,62 @@ private:
         const float height = StoreSingle(static_cast<double>(d.h2) - d.h1);
         // A sign whose top is not above its bottom has no height to take a coefficient from.
         if (height <= 0) Refuse("H2 must be greater than H1!");
-        struct Band {
-            double low, high;
-            float c;
-        };
-        const bool atGround = d.h1 <= StoreSingle(0.25 * height);
-        std::optional<float> c1;
-        if (atGround) {
-            const float r1 = Ratio(height, w);
-            static const Band bands[] = {{3.1, 5, 1.3f},
-                                         {5.1, 8, 1.4f},
-                                         {8.1, 10, 1.5f},
-                                         {10.1, 20, 1.75f},
-                                         {20.1, 30, 1.85f}};
-            if (r1 <= 3) c1 = 1.2f;
-            for (const Band& b : bands)
-                if (In(r1, b.low, b.high)) c1 = b.c;
-            if (r1 > 30) c1 = 2.0f;
-            if (!c1)
-                Refuse("The ratio of sign height to width, " + Number(r1) +
-                       ", lies between the ranges of the code's table for signs at ground level "
-                       "(at most 3, 3.1 to 5, 5.1 to 8, 8.1 to 10, 10.1 to 20, 20.1 to 30, "
-                       "above 30).");
+        float c1;
+        if (d.h1 <= StoreSingle(0.25 * height)) { // at ground level
+            static const std::vector<Range> ratios = {
+                {0, 3, "up to 3"},         {3.1, 5, "3.1 to 5"},   {5.1, 8, "5.1 to 8"},
+                {8.1, 10, "8.1 to 10"},    {10.1, 20, "10.1 to 20"}, {20.1, 30, "20.1 to 30"},
+                {30, INFINITY, "above 30"}};
+            static const float c[] = {1.2f, 1.3f, 1.4f, 1.5f, 1.75f, 1.85f, 2.0f};
+            const Place at = Find("Sign height / width", Ratio(height, w), ratios,
+                                  "SIGN HEIGHT / WIDTH IS OUTSIDE BOCA RANGE");
+            c1 = Larger(at, [&](int j) { return c[j]; });
         } else {
+            static const std::vector<Range> ratios = {
+                {0, 6, "up to 6"},          {6.1, 10, "6.1 to 10"},   {10.1, 16, "10.1 to 16"},
+                {16.1, 20, "16.1 to 20"},   {20.1, 40, "20.1 to 40"}, {40.1, 60, "40.1 to 60"},
+                {60, INFINITY, "above 60"}};
+            static const float c[] = {1.2f, 1.3f, 1.4f, 1.5f, 1.75f, 1.85f, 2.0f};
             const float r2 = height >= w ? Ratio(height, w) : Ratio(w, height);
-            static const Band bands[] = {{6.1, 10, 1.3f},
-                                         {10.1, 16, 1.4f},
-                                         {16.1, 20, 1.5f},
-                                         {20.1, 40, 1.75f},
-                                         {40.1, 60, 1.85f}};
-            if (r2 <= 6) c1 = 1.2f;
-            for (const Band& b : bands)
-                if (In(r2, b.low, b.high)) c1 = b.c;
-            if (r2 > 60) c1 = 2.0f;
-            if (!c1)
-                Refuse("The ratio of the larger to the smaller of sign height and width, " +
-                       Number(r2) +
-                       ", lies between the ranges of the code's table for signs above ground "
-                       "(at most 6, 6.1 to 10, 10.1 to 16, 16.1 to 20, 20.1 to 40, 40.1 to 60, "
-                       "above 60).");
+            const Place at =
+                Find("Larger / smaller of sign height and width", r2, ratios,
+                     "SIGN HEIGHT / WIDTH IS OUTSIDE BOCA RANGE");
+            c1 = Larger(at, [&](int j) { return c[j]; });
         }
-        LookUp(d.h1, d.h2);
-        return {P(Need(q1_), *c1), P(Need(q2_), *c1)};
+        return {P(Q(d.h1), c1), P(Q(d.h2), c1)};
     }
 
     std::vector<float> OpenSign(const Dims& d, int16_t sub) {
         const float gross = d.l, solid = d.b, dia = d.a;
         if (gross <= 0 || solid <= 0) Refuse("ENTER A VALUE FOR SOLID AND GROSS AREA!");
         if (sub != 1 && sub != 2) Refuse("Pick ROUND MEMBERS or FLAT MEMBERS first.");
+        if (d.h2 <= d.h1) Refuse("H2 must be greater than H1!");
         if (sub == 1 && dia < 0) Refuse("THE DIAMETER OF THE ROUND MEMBERS IS LESS THAN 0!");
+        if (sub == 1 && dia == 0) Refuse("ENTER A VALUE FOR THE DIAMETER OF THE ROUND MEMBERS!");
         const float phi = Ratio(solid, gross);
-        LookUp(d.h1, d.h2);
-        int row = -1;
-        if (phi < 0.1f)
-            row = 0;
-        else if (In(phi, 0.1, 0.29))
-            row = 1;
-        else if (In(phi, 0.3, 0.7))
-            row = 2;
-        if (row < 0) Refuse("RATIO OF SOLID TO GROSS AREA IS OUTSIDE BOCA RANGE");
-        const float q1 = Need(q1_), q2 = Need(q2_);
+        const float q1 = Q(d.h1), q2 = Q(d.h2);
+        static const std::vector<Range> ratios = {
+            {0, 0.1, "below 0.1", true}, {0.1, 0.29, "0.1 to 0.29"}, {0.3, 0.7, "0.3 to 0.7"}};
+        const Place at = Find("Solid area / gross area", phi, ratios,
+                              "RATIO OF SOLID TO GROSS AREA IS OUTSIDE BOCA RANGE");
         float c1, c2;
         if (sub == 1) { // round members, by D sqrt(q): the top first, then the bottom
             static const float thin[] = {1.2f, 1.3f, 1.5f}, thick[] = {0.8f, 0.9f, 1.1f};
             const float t = StoreSingle(dia * std::pow(static_cast<double>(q2), 0.5));
             const float b = StoreSingle(dia * std::pow(static_cast<double>(q1), 0.5));
-            c2 = t <= 2.5f ? thin[row] : thick[row];
-            c1 = b <= 2.5f ? thin[row] : thick[row];
+            const float* top = t <= 2.5f ? thin : thick;
+            const float* bottom = b <= 2.5f ? thin : thick;
+            c2 = Larger(at, [&](int j) { return top[j]; });
+            c1 = Larger(at, [&](int j) { return bottom[j]; });
         } else { // flat members
             static const float flat[] = {2.0f, 1.8f, 1.6f};
-            c1 = c2 = flat[row];
+            c1 = c2 = Larger(at, [&](int j) { return flat[j]; });
         }
         return {P(q1, c1), P(q2, c2)};
     }
 
     const CalcState& s_;
     Outcome& out_;
-    std::optional<float> q1_, q2_;
 };
 
 // Calculates one type into the state: its pressures and the inputs they came from, together.
@@ -427,7 +491,7 @@ Outcome CalculateType(CalcState& s, int type, const Dims& d, int16_t sub, int16_
     Outcome out;
     try {
         Run run(s, out);
-        run.CommonChecks(d);
+        run.CommonChecks(type, sub, d);
         const std::vector<float> p = run.Branch(type, d, sub, members);
         const TypeFields& f = Fields(type);
         for (size_t i = 0; i < f.results.size(); ++i)
@@ -444,6 +508,26 @@ Outcome CalculateType(CalcState& s, int type, const Dims& d, int16_t sub, int16_
         out.Stop(fault.what());
     }
     return out;
+}
+
+// The boxes a type reads, by box (Text1 ... Text5).
+std::array<bool, 5> BoxesUsed(int type, int16_t sub) {
+    if (!IsStructure(type)) return {};
+    std::array<bool, 5> used;
+    for (int i = 0; i < 5; ++i)
+        used[i] = Fields(type).inputs[i] != nullptr;
+    if (type == ArchedRoofStructure && sub == 2) used[1] = false; // no crown height
+    if (type == OpenSignStructure && sub == 2) used[4] = false;   // flat members: no diameter
+    return used;
+}
+
+// What a type was last calculated with, as the boxes held it.
+Dims StoredDims(const CalcState& s, int type) {
+    Dims d;
+    float* boxes[] = {&d.h1, &d.h2, &d.l, &d.b, &d.a};
+    for (int i = 0; i < 5; ++i)
+        if (Fields(type).inputs[i]) *boxes[i] = s.*Fields(type).inputs[i];
+    return d;
 }
 
 bool Calculated(const CalcState& s, int type) {
@@ -479,15 +563,17 @@ std::optional<float> VelocityPressure(const CalcState& s, float height, std::str
 }
 
 Outcome CalculateWindPressures(CalcState& s, const WindInputs& in) {
+    const int type = IsStructure(in.structureType) ? in.structureType : 0;
+    // Only the boxes the type shows are read: a hidden box may hold anything left from another.
+    const std::array<bool, 5> used = BoxesUsed(type, in.subOption);
     Dims d;
     try {
         float* boxes[] = {&d.h1, &d.h2, &d.l, &d.b, &d.a};
         for (int i = 0; i < 5; ++i)
-            *boxes[i] = StoreSingle(ReadLeadingNumber(in.boxes[i]));
+            if (used[i]) *boxes[i] = StoreSingle(ReadLeadingNumber(in.boxes[i])) + 0.0f; // "-0"
     } catch (const RuntimeFault& fault) {
         return Outcome{}.Stop(fault.what());
     }
-    const int type = IsStructure(in.structureType) ? in.structureType : 0;
     return CalculateType(s, type, d, in.subOption, s.TowerMemberKind);
 }
 
@@ -496,12 +582,8 @@ std::vector<std::string> WindInputsChanged(CalcState& s) {
     for (int type = 1; type <= WindStructureCount; ++type) {
         if (!Calculated(s, type)) continue;
         const TypeFields& f = Fields(type);
-        Dims d;
-        float* boxes[] = {&d.h1, &d.h2, &d.l, &d.b, &d.a};
-        for (int i = 0; i < 5; ++i)
-            if (f.inputs[i]) *boxes[i] = s.*f.inputs[i];
         const int16_t sub = f.kind ? s.*f.kind : 0;
-        const Outcome o = CalculateType(s, type, d, sub, s.TowerInputMemberKind);
+        const Outcome o = CalculateType(s, type, StoredDims(s, type), sub, s.TowerInputMemberKind);
         if (!o.stopped) continue;
         for (auto field : f.results)
             s.*field = 0;
@@ -509,6 +591,19 @@ std::vector<std::string> WindInputsChanged(CalcState& s) {
                           (o.messages.empty() ? std::string() : o.messages.back()));
     }
     return cleared;
+}
+
+std::vector<std::string> WindTableNotes(const CalcState& s) {
+    std::vector<std::string> notes;
+    CalcState copy = s; // worked out again only to hear what the tables said
+    for (int type = 1; type <= WindStructureCount; ++type) {
+        if (!Calculated(s, type)) continue;
+        const TypeFields& f = Fields(type);
+        const Outcome o = CalculateType(copy, type, StoredDims(s, type),
+                                        f.kind ? s.*f.kind : int16_t{0}, s.TowerInputMemberKind);
+        if (!o.stopped) notes.insert(notes.end(), o.notes.begin(), o.notes.end());
+    }
+    return notes;
 }
 
 Outcome AcceptWindSpeed(CalcState& s, std::string_view text) {

@@ -58,6 +58,10 @@ std::optional<float> VelocityPressure(const CalcState& s, float height, std::str
 // pressures cleared. Returns one line for each type cleared, saying why.
 std::vector<std::string> WindInputsChanged(CalcState& s);
 
+// The result list's notes for the types calculated: where a ratio fell between two ranges of a
+// code table and the larger of the neighbouring coefficients was taken, one line per type.
+std::vector<std::string> WindTableNotes(const CalcState& s);
+
 // The wind speed map's OK: the basic wind speed is the number the text begins with (0 for a
 // text without one, which the calculation then refuses). Any speed is stored as typed; the
 // calculation says when the code's table has no column for it.

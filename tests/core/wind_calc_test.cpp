@@ -37,6 +37,14 @@ void ExpectOnly(const Outcome& out, const std::string& message) {
     EXPECT_EQ(out.messages, std::vector<std::string>{message});
 }
 
+// Whether any wind pressure or stored input is set.
+bool Calculated(const CalcState& s) {
+    for (int16_t type = 1; type <= WindStructureCount; ++type)
+        for (const auto& v : StoredWindInputs(s, type))
+            if (v && *v != 0) return true;
+    return false;
+}
+
 void ExpectDone(const Outcome& out) {
     EXPECT_FALSE(out.stopped);
     EXPECT_TRUE(out.messages.empty()) << out.messages.front();
@@ -83,32 +91,33 @@ TEST(VelocityPressure, BandsTakeTheirLowerEdgeAndStopAbove400Feet) {
 // --- common checks --------------------------------------------------------------------------
 
 TEST(CalculateWindPressures, CommonChecksInOrder) {
+    const int16_t wall = WallStructure;
     struct Row {
         int16_t exposure;
         float speed, importance;
+        int16_t type;
         std::array<std::string, 5> boxes;
         const char* message;
     } rows[] = {
-        {0, 0, 0, {"10", "30", "100", "50", ""}, "PLEASE SELECT EXPOSURE CLASSIFICATION"},
-        {1, 0, 0, {"10", "30", "100", "50", ""}, "PLEASE SELECT STRUCTURE IMPORTANCE"},
-        {2, 0, 1, {"-1", "-1", "-1", "50", ""}, "PLEASE SELECT WIND SPEED"},
-        {2, 90, 1, {"10", "-0.5", "-1", "50", ""}, "H1 OR H2 IS LESS THAN 0!"},
-        {2, 90, 1, {"10", "30", "100", "-50", ""}, "L OR B IS LESS THAN 0!"},
-        {2, 90, 1, {"10", "30", "100", "50", ""}, "PLEASE SELECT A STRUCTURE TYPE"},
-        {2, 90, 1, {"1e39", "30", "100", "50", ""}, "Overflow"},
+        {0, 0, 0, wall, {"10", "30", "100", "50", ""}, "PLEASE SELECT EXPOSURE CLASSIFICATION"},
+        {1, 0, 0, wall, {"10", "30", "100", "50", ""}, "PLEASE SELECT STRUCTURE IMPORTANCE"},
+        {2, 0, 1, wall, {"-1", "-1", "-1", "50", ""}, "PLEASE SELECT WIND SPEED"},
+        {2, 85, 1, wall, {"10", "5", "-1", "50", ""},
+         "The code's table has no velocity pressure for a basic wind speed of 85 mph: pick 70, "
+         "80, 90, 100 or 110 mph with Wind Speed."},
+        {2, 90, 1, wall, {"10", "-0.5", "-1", "50", ""}, "H1 OR H2 IS LESS THAN 0!"},
+        {2, 90, 1, wall, {"10", "30", "100", "-50", ""}, "L OR B IS LESS THAN 0!"},
+        {2, 90, 1, 0, {"10", "30", "100", "50", ""}, "PLEASE SELECT A STRUCTURE TYPE"},
+        {2, 90, 1, wall, {"1e39", "30", "100", "50", ""}, "Overflow"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.message);
         CalcState s = Ready(r.exposure, r.speed, r.importance);
         s.SideWallTop = -3;
-        ExpectOnly(Calc(s, 0, r.boxes), r.message);
+        ExpectOnly(Calc(s, r.type, r.boxes), r.message);
         EXPECT_EQ(s.SideWallTop, -3); // earlier results stay
         EXPECT_EQ(s.WallInputH1, 0);
     }
-    // The hidden boxes are tested too: a roof refused for a negative H2 left from a wall.
-    CalcState s = Ready();
-    ExpectOnly(Calc(s, RoofStructure, {"30", "-5", "100", "50", "20"}), "H1 OR H2 IS LESS THAN 0!");
-    EXPECT_EQ(s.RoofNormalWind, 0);
 }
 
 // --- walls and roofs ------------------------------------------------------------------------
@@ -140,9 +149,7 @@ TEST(CalculateWindPressures, WallWorkedCases) {
                 {"51", "50", 0.8f, -0.7f, -0.3f},
                 {"199", "50", 0.8f, -0.7f, -0.3f},
                 {"200", "50", 0.8f, -0.7f, -0.2f},
-                {"30", "100", 0.8f, -0.7f, -0.5f},
-                {"100", "0", 0, -0.7f, 0},
-                {"0", "50", 0.8f, 0, 0}};
+                {"30", "100", 0.8f, -0.7f, -0.5f}};
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "L " << r.l << ", B " << r.b);
         CalcState w = Ready();
@@ -157,6 +164,13 @@ TEST(CalculateWindPressures, WallWorkedCases) {
         ExpectOnly(Calc(w, WallStructure, {"10", h2, "100", "50", ""}),
                    "H2 must be greater than H1!");
         EXPECT_EQ(w.WindwardWallBottom, 0);
+    }
+    // A wall needs both plan dimensions: with one of them 0 it would list a part of its
+    // pressures as if the others were 0.
+    for (const auto& [l, b] : {std::pair{"100", "0"}, {"0", "50"}, {"0", "0"}}) {
+        CalcState w = Ready();
+        ExpectOnly(Calc(w, WallStructure, {"10", "30", l, b, ""}), "ENTER A VALUE FOR L AND B!");
+        EXPECT_EQ(w.SideWallBottom, 0);
     }
     // A height above the table stops the wall: it needs both pressures.
     CalcState high = Ready();
@@ -209,10 +223,8 @@ TEST(CalculateWindPressures, RoofCoefficients) {
                        "to 15, 15.1 to 20, 20.1 to 30, 30.1 to 40, 40.1 to 60, above 60 deg.).");
         EXPECT_EQ(s.RoofNormalWind, 0);
     }
-    // The hidden H2 above the table is looked up but not needed: a warning, and the roof.
-    const Outcome out = Calc(s, RoofStructure, {"10", "500", "40", "50", "20"});
-    EXPECT_FALSE(out.stopped);
-    EXPECT_EQ(out.messages, std::vector<std::string>{"MAX HEIGHT IN THIS PROGRAM IS 400 FT"});
+    // The hidden H2 is neither read nor looked up.
+    ExpectDone(Calc(s, RoofStructure, {"10", "500", "40", "50", "20"}));
     EXPECT_FLOAT_EQ(s.RoofNormalWind, 15 * 0.2f);
     // A roof leaves the wall results in place.
     ExpectDone(Calc(s, WallStructure, {"10", "30", "100", "50", ""}));
@@ -238,7 +250,7 @@ TEST(CalculateWindPressures, ArchedRoofs) {
     } rows[] = {
         {1, "20", "45", "100", 25, 0.075f, -0.95f}, // r 0.25: 1.5 r - 0.3 (q at 45 ft)
         {1, "20", "50", "100", 25, 0.125f, -1.0f},  // r 0.3: 2.75 r - 0.7
-        {1, "20", "20", "100", 21, -0.7f, -0.7f},   // r 0: 2.75 r - 0.7 as well
+        {1, "20", "80", "100", 26, 0.95f, -1.3f},   // r 0.6, the end of the code's scope
         {2, "30", "", "100", 21, 0.42f, -1.0f},     // on the ground, r 0.3: 1.4 r
         {2, "60", "", "100", 26, 0.84f, -1.3f},     // r 0.6, the edge
     };
@@ -272,7 +284,6 @@ TEST(CalculateWindPressures, MonoslopeRoofs) {
         {"50", "100", "30", 1.2f, nullptr},  // r 0.5
         {"100", "25", "10.05", 0, "30 DEG IS MAX BOCA ANGLE"},
         {"100", "25", "35", 0, "30 DEG IS MAX BOCA ANGLE"},
-        {"105", "100", "20", 0, "L/B OUTSIDE BOCA RANGE"}, // r 1.05
         {"60", "10", "20", 0, "L/B OUTSIDE BOCA RANGE"},   // r 6
         {"0", "10", "20", 0, "ENTER A VALUE FOR B AND L!"},
     };
@@ -323,13 +334,10 @@ TEST(CalculateWindPressures, ChimneysAndTanks) {
     ExpectDone(Calc(round, ChimneyStructure, {"7.5", "", "0.4", "", ""}, 3));
     EXPECT_FLOAT_EQ(round.ChimneyNormal, 9 * 1.2f);
 
-    for (const char* h : {"10.5", "260"}) { // r 1.05 and 26
-        SCOPED_TRACE(h);
-        ExpectOnly(Calc(s, ChimneyStructure, {h, "", "10", "", ""}, 1),
-                   "H/D IS OUTSIDE BOCA RANGE");
-        EXPECT_EQ(F2(s.ChimneyNormal), "18.20");
-        EXPECT_EQ(s.ChimneyInputH, 50.0f);
-    }
+    ExpectOnly(Calc(s, ChimneyStructure, {"260", "", "10", "", ""}, 1), // r 26
+               "H/D IS OUTSIDE BOCA RANGE");
+    EXPECT_EQ(F2(s.ChimneyNormal), "18.20");
+    EXPECT_EQ(s.ChimneyInputH, 50.0f);
     ExpectOnly(Calc(s, ChimneyStructure, {"50", "", "0", "", ""}, 1), "ENTER A VALUE FOR D!");
     ExpectOnly(Calc(s, ChimneyStructure, {"50", "", "10", "", ""}, 0),
                "Pick the base (square, hexagonal or octagonal, round) in the Sub Menu first.");
@@ -371,9 +379,9 @@ TEST(CalculateWindPressures, TrussedTowers) {
         ExpectDone(Calc(t, TowerStructure, {"10", r.gross, r.solid, "", ""}, r.sub));
         EXPECT_NEAR(t.TowerPressure, 9 * r.c, 1e-4);
     }
-    // Between the rows: a stop for either base (no coefficient left from before).
+    // Beyond the table: a stop for either base (no coefficient left from before).
     for (int16_t sub : {1, 2}) {
-        ExpectOnly(Calc(s, TowerStructure, {"10", "100", "44.5", "", ""}, sub),
+        ExpectOnly(Calc(s, TowerStructure, {"10", "100", "120", "", ""}, sub),
                    "RATIO OF SOLID AREA/GROSS AREA IS OUTSIDE OF BOCA RANGE");
     }
     ExpectOnly(Calc(s, TowerStructure, {"10", "0", "30", "", ""}, 1),
@@ -403,14 +411,6 @@ TEST(CalculateWindPressures, SolidSigns) {
         {"0", "150", "10", 1.75f, nullptr}, // at ground, r1 15
         {"0", "250", "10", 1.85f, nullptr}, // r1 25
         {"0", "70", "10", 1.4f, nullptr},   // r1 7
-        {"0", "30.5", "10", 0,
-         "The ratio of sign height to width, 3.05, lies between the ranges of the code's table "
-         "for signs at ground level (at most 3, 3.1 to 5, 5.1 to 8, 8.1 to 10, 10.1 to 20, 20.1 "
-         "to 30, above 30)."},
-        {"5", "15", "60.5", 0,
-         "The ratio of the larger to the smaller of sign height and width, 6.05, lies between "
-         "the ranges of the code's table for signs above ground (at most 6, 6.1 to 10, 10.1 to "
-         "16, 16.1 to 20, 20.1 to 40, 40.1 to 60, above 60)."},
         {"10", "10", "20", 0, "H2 must be greater than H1!"},
         {"0", "10", "0", 0, "ENTER A VALUE FOR W!"},
     };
@@ -445,7 +445,6 @@ TEST(CalculateWindPressures, OpenSigns) {
         {1, "100", "30", "0.5", 1.5f, 1.5f, nullptr}, // round, D sqrt(q) 1.5 and 1.58
         {1, "100", "30", "0.8", 1.5f, 1.1f, nullptr}, // 2.4 at the bottom, 2.53 at the top
         {1, "100", "5", "1", 0.8f, 0.8f, nullptr},    // 3 and 3.16: thick members
-        {2, "100", "29.5", "", 0, 0, "RATIO OF SOLID TO GROSS AREA IS OUTSIDE BOCA RANGE"},
         {1, "100", "75", "1", 0, 0, "RATIO OF SOLID TO GROSS AREA IS OUTSIDE BOCA RANGE"},
         {1, "100", "0", "1", 0, 0, "ENTER A VALUE FOR SOLID AND GROSS AREA!"},
         {0, "100", "30", "1", 0, 0, "Pick ROUND MEMBERS or FLAT MEMBERS first."},
@@ -467,6 +466,168 @@ TEST(CalculateWindPressures, OpenSigns) {
             EXPECT_EQ(s.OpenSignInputMembers, r.members);
         }
     }
+}
+
+// --- ordinary inputs at the tables' edges and gaps, and geometry that cannot be ------------
+
+TEST(CalculateWindPressures, EdgesGapsAndImpossibleGeometry) {
+    using S = CalcState;
+    using Printed = std::vector<std::pair<float S::*, const char*>>;
+    const char* const maxHeight = "MAX HEIGHT IN THIS PROGRAM IS 400 FT";
+    const std::string larger = ": the larger coefficient is used.";
+    struct Row {
+        const char* what;
+        int16_t exposure;
+        float speed;
+        int16_t type, sub, members;
+        std::array<std::string, 5> boxes;
+        Printed printed;      // the pressures as the report prints them; empty: refused
+        std::string message = {}; // the only message (refused), or none
+        std::string note = {};    // the result list's note, or none
+    } rows[] = {
+        // A ratio that equals a table's edge in decimal is that edge.
+        {"roof h/L = 1.5", 1, 90, RoofStructure, 0, 0, {"12.6", "", "8.4", "200", "35"},
+         {{&S::RoofNormalWind, "4.50"}, {&S::RoofNormalLee, "-10.50"}, {&S::RoofParallel, "-10.50"}}},
+        {"chimney H/D = 7", 1, 70, ChimneyStructure, 1, 0, {"9.1", "", "1.3", "", ""},
+         {{&S::ChimneyNormal, "12.60"}, {&S::ChimneyDiagonal, "9.90"}}},
+        {"open sign phi = 0.3", 1, 70, OpenSignStructure, 2, 0, {"10", "30", "6", "1.8", ""},
+         {{&S::OpenSignBottom, "14.40"}, {&S::OpenSignTop, "16.00"}}},
+        {"solid sign W / (H2 - H1) = 6", 1, 70, SolidSignStructure, 0, 0,
+         {"5.3", "6.2", "5.4", "", ""},
+         {{&S::SolidSignBottom, "10.80"}, {&S::SolidSignTop, "10.80"}}},
+        {"monoslope L/B = 3", 1, 90, MonoslopeStructure, 0, 0, {"15", "", "3.9", "1.3", "10"},
+         {{&S::MonoslopePressure, "3.75"}}},
+        {"arch r = 0.2", 2, 80, ArchedRoofStructure, 1, 0, {"12", "16.8", "24", "", ""},
+         {{&S::ArchWindward, "0.00"}, {&S::ArchCenter, "-18.00"}, {&S::ArchLeeward, "-10.00"}}},
+        {"arch r = 0.3", 2, 80, ArchedRoofStructure, 1, 0, {"12", "18.9", "23", "", ""},
+         {{&S::ArchWindward, "2.50"}, {&S::ArchCenter, "-20.00"}, {&S::ArchLeeward, "-10.00"}}},
+        // Between two ranges: the larger neighbouring coefficient, and a note.
+        {"chimney H/D = 1.05", 1, 70, ChimneyStructure, 1, 0, {"10.5", "", "10", "", ""},
+         {{&S::ChimneyNormal, "12.60"}, {&S::ChimneyDiagonal, "9.90"}}, "",
+         "H/D = 1.05 lies between the code's ranges 0 to 1 and 1.1 to 7" + larger},
+        {"chimney H/D = 7.05", 1, 90, ChimneyStructure, 1, 0, {"70.5", "", "10", "", ""},
+         {{&S::ChimneyNormal, "46.00"}, {&S::ChimneyDiagonal, "34.50"}}, "",
+         "H/D = 7.05 lies between the code's ranges 1.1 to 7 and 7.1 to 25" + larger},
+        {"monoslope L/B = 1.05", 1, 90, MonoslopeStructure, 0, 0, {"15", "", "105", "100", "20"},
+         {{&S::MonoslopePressure, "13.50"}}, "",
+         "L/B = 1.05 lies between the code's ranges 0.6 to 1.0 and 1.1 to 2" + larger},
+        {"monoslope L/B = 1/3", 1, 90, MonoslopeStructure, 0, 0, {"15", "", "100", "300", "20"},
+         {{&S::MonoslopePressure, "15.00"}}, "",
+         "L/B = 0.333333 lies between the code's ranges 0.21 to 0.33 and 0.34 to 0.5" + larger},
+        {"monoslope L/B = 0.55", 1, 90, MonoslopeStructure, 0, 0, {"15", "", "55", "100", "20"},
+         {{&S::MonoslopePressure, "15.00"}}, "",
+         "L/B = 0.55 lies between the code's ranges 0.34 to 0.5 and 0.6 to 1.0" + larger},
+        {"tower phi = 0.445", 1, 90, TowerStructure, 1, 1, {"10", "1000", "445", "", ""},
+         {{&S::TowerPressure, "27.00"}}, "",
+         "Solid area / gross area = 0.445 lies between the code's ranges 0.025 to 0.44 and 0.45 "
+         "to 0.69" + larger},
+        {"tower phi = 0.695", 1, 90, TowerStructure, 1, 1, {"10", "1000", "695", "", ""},
+         {{&S::TowerPressure, "27.00"}}, "",
+         "Solid area / gross area = 0.695 lies between the code's ranges 0.45 to 0.69 and 0.7 "
+         "to 1.0" + larger},
+        {"triangular tower phi = 0.695", 1, 90, TowerStructure, 2, 1, {"10", "1000", "695", "", ""},
+         {{&S::TowerPressure, "25.50"}}, "",
+         "Solid area / gross area = 0.695 lies between the code's ranges 0.45 to 0.69 and 0.7 "
+         "to 1.0" + larger},
+        {"solid sign at ground 3.05", 1, 90, SolidSignStructure, 0, 0, {"0", "30.5", "10", "", ""},
+         {{&S::SolidSignBottom, "19.50"}, {&S::SolidSignTop, "22.10"}}, "",
+         "Sign height / width = 3.05 lies between the code's ranges up to 3 and 3.1 to 5" +
+             larger},
+        {"solid sign above ground 6.05", 1, 90, SolidSignStructure, 0, 0,
+         {"5", "15", "60.5", "", ""},
+         {{&S::SolidSignBottom, "19.50"}, {&S::SolidSignTop, "19.50"}}, "",
+         "Larger / smaller of sign height and width = 6.05 lies between the code's ranges up to 6 "
+         "and 6.1 to 10" + larger},
+        {"open sign phi = 0.295", 1, 90, OpenSignStructure, 2, 0, {"10", "30", "100", "29.5", ""},
+         {{&S::OpenSignBottom, "27.00"}, {&S::OpenSignTop, "30.60"}}, "",
+         "Solid area / gross area = 0.295 lies between the code's ranges 0.1 to 0.29 and 0.3 to "
+         "0.7" + larger},
+        // Outside every range: the table's message, nothing stored.
+        {"monoslope L/B = 6", 1, 90, MonoslopeStructure, 0, 0, {"15", "", "60", "10", "20"}, {},
+         "L/B OUTSIDE BOCA RANGE"},
+        {"open sign phi = 0.75", 1, 90, OpenSignStructure, 2, 0, {"10", "30", "100", "75", ""}, {},
+         "RATIO OF SOLID TO GROSS AREA IS OUTSIDE BOCA RANGE"},
+        // Hidden boxes are neither checked nor looked up.
+        {"roof after a tower of 600 sf", 1, 90, RoofStructure, 0, 0, {"10", "600", "40", "50", "20"},
+         {{&S::RoofNormalWind, "3.00"}}},
+        {"monoslope after a tower of 600 sf", 1, 90, MonoslopeStructure, 0, 0,
+         {"15", "600", "30", "10", "12"}, {{&S::MonoslopePressure, "6.75"}}},
+        {"chimney after a tower of 600 sf", 1, 70, ChimneyStructure, 1, 0,
+         {"50", "600", "10", "", ""}, {{&S::ChimneyNormal, "18.20"}}},
+        {"roof with a hidden H2 of -600", 1, 90, RoofStructure, 0, 0,
+         {"10", "-600", "40", "50", "20"}, {{&S::RoofNormalWind, "3.00"}}},
+        {"solid sign with a hidden B of -5", 1, 70, SolidSignStructure, 0, 0,
+         {"5.3", "6.2", "5.4", "-5", "1e39"}, {{&S::SolidSignTop, "10.80"}}},
+        {"tower with a gross area of -600", 1, 90, TowerStructure, 1, 1, {"10", "-600", "30", "", ""},
+         {}, "ENTER A VALUE FOR SOLID AND GROSS AREA!"},
+        // Geometry that cannot be.
+        {"arch crown at the springing line", 2, 80, ArchedRoofStructure, 1, 0,
+         {"20", "20", "100", "", ""}, {},
+         "H2, the height of the crown above ground, must be greater than H1, the height of the "
+         "springing line!"},
+        {"arch rise 0.7 of its span", 2, 80, ArchedRoofStructure, 1, 0, {"10", "80", "100", "", ""},
+         {},
+         "The rise of the arch over its span, (H2 - H1) / L = 0.7, is above 0.6: outside the "
+         "code's scope for arched roofs."},
+        {"open sign upside down", 1, 90, OpenSignStructure, 2, 0, {"30", "10", "100", "30", ""}, {},
+         "H2 must be greater than H1!"},
+        {"round members of diameter 0", 1, 90, OpenSignStructure, 1, 0,
+         {"10", "30", "100", "30", "0"}, {},
+         "ENTER A VALUE FOR THE DIAMETER OF THE ROUND MEMBERS!"},
+        {"roof slope 1e38", 1, 90, RoofStructure, 0, 0, {"10", "", "40", "50", "1e38"}, {},
+         "The roof slope a = 1E+38 deg. is above 90 deg.: enter the slope of the roof in degrees."},
+        {"roof slope 91", 1, 90, RoofStructure, 0, 0, {"10", "", "40", "50", "91"}, {},
+         "The roof slope a = 91 deg. is above 90 deg.: enter the slope of the roof in degrees."},
+        {"monoslope slope -5", 1, 90, MonoslopeStructure, 0, 0, {"15", "", "30", "10", "-5"}, {},
+         "The roof angle a = -5 deg. is below 0: the code's table for monoslope roofs covers 0 to "
+         "30 deg."},
+        // A height above the table stops at once, with one message.
+        {"open sign H2 500, phi 0.8", 1, 90, OpenSignStructure, 2, 0,
+         {"10", "500", "100", "80", ""}, {}, maxHeight},
+        {"round chimney H 500", 1, 90, ChimneyStructure, 3, 0, {"500", "", "10", "", ""}, {},
+         maxHeight},
+        {"elevated arch crown 500", 2, 80, ArchedRoofStructure, 1, 0, {"10", "500", "1000", "", ""},
+         {}, maxHeight},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        CalcState s = Ready(r.exposure, r.speed);
+        s.TowerMemberKind = r.members;
+        const Outcome out = Calc(s, r.type, r.boxes, r.sub);
+        if (r.printed.empty()) {
+            ExpectOnly(out, r.message);
+            EXPECT_FALSE(Calculated(s)) << "a refusal stores nothing";
+            continue;
+        }
+        ExpectDone(out);
+        for (const auto& [field, text] : r.printed)
+            EXPECT_EQ(F2(s.*field), text);
+        const std::vector<std::string> notes =
+            r.note.empty() ? std::vector<std::string>{} : std::vector<std::string>{r.note};
+        EXPECT_EQ(out.notes, notes);
+        EXPECT_EQ(WindTableNotes(s), notes); // what the result list shows, from the state
+    }
+}
+
+TEST(CalculateWindPressures, StoredValuesAreTheOnesShown) {
+    // A windward coefficient of 0 at r = 0.2 is 0, not the single's error (9.4e-8).
+    CalcState s = Ready(2, 80);
+    ExpectDone(Calc(s, ArchedRoofStructure, {"12", "16.8", "24", "", ""}, 1));
+    EXPECT_EQ(s.ArchWindward, 0.0f);
+    // A slope typed "-0" comes back as "0".
+    ExpectDone(Calc(s, RoofStructure, {"10", "", "40", "50", "-0"}));
+    EXPECT_EQ(PlainNumber(*StoredWindInputs(s, RoofStructure)[4]), "0");
+    EXPECT_FALSE(std::signbit(s.RoofInputAngle));
+    // The arch on the ground reads no crown height; flat members read no diameter.
+    ExpectDone(Calc(s, ArchedRoofStructure, {"30", "1e39", "100", "", ""}, 2));
+    EXPECT_EQ(s.ArchInputH2, 0.0f);
+    ExpectDone(Calc(s, OpenSignStructure, {"10", "30", "100", "30", "-1"}, 2));
+    EXPECT_EQ(s.OpenSignInputDiameter, 0.0f);
+    // Notes come and go with their type.
+    ExpectDone(Calc(s, ChimneyStructure, {"10.5", "", "10", "", ""}, 1));
+    EXPECT_EQ(WindTableNotes(s).size(), 1u);
+    ClearWindTypeResults(s, ChimneyStructure);
+    EXPECT_TRUE(WindTableNotes(s).empty());
 }
 
 // --- results that follow their inputs -------------------------------------------------------
