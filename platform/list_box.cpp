@@ -13,6 +13,7 @@ ListBox::ListBox(const QString& name, QWidget* parent) : QListWidget(parent) {
 
 void ListBox::SetLines(const std::vector<std::string>& lines) {
     clear();
+    picked_ = -1;
     for (const auto& line : lines)
         addItem(QString::fromStdString(line));
     // A fresh list opens at its first row, with no row picked.
@@ -42,7 +43,16 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event) {
     // The release that ends a double click is not another click.
     inDoubleClick_ = false;
     pressedRow_ = -1;
-    if (click) emit Click(row);
+    if (click) Pick(row);
+}
+
+void ListBox::Pick(int row) {
+    picked_ = row;
+    emit Click(row);
+}
+
+bool ListBox::BlankFirstRow() const {
+    return count() > 0 && item(0)->text().trimmed().isEmpty();
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -50,17 +60,35 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     const int row = indexAt(event->position().toPoint()).row();
     if (event->button() != Qt::LeftButton || row < 0) return;
     inDoubleClick_ = true;
+    picked_ = row;
     emit DblClick(row);
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
-        if (currentRow() >= 0) emit DblClick(currentRow());
-        return;
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (key == Qt::Key_Delete) {
+            if (currentRow() >= 0) emit DblClick(currentRow());
+            return;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            if (currentRow() >= 0) Pick(currentRow());
+            return;
+        }
     }
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
-    if (currentRow() != before && currentRow() >= 0) emit Click(currentRow());
+    int now = currentRow();
+    if (now == before || now < 0) return;
+    if (arrowKeys_ == ArrowKeys::Move) return; // the highlight only
+    if (now == 0 && BlankFirstRow()) {
+        // "Not chosen" is never chosen by a key: from nowhere the keys start at the first real
+        // row, and they stop there on the way up.
+        now = before >= 1 ? before : (count() > 1 ? 1 : -1);
+        setCurrentRow(now);
+        if (now < 0 || now == before) return;
+    }
+    Pick(now);
 }
 
 } // namespace corvane

@@ -1,10 +1,15 @@
 #pragma once
 
 // A list box with the platform's click events: a mouse click on a row is a Click (also on the row
-// already selected), a double click is a Click followed by a DblClick, and moving the selection
-// with the keyboard is a Click. Row index = table row. Until a row is picked, none is the
-// current one: the first arrow key picks the first row. Delete on the picked row is a DblClick
-// (the double clicks of the program's lists take a pick or a result back).
+// already selected), a double click is a Click followed by a DblClick, and Enter or Space on the
+// highlighted row is a Click. Row index = table row. Until a row is picked, none is the current
+// one. Delete on the highlighted row is a DblClick (the double clicks of the program's lists
+// take a pick or a result back).
+//
+// Browsing is not choosing: in a list whose pick adds a load, computes a case, opens a panel or
+// marks a row, the arrow keys move the highlight only. A list that chooses one value (a factor
+// table) is set to Choose: there the arrow keys pick as in a drop-down list, but never the blank
+// first row that stands for "not chosen".
 
 #include <QListWidget>
 
@@ -15,8 +20,14 @@ class ListBox : public QListWidget {
 public:
     explicit ListBox(const QString& name, QWidget* parent = nullptr);
 
-    // Replaces the rows.
+    enum class ArrowKeys { Move, Choose };
+    void SetArrowKeys(ArrowKeys keys) { arrowKeys_ = keys; }
+    ArrowKeys Arrows() const { return arrowKeys_; }
+
+    // Replaces the rows; none is picked.
     void SetLines(const std::vector<std::string>& lines);
+    // The row of the last Click, or -1 (the highlight may have moved on since).
+    int PickedRow() const { return picked_; }
 
 signals:
     void Click(int row);
@@ -30,6 +41,11 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void Pick(int row);
+    bool BlankFirstRow() const;
+
+    ArrowKeys arrowKeys_ = ArrowKeys::Move;
+    int picked_ = -1;
     int pressedRow_ = -1;
     bool inDoubleClick_ = false;
 };

@@ -235,6 +235,7 @@ QWidget* SeismicWindow::BuildFloorPanel(QWidget* parent) {
     auto* right = new QVBoxLayout;
     right->addWidget(new QLabel(QStringLiteral("Click to Edit"), Panel3D3));
     List3 = new ListBox(QStringLiteral("List3"), Panel3D3);
+    List3->SetArrowKeys(ListBox::ArrowKeys::Choose); // a floor to edit, row by row
     List3->setMinimumSize(300, 200);
     right->addWidget(List3, 1);
     right->addWidget(
@@ -435,8 +436,12 @@ void SeismicWindow::Command3D1_Click() {
 void SeismicWindow::FillSelectionList(const char* prompt, int16_t mode) {
     Label1->setText(QString::fromLatin1(prompt));
     SeismicListMode = mode;
+    // A factor is chosen with the arrow keys as in a drop-down list; a building type opens the
+    // period panel only when it is picked.
+    List1->SetArrowKeys(mode == PeriodBuildingList ? ListBox::ArrowKeys::Move
+                                                   : ListBox::ArrowKeys::Choose);
     List1->SetLines(SeismicSelectionLines(app_.state, mode));
-    List1->setFocus(); // the arrow keys pick from it at once
+    List1->setFocus(); // the keys work in it at once
 }
 
 void SeismicWindow::Command3D2_Click() {
@@ -535,7 +540,9 @@ void SeismicWindow::Command3D9_Click() {
     in.d1 = Text(Text2);
     in.d2 = Text(Text3);
     // Only the natural period table gives a building type.
-    in.buildingType = SeismicListMode == PeriodBuildingList ? List1->currentRow() : 0;
+    // Only the natural period table gives a building type: the one picked, which the panel
+    // shows, not a row the arrow keys moved to since.
+    in.buildingType = SeismicListMode == PeriodBuildingList ? List1->PickedRow() : 0;
     in.steelFrame = Option1->isChecked();
     const Outcome o = ComputeNaturalPeriod(app_.state, in);
     // The dimensions are stored whatever the outcome; the top floor follows H.

@@ -388,8 +388,11 @@ void SnowWindow::FillSelectionList(int16_t mode, const QString& heading,
     Picture3->hide();
     SnowListMode = mode;
     Label1->setText(heading);
+    // The use group and the factors are chosen with the arrow keys as in a drop-down list; a
+    // roof case computes or opens its panel only when it is picked.
+    List1->SetArrowKeys(mode == 4 ? ListBox::ArrowKeys::Move : ListBox::ArrowKeys::Choose);
     List1->SetLines(rows);
-    List1->setFocus(); // the arrow keys pick from it at once
+    List1->setFocus(); // the keys work in it at once
 }
 
 void SnowWindow::Command3D5_Click() {

@@ -8,12 +8,15 @@
 #include "platform/map_view.h"
 #include "platform/picture_store.h"
 #include "shell/app_context.h"
+#include "state/calc_state.h"
+#include "state/numbers.h"
 #include "wind/wind_calc.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -79,6 +82,14 @@ WindMapDialog::WindMapDialog(AppContext& app, std::function<void()> speedAccepte
 void WindMapDialog::Form_Load() {
     CenterForm(this);
     Map->SetPicture(app_.Pictures().Picture(WindSpeedMap), WindSpeedMap);
+}
+
+void WindMapDialog::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) { // shown by the program, not brought back by the window system
+        const float speed = app_.state.BaseWindSpeed;
+        Text1->setText(speed == 0 ? QString() : QString::fromStdString(PlainNumber(speed)));
+    }
+    QMainWindow::showEvent(event);
 }
 
 void WindMapDialog::SpeedButton_Click(const QString& speed) {

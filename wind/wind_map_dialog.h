@@ -2,7 +2,8 @@
 
 // windmap: the basic wind speed map. A speed button puts its speed into the box, any speed can be
 // typed, OK stores it, hides the map and lets the wind window follow. Made once by the wind
-// window and only hidden afterwards, so the box keeps the last speed.
+// window and only hidden afterwards; each time it is shown, its box holds the speed in force
+// (from a job too), so OK or Enter without a new pick changes nothing.
 
 #include <QMainWindow>
 
@@ -35,6 +36,9 @@ public slots:
     void SpeedButton_Click(const QString& speed);
     void Command3D6_Click();
     void hlp_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Form_Load();

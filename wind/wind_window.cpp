@@ -42,6 +42,8 @@ const QString DiagramSolidSign = QStringLiteral(":/wind/solid_sign.svg");
 const QString DiagramOpenSign = QStringLiteral(":/wind/open_sign.svg");
 
 const char* const DefaultCaptions[] = {"H1(ft)", "H2(ft)", "L(ft)", "B(ft)", "a(deg)"};
+// The elevated arched roof's crown: the calculation takes H2 from the ground, as drawn.
+const QString CrownCaption = QStringLiteral("H2(ft): crown above grade");
 
 // The hourglass while a handler runs, back to the default pointer however it ends.
 struct Hourglass {
@@ -108,8 +110,7 @@ WindWindow::WindWindow(AppContext& app) : app_(app) {
     for (int i = 0; i < 5; ++i) {
         Panel3D* p = new Panel3D(QStringLiteral("Panel3D%1").arg(i + 3), Panel3D1);
         p->setCaption(QString::fromLatin1(DefaultCaptions[i]));
-        p->setMinimumWidth(
-            p->fontMetrics().horizontalAdvance(QStringLiteral("Dia. of round mem.(ft)")) + 28);
+        p->setMinimumWidth(p->fontMetrics().horizontalAdvance(CrownCaption) + 28);
         auto* t = new QLineEdit(p);
         t->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         p->Body()->addWidget(t);
@@ -288,6 +289,7 @@ void WindWindow::RestoreKeptValues(const Values& values) {
         boxes[i]->setText(
             QString::fromStdString(Value(values, key.c_str(), boxes[i]->text().toStdString())));
     }
+    ShowKind();
 }
 
 void WindWindow::HideWindInputPanels() {
@@ -328,6 +330,8 @@ void WindWindow::FillBoxes(int16_t type) {
 
 void WindWindow::ShowWindResults(const std::vector<std::string>& cleared) {
     ReportLines r = corvane::ShowWindResults(app_.state);
+    const std::vector<std::string> notes = WindTableNotes(app_.state);
+    r.lines.insert(r.lines.end(), notes.begin(), notes.end());
     r.lines.insert(r.lines.end(), cleared.begin(), cleared.end());
     List2->SetLines(r.lines);
     app_.dialogs.Messages(this, r.faults);
@@ -343,12 +347,19 @@ void WindWindow::FillSelectionList(int16_t mode, const QString& heading,
     Label1->setText(heading);
     std::vector<std::string> lines{""};
     lines.insert(lines.end(), rows.begin(), rows.end());
+    // Importance and exposure are chosen with the arrow keys as in a drop-down list; a
+    // structure type sets the window up only when it is picked.
+    List1->SetArrowKeys(mode == 3 ? ListBox::ArrowKeys::Move : ListBox::ArrowKeys::Choose);
     List1->SetLines(lines);
-    List1->setFocus(); // the arrow keys pick from it at once
+    List1->setFocus(); // the keys work in it at once
 }
 
 void WindWindow::Command3D1_Click() {
+    // The speed is picked on the map: the selection list has nothing to offer meanwhile, and a
+    // click in it must not act on the table it showed before.
     WindListMode = 1;
+    Label1->clear();
+    List1->clear();
     if (!windMap_) windMap_ = new WindMapDialog(app_, [this] { InputChanged(); });
     windMap_->show();
     windMap_->raise();
@@ -462,7 +473,6 @@ void WindWindow::SetUpStructure(int16_t type) {
         Command3D7->setText(QStringLiteral("ROUND MEMBERS"));
         Command3D6->setText(QStringLiteral("FLAT MEMBERS"));
         Panel3D2->hide();
-        Panel3D8->setCaption(QStringLiteral("ROUND MEMBERS"));
         // What the window shows is what is calculated: round members until FLAT MEMBERS.
         WindSubOption = 1;
         Command3D7->setChecked(true);
@@ -471,18 +481,22 @@ void WindWindow::SetUpStructure(int16_t type) {
     default:
         return;
     }
+    ShowKind();
     FillBoxes(type);
     AssignMnemonics(this); // the option buttons' new captions
 }
 
-void WindWindow::List1_DblClick(int) {
+void WindWindow::List1_DblClick(int row) {
+    // Only a structure type's own row clears it: a double click on an importance or exposure row
+    // is no clear of whatever type was picked before.
+    if (WindListMode != 3 || row < 1 || row > WindStructureCount) return;
+    const QString type = QString::fromStdString(app_.state.WindStructureTypes[row]);
     if (!app_.dialogs.Question(
             this,
-            QStringLiteral(
-                "Are you sure you want to clear the results data for this structure type?"),
+            QStringLiteral("Are you sure you want to clear the results data for %1?").arg(type),
             QStringLiteral("????")))
         return;
-    ClearWindTypeResults(app_.state, WindStructureType);
+    ClearWindTypeResults(app_.state, static_cast<int16_t>(row));
     ShowWindResults();
 }
 
@@ -495,6 +509,7 @@ void WindWindow::List3_Click(int row) {
             w->hide();
         if (row == 1) {
             ShowDiagram(DiagramArchElevated);
+            Panel3D4->setCaption(CrownCaption);
             WindSubOption = 1;
         } else if (row == 2) {
             ShowDiagram(DiagramArchGround);
@@ -511,11 +526,7 @@ void WindWindow::List3_Click(int row) {
         for (QWidget* w : {static_cast<QWidget*>(Panel3D6), static_cast<QWidget*>(Panel3D7),
                            static_cast<QWidget*>(Command3D7), static_cast<QWidget*>(Command3D6)})
             w->hide();
-        const char* const bases[] = {nullptr, "SQUARE BASE", "HEX. OR OCT. BASE", "ROUND BASE"};
-        if (row >= 1 && row <= 3) {
-            Panel3D8->setCaption(QString::fromLatin1(bases[row]));
-            WindSubOption = static_cast<int16_t>(row);
-        }
+        if (row >= 1 && row <= 3) WindSubOption = static_cast<int16_t>(row);
         break;
     }
     case TowerStructure:
@@ -530,19 +541,42 @@ void WindWindow::List3_Click(int row) {
         Command3D7->setText(QStringLiteral("Flat Members"));
         app_.state.TowerMemberKind = 1;
         Command3D7->setChecked(true);
-        if (row == 1) {
-            WindSubOption = 1;
-            Panel3D8->setCaption(QStringLiteral("SQUARE BASE"));
-        } else if (row == 2) {
-            WindSubOption = 2;
-            Panel3D8->setCaption(QStringLiteral("TRIANGLE BASE"));
-        }
+        if (row == 1 || row == 2) WindSubOption = static_cast<int16_t>(row);
         break;
     default:
         break;
     }
     Panel3D2->hide();
+    ShowKind();
     AssignMnemonics(this);
+}
+
+void WindWindow::ShowKind() {
+    QString kind;
+    switch (WindStructureType) {
+    case ArchedRoofStructure:
+        if (WindSubOption == 1) kind = QStringLiteral("ROOF ELEVATED");
+        if (WindSubOption == 2) kind = QStringLiteral("ROOF DIRECTLY ON GROUND");
+        break;
+    case ChimneyStructure: {
+        const char* const bases[] = {"", "SQUARE BASE", "HEX. OR OCT. BASE", "ROUND BASE"};
+        if (WindSubOption >= 1 && WindSubOption <= 3) kind = QString::fromLatin1(bases[WindSubOption]);
+        break;
+    }
+    case TowerStructure:
+        if (WindSubOption == 1 || WindSubOption == 2)
+            kind = QString::fromLatin1(WindSubOption == 1 ? "SQUARE BASE" : "TRIANGLE BASE") +
+                   QString::fromLatin1(app_.state.TowerMemberKind == 2 ? ", ROUND MEMBERS"
+                                                                        : ", FLAT MEMBERS");
+        break;
+    case OpenSignStructure:
+        if (WindSubOption == 1) kind = QStringLiteral("ROUND MEMBERS");
+        if (WindSubOption == 2) kind = QStringLiteral("FLAT MEMBERS");
+        break;
+    default:
+        break;
+    }
+    Panel3D8->setCaption(kind);
 }
 
 void WindWindow::Command3D7_Click() {
@@ -560,6 +594,7 @@ void WindWindow::Command3D7_Click() {
     default:
         break;
     }
+    ShowKind();
 }
 
 void WindWindow::Command3D6_Click() {
@@ -577,6 +612,7 @@ void WindWindow::Command3D6_Click() {
     default:
         break;
     }
+    ShowKind();
 }
 
 void WindWindow::Command3D8_Click() {

@@ -76,6 +76,8 @@ private:
     void HideWindInputPanels();
     void ResetWindInputPanels();
     void SetUpStructure(int16_t type);
+    // Panel3D8: the kind of the structure the calculation will use (base, members, roof).
+    void ShowKind();
     void ShowDiagram(const QString& path);
     void FillBoxes(int16_t type);
     void FillSelectionList(int16_t mode, const QString& heading,

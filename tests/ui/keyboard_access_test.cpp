@@ -10,6 +10,10 @@
 #include "platform/panel3d.h"
 #include "platform/picture_box.h"
 #include "platform/picture_button.h"
+#include "occupancy/impact_window.h"
+#include "occupancy/live_window.h"
+#include "occupancy/special_window.h"
+#include "report/report_builder.h"
 #include "seismic/seismic_window.h"
 #include "seismic/zone_map_dialog.h"
 #include "shell/main_window.h"
@@ -234,6 +238,78 @@ private slots:
             QTest::keyClick(w, Qt::Key_Escape);
             QTRY_VERIFY2(w.isNull() || !w->isVisible(), name);
         }
+    }
+
+    // Browsing is not choosing: in a list whose pick adds a load, computes a case or opens a
+    // panel, the arrow keys move the highlight only, and Enter picks the row reached. A factor
+    // list chooses with the arrow keys, but never its blank "not chosen" row.
+    void arrowKeysBrowseAddingListsAndChooseValues() {
+        AllWindows all;
+        all.t.state.ReportContents = {0, 1, 1, 1, 1, 1, 1};
+        auto* seismic = static_cast<SeismicWindow*>(Top("seismic"));
+        auto* wind = static_cast<WindWindow*>(Top("WIND"));
+        auto* snow = static_cast<SnowWindow*>(Top("SNOW"));
+        struct Case {
+            const char* name;
+            QAbstractButton* table; // fills the list; none where it is always there
+            ListBox* list;
+        } const cases[] = {
+            {"seismic building types", seismic->Command3D5, seismic->List1},
+            {"wind structure types", wind->Command3D3, wind->List1},
+            {"snow roof cases", snow->Command3D3, snow->List1},
+            {"live loads", nullptr, static_cast<LiveWindow*>(Top("LIVE"))->List1},
+            {"impact loads", nullptr, static_cast<ImpactWindow*>(Top("impact"))->List1},
+            {"special loads", nullptr, static_cast<SpecialWindow*>(Top("SPECIAL"))->List1},
+        };
+        for (const Case& c : cases) {
+            if (c.table) Click(c.table);
+            QWidget* window = c.list->window();
+            const auto report = BuildReport(all.t.state).lines;
+            const int shown = all.t.dialogs.shown.size();
+            const QList<QWidget*> before = window->findChildren<QWidget*>();
+            QList<QWidget*> visible;
+            for (QWidget* w : before)
+                if (w->isVisible()) visible << w;
+            c.list->setFocus();
+            for (int i = 0; i < c.list->count() + 2; ++i)
+                QTest::keyClick(c.list, Qt::Key_Down);
+            QTest::keyClick(c.list, Qt::Key_Up);
+            QVERIFY2(c.list->currentRow() == c.list->count() - 2, c.name);
+            QVERIFY2(BuildReport(all.t.state).lines == report, c.name);
+            QVERIFY2(all.t.dialogs.shown.size() == shown, c.name);
+            QVERIFY2(c.list->PickedRow() == -1, c.name);
+            for (QWidget* w : window->findChildren<QWidget*>())
+                QVERIFY2(!w->isVisible() || visible.contains(w) ||
+                             w->objectName().startsWith(QLatin1String("qt_")) ||
+                             qobject_cast<QScrollBar*>(w), // a list scrolled to its end
+                         qPrintable(QString::fromLatin1(c.name) + ": " + w->objectName()));
+            // Enter picks the row reached, as a click does.
+            QTest::keyClick(c.list, Qt::Key_Return);
+            QVERIFY2(c.list->PickedRow() == c.list->count() - 2, c.name);
+            const bool window_only = c.list == seismic->List1 || c.list == wind->List1;
+            QVERIFY2(window_only || BuildReport(all.t.state).lines != report ||
+                         all.t.dialogs.shown.size() > shown,
+                     c.name);
+        }
+        QVERIFY(seismic->Panel3D2->isVisible()); // the period panel of the building type picked
+        QCOMPARE(wind->StructureType(), int16_t(wind->List1->count() - 2)); // set up for it
+
+        // A factor: the first Down chooses the first real row, Up stops there.
+        Click(seismic->Command3D3);
+        seismic->List1->setFocus();
+        QTest::keyClick(seismic->List1, Qt::Key_Down);
+        QCOMPARE(seismic->List1->currentRow(), 1);
+        QCOMPARE(all.t.state.SeismicImportance, all.t.state.ImportanceValues[1]);
+        QTest::keyClick(seismic->List1, Qt::Key_Up);
+        QCOMPARE(seismic->List1->currentRow(), 1);
+        QCOMPARE(all.t.state.SeismicImportance, all.t.state.ImportanceValues[1]);
+        QTest::keyClick(seismic->List1, Qt::Key_Down);
+        QCOMPARE(all.t.state.SeismicImportance, all.t.state.ImportanceValues[2]);
+        // A snow factor table has no blank row: its first row is a choice like the others.
+        Click(snow->Command3D2);
+        snow->List1->setFocus();
+        QTest::keyClick(snow->List1, Qt::Key_Down);
+        QCOMPARE(all.t.state.SnowImportance, SnowImportanceValues[0]);
     }
 
     void listsOpenAtTheirFirstRowWithNothingPicked() {

@@ -65,6 +65,13 @@ void DownTo(QListWidget* list, int row) {
     QCOMPARE(list->currentRow(), row);
 }
 
+// In a list whose pick adds, computes or opens something: the arrow keys to the row, which
+// only moves the highlight, then Enter picks it.
+void PickWithEnter(QListWidget* list, int row) {
+    DownTo(list, row);
+    Key(Qt::Key_Return);
+}
+
 // Tab until the control has the focus (at most a round of the window).
 void TabTo(QWidget* control) {
     for (int i = 0; i < 200 && Focus() != control; ++i)
@@ -121,6 +128,8 @@ private slots:
 
         Alt(w.Command3D5); // the natural period
         DownTo(w.List1, 1);
+        QVERIFY(!w.Panel3D2->isVisible()); // browsing opens nothing
+        Key(Qt::Key_Return);
         QVERIFY(w.Panel3D2->isVisible());
         for (QLineEdit* box : {w.Text1, w.Text2, w.Text3}) {
             TabTo(box);
@@ -166,7 +175,7 @@ private slots:
             DownTo(w.List1, 1);
         }
         Alt(w.Command3D3);
-        DownTo(w.List1, WallStructure);
+        PickWithEnter(w.List1, WallStructure);
         const char* dimensions[] = {"10", "30", "100", "50"};
         QLineEdit* boxes[] = {w.Text1, w.Text2, w.Text3, w.Text4};
         for (int i = 0; i < 4; ++i) {
@@ -198,12 +207,19 @@ private slots:
         DownTo(w.List1, 0);
         Alt(w.Command3D3);
         DownTo(w.List1, SlopedRoof);
+        // Passing the flat roof and the greenhouse added neither.
+        QCOMPARE(t.state.SnowLoads[FlatRoof], 0.0f);
+        QCOMPARE(t.state.SnowLoads[HeatedGreenhouse], 0.0f);
+        QVERIFY(!w.Panel3D1->isVisible());
+        Key(Qt::Key_Return);
         TabTo(w.Text1);
         Write(QStringLiteral("50"));
         Key(Qt::Key_Return);
         QCOMPARE(t.state.SnowLoads[SlopedRoof], 10.5f);
 
-        DownTo(w.List1, DriftSurcharge);
+        PickWithEnter(w.List1, DriftSurcharge);
+        for (int c = CurvedRoof; c < DriftSurcharge; ++c)
+            QCOMPARE(t.state.SnowLoads[c], 0.0f);
         Alt(w.Command3D7); // the lower roof
         QVERIFY(w.Panel3D3->isVisible());
         TabTo(w.Text6);
@@ -219,19 +235,21 @@ private slots:
         QVERIFY(t.dialogs.Messages().isEmpty());
     }
 
-    // Rows are marked with the arrow keys as by clicks; Delete takes a special load back.
+    // The arrow keys move through the rows, Enter marks the one reached; Delete takes a special
+    // load back.
     void occupancyLoads() {
         TestApp t;
         LiveWindow live(t.app);
         live.show();
         Activate(&live);
         TabTo(live.List1);
-        DownTo(live.List1, 2);
+        PickWithEnter(live.List1, 2);
         QCOMPARE(t.state.UniformLiveFlags[2], int16_t(-1));
+        QCOMPARE(t.state.UniformLiveFlags[1], int16_t(0)); // passed on the way: not marked
         Alt(live.Option3D2);
         QVERIFY(live.Option3D2->isChecked());
         TabTo(live.List1);
-        DownTo(live.List1, 1);
+        PickWithEnter(live.List1, 1);
         QCOMPARE(t.state.ConcentratedLiveFlags[1], int16_t(-1));
         QVERIFY(Rows(live.List2).size() > 3);
         Alt(live.Command3D1); // Done
@@ -241,8 +259,9 @@ private slots:
         impact.show();
         Activate(&impact);
         TabTo(impact.List1);
-        DownTo(impact.List1, 3);
+        PickWithEnter(impact.List1, 3);
         QVERIFY(t.state.ImpactFlags[3] != 0);
+        QCOMPARE(t.state.ImpactFlags[2], int16_t(0));
         Alt(impact.Command3D1); // Clear
         QCOMPARE(t.state.ImpactFlags[3], int16_t(0));
 
@@ -250,12 +269,12 @@ private slots:
         special.show();
         Activate(&special);
         TabTo(special.List1);
-        DownTo(special.List1, 4);
+        PickWithEnter(special.List1, 4);
         QCOMPARE(t.state.SpecialLoadFlags[4], int16_t(-1));
+        QCOMPARE(t.state.SpecialLoadFlags[3], int16_t(0)); // passed on the way: not marked
         const auto notes = Rows(special.List2).size();
         Key(Qt::Key_Delete);
         QCOMPARE(t.state.SpecialLoadFlags[4], int16_t(0));
-        QCOMPARE(t.state.SpecialLoadFlags[3], int16_t(-1)); // passed on the way: marked
         QVERIFY(Rows(special.List2).size() < notes);
     }
 

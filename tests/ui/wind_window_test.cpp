@@ -68,7 +68,7 @@ const QStringList WallLines = {"WALL WIND PRESSURE LOADS",
                                "Design Pressure, top of leeward wall = -5.10 psf"};
 
 // The report's wind section is the result list, line for line (less the lines that say which
-// types were cleared, which only the window shows).
+// types were cleared and where a table's gap was met, which only the window shows).
 void ReportAgrees(Fixture& f) {
     f.t.state.ReportContents = {0, 0, 1, 0, 0, 0, 0};
     QStringList section;
@@ -77,7 +77,10 @@ void ReportAgrees(Fixture& f) {
         section << QString::fromStdString(report[i]);
     QStringList list = Rows(f.w.List2);
     list.erase(std::remove_if(list.begin(), list.end(),
-                              [](const QString& l) { return l.contains(" pressures cleared: "); }),
+                              [](const QString& l) {
+                                  return l.contains(" pressures cleared: ") ||
+                                         l.contains(" lies between the code's ranges ");
+                              }),
                list.end());
     QCOMPARE(section, list);
 }
@@ -201,8 +204,14 @@ private slots:
              {"Wind Nornal", "Wind Parallel"},
              "",
              false},
-            {3, 1, "arch_elevated", {"H1(ft)", "H2(ft)", "L(ft)"}, {}, "", true},
-            {3, 2, "arch_ground", {"H(ft)", "L(ft)"}, {}, "", true},
+            {3,
+             1,
+             "arch_elevated",
+             {"H1(ft)", "H2(ft): crown above grade", "L(ft)"},
+             {},
+             "ROOF ELEVATED",
+             true},
+            {3, 2, "arch_ground", {"H(ft)", "L(ft)"}, {}, "ROOF DIRECTLY ON GROUND", true},
             {4, 0, "monoslope", {"H(ft)", "L(ft)", "B(ft)", "a(deg)"}, {}, "", false},
             {5, 1, "chimney", {"H(ft)", "D(ft)"}, {}, "SQUARE BASE", true},
             {5, 2, "chimney", {"H(ft)", "D(ft)"}, {}, "HEX. OR OCT. BASE", true},
@@ -212,14 +221,14 @@ private slots:
              "tower",
              {"H(ft)", "Gross Area(sf)", "Solid Area(sf)"},
              {"Flat Members", "Round Members"},
-             "SQUARE BASE",
+             "SQUARE BASE, FLAT MEMBERS",
              true},
             {6,
              2,
              "tower",
              {"H(ft)", "Gross Area(sf)", "Solid Area(sf)"},
              {"Flat Members", "Round Members"},
-             "TRIANGLE BASE",
+             "TRIANGLE BASE, FLAT MEMBERS",
              true},
             {7, 0, "solid_sign", {"H1(ft)", "H2(ft)", "W(ft)"}, {}, "", false},
             {8,
@@ -276,18 +285,21 @@ private slots:
         Click(f.w.Command3D6);
         QCOMPARE(f.t.state.TowerMemberKind, int16_t(2));
         QVERIFY(f.w.Command3D6->isChecked() && !f.w.Command3D7->isChecked());
+        QCOMPARE(f.w.Panel3D8->caption(), QStringLiteral("SQUARE BASE, ROUND MEMBERS"));
         Click(f.w.Command3D7);
         QCOMPARE(f.t.state.TowerMemberKind, int16_t(1));
+        QCOMPARE(f.w.Panel3D8->caption(), QStringLiteral("SQUARE BASE, FLAT MEMBERS"));
 
         f.Pick(f.w.Command3D3, OpenSignStructure);
         QCOMPARE(f.w.SubOption(), int16_t(1)); // round members, as the window shows
         Click(f.w.Command3D6);
         QVERIFY(!f.w.Panel3D7->isVisible());
         QCOMPARE(f.w.SubOption(), int16_t(2));
-        QCOMPARE(f.w.Panel3D8->caption(), QStringLiteral("ROUND MEMBERS")); // unchanged
+        QCOMPARE(f.w.Panel3D8->caption(), QStringLiteral("FLAT MEMBERS")); // what is calculated
         Click(f.w.Command3D7);
         QVERIFY(f.w.Panel3D7->isVisible());
         QCOMPARE(f.w.SubOption(), int16_t(1));
+        QCOMPARE(f.w.Panel3D8->caption(), QStringLiteral("ROUND MEMBERS"));
     }
 
     void wallAndRoofAccumulateAndBoxesComeBack() {
@@ -370,13 +382,25 @@ private slots:
         QCOMPARE(f.t.dialogs.shown.back().title, QStringLiteral("????"));
         QCOMPARE(Rows(f.w.List2), both);
 
-        // A double click on a structure type clears that type only.
+        // A double click or Delete in another table clears nothing: the importance list's row
+        // 1 is no wall, and after Wind Speed the list is empty.
+        const int asked = f.t.dialogs.shown.size();
+        f.Pick(f.w.Command3D2, 1);
+        DoubleClickRow(f.w.List1, 1);
+        QTest::keyClick(f.w.List1, Qt::Key_Delete);
+        Click(f.w.Command3D1);
+        QCOMPARE(f.w.List1->count(), 0);
+        QVERIFY(f.w.Label1->text().isEmpty());
+        f.w.WindMap()->hide();
+        QCOMPARE(f.t.dialogs.shown.size(), asked);
+        QCOMPARE(Rows(f.w.List2), both);
+
+        // A double click on a structure type clears that type only, and the question names it.
         Click(f.w.Command3D3);
         f.t.dialogs.answers = {true};
         DoubleClickRow(f.w.List1, WallStructure);
         QCOMPARE(f.t.dialogs.shown.back().text,
-                 QStringLiteral("Are you sure you want to clear the results data for this "
-                                "structure type?"));
+                 QStringLiteral("Are you sure you want to clear the results data for Wall?"));
         QVERIFY(!Rows(f.w.List2).contains(QStringLiteral("WALL WIND PRESSURE LOADS")));
         QVERIFY(Rows(f.w.List2).contains(QStringLiteral("SOLID SIGNS")));
         QCOMPARE(f.t.state.WallInputH2, 0.0f);
@@ -386,6 +410,51 @@ private slots:
         QCOMPARE(Rows(f.w.List2), BasicLines);
         QCOMPARE(f.w.Text1->text(), QStringLiteral("10")); // the boxes stay
         ReportAgrees(f);
+    }
+
+    // The wind speed map opens at the speed in force (from a job too): Enter keeps it.
+    void speedMapShowsTheStoredSpeed() {
+        Fixture f;
+        f.Basics();
+        f.Wall();
+        Click(f.w.Command3D1);
+        Type(f.w.WindMap()->Text1, QStringLiteral("7")); // typed, never confirmed
+        f.w.WindMap()->hide();
+        f.t.state.BaseWindSpeed = 110; // as an Open leaves it
+        f.w.InputChanged();
+        Click(f.w.Command3D1);
+        QCOMPARE(f.w.WindMap()->Text1->text(), QStringLiteral("110"));
+        const QStringList before = Rows(f.w.List2);
+        QTest::keyClick(f.w.WindMap()->Text1, Qt::Key_Return);
+        QCOMPARE(f.t.state.BaseWindSpeed, 110.0f);
+        QCOMPARE(Rows(f.w.List2), before);
+        QVERIFY(before.contains(QStringLiteral("Design Pressure, top of winward wall = 20.00 psf")));
+    }
+
+    // A ratio between two of a table's ranges: the pressures of the larger coefficient, and the
+    // note once in the list, gone with its type.
+    void gapNoteInTheResultList() {
+        Fixture f;
+        f.Speed(QStringLiteral("70"));
+        f.Pick(f.w.Command3D4, 1);
+        f.Pick(f.w.Command3D2, 1);
+        f.Pick(f.w.Command3D3, ChimneyStructure);
+        ClickRow(f.w.List3, 1);
+        f.Boxes({"10.5", "", "10"});
+        Click(f.w.Command3D8);
+        QVERIFY(f.t.dialogs.Messages().isEmpty());
+        const QString note = QStringLiteral("H/D = 1.05 lies between the code's ranges 0 to 1 and "
+                                            "1.1 to 7: the larger coefficient is used.");
+        QCOMPARE(Rows(f.w.List2).count(note), 1);
+        QVERIFY(Rows(f.w.List2).contains(
+            QStringLiteral("Des. Pres., Chimney or Tank normal to face = 12.60 psf")));
+        f.Pick(f.w.Command3D2, 2); // the pressures follow: the note stays, once
+        QCOMPARE(Rows(f.w.List2).count(note), 1);
+        ReportAgrees(f);
+        Click(f.w.Command3D3);
+        f.t.dialogs.answers = {true};
+        DoubleClickRow(f.w.List1, ChimneyStructure);
+        QVERIFY(!Rows(f.w.List2).contains(note));
     }
 
     // After a calculation each shared input changed through the window: the calculated types
