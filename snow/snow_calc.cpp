@@ -73,8 +73,8 @@ void ComputeRoofCase(CalcState& s, int c, float angle, Outcome& out) {
     case UnbalancedMultiPeak:
         load = p;
         break;
-    case HeatedGreenhouse:
-        load = StoreSingle(0.83 * p);
+    case HeatedGreenhouse: // 0.83 Ce I pg, in one go: P rounded first would round twice
+        load = StoreSingle(0.83 * s.SnowExposure * s.SnowImportance * s.GroundSnowLoad);
         break;
     case SlopedRoof:
         load = SlopedLoad(angle, p, out);
@@ -121,9 +121,10 @@ struct DriftResult {
     float pf = 0, gamma = 0, hb = 0, hd = 0, hd1 = 0, hd2 = 0, top = 0, width = 0, wd1 = 0, wd2 = 0;
 };
 
-// The drift height of a roof length w: 0.43 w^0.333 (pg + 10)^0.25 - 1.5.
+// The drift height of a roof length w: 0.43 w^0.333 (pg + 10)^0.25 - 1.5, and never below 0:
+// a short roof feeds no drift, it does not dig a hole in the balanced snow.
 float DriftHeightFor(double w, double pg) {
-    return StoreSingle(0.43 * std::pow(w, 0.333) * std::pow(pg + 10, 0.25) - 1.5);
+    return std::max(StoreSingle(0.43 * std::pow(w, 0.333) * std::pow(pg + 10, 0.25) - 1.5), 0.0f);
 }
 
 void StoreDrift(CalcState& s, int driftCase, const DriftDims& d, bool sliding,
@@ -163,6 +164,9 @@ Outcome Drift(CalcState& s, int driftCase, DriftDims d, bool sliding) {
         r.pf = BalancedLoad(s);
         r.gamma = StoreSingle(std::min(0.13 * pg + 14, 35.0)); // snow density
         r.hb = StoreSingle(Divide(r.pf, r.gamma));
+        if (r.hb <= 0)
+            return out.Stop("The ground snow load is so small that the balanced snow depth hb is "
+                            "0 ft: there is no snow to drift. Check the ground snow load.");
 
         DriftDims used; // what this configuration reads
         switch (driftCase) {
@@ -174,6 +178,9 @@ Outcome Drift(CalcState& s, int driftCase, DriftDims d, bool sliding) {
             used.hr = d.hr;
             if (driftCase == 2) {
                 used.s = d.s;
+                if (d.s < 0)
+                    return out.Stop("'S', the gap between the buildings, cannot be less than "
+                                    "0 ft: enter the horizontal distance between them.");
                 if (d.s >= 20) { // the buildings are too far apart for the drift to reach
                     out.messages.push_back("'S' IS GREATER THAN 20', NO DRIFTING !");
                     r.top = 0;
@@ -201,9 +208,13 @@ Outcome Drift(CalcState& s, int driftCase, DriftDims d, bool sliding) {
             r.hd = r.hd1 >= r.hd2 ? r.hd1 : r.hd2;
             break;
         }
-        if (sliding) r.hd = StoreSingle(r.hd + 0.4 * r.hd); // snow sliding off the higher roof
+        // Snow sliding off the higher roof, then no drift above the step: the same for hd and,
+        // where both sides feed one, for hd1 and hd2.
         const float clear = StoreSingle(static_cast<double>(used.hr) - r.hb); // hr - hb
-        if (r.hd >= clear) r.hd = clear;
+        for (float* h : {&r.hd, &r.hd1, &r.hd2}) {
+            if (sliding) *h = StoreSingle(*h + 0.4 * *h);
+            if (*h >= clear) *h = clear;
+        }
         if (StoreSingle(Divide(clear, r.hb)) <= 0.2f) {
             out.messages.push_back("LEVEL SNOW DEPTH LOW, NO DRIFT LOAD REQUIRED !");
             r.top = 0;
@@ -281,9 +292,11 @@ Outcome SelectRoofCase(CalcState& s, int position) {
 Outcome ApplyRoofAngle(CalcState& s, std::string_view text) {
     Outcome out;
     try {
-        s.SnowRoofAngle = StoreSingle(ReadLeadingNumber(text));
         if (!IsAngleCase(s.SnowRoofCase)) return out;
         if (const char* missing = MissingRoofInput(s)) return out.Stop(missing);
+        // An empty box is no angle of 0 degrees.
+        if (!BeginsWithNumber(text)) return out.Stop("Enter the roof angle in degrees.");
+        s.SnowRoofAngle = StoreSingle(ReadLeadingNumber(text));
         ComputeRoofCase(s, s.SnowRoofCase, s.SnowRoofAngle, out);
     } catch (const RuntimeFault& fault) {
         out.Stop(fault.what());
@@ -326,6 +339,7 @@ std::vector<std::string> SnowInputsChanged(CalcState& s) {
     std::vector<std::string> cleared;
     for (int c = 1; c < DriftSurcharge; ++c) {
         if (!s.SnowCaseComputed[c]) continue;
+        const bool had = s.SnowLoads[c] != 0; // said once, when the load goes
         Outcome out;
         const char* missing = MissingRoofInput(s);
         if (!missing) {
@@ -337,7 +351,8 @@ std::vector<std::string> SnowInputsChanged(CalcState& s) {
             }
         }
         s.SnowLoads[c] = 0; // computed again once the input is there
-        cleared.push_back(std::string(SnowRoofCaseTexts[c]) +
+        if (had)
+            cleared.push_back(std::string(SnowRoofCaseTexts[c]) +
                           " cleared: " + (missing ? std::string(missing) : out.messages.back()));
     }
     if (s.DriftResultCase != 0) {

@@ -32,6 +32,9 @@ namespace corvane {
 
 namespace {
 
+const QString DriftShownText =
+    QStringLiteral("Load values for drifts are shown in general list box, hit 'Done'");
+
 const QString CurvedRoofPicture = QStringLiteral(":/snow/curved_roof.svg");
 const QString GablePicture = QStringLiteral(":/snow/unbalanced_gable.svg");
 const QString MultipleRoofsPicture = QStringLiteral(":/snow/multiple_roofs.svg");
@@ -373,6 +376,13 @@ void SnowWindow::ShowSnowResults(const std::vector<std::string>& cleared) {
 
 void SnowWindow::InputChanged() {
     ShowSnowResults(SnowInputsChanged(app_.state));
+    // An open drift panel shows the drift as now worked out from its inputs, or nothing.
+    if (Panel3D3->isVisible()) {
+        const CalcState& s = app_.state;
+        const bool drift = s.DriftTopLoad != 0 && s.DriftResultCase == s.DriftCase;
+        ShowDriftOutputs(drift);
+        Panel3D5->setCaption(drift ? DriftShownText : QString());
+    }
 }
 
 void SnowWindow::Command3D1_Click() {
@@ -503,9 +513,15 @@ void SnowWindow::Command3D6_Click() {
     }
     Command3D6->show();
     Text1->show();
-    PutAway(Panel3D1);
     ShowSnowResults();
     app_.dialogs.Messages(this, o.messages);
+    // A refused angle leaves the entry open for the angle; otherwise it is done.
+    if (o.stopped) {
+        Text1->setFocus();
+        Text1->selectAll();
+    } else {
+        PutAway(Panel3D1);
+    }
 }
 
 void SnowWindow::HideDriftFields() {
@@ -522,6 +538,7 @@ void SnowWindow::SelectDriftCase(int driftCase) {
     Picture2->Cls();
     Panel3D5->setCaption(QString());
     HideDriftFields();
+    ShowDriftOutputs(false); // another configuration's values are none of this one's
     // The inputs and outputs of each configuration.
     std::vector<QWidget*> shown;
     auto value = [this, &shown](QLabel* label) {
@@ -580,9 +597,10 @@ void SnowWindow::Command3D11_Click() {
         const bool drift = app_.state.DriftTopLoad != 0;
         ShowDriftOutputs(drift);
         ShowSnowResults();
-        if (drift)
-            Panel3D5->setCaption(
-                QStringLiteral("Load values for drifts are shown in general list box, hit 'Done'"));
+        // A run that finds no drift says why in the bar too.
+        Panel3D5->setCaption(drift || o.messages.empty()
+                                 ? DriftShownText
+                                 : QString::fromStdString(o.messages.back()));
     }
     app_.dialogs.Messages(this, o.messages);
 }

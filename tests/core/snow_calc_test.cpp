@@ -65,7 +65,7 @@ TEST(BalancedSnow, WorkedCasesAtPOf28) {
     } rows[] = {
         {FlatRoof, nullptr, "28.00"},      {HeatedGreenhouse, nullptr, "23.24"},
         {MultipleRoofs, nullptr, "28.00"}, {SlopedRoof, "50", "14.00"},
-        {SlopedRoof, "20", "35.00"},       {SlopedRoof, "", "49.00"}, // empty: 0 deg, Cs 1.75
+        {SlopedRoof, "20", "35.00"},
         {SlopedRoof, "70", nullptr},       {SlopedRoof, "80", nullptr},
         {CurvedRoof, "20", "28.00"},       {CurvedRoof, "60", "7.00"},
         {CurvedRoof, "30", "28.00"},       {CurvedRoof, "75", nullptr},
@@ -304,6 +304,112 @@ TEST(DriftSnow, NoDriftAndRefusals) {
     s.SnowImportance = 0;
     ExpectOnly(RunDriftCalculation(s, {"100", "", "", "6", "", false}),
                "YOU NEED AN IMPORTANCE FACTOR !");
+}
+
+// Ordinary inputs that gave wrong loads: a drift height below 0, the corner drifts' heights
+// without the sliding increase or the limit, an empty angle taken for 0 degrees, a negative gap,
+// the greenhouse load rounded twice, a balanced depth of 0.
+TEST(SnowMends, LoadsOfOrdinaryInputs) {
+    struct Row {
+        const char* what;
+        float pg;
+        int exposure; // position: 1 is Ce 0.9, 2 is Ce 0.7
+        int16_t driftCase;
+        DriftInputs in;
+        // printed: hd, top, bottom, width, hd1, hd2, wd1, wd2 (nullptr: not checked)
+        const char *hd, *top, *bottom, *width, *hd1, *hd2, *wd1, *wd2;
+        const char* message = nullptr; // refused: nothing stored
+    } rows[] = {
+        {"short upper roof", 5, 2, 1, {"1", "", "", "1", "", false}, "0.00", "3.50", "3.50",
+         nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"short upper roof, sliding", 5, 2, 1, {"1", "", "", "1", "", true}, "0.00", "3.50",
+         "3.50", nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"top no lower than bottom", 20, 2, 1, {"2.7", "", "", "3", "", false}, "0.00", "14.00",
+         "14.00", nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"short roofs beside a gap", 20, 2, 2, {"2.7", "", "", "3", "5", false}, "0.00", "14.00",
+         "14.00", nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"corner, sliding", 30, 2, 4, {"", "100", "50", "8", "", true}, "4.92", nullptr, "21.00",
+         "27.31", "4.92", "3.47", "27.31", "27.31"},
+        {"corner, low step", 30, 2, 4, {"", "100", "50", "3", "", false}, "1.83", nullptr,
+         "21.00", "7.31", "1.83", "1.83", "7.31", "7.31"},
+        {"projection, low step", 30, 2, 3, {"", "40", "10", "3", "", true}, "1.83", nullptr,
+         "21.00", "7.31", "1.83", "1.16", nullptr, nullptr},
+        {"negative gap", 30, 2, 2, {"100", "", "", "6", "-5", false}, nullptr, nullptr, nullptr,
+         nullptr, nullptr, nullptr, nullptr, nullptr,
+         "'S', the gap between the buildings, cannot be less than 0 ft: enter the horizontal "
+         "distance between them."},
+        {"no balanced depth", 1e-44f, 2, 1, {"100", "", "", "6", "", false}, nullptr, nullptr,
+         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+         "The ground snow load is so small that the balanced snow depth hb is 0 ft: there is no "
+         "snow to drift. Check the ground snow load."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        CalcState s = Ready(r.pg, r.exposure);
+        s.DriftCase = r.driftCase;
+        const Outcome out = RunDriftCalculation(s, r.in);
+        if (r.message) {
+            ExpectOnly(out, r.message);
+            EXPECT_EQ(s.DriftResultCase, 0);
+            EXPECT_EQ(s.DriftBottomLoad, 0);
+            continue;
+        }
+        ASSERT_FALSE(out.stopped);
+        EXPECT_TRUE(out.messages.empty());
+        const std::pair<const char*, float> printed[] = {
+            {r.hd, s.DriftHeight},     {r.top, s.DriftTopLoad},   {r.bottom, s.DriftBottomLoad},
+            {r.width, s.DriftWidth},   {r.hd1, s.DriftHeight1},   {r.hd2, s.DriftHeight2},
+            {r.wd1, s.DriftWidth1},    {r.wd2, s.DriftWidth2}};
+        for (const auto& [text, value] : printed) {
+            if (text) {
+                EXPECT_EQ(F2(value), text);
+            }
+        }
+        EXPECT_GE(s.DriftTopLoad, s.DriftBottomLoad);
+    }
+
+    // An empty or non-numeric angle is no angle of 0 degrees, for every angle case; the angle is
+    // read only once pg, Ce and I are there.
+    for (int c : {SlopedRoof, CurvedRoof, UnbalancedGable, UnbalancedCurved})
+        for (const char* angle : {"", "  ", "abc", "-"}) {
+            SCOPED_TRACE(testing::Message() << "case " << c << ", angle '" << angle << "'");
+            CalcState s = Ready();
+            ExpectOnly(Roof(s, c, angle), "Enter the roof angle in degrees.");
+            EXPECT_EQ(s.SnowLoads[c], 0);
+            EXPECT_EQ(s.SnowCaseComputed[c], 0);
+        }
+    CalcState zero = Ready(0);
+    zero.SnowRoofCase = SlopedRoof;
+    ExpectOnly(ApplyRoofAngle(zero, "1e39"), "Your Ground snow load is 0!");
+
+    // The greenhouse: 0.83 Ce I pg worked out once.
+    for (const auto& [pg, shown] : {std::pair{35.0f, "26.14"}, {45.0f, "33.61"}}) {
+        CalcState s = Ready(pg, 1);
+        ASSERT_FALSE(Roof(s, HeatedGreenhouse).stopped);
+        EXPECT_EQ(F2(s.SnowLoads[HeatedGreenhouse]), shown);
+        s.GroundSnowLoad = 0; // and the same when it follows pg
+        SnowInputsChanged(s);
+        s.GroundSnowLoad = pg;
+        SnowInputsChanged(s);
+        EXPECT_EQ(F2(s.SnowLoads[HeatedGreenhouse]), shown);
+    }
+
+    // The line that says a load was cleared comes once, not again for the same value.
+    CalcState s = Ready(30);
+    ASSERT_FALSE(Roof(s, FlatRoof).stopped);
+    s.DriftCase = 1;
+    ASSERT_FALSE(RunDriftCalculation(s, {"100", "", "", "6", "", false}).stopped);
+    s.GroundSnowLoad = 1e-44f;
+    EXPECT_EQ(SnowInputsChanged(s),
+              (std::vector<std::string>{
+                  "Surcharge due to Drifts & Sliding snow cleared: The ground snow load is so small "
+                  "that the balanced snow depth hb is 0 ft: there is no snow to drift. Check the "
+                  "ground snow load."}));
+    EXPECT_TRUE(SnowInputsChanged(s).empty());
+    s.GroundSnowLoad = 0;
+    EXPECT_EQ(SnowInputsChanged(s),
+              std::vector<std::string>{"Flat Roofs < 30 deg. cleared: Your Ground snow load is 0!"});
+    EXPECT_TRUE(SnowInputsChanged(s).empty());
 }
 
 TEST(SnowResults, EraseClearAndCancel) {

@@ -265,7 +265,7 @@ private slots:
             if (c.table) Click(c.table);
             QWidget* window = c.list->window();
             const auto report = BuildReport(all.t.state).lines;
-            const int shown = all.t.dialogs.shown.size();
+            const size_t shown = all.t.dialogs.shown.size();
             const QList<QWidget*> before = window->findChildren<QWidget*>();
             QList<QWidget*> visible;
             for (QWidget* w : before)

@@ -11,6 +11,7 @@
 #include "snow/snow_calc.h"
 #include "snow/snow_map_dialog.h"
 #include "snow/snow_window.h"
+#include "state/numbers.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -421,6 +422,8 @@ private slots:
                  QStringList{"LEVEL SNOW DEPTH LOW, NO DRIFT LOAD REQUIRED !"});
         QCOMPARE(Rows(f.w.List2).size(), 3);
         QVERIFY(f.w.Label18->text().isEmpty());
+        QCOMPARE(f.w.Panel3D5->caption(),
+                 QStringLiteral("LEVEL SNOW DEPTH LOW, NO DRIFT LOAD REQUIRED !"));
 
         // A refused run changes nothing.
         Type(f.w.Text4, QStringLiteral("6"));
@@ -441,6 +444,65 @@ private slots:
         QVERIFY(!f.w.Panel3D3->isVisible());
         QCOMPARE(Rows(f.w.List2).size(), 3);
         QCOMPARE(f.w.Picture2->Items().size(), size_t(0));
+    }
+
+    // The drift panel shows only what its inputs give now: the recomputed drift after a new pg,
+    // nothing for another configuration or a panel opened again until Run.
+    void driftPanelNeverShowsStaleValues() {
+        Fixture f;
+        f.Basics(QStringLiteral("30"));
+        f.Pick(f.w.Command3D3, DriftSurcharge);
+        Click(f.w.Command3D7);
+        Type(f.w.Text6, QStringLiteral("100"));
+        Type(f.w.Text4, QStringLiteral("6"));
+        Click(f.w.Command3D11);
+        QCOMPARE(f.w.Label18->text(), QStringLiteral("3.51"));
+
+        f.GroundSnow(QStringLiteral("40")); // with the panel open
+        CalcState fresh;
+        InitialiseState(fresh);
+        fresh.GroundSnowLoad = 40;
+        SelectSnowExposure(fresh, 2);
+        SelectSnowImportance(fresh, 0);
+        fresh.DriftCase = 1;
+        QVERIFY(!RunDriftCalculation(fresh, {"100", "", "", "6", "", false}).stopped);
+        QCOMPARE(f.w.Label18->text(), QString::fromStdString(Format(fresh.DriftHeight, "0.00")));
+        QCOMPARE(f.w.Label14->text(),
+                 QString::fromStdString(Format(fresh.BalancedSnowDepth, "0.00")));
+        QCOMPARE(f.w.Label9->text(), QString::fromStdString(Format(fresh.DriftWidth, "0.00")));
+        QVERIFY(f.w.Label18->text() != QStringLiteral("3.51"));
+        ReportAgrees(f);
+
+        f.GroundSnow(QStringLiteral("0")); // no drift any more: no values
+        QVERIFY(f.w.Label18->text().isEmpty());
+        QVERIFY(f.w.Panel3D5->caption().isEmpty());
+        f.GroundSnow(QStringLiteral("40"));
+        QCOMPARE(f.w.Label18->text(), QString::fromStdString(Format(fresh.DriftHeight, "0.00")));
+
+        Click(f.w.Command3D8); // another configuration: blank until Run
+        for (QLabel* l : {f.w.Label9, f.w.Label14, f.w.Label18})
+            QVERIFY(l->text().isEmpty());
+        f.GroundSnow(QStringLiteral("30")); // and still blank: the stored drift is configuration 1's
+        QVERIFY(f.w.Label18->text().isEmpty());
+        Click(f.w.Command3D7); // the same configuration opened again: blank until Run
+        QVERIFY(f.w.Label18->text().isEmpty());
+        Click(f.w.Command3D11);
+        QCOMPARE(f.w.Label18->text(), QStringLiteral("3.51"));
+    }
+
+    // An empty angle is refused and the entry stays open for it.
+    void emptyAngleIsRefused() {
+        Fixture f;
+        f.Basics();
+        f.Roof(SlopedRoof, "");
+        QCOMPARE(f.t.dialogs.Messages(), QStringList{"Enter the roof angle in degrees."});
+        QVERIFY(f.w.Panel3D1->isVisible());
+        QCOMPARE(f.t.state.SnowLoads[SlopedRoof], 0.0f);
+        QCOMPARE(Rows(f.w.List2), Basic);
+        Type(f.w.Text1, QStringLiteral("50"));
+        Click(f.w.Command3D6);
+        QVERIFY(!f.w.Panel3D1->isVisible());
+        QVERIFY(Rows(f.w.List2).size() > Basic.size());
     }
 
     // After loads were computed, each of pg, Ce and I changed through the window: the loads
