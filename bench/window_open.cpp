@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
     QStringList steps = application.arguments().mid(1);
     if (steps.isEmpty())
-        steps = {"MAIN:Command3D2=WIND", "WIND:Command3D1=windmap", "MAIN:Command3D3=SNOW",
+        steps = {"MAIN:Command3D2=WIND",  "WIND:Command3D1=windmap", "MAIN:Command3D3=SNOW",
                  "SNOW:Command3D1=SNOW1", "MAIN:Command3D1=seismic", "seismic:Command3D1=SMAP"};
     for (const QString& step : steps) {
         const QString owner = step.section(QLatin1Char(':'), 0, 0);

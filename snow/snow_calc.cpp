@@ -352,8 +352,8 @@ std::vector<std::string> SnowInputsChanged(CalcState& s) {
         }
         s.SnowLoads[c] = 0; // computed again once the input is there
         if (had)
-            cleared.push_back(std::string(SnowRoofCaseTexts[c]) +
-                          " cleared: " + (missing ? std::string(missing) : out.messages.back()));
+            cleared.push_back(std::string(SnowRoofCaseTexts[c]) + " cleared: " +
+                              (missing ? std::string(missing) : out.messages.back()));
     }
     if (s.DriftResultCase != 0) {
         const bool had = s.DriftTopLoad != 0;

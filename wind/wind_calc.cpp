@@ -322,7 +322,7 @@ private:
             else
                 c1 = Coefficient(2.75 * r - 0.7);
             c2 = Coefficient(-0.7 - r);
-            q = Q(d.h2); // at the crown
+            q = Q(d.h2);       // at the crown
         } else if (sub == 2) { // springing from the ground: rise H over the span
             const float r = Ratio(d.h1, d.l);
             if (!(r > 0 && r <= 0.6f))
@@ -391,7 +391,8 @@ private:
     std::vector<float> Tower(const Dims& d, int16_t sub, int16_t members) {
         const float gross = d.h2, solid = d.l;
         if (solid <= 0 || gross <= 0) Refuse("ENTER A VALUE FOR SOLID AND GROSS AREA!");
-        if (sub != 1 && sub != 2) Refuse("Pick the base (square or triangular) in the Sub Menu first.");
+        if (sub != 1 && sub != 2)
+            Refuse("Pick the base (square or triangular) in the Sub Menu first.");
         const float phi = Ratio(solid, gross); // solidity ratio
         static const std::vector<Range> ratios = {{0, 0.025, "below 0.025", true},
                                                   {0.025, 0.44, "0.025 to 0.44"},
@@ -431,7 +432,7 @@ private:
         float c1;
         if (d.h1 <= StoreSingle(0.25 * height)) { // at ground level
             static const std::vector<Range> ratios = {
-                {0, 3, "up to 3"},         {3.1, 5, "3.1 to 5"},   {5.1, 8, "5.1 to 8"},
+                {0, 3, "up to 3"},         {3.1, 5, "3.1 to 5"},     {5.1, 8, "5.1 to 8"},
                 {8.1, 10, "8.1 to 10"},    {10.1, 20, "10.1 to 20"}, {20.1, 30, "20.1 to 30"},
                 {30, INFINITY, "above 30"}};
             static const float c[] = {1.2f, 1.3f, 1.4f, 1.5f, 1.75f, 1.85f, 2.0f};
@@ -440,14 +441,13 @@ private:
             c1 = Larger(at, [&](int j) { return c[j]; });
         } else {
             static const std::vector<Range> ratios = {
-                {0, 6, "up to 6"},          {6.1, 10, "6.1 to 10"},   {10.1, 16, "10.1 to 16"},
-                {16.1, 20, "16.1 to 20"},   {20.1, 40, "20.1 to 40"}, {40.1, 60, "40.1 to 60"},
+                {0, 6, "up to 6"},         {6.1, 10, "6.1 to 10"},   {10.1, 16, "10.1 to 16"},
+                {16.1, 20, "16.1 to 20"},  {20.1, 40, "20.1 to 40"}, {40.1, 60, "40.1 to 60"},
                 {60, INFINITY, "above 60"}};
             static const float c[] = {1.2f, 1.3f, 1.4f, 1.5f, 1.75f, 1.85f, 2.0f};
             const float r2 = height >= w ? Ratio(height, w) : Ratio(w, height);
-            const Place at =
-                Find("Larger / smaller of sign height and width", r2, ratios,
-                     "SIGN HEIGHT / WIDTH IS OUTSIDE BOCA RANGE");
+            const Place at = Find("Larger / smaller of sign height and width", r2, ratios,
+                                  "SIGN HEIGHT / WIDTH IS OUTSIDE BOCA RANGE");
             c1 = Larger(at, [&](int j) { return c[j]; });
         }
         return {P(Q(d.h1), c1), P(Q(d.h2), c1)};
@@ -582,13 +582,17 @@ std::vector<std::string> WindInputsChanged(CalcState& s) {
     for (int type = 1; type <= WindStructureCount; ++type) {
         if (!Calculated(s, type)) continue;
         const TypeFields& f = Fields(type);
+        bool had = false; // said once, when the pressures go
+        for (auto field : f.results)
+            had = had || s.*field != 0;
         const int16_t sub = f.kind ? s.*f.kind : 0;
         const Outcome o = CalculateType(s, type, StoredDims(s, type), sub, s.TowerInputMemberKind);
         if (!o.stopped) continue;
         for (auto field : f.results)
             s.*field = 0;
-        cleared.push_back(s.WindStructureTypes[type] + " pressures cleared: " +
-                          (o.messages.empty() ? std::string() : o.messages.back()));
+        if (had)
+            cleared.push_back(s.WindStructureTypes[type] + " pressures cleared: " +
+                              (o.messages.empty() ? std::string() : o.messages.back()));
     }
     return cleared;
 }

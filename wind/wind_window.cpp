@@ -560,14 +560,15 @@ void WindWindow::ShowKind() {
         break;
     case ChimneyStructure: {
         const char* const bases[] = {"", "SQUARE BASE", "HEX. OR OCT. BASE", "ROUND BASE"};
-        if (WindSubOption >= 1 && WindSubOption <= 3) kind = QString::fromLatin1(bases[WindSubOption]);
+        if (WindSubOption >= 1 && WindSubOption <= 3)
+            kind = QString::fromLatin1(bases[WindSubOption]);
         break;
     }
     case TowerStructure:
         if (WindSubOption == 1 || WindSubOption == 2)
             kind = QString::fromLatin1(WindSubOption == 1 ? "SQUARE BASE" : "TRIANGLE BASE") +
                    QString::fromLatin1(app_.state.TowerMemberKind == 2 ? ", ROUND MEMBERS"
-                                                                        : ", FLAT MEMBERS");
+                                                                       : ", FLAT MEMBERS");
         break;
     case OpenSignStructure:
         if (WindSubOption == 1) kind = QStringLiteral("ROUND MEMBERS");

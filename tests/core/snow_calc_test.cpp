@@ -65,10 +65,10 @@ TEST(BalancedSnow, WorkedCasesAtPOf28) {
     } rows[] = {
         {FlatRoof, nullptr, "28.00"},      {HeatedGreenhouse, nullptr, "23.24"},
         {MultipleRoofs, nullptr, "28.00"}, {SlopedRoof, "50", "14.00"},
-        {SlopedRoof, "20", "35.00"},
-        {SlopedRoof, "70", nullptr},       {SlopedRoof, "80", nullptr},
-        {CurvedRoof, "20", "28.00"},       {CurvedRoof, "60", "7.00"},
-        {CurvedRoof, "30", "28.00"},       {CurvedRoof, "75", nullptr},
+        {SlopedRoof, "20", "35.00"},       {SlopedRoof, "70", nullptr},
+        {SlopedRoof, "80", nullptr},       {CurvedRoof, "20", "28.00"},
+        {CurvedRoof, "60", "7.00"},        {CurvedRoof, "30", "28.00"},
+        {CurvedRoof, "75", nullptr},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message()
@@ -320,26 +320,125 @@ TEST(SnowMends, LoadsOfOrdinaryInputs) {
         const char *hd, *top, *bottom, *width, *hd1, *hd2, *wd1, *wd2;
         const char* message = nullptr; // refused: nothing stored
     } rows[] = {
-        {"short upper roof", 5, 2, 1, {"1", "", "", "1", "", false}, "0.00", "3.50", "3.50",
-         nullptr, nullptr, nullptr, nullptr, nullptr},
-        {"short upper roof, sliding", 5, 2, 1, {"1", "", "", "1", "", true}, "0.00", "3.50",
-         "3.50", nullptr, nullptr, nullptr, nullptr, nullptr},
-        {"top no lower than bottom", 20, 2, 1, {"2.7", "", "", "3", "", false}, "0.00", "14.00",
-         "14.00", nullptr, nullptr, nullptr, nullptr, nullptr},
-        {"short roofs beside a gap", 20, 2, 2, {"2.7", "", "", "3", "5", false}, "0.00", "14.00",
-         "14.00", nullptr, nullptr, nullptr, nullptr, nullptr},
-        {"corner, sliding", 30, 2, 4, {"", "100", "50", "8", "", true}, "4.92", nullptr, "21.00",
-         "27.31", "4.92", "3.47", "27.31", "27.31"},
-        {"corner, low step", 30, 2, 4, {"", "100", "50", "3", "", false}, "1.83", nullptr,
-         "21.00", "7.31", "1.83", "1.83", "7.31", "7.31"},
-        {"projection, low step", 30, 2, 3, {"", "40", "10", "3", "", true}, "1.83", nullptr,
-         "21.00", "7.31", "1.83", "1.16", nullptr, nullptr},
-        {"negative gap", 30, 2, 2, {"100", "", "", "6", "-5", false}, nullptr, nullptr, nullptr,
-         nullptr, nullptr, nullptr, nullptr, nullptr,
+        {"short upper roof",
+         5,
+         2,
+         1,
+         {"1", "", "", "1", "", false},
+         "0.00",
+         "3.50",
+         "3.50",
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr},
+        {"short upper roof, sliding",
+         5,
+         2,
+         1,
+         {"1", "", "", "1", "", true},
+         "0.00",
+         "3.50",
+         "3.50",
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr},
+        {"top no lower than bottom",
+         20,
+         2,
+         1,
+         {"2.7", "", "", "3", "", false},
+         "0.00",
+         "14.00",
+         "14.00",
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr},
+        {"short roofs beside a gap",
+         20,
+         2,
+         2,
+         {"2.7", "", "", "3", "5", false},
+         "0.00",
+         "14.00",
+         "14.00",
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr},
+        {"corner, sliding",
+         30,
+         2,
+         4,
+         {"", "100", "50", "8", "", true},
+         "4.92",
+         nullptr,
+         "21.00",
+         "27.31",
+         "4.92",
+         "3.47",
+         "27.31",
+         "27.31"},
+        {"corner, low step",
+         30,
+         2,
+         4,
+         {"", "100", "50", "3", "", false},
+         "1.83",
+         nullptr,
+         "21.00",
+         "7.31",
+         "1.83",
+         "1.83",
+         "7.31",
+         "7.31"},
+        {"projection, low step",
+         30,
+         2,
+         3,
+         {"", "40", "10", "3", "", true},
+         "1.83",
+         nullptr,
+         "21.00",
+         "7.31",
+         "1.83",
+         "1.16",
+         nullptr,
+         nullptr},
+        {"negative gap",
+         30,
+         2,
+         2,
+         {"100", "", "", "6", "-5", false},
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
          "'S', the gap between the buildings, cannot be less than 0 ft: enter the horizontal "
          "distance between them."},
-        {"no balanced depth", 1e-44f, 2, 1, {"100", "", "", "6", "", false}, nullptr, nullptr,
-         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        {"no balanced depth",
+         1e-44f,
+         2,
+         1,
+         {"100", "", "", "6", "", false},
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
          "The ground snow load is so small that the balanced snow depth hb is 0 ft: there is no "
          "snow to drift. Check the ground snow load."},
     };
@@ -357,9 +456,9 @@ TEST(SnowMends, LoadsOfOrdinaryInputs) {
         ASSERT_FALSE(out.stopped);
         EXPECT_TRUE(out.messages.empty());
         const std::pair<const char*, float> printed[] = {
-            {r.hd, s.DriftHeight},     {r.top, s.DriftTopLoad},   {r.bottom, s.DriftBottomLoad},
-            {r.width, s.DriftWidth},   {r.hd1, s.DriftHeight1},   {r.hd2, s.DriftHeight2},
-            {r.wd1, s.DriftWidth1},    {r.wd2, s.DriftWidth2}};
+            {r.hd, s.DriftHeight},   {r.top, s.DriftTopLoad}, {r.bottom, s.DriftBottomLoad},
+            {r.width, s.DriftWidth}, {r.hd1, s.DriftHeight1}, {r.hd2, s.DriftHeight2},
+            {r.wd1, s.DriftWidth1},  {r.wd2, s.DriftWidth2}};
         for (const auto& [text, value] : printed) {
             if (text) {
                 EXPECT_EQ(F2(value), text);
@@ -400,15 +499,17 @@ TEST(SnowMends, LoadsOfOrdinaryInputs) {
     s.DriftCase = 1;
     ASSERT_FALSE(RunDriftCalculation(s, {"100", "", "", "6", "", false}).stopped);
     s.GroundSnowLoad = 1e-44f;
-    EXPECT_EQ(SnowInputsChanged(s),
-              (std::vector<std::string>{
-                  "Surcharge due to Drifts & Sliding snow cleared: The ground snow load is so small "
-                  "that the balanced snow depth hb is 0 ft: there is no snow to drift. Check the "
-                  "ground snow load."}));
+    EXPECT_EQ(
+        SnowInputsChanged(s),
+        (std::vector<std::string>{
+            "Surcharge due to Drifts & Sliding snow cleared: The ground snow load is so small "
+            "that the balanced snow depth hb is 0 ft: there is no snow to drift. Check the "
+            "ground snow load."}));
     EXPECT_TRUE(SnowInputsChanged(s).empty());
     s.GroundSnowLoad = 0;
-    EXPECT_EQ(SnowInputsChanged(s),
-              std::vector<std::string>{"Flat Roofs < 30 deg. cleared: Your Ground snow load is 0!"});
+    EXPECT_EQ(
+        SnowInputsChanged(s),
+        std::vector<std::string>{"Flat Roofs < 30 deg. cleared: Your Ground snow load is 0!"});
     EXPECT_TRUE(SnowInputsChanged(s).empty());
 }
 

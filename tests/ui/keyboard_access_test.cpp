@@ -4,15 +4,15 @@
 
 #include "all_windows.h"
 
+#include "occupancy/impact_window.h"
+#include "occupancy/live_window.h"
+#include "occupancy/special_window.h"
 #include "platform/keyboard.h"
 #include "platform/list_box.h"
 #include "platform/map_view.h"
 #include "platform/panel3d.h"
 #include "platform/picture_box.h"
 #include "platform/picture_button.h"
-#include "occupancy/impact_window.h"
-#include "occupancy/live_window.h"
-#include "occupancy/special_window.h"
 #include "report/report_builder.h"
 #include "seismic/seismic_window.h"
 #include "seismic/zone_map_dialog.h"

@@ -4,11 +4,11 @@
 
 #include "all_windows.h"
 
-#include "platform/keyboard.h"
-#include "platform/panel3d.h"
 #include "occupancy/impact_window.h"
 #include "occupancy/live_window.h"
 #include "occupancy/special_window.h"
+#include "platform/keyboard.h"
+#include "platform/panel3d.h"
 #include "report/report_window.h"
 #include "seismic/zone_map_dialog.h"
 #include "snow/snow_calc.h"
@@ -117,8 +117,8 @@ private slots:
         struct {
             QAbstractButton* table;
             int row;
-        } const picks[] = {{w.Command3D2, 2}, {w.Command3D3, 1}, {w.Command3D4, 10},
-                           {w.Command3D7, 1}};
+        } const picks[] = {
+            {w.Command3D2, 2}, {w.Command3D3, 1}, {w.Command3D4, 10}, {w.Command3D7, 1}};
         for (const auto& pick : picks) {
             Alt(pick.table);
             QCOMPARE(w.List1->currentRow(), -1);

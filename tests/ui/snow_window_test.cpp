@@ -482,7 +482,8 @@ private slots:
         Click(f.w.Command3D8); // another configuration: blank until Run
         for (QLabel* l : {f.w.Label9, f.w.Label14, f.w.Label18})
             QVERIFY(l->text().isEmpty());
-        f.GroundSnow(QStringLiteral("30")); // and still blank: the stored drift is configuration 1's
+        f.GroundSnow(
+            QStringLiteral("30")); // and still blank: the stored drift is configuration 1's
         QVERIFY(f.w.Label18->text().isEmpty());
         Click(f.w.Command3D7); // the same configuration opened again: blank until Run
         QVERIFY(f.w.Label18->text().isEmpty());

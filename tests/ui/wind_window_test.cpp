@@ -428,7 +428,8 @@ private slots:
         QTest::keyClick(f.w.WindMap()->Text1, Qt::Key_Return);
         QCOMPARE(f.t.state.BaseWindSpeed, 110.0f);
         QCOMPARE(Rows(f.w.List2), before);
-        QVERIFY(before.contains(QStringLiteral("Design Pressure, top of winward wall = 20.00 psf")));
+        QVERIFY(
+            before.contains(QStringLiteral("Design Pressure, top of winward wall = 20.00 psf")));
     }
 
     // A ratio between two of a table's ranges: the pressures of the larger coefficient, and the
