@@ -43,4 +43,10 @@ void SizeListForLines(QListWidget* list, const std::vector<std::string>& lines, 
     list->setMinimumSize(widest + frame + bar + 16, rows * (fm.height() + 2) + frame);
 }
 
+QString PlainToolTip(const QString& text) {
+    if (text.isEmpty()) return text;
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
 } // namespace corvane

@@ -27,4 +27,8 @@ QLabel* PromptLabel(const char* name, QWidget* parent);
 // Gives a list room for `rows` rows and for the widest of `lines` without a horizontal scroll bar.
 void SizeListForLines(QListWidget* list, const std::vector<std::string>& lines, int rows);
 
+// A tooltip that shows `text` as written: a tooltip that looks like markup is read as markup, so
+// a text that may come from a job (a header) is escaped into one that is.
+QString PlainToolTip(const QString& text);
+
 } // namespace corvane

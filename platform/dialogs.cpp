@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -13,15 +14,18 @@
 
 namespace corvane {
 
+// Texts of a message may quote a job from anyone: shown as written, never read as markup.
 void QtDialogs::Message(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? AppTitle : title, text, QMessageBox::Ok,
                     parent);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 bool QtDialogs::Question(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Question, title.isEmpty() ? AppTitle : title, text,
                     QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -30,6 +34,8 @@ std::optional<QString> QtDialogs::Input(QWidget* parent, const QString& prompt,
     QInputDialog dialog(parent);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(current);
     dialog.resize(qMax(dialog.sizeHint().width(), 360), dialog.sizeHint().height());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -56,8 +62,8 @@ void QtDialogs::Preview(QWidget* parent, QPrinter& printer,
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* device) { paint(*device); });
     // A page in full height, as far as the screen allows.
-    const QRect screen = parent && parent->screen() ? parent->screen()->availableGeometry()
-                                                     : QRect(0, 0, 1024, 768);
+    const QRect screen =
+        parent && parent->screen() ? parent->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     dialog.resize(std::min(760, screen.width() * 9 / 10), std::min(900, screen.height() * 9 / 10));
     dialog.exec();
 }
@@ -83,6 +89,7 @@ std::optional<QString> QtDialogs::OpenFileName(QWidget* parent, const QString& t
 Dialogs::SaveChoice QtDialogs::AskToSave(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, AppTitle, text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:

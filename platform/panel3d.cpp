@@ -1,5 +1,7 @@
 #include "platform/panel3d.h"
 
+#include "platform/controls.h"
+
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,7 +48,7 @@ private:
     QString Elided() const {
         return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
     }
-    void UpdateToolTip() { setToolTip(Elided() == text() ? QString() : text()); }
+    void UpdateToolTip() { setToolTip(Elided() == text() ? QString() : PlainToolTip(text())); }
 };
 
 } // namespace

@@ -1,45 +1,180 @@
 #include "platform/save_file.h"
 
 #include <QFile>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvane {
 
 namespace {
 
-QString WriteWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
+QString Reason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Closes a descriptor however a step ends.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
     }
-    return file.commit() ? QString() : file.errorString();
+    int Release() {
+        const int closed = ::close(fd);
+        fd = -1;
+        return closed;
+    }
+};
+
+bool WriteAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+const char* Kind(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a device";
+    if (S_ISBLK(mode)) return "a disk";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "no regular file";
+}
+
+// A name in `dir` that nothing has, for a file made there and renamed into place.
+QByteArray FreshName(const QByteArray& dir, const QByteArray& base) {
+    static unsigned counter = 0;
+    for (;;) {
+        // Short enough beside the longest name a folder allows.
+        const QByteArray name = dir + "/." + base.left(200) + "." + QByteArray::number(::getpid()) +
+                                "." + QByteArray::number(++counter);
+        struct stat st {};
+        // Taken names are passed over; any other fault is the open's to report.
+        if (::lstat(name.constData(), &st) != 0) return name;
+    }
+}
+
+// The previous version as NAME~: a second name of the job's file, given in one rename, so that
+// the backup is complete at every instant and has the job's mode; where the folder's file system
+// has no second names, a copy with the job's mode, also renamed into place.
+QString KeepPrevious(const QByteArray& job, const QByteArray& dir, const QByteArray& base,
+                     mode_t mode) {
+    const QByteArray backup = job + "~";
+    QByteArray fresh;
+    for (int tries = 0; tries < 100; ++tries) {
+        fresh = FreshName(dir, base + "~");
+        if (::link(job.constData(), fresh.constData()) == 0) break;
+        if (errno == EEXIST) continue;
+        if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP &&
+            errno != ENOSYS)
+            return Reason(errno);
+        // No second names here: a copy.
+        Descriptor in{::open(job.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)};
+        if (in.fd < 0) return Reason(errno);
+        Descriptor out{
+            ::open(fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode)};
+        if (out.fd < 0) return Reason(errno);
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(in.fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 || (n > 0 && !WriteAll(out.fd, buffer, static_cast<size_t>(n)))) {
+                const int error = errno;
+                ::unlink(fresh.constData());
+                return Reason(error);
+            }
+            if (n == 0) break;
+        }
+        if (::fchmod(out.fd, mode) != 0 || ::fsync(out.fd) != 0 || out.Release() != 0) {
+            const int error = errno;
+            ::unlink(fresh.constData());
+            return Reason(error);
+        }
+        break;
+    }
+    // Whatever NAME~ was, a file or a link, it is replaced by the name, not written through.
+    if (::rename(fresh.constData(), backup.constData()) != 0) {
+        const int error = errno;
+        ::unlink(fresh.constData());
+        return Reason(error);
+    }
+    return {};
 }
 
 } // namespace
 
 QString WriteFileKeepingBackup(const QString& path, const QByteArray& bytes,
                                QString* backupWarning) {
-    // The previous version is read first and becomes the backup only once the new one is in its
-    // place: a write that fails leaves both files as they were.
-    QByteArray previous;
-    QFile old(path);
-    const bool hadPrevious = old.exists();
-    if (hadPrevious) {
-        if (!old.open(QIODevice::ReadOnly)) return old.errorString();
-        previous = old.readAll();
-        old.close();
+    QByteArray job = QFile::encodeName(path);
+    struct stat st {};
+    bool exists = false;
+    if (::lstat(job.constData(), &st) == 0) {
+        if (S_ISLNK(st.st_mode)) {
+            // The job's name is a link of the user's own: the job is written where it points.
+            char* real = ::realpath(job.constData(), nullptr);
+            if (!real) {
+                if (errno != ENOENT) return Reason(errno);
+                char to[PATH_MAX];
+                const ssize_t n = ::readlink(job.constData(), to, sizeof to - 1);
+                return QStringLiteral("%1 is a link to %2, which does not exist")
+                    .arg(path, n > 0 ? QFile::decodeName(QByteArray(to, n)) : QString());
+            }
+            job = real;
+            std::free(real);
+            if (::stat(job.constData(), &st) != 0) return Reason(errno);
+        }
+        if (S_ISDIR(st.st_mode)) return Reason(EISDIR);
+        if (!S_ISREG(st.st_mode))
+            return QStringLiteral("%1 is %2, not a file a job can be written onto")
+                .arg(path, QLatin1String(Kind(st.st_mode)));
+        exists = true;
+    } else if (errno != ENOENT) {
+        return Reason(errno);
     }
-    if (const QString error = WriteWhole(path, bytes); !error.isEmpty()) return error;
-    if (hadPrevious) {
-        const QString backup = path + QLatin1Char('~');
-        const QString error = WriteWhole(backup, previous);
+    const int slash = job.lastIndexOf('/');
+    const QByteArray dir = slash < 0    ? QByteArray(".")
+                           : slash == 0 ? QByteArray("/")
+                                        : job.left(slash);
+    const QByteArray base = job.mid(slash + 1);
+
+    // The new version, complete and on disk, under a name of its own beside the job. A new job
+    // gets the mode the user's umask gives a new file; a job written again keeps its own.
+    const QByteArray fresh = FreshName(dir, base);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t mode = exists ? (st.st_mode & 07777) : (0666 & ~mask);
+    Descriptor out{
+        ::open(fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode)};
+    if (out.fd < 0) return Reason(errno);
+    if (!WriteAll(out.fd, bytes.constData(), static_cast<size_t>(bytes.size())) ||
+        ::fchmod(out.fd, mode) != 0 || ::fsync(out.fd) != 0 || out.Release() != 0) {
+        const int error = errno;
+        ::unlink(fresh.constData());
+        return Reason(error);
+    }
+    // The previous version keeps a name of its own before the new one takes the job's.
+    if (exists) {
+        const QString error = KeepPrevious(job, dir, base, st.st_mode & 07777);
         if (!error.isEmpty() && backupWarning)
-            *backupWarning = QStringLiteral("The previous version could not be kept as %1: %2")
-                                 .arg(backup, error);
+            *backupWarning = QStringLiteral("The previous version could not be kept as %1~: %2")
+                                 .arg(QFile::decodeName(job), error);
     }
+    if (::rename(fresh.constData(), job.constData()) != 0) {
+        const int error = errno;
+        ::unlink(fresh.constData());
+        return Reason(error);
+    }
+    Descriptor folder{::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (folder.fd >= 0) ::fsync(folder.fd); // the new names on disk too
     return {};
 }
 

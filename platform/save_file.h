@@ -1,17 +1,21 @@
 #pragma once
 
-// Writes a file whole or not at all: the text goes to a new file that replaces the old one only
-// once it is complete, so a crash or a full disk never leaves half a file. The previous version
-// is kept beside it as NAME~.
+// Writes a file whole or not at all, keeping the previous version beside it as NAME~. The new
+// text goes to a file of its own in the same folder, complete and on disk, before it replaces the
+// old one; the previous version becomes NAME~ (a second name of the same file, so with its mode)
+// just before. At every instant the previous version exists complete on disk, a crash or a full
+// disk never leaves half a file, and whatever was at NAME~ (a link another user planted) is
+// replaced, never written through.
 
 #include <QByteArray>
 #include <QString>
 
 namespace corvane {
 
-// The system's reason when the file could not be written (the old file and its backup are then
-// as they were), else an empty text. A backup that could not be kept, the file being written,
-// is said in `backupWarning`.
+// The reason when the file could not be written (the system's, or that the name is a folder, a
+// FIFO, a device or a link to nothing; the old file and its backup are then as they were), else
+// an empty text. A backup that could not be kept, the file being written, is said in
+// `backupWarning`.
 QString WriteFileKeepingBackup(const QString& path, const QByteArray& bytes,
                                QString* backupWarning = nullptr);
 

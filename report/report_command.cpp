@@ -4,10 +4,12 @@
 // The job's own report contents apply. A bad job or an output that cannot be written ends with a
 // one-line message on standard error and a non-zero exit.
 
+#include "report/job_input.h"
 #include "report/report_builder.h"
 #include "report/report_printer.h"
 #include "state/job_file.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageSize>
@@ -16,9 +18,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -65,39 +65,50 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::ifstream in(jobPath, std::ios::binary);
-    if (!in) return Fail(jobPath + ": " + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
+    const QString job_path = QFile::decodeName(jobPath.c_str());
+    QString unreadable;
+    const auto bytes = corvane::ReadJobFileBytes(job_path, unreadable);
+    if (!bytes) return Fail(jobPath + ": " + unreadable.toStdString());
     std::string error;
-    const auto job = corvane::ReadJob(text.str(), error);
+    const auto job = corvane::ReadJob(*bytes, error);
     if (!job) return Fail(jobPath + ": " + error);
     const corvane::ReportLines report = corvane::BuildReport(job->state);
     for (const auto& fault : report.faults)
         std::cerr << "corvane-report: a report line could not be built: " << fault << "\n";
 
     if (pdfPath.empty()) {
+        // Written in full or said not to be: a full disk must not pass for a report.
         for (const auto& line : report.lines)
-            std::cout << line << "\n";
-        return std::cout.good() ? 0 : Fail("the report could not be written");
+            std::fwrite((line + "\n").data(), 1, line.size() + 1, stdout);
+        if (std::fflush(stdout) != 0 || std::ferror(stdout))
+            return Fail(std::string("the report could not be written to standard output: ") +
+                        std::strerror(errno));
+        return 0;
     }
 
     // The printing needs fonts, not a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietQt);
     QGuiApplication application(argc, argv);
-    const QString out = QString::fromLocal8Bit(pdfPath.c_str());
+    // The PDF is made in memory, then written and checked, so that a write that fails (a full
+    // disk) is said instead of leaving an empty file behind.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QFile probe(out);
-        if (!probe.open(QIODevice::WriteOnly))
-            return Fail(pdfPath + ": " + probe.errorString().toStdString());
+        QPdfWriter writer(&pdf);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setResolution(600);
+        writer.setTitle(QStringLiteral("Final Loads Report"));
+        const QString printError =
+            corvane::PrintReport(report.lines, writer, corvane::DefaultReportFont());
+        if (!printError.isEmpty()) return Fail(pdfPath + ": " + printError.toStdString());
     }
-    QPdfWriter writer(out);
-    writer.setPageSize(QPageSize(QPageSize::Letter));
-    writer.setResolution(600);
-    writer.setTitle(QStringLiteral("Final Loads Report"));
-    const QString printError =
-        corvane::PrintReport(report.lines, writer, corvane::DefaultReportFont());
-    if (!printError.isEmpty()) return Fail(pdfPath + ": " + printError.toStdString());
+    QFile out(QFile::decodeName(pdfPath.c_str()));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        out.write(pdf.data()) != pdf.data().size() || !out.flush())
+        return Fail(pdfPath + ": " + out.errorString().toStdString());
+    out.close();
+    if (out.error() != QFileDevice::NoError)
+        return Fail(pdfPath + ": " + out.errorString().toStdString());
     return 0;
 }

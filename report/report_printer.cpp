@@ -6,23 +6,58 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
 
 // How many characters of `text`, from the start, fit in `width` after `indent`: at least one, so
-// that every piece takes something, and never half of a surrogate pair.
-int FittingLength(const QString& indent, const QString& text, const QFontMetricsF& fm,
-                  qreal width) {
-    int lo = 1, hi = static_cast<int>(text.size());
-    while (lo < hi) { // the longest prefix that fits, found by halving
-        const int mid = (lo + hi + 1) / 2;
-        if (fm.horizontalAdvance(indent + text.left(mid)) <= width)
+// that every piece takes something, and never half of a surrogate pair. Only prefixes of about
+// the answer's length are measured (a guess from the font's widths, then halving), so a long line
+// costs in proportion to its length, and no measured width grows beyond a few pages.
+qsizetype FittingLength(const QString& indent, QStringView text, const QFontMetricsF& fm,
+                        qreal width) {
+    auto fits = [&](qsizetype k) {
+        QString piece = indent;
+        piece.append(text.left(k));
+        return fm.horizontalAdvance(piece) <= width;
+    };
+    const qsizetype size = text.size();
+    const qreal average = std::max<qreal>(fm.averageCharWidth(), 0.5);
+    // lo fits (or is the least a piece takes); hi does not (size + 1: the whole text fits). No
+    // piece is longer than the page holds of characters a quarter of the average width.
+    qsizetype lo = 1;
+    qsizetype hi = std::min<qsizetype>(size + 1, static_cast<qsizetype>(4 * width / average) + 2);
+    const qsizetype guess = std::clamp<qsizetype>(static_cast<qsizetype>(width / average), 1,
+                                                  std::max<qsizetype>(hi - 1, 1));
+    if (guess > lo && fits(guess)) {
+        lo = guess;
+        for (qsizetype step = 1; lo + step < hi; step *= 2) { // upwards, doubling the step
+            if (!fits(lo + step)) {
+                hi = lo + step;
+                break;
+            }
+            lo += step;
+        }
+    } else if (guess > lo) {
+        hi = guess;
+        for (qsizetype step = 1; hi - step > lo; step *= 2) { // downwards, the same
+            if (fits(hi - step)) {
+                lo = hi - step;
+                break;
+            }
+            hi -= step;
+        }
+    }
+    while (lo + 1 < hi) { // the longest prefix that fits, found by halving
+        const qsizetype mid = lo + (hi - lo) / 2;
+        if (fits(mid))
             lo = mid;
         else
-            hi = mid - 1;
+            hi = mid;
     }
-    if (lo < text.size() && text.at(lo - 1).isHighSurrogate()) lo += lo > 1 ? -1 : 1;
+    if (lo < size && text.at(lo - 1).isHighSurrogate()) lo += lo > 1 ? -1 : 1;
     return lo;
 }
 
@@ -30,27 +65,28 @@ int FittingLength(const QString& indent, const QString& text, const QFontMetrics
 
 QStringList WrapReportLine(const QString& line, const QFontMetricsF& fm, qreal width) {
     QStringList out;
+    const QString continuation = QStringLiteral("    ");
     QString indent;
-    QString rest = line;
+    qsizetype at = 0; // where the rest of the line starts: nothing is copied but the pieces
     for (;;) {
-        if (fm.horizontalAdvance(indent + rest) <= width) {
-            out << indent + rest;
+        const QStringView rest = QStringView(line).mid(at);
+        const qsizetype fit = FittingLength(indent, rest, fm, width);
+        if (fit >= rest.size()) {
+            out << indent + rest.toString();
             return out;
         }
         // Wrapped at the last blank that fits; a run without one is cut at the page's edge.
-        const int fit = FittingLength(indent, rest, fm, width);
-        const int blank = static_cast<int>(rest.lastIndexOf(QLatin1Char(' '), fit));
-        const int cut = blank > 0 ? blank : fit;
-        out << indent + rest.left(cut);
-        int next = cut;
+        const qsizetype blank = rest.left(fit + 1).lastIndexOf(QLatin1Char(' '));
+        const qsizetype cut = blank > 0 ? blank : fit;
+        out << indent + rest.left(cut).toString();
+        qsizetype next = cut;
         while (next < rest.size() && rest.at(next) == QLatin1Char(' '))
             ++next;
-        rest = rest.mid(next);
-        if (rest.isEmpty()) return out;
+        at += next;
+        if (at >= line.size()) return out;
         // Continuations are indented, where the indent leaves room for text.
-        const QString continuation = QStringLiteral("    ");
-        indent =
-            fm.horizontalAdvance(continuation + rest.left(1)) <= width ? continuation : QString();
+        indent = fm.horizontalAdvance(continuation + line.mid(at, 1)) <= width ? continuation
+                                                                               : QString();
     }
 }
 

@@ -12,8 +12,9 @@
 #include "platform/picture_button.h"
 #include "platform/picture_store.h"
 #include "platform/save_file.h"
-#include "report/report_builder.h"
+#include "report/job_input.h"
 #include "report/print_commands.h"
+#include "report/report_builder.h"
 #include "report/report_window.h"
 #include "seismic/seismic_window.h"
 #include "shell/about_box.h"
@@ -283,6 +284,14 @@ void MainWindow::AskHeader(const QString& prompt, const QString& title, std::str
                            Panel3D* panel) {
     const auto answer = app_.dialogs.Input(this, prompt, title, QString::fromStdString(value));
     if (!answer) return;
+    // A control character would reach the printer or a terminal as a command.
+    if (const int code = ControlCharacterIn(answer->toStdString()); code >= 0) {
+        app_.dialogs.Message(this, QStringLiteral("The %1 cannot hold a control character (code "
+                                                  "%2); it is kept as it was.")
+                                       .arg(title)
+                                       .arg(code));
+        return;
+    }
     value = answer->toStdString();
     panel->setCaption(*answer);
 }
@@ -457,11 +466,11 @@ bool MainWindow::OpenJob(const QString& path) {
                                        .arg(QDir::toNativeSeparators(path), reason));
         return false;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
-    const QByteArray bytes = file.readAll();
+    QString unreadable;
+    const std::optional<std::string> bytes = ReadJobFileBytes(path, unreadable);
+    if (!bytes) return refuse(unreadable);
     std::string error;
-    auto job = ReadJob(std::string_view(bytes.constData(), bytes.size()), error);
+    auto job = ReadJob(*bytes, error);
     if (!job) return refuse(QString::fromStdString(error));
     // The job replaces the state as a whole; then every window shows it.
     app_.state = std::move(job->state);

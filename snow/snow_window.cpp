@@ -341,7 +341,6 @@ void SnowWindow::RestoreKeptValues(const Values& values) {
     Check3D1->setChecked(Number(values, "Sliding", 0, 1, 0) == 1);
     for (QWidget* w : std::initializer_list<QWidget*>{Panel3D1, Panel3D2, Panel3D3, Picture3})
         w->hide();
-    app_.state.DriftCase = 0; // the drift panel is closed
     switch (Number(values, "ListMode", 0, 4, 0)) {
     case 1:
         Command3D5_Click();
@@ -360,6 +359,16 @@ void SnowWindow::RestoreKeptValues(const Values& values) {
         Label1->clear();
         List1->clear();
         break;
+    }
+    // The drift configuration of the job: its panel as it was, with its values where the drift
+    // stored is of that configuration.
+    const int16_t driftCase = app_.state.DriftCase;
+    if (driftCase >= 1 && driftCase <= 4) {
+        SelectDriftCase(driftCase);
+        const CalcState& s = app_.state;
+        const bool drift = s.DriftTopLoad != 0 && s.DriftResultCase == driftCase;
+        ShowDriftOutputs(drift);
+        if (drift) Panel3D5->setCaption(DriftShownText);
     }
 }
 

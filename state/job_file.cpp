@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -219,6 +220,126 @@ struct Refusal : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A text from the file as a refusal quotes it: at most 80 characters, never half of one.
+std::string Quote(const std::string& text) {
+    size_t bytes = 0;
+    for (int chars = 0; bytes < text.size() && chars < 80; ++chars) {
+        ++bytes;
+        while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
+            ++bytes;
+    }
+    return bytes < text.size() ? text.substr(0, bytes) + "..." : text;
+}
+
+// The length of valid UTF-8 text in UTF-16 code units, as a window counts it.
+size_t Utf16Length(const std::string& text) {
+    size_t n = 0;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b & 0xC0) != 0x80) ++n; // a character starts
+        if ((b & 0xF8) == 0xF0) ++n; // beyond the basic plane: a surrogate pair
+    }
+    return n;
+}
+
+// Reads the file's text once without keeping it, before it is taken apart: every failure of
+// the JSON reader becomes a refusal that names its place, and what the job format forbids is
+// found here (a name given twice, a text longer than a window keeps, nesting a job never has).
+class Check : public nlohmann::json_sax<Json> {
+public:
+    std::string error;
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool string(string_t& text) override {
+        if (Utf16Length(text) > MaxJobText)
+            return Fail(Place() + " is longer than the " + std::to_string(MaxJobText) +
+                        " characters the program keeps of a text");
+        return Value();
+    }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool key(string_t& name) override {
+        Level& level = levels_.back();
+        level.key = name;
+        level.valueDue = true;
+        if (Utf16Length(name) > MaxJobText)
+            return Fail("a name in it is longer than the " + std::to_string(MaxJobText) +
+                        " characters the program keeps of a text");
+        if (!level.keys.insert(name).second)
+            return Fail(Place() + " is given twice: a job names each value once");
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& ex) override {
+        const std::string at = " (at byte " + std::to_string(position) + ")";
+        const std::string what = ex.what();
+        // Where a key's value was due, the fault is in that value; else in the name of the next.
+        const bool inValue =
+            !levels_.empty() && (levels_.back().valueDue || !levels_.back().object);
+        const std::string place = inValue ? Place() : std::string();
+        if (ex.id == 406) // a number beyond the range of a double
+            error =
+                (place.empty() ? "a number in it" : place) + " is too large for the program" + at;
+        else if (what.find("UTF-8") != std::string::npos)
+            error = (place.empty() ? "a name in it" : place) + " is not valid UTF-8 text" + at;
+        else
+            error = "it is not a job file: the text is not valid JSON" + at;
+        return false;
+    }
+
+private:
+    struct Level {
+        bool object = false;
+        std::string key;
+        bool valueDue = false;
+        std::set<std::string> keys;
+    };
+    std::vector<Level> levels_;
+
+    bool Fail(std::string message) {
+        error = std::move(message);
+        return false;
+    }
+    bool Value() {
+        if (!levels_.empty()) levels_.back().valueDue = false;
+        return true;
+    }
+    bool Open(bool object) {
+        if (levels_.size() >= 16)
+            return Fail("it is not a job file: its values are nested " +
+                        std::to_string(levels_.size()) + " deep");
+        Level level;
+        level.object = object;
+        levels_.push_back(std::move(level));
+        return true;
+    }
+    bool Close() {
+        levels_.pop_back();
+        return Value();
+    }
+    // The value being read, named as the refusals name it: FloorCount, windows.SNOW.Text1.
+    std::string Place() const {
+        std::string place;
+        for (size_t i = 0; i < levels_.size(); ++i) {
+            const Level& level = levels_[i];
+            if (!level.object || level.key.empty()) continue;
+            if (i == 1 && levels_[0].key == "state")
+                place.clear(); // the state's own names
+            else if (!place.empty())
+                place += ".";
+            place += Quote(level.key);
+        }
+        return place;
+    }
+};
+
 const Json& Member(const Json& object, const char* name) {
     const auto it = object.find(name);
     if (it == object.end()) throw Refusal(std::string(name) + " is missing");
@@ -304,26 +425,59 @@ std::string WriteJob(const CalcState& s, const WindowValues& windows) {
     return job.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
+int ControlCharacterIn(std::string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if ((b < 0x20 && b != '\t') || b == 0x7F) return b;
+        // U+0080 to U+009F, written C2 80 to C2 9F
+        if (b == 0xC2 && i + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[i + 1]);
+            if (next >= 0x80 && next <= 0x9F) return next;
+        }
+    }
+    return -1;
+}
+
 std::optional<Job> ReadJob(std::string_view text, std::string& error) {
+    if (text.size() > static_cast<size_t>(MaxJobFileBytes)) {
+        error = "it is larger than " + std::to_string(MaxJobFileBytes / (1024 * 1024)) +
+                " MB, far more than a job holds";
+        return std::nullopt;
+    }
+    if (text.empty()) {
+        error = "the file is empty";
+        return std::nullopt;
+    }
     Json root;
     try {
+        Check check;
+        if (!Json::sax_parse(text.begin(), text.end(), &check)) {
+            error = check.error.empty() ? "it is not a job file" : check.error;
+            return std::nullopt;
+        }
         root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-        error = text.empty() ? "the file is empty"
-                             : "it is not a job file: the text is not valid JSON (at byte " +
-                                   std::to_string(e.byte) + ")";
+    } catch (const std::exception& e) { // not expected after the check: still no crash
+        error = std::string("it cannot be read (") + e.what() + ")";
         return std::nullopt;
     }
     try {
         if (!root.is_object() || !root.contains("format") || root["format"] != JobFormatName)
             throw Refusal("it is not a Corvane Design Loads job");
         const Json& version = Member(root, "version");
-        if (!version.is_number_integer()) throw Refusal("its version must be a whole number");
-        if (version.get<long long>() > JobFormatVersion)
+        // A whole number, however written (1 or 1.0), compared without wrapping.
+        if (!version.is_number() || (version.is_number_float() &&
+                                     (!std::isfinite(version.get<double>()) ||
+                                      version.get<double>() != std::floor(version.get<double>()))))
+            throw Refusal("its version must be a whole number");
+        const bool negative = version.is_number_integer() && !version.is_number_unsigned()
+                                  ? version.get<long long>() < 0
+                                  : version.get<double>() < 0;
+        const double number = version.get<double>();
+        if (!negative && number > JobFormatVersion)
             throw Refusal("it was written by a newer version of the program (job version " +
-                          std::to_string(version.get<long long>()) +
-                          "; this program reads version " + std::to_string(JobFormatVersion) + ")");
-        if (version.get<long long>() < 1) throw Refusal("its version must be 1 or more");
+                          Quote(version.dump()) + "; this program reads version " +
+                          std::to_string(JobFormatVersion) + ")");
+        if (negative || number < 1) throw Refusal("its version must be 1 or more");
 
         Job job;
         InitialiseState(job.state); // the code tables come from the program
@@ -334,9 +488,14 @@ std::optional<Job> ReadJob(std::string_view text, std::string& error) {
             const Json& j = Member(state, f.name);
             if (!j.is_string()) throw Refusal(std::string(f.name) + " must be a text");
             s.*f.member = j.get<std::string>();
+            if (const int code = ControlCharacterIn(s.*f.member); code >= 0)
+                throw Refusal(std::string(f.name) + " holds a control character (code " +
+                              std::to_string(code) +
+                              "): a text of the report may hold tabs but no other control "
+                              "characters");
         }
         if (!KnownUseGroup(s, s.UseGroup))
-            throw Refusal("UseGroup \"" + s.UseGroup + "\" is not a use group of the code");
+            throw Refusal("UseGroup \"" + Quote(s.UseGroup) + "\" is not a use group of the code");
         ReadArray(state, s, ContentsArray);
         for (const auto& f : IntFields)
             s.*f.member = ReadInt(Member(state, f.name), f.name, f.low, f.high);
@@ -356,10 +515,11 @@ std::optional<Job> ReadJob(std::string_view text, std::string& error) {
             if (!it->is_object()) throw Refusal("windows must be a group of values");
             for (const auto& [window, values] : it->items()) {
                 if (!values.is_object())
-                    throw Refusal("windows." + window + " must be a group of values");
+                    throw Refusal("windows." + Quote(window) + " must be a group of values");
                 for (const auto& [key, value] : values.items()) {
                     if (!value.is_string())
-                        throw Refusal("windows." + window + "." + key + " must be a text");
+                        throw Refusal("windows." + Quote(window) + "." + Quote(key) +
+                                      " must be a text");
                     job.windows[window][key] = value.get<std::string>();
                 }
             }
@@ -367,7 +527,7 @@ std::optional<Job> ReadJob(std::string_view text, std::string& error) {
         return job;
     } catch (const Refusal& r) {
         error = r.what();
-    } catch (const Json::exception& e) {
+    } catch (const std::exception& e) {
         error = std::string("it cannot be read (") + e.what() + ")";
     }
     return std::nullopt;

@@ -16,6 +16,15 @@ namespace corvane {
 inline constexpr const char* JobFormatName = "corvane-loads-job";
 inline constexpr int JobFormatVersion = 1;
 
+// A job is a few kilobytes: a file larger than this is no job (and is not read into memory).
+inline constexpr long long MaxJobFileBytes = 16LL * 1024 * 1024;
+// The longest text a job may hold, in UTF-16 code units: what a window's box keeps.
+inline constexpr size_t MaxJobText = 32767;
+
+// The first control character of a text (other than a tab: C0, DEL or C1), as its code, or -1.
+// A header text holding one would reach a printer or a terminal as a command.
+int ControlCharacterIn(std::string_view text);
+
 // What the windows keep of their own (texts in their boxes, the picked structure type and
 // sub-option ...), as text by window name and key.
 using WindowValues = std::map<std::string, std::map<std::string, std::string>>;
@@ -30,7 +39,8 @@ std::string WriteJob(const CalcState& s, const WindowValues& windows);
 
 // The job a file's text holds, its state starting from the program's code tables; or nothing,
 // with the reason in `error` (a sentence without a final stop, e.g. "FloorCount must be a whole
-// number from 0 to 100").
+// number from 0 to 100"). Any text at all gives one or the other: nothing in it throws, however
+// large its numbers, however deep or long. A value quoted in the reason is cut at 80 characters.
 std::optional<Job> ReadJob(std::string_view text, std::string& error);
 
 } // namespace corvane

@@ -269,5 +269,96 @@ TEST(JobFile, BrokenFilesAreRefusedWithTheirReason) {
     EXPECT_TRUE(ReadJob(good, error).has_value()) << error;
 }
 
+// Files from outside, as an attacker or an unlucky user makes them: each is refused with its
+// reason and nothing escapes the reader.
+TEST(JobFile, HostileFilesAreRefused) {
+    const std::string good = WriteJob(Everything(), {{"SNOW", {{"Text1", "45"}}}});
+    auto replace = [&](const std::string& from, const std::string& to) {
+        std::string t = good;
+        const size_t at = t.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? t : t.replace(at, from.size(), to);
+    };
+    auto value = [&](const char* name) {
+        const std::string key = std::string("\"") + name + "\": ";
+        const size_t at = good.find(key) + key.size();
+        return key + good.substr(at, good.find_first_of(",\n", at) - at);
+    };
+    const std::string title = value("ReportTitle");
+    const std::string long80 = std::string(80, 'A');
+    struct Row {
+        const char* what;
+        std::string text;
+        std::string reason; // the whole reason, or its start where it ends with a byte position
+    } rows[] = {
+        {"a number beyond double range", replace(value("SeismicAv"), "\"SeismicAv\": 1e999"),
+         "SeismicAv is too large for the program (at byte"},
+        {"a 400-digit integer",
+         replace(value("FloorCount"), "\"FloorCount\": " + std::string(400, '9')),
+         "FloorCount is too large for the program (at byte"},
+        {"beyond double range under an unknown key",
+         replace("\"state\": {", "\"state\": {\"Later\": -1e999,"),
+         "Later is too large for the program (at byte"},
+        {"seven bytes", "[1E5555", "a number in it is too large for the program (at byte"},
+        {"a version that wraps", replace("\"version\": 1", "\"version\": 18446744073709551615"),
+         "it was written by a newer version of the program (job version 18446744073709551615; "
+         "this program reads version 1)"},
+        {"a version below 1", replace("\"version\": 1", "\"version\": -9223372036854775807"),
+         "its version must be 1 or more"},
+        {"a version of 1.5", replace("\"version\": 1", "\"version\": 1.5"),
+         "its version must be a whole number"},
+        {"invalid UTF-8 in the title", replace(title, "\"ReportTitle\": \"Hall \xC3(\""),
+         "ReportTitle is not valid UTF-8 text (at byte"},
+        {"invalid UTF-8 in a window's text", replace("\"Text1\": \"45\"", "\"Text1\": \"4\xFF\""),
+         "windows.SNOW.Text1 is not valid UTF-8 text (at byte"},
+        {"a format given twice",
+         replace("{\n  \"format\"", "{\"format\": \"other\",\n  \"format\""),
+         "format is given twice: a job names each value once"},
+        {"a state value given twice",
+         replace(value("FloorCount"), value("FloorCount") + ", \"FloorCount\": 0"),
+         "FloorCount is given twice: a job names each value once"},
+        {"an escape sequence in the title", replace(title, "\"ReportTitle\": \"\\u001b[2J\""),
+         "ReportTitle holds a control character (code 27): a text of the report may hold tabs "
+         "but no other control characters"},
+        {"a NUL in the engineer",
+         replace(value("ReportEngineer"), "\"ReportEngineer\": \"A\\u0000B\""),
+         "ReportEngineer holds a control character (code 0)"},
+        {"a C1 control in the date", replace(value("ReportDate"), "\"ReportDate\": \"\\u009b1m\""),
+         "ReportDate holds a control character (code 155)"},
+        {"a window text over the limit",
+         replace("\"Text1\": \"45\"", "\"Text1\": \"" + std::string(32768, '4') + "\""),
+         "windows.SNOW.Text1 is longer than the 32767 characters the program keeps of a text"},
+        {"a title over the limit",
+         replace(title, "\"ReportTitle\": \"" + std::string(200000, 'T') + "\""),
+         "ReportTitle is longer than the 32767 characters the program keeps of a text"},
+        {"a long use group, quoted short",
+         replace(value("UseGroup"), "\"UseGroup\": \"" + long80 + "BBB\""),
+         "UseGroup \"" + long80 + "...\" is not a use group of the code"},
+        {"nested deep", std::string(100000, '[') + std::string(100000, ']'),
+         "it is not a job file: its values are nested 16 deep"},
+        {"larger than a job", good + std::string(17 * 1024 * 1024, ' '),
+         "it is larger than 16 MB, far more than a job holds"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::string error;
+        std::optional<Job> job;
+        EXPECT_NO_THROW(job = ReadJob(r.text, error));
+        EXPECT_FALSE(job.has_value());
+        EXPECT_EQ(error.substr(0, r.reason.size()), r.reason) << error;
+        EXPECT_LE(error.size(), 300u) << "a refusal quotes no more than a little of the file";
+    }
+    // A version written as a whole number with a point is the same version.
+    std::string error;
+    EXPECT_TRUE(ReadJob(replace("\"version\": 1", "\"version\": 1.0"), error)) << error;
+    // A tab is a character a title may hold.
+    EXPECT_TRUE(ReadJob(replace(title, "\"ReportTitle\": \"A\\tB\""), error)) << error;
+    // At the limit a text is kept whole.
+    const auto limit = ReadJob(
+        replace("\"Text1\": \"45\"", "\"Text1\": \"" + std::string(32767, '4') + "\""), error);
+    ASSERT_TRUE(limit) << error;
+    EXPECT_EQ(limit->windows.at("SNOW").at("Text1").size(), 32767u);
+}
+
 } // namespace
 } // namespace corvane

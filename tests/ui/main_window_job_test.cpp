@@ -12,9 +12,11 @@
 #include "seismic/zone_map_dialog.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
+#include "snow/snow_calc.h"
 #include "snow/snow_map_dialog.h"
 #include "snow/snow_window.h"
 #include "state/job_file.h"
+#include "state/numbers.h"
 #include "wind/wind_calc.h"
 #include "wind/wind_map_dialog.h"
 #include "wind/wind_window.h"
@@ -22,10 +24,16 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace corvane;
 
@@ -41,6 +49,24 @@ QByteArray Read(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// While it lives, no file of the process grows beyond `bytes`: a write past it fails as on a
+// full disk (EFBIG), for root as for anyone.
+struct FileSizeLimit {
+    rlimit before{};
+    void (*signal)(int) = nullptr;
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, signal);
+    }
+};
 
 void Write(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -270,7 +296,28 @@ private slots:
              "it was written by a newer version of the program (job version 7; this program "
              "reads version 1)"},
             {"missing.cdl", {}, "No such file or directory"},
+            {"beyond.cdl", "[1E5555", "a number in it is too large for the program (at byte 7)"},
+            {"huge.cdl", QByteArray(17 * 1024 * 1024, ' '),
+             "it is larger than 16 MB, far more than a job holds"},
+            {"title.cdl",
+             QString::fromStdString(WriteJob(job.t.state, {}))
+                 .replace(QRegularExpression(QStringLiteral("\"ReportTitle\": \"[^\"]*\"")),
+                          QStringLiteral("\"ReportTitle\": \"") + QString(40000, QLatin1Char('T')) +
+                              QStringLiteral("\""))
+                 .toUtf8(),
+             "ReportTitle is longer than the 32767 characters the program keeps of a text"},
+            {"markup.cdl",
+             QString::fromStdString(WriteJob(job.t.state, {}))
+                 .replace(QRegularExpression(QStringLiteral("\"UseGroup\": \"[^\"]*\"")),
+                          QStringLiteral("\"UseGroup\": \"<h1>Big</h1><a href='http://x'>go</a>") +
+                              QString(100, QLatin1Char('A')) + QStringLiteral("\""))
+                 .toUtf8(),
+             "UseGroup \"<h1>Big</h1><a href='http://x'>go</a>" + QString(43, QLatin1Char('A')) +
+                 "...\" is not a use group of the code"},
+            {"fifo.cdl", {}, "it is not a regular file but a FIFO"},
         };
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.cdl"))).constData(),
+                         0600) == 0);
         for (const Row& r : rows) {
             const QString path = dir.filePath(QString::fromLatin1(r.name));
             if (!r.bytes.isEmpty()) Write(path, r.bytes);
@@ -287,8 +334,7 @@ private slots:
 
     void aFailedWriteLeavesTheFilesAndTheMark() {
         QTemporaryDir dir;
-        // A name so long that the new version, written beside it first, cannot be made.
-        const QString path = dir.filePath(QString(248, QLatin1Char('j')) + QStringLiteral(".cdl"));
+        const QString path = dir.filePath(QStringLiteral("hall.cdl"));
         WindowJob job;
         job.t.dialogs.files = {path};
         job.main.sas->trigger();
@@ -297,16 +343,51 @@ private slots:
         const QByteArray saved = Read(path);
         job.t.dialogs.inputs = {QStringLiteral("Warehouse 4")};
         job.main.tit->trigger();
-        job.main.sav->trigger();
-        QCOMPARE(job.t.dialogs.Messages().size(), 1);
-        QVERIFY2(job.t.dialogs.Messages()[0].startsWith(
-                     QStringLiteral("The job could not be saved to %1: ")
-                         .arg(QDir::toNativeSeparators(path))),
-                 qPrintable(job.t.dialogs.Messages()[0]));
+        {
+            // A disk that takes no more than 100 bytes of a file, as a full one would.
+            const FileSizeLimit full(100);
+            job.main.sav->trigger();
+        }
+        QCOMPARE(job.t.dialogs.Messages(),
+                 QStringList{QStringLiteral("The job could not be saved to %1: File too large")
+                                 .arg(QDir::toNativeSeparators(path))});
         QCOMPARE(Read(path), saved);
         QCOMPARE(Read(path + QLatin1Char('~')), QByteArray("the backup"));
         QVERIFY(job.main.JobModified());
         QVERIFY(job.main.isWindowModified());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // no litter
+    }
+
+    // The drift configuration picked when the job was saved comes back with it: its panel,
+    // its boxes, and its values where its drift was run.
+    void theDriftConfigurationComesBack() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("drift.cdl"));
+        {
+            WindowJob job;
+            auto* snow = Top<SnowWindow>("SNOW");
+            Click(snow->Command3D3);
+            ClickRow(snow->List1, DriftSurcharge);
+            Click(snow->Command3D8); // adjacent roof
+            Type(snow->Text6, QStringLiteral("100"));
+            Type(snow->Text4, QStringLiteral("6"));
+            Type(snow->Text5, QStringLiteral("10"));
+            Click(snow->Command3D11);
+            QCOMPARE(job.t.state.DriftCase, int16_t(2));
+            job.t.dialogs.files = {path};
+            job.main.sas->trigger();
+            QVERIFY(job.t.dialogs.Messages().isEmpty());
+        }
+        TestApp t;
+        MainWindow main(t.app);
+        QVERIFY(main.OpenJob(path));
+        QCOMPARE(t.state.DriftCase, int16_t(2));
+        auto* snow = Top<SnowWindow>("SNOW");
+        QVERIFY(!snow->Panel3D3->isHidden());
+        QVERIFY(!snow->Text5->isHidden()); // S: the adjacent roof's own box
+        QCOMPARE(snow->Label18->text(),
+                 QString::fromStdString(Format(t.state.DriftHeight, "0.00")));
+        QVERIFY(!snow->Label18->text().isEmpty());
     }
 
     void aJobWithNoSectionsUnchecksEveryItem() {

@@ -1,5 +1,6 @@
 #include "ui_test.h"
 
+#include "platform/dialogs.h"
 #include "platform/panel3d.h"
 #include "platform/picture_box.h"
 #include "platform/picture_button.h"
@@ -11,9 +12,11 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -22,6 +25,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 using namespace corvane;
@@ -163,9 +167,49 @@ private slots:
         // The panel keeps its width; the caption ends in an ellipsis, whole in the tooltip.
         QCOMPARE(w.Panel3D1->width(), width);
         QCOMPARE(w.Panel3D1->property("caption").toString(), longTitle);
-        QCOMPARE(label->toolTip(), longTitle);
+        QCOMPARE(QTextDocumentFragment::fromHtml(label->toolTip()).toPlainText(), longTitle);
         QVERIFY(label->width() <= w.Panel3D1->width());
         QCOMPARE(t.state.ReportTitle, longTitle.toStdString());
+        // Markup in a long title is shown as typed in the tooltip too, never read.
+        const QString markup = QStringLiteral("<h1>Big</h1><img src=\"x.png\"><a href=\"http://"
+                                              "example.com\">link</a>") +
+                               QString(150, QLatin1Char('W'));
+        t.dialogs.inputs = {markup};
+        w.tit->trigger();
+        QCOMPARE(QTextDocumentFragment::fromHtml(label->toolTip()).toPlainText(), markup);
+        // A control character is refused, and the title stays.
+        t.dialogs.inputs = {QStringLiteral("Hall\x1b[2J")};
+        w.tit->trigger();
+        QCOMPARE(t.dialogs.Messages().last(),
+                 QStringLiteral("The Report Title cannot hold a control character (code 27); it "
+                                "is kept as it was."));
+        QCOMPARE(t.state.ReportTitle, markup.toStdString());
+    }
+
+    // The program's own boxes show a text from a job as written: a heading, an image or a link
+    // in it is never read as markup, in a message, a question or an input prompt.
+    void realDialogsShowOutsideTextAsWritten() {
+        QtDialogs dialogs;
+        const QString markup = QStringLiteral("<h1>Big</h1><img src=\"x.png\"><a href=\"http://"
+                                              "example.com\">link</a>");
+        QList<Qt::TextFormat> formats;
+        auto inspect = [&] {
+            QTimer::singleShot(50, [&] {
+                QWidget* box = QApplication::activeModalWidget();
+                QVERIFY(box);
+                for (QLabel* label : box->findChildren<QLabel*>())
+                    if (label->text() == markup) formats << label->textFormat();
+                if (auto* m = qobject_cast<QMessageBox*>(box)) m->done(QMessageBox::No);
+                if (auto* i = qobject_cast<QInputDialog*>(box)) i->reject();
+            });
+        };
+        inspect();
+        dialogs.Message(nullptr, markup);
+        inspect();
+        dialogs.Question(nullptr, markup);
+        inspect();
+        dialogs.Input(nullptr, markup, QStringLiteral("Title"), QString());
+        QCOMPARE(formats, (QList<Qt::TextFormat>{Qt::PlainText, Qt::PlainText, Qt::PlainText}));
     }
 
     void viewReportShowsTheReportAsItStands() {

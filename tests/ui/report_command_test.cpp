@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace corvane;
 
 namespace {
@@ -137,11 +139,49 @@ private slots:
             if (!r.err.isEmpty()) QCOMPARE(run.err, r.err);
             QVERIFY(run.err.startsWith(QStringLiteral("corvane-report: ")));
         }
+        // Files from outside: the job that once aborted the program, a folder, a FIFO that would
+        // block a reader for ever.
+        const QString hostile = dir.filePath(QStringLiteral("hostile.cdl"));
+        {
+            QFile f(hostile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[1E5555");
+        }
+        const QString fifo = dir.filePath(QStringLiteral("fifo.cdl"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        const std::pair<QString, QString> outside[] = {
+            {hostile, QStringLiteral("a number in it is too large for the program (at byte 7)")},
+            {dir.path(), QStringLiteral("Is a directory")},
+            {fifo, QStringLiteral("it is not a regular file but a FIFO")},
+        };
+        for (const auto& [job, reason] : outside) {
+            const Run run = Report({job});
+            QCOMPARE(run.exit, 1);
+            QCOMPARE(run.err, QStringLiteral("corvane-report: %1: %2\n").arg(job, reason));
+        }
         const Run help = Report({QStringLiteral("--help")});
         QCOMPARE(help.exit, 0);
         QVERIFY(
             help.out.startsWith(QStringLiteral("usage: corvane-report JOB.cdl [--pdf OUT.pdf]")));
         QCOMPARE(Report({}).exit, 2);
+    }
+
+    // A full disk loses the report: that is said, with a failing exit, for the lines on
+    // standard output as for a PDF.
+    void aLostOutputIsAFailure() {
+        QTemporaryDir dir;
+        const QString job = WriteJobFile(dir, Sample());
+        QProcess p;
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start(QStringLiteral(CORVANE_REPORT), {job});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+                 QStringLiteral("corvane-report: the report could not be written to standard "
+                                "output: No space left on device\n"));
+        const Run pdf = Report({job, QStringLiteral("--pdf"), QStringLiteral("/dev/full")});
+        QCOMPARE(pdf.exit, 1);
+        QCOMPARE(pdf.err, QStringLiteral("corvane-report: /dev/full: No space left on device\n"));
     }
 };
 

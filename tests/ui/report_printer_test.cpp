@@ -121,6 +121,34 @@ private slots:
             }
         }
     }
+
+    // A title of a million characters without a blank: every character reaches the page, in
+    // order, and nothing else (the widths of such a line once overflowed, and printing it took
+    // time growing with the square of its length).
+    void aMillionCharactersPrintWhole() {
+        QString title;
+        title.reserve(1000000);
+        for (int i = 0; title.size() < 1000000; ++i) // letters only: no footer can pass for them
+            title += QChar(u'a' + (i * 7 + i / 26) % 26);
+        title.truncate(1000000);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
+        {
+            QPdfWriter writer(pdf);
+            writer.setPageSize(QPageSize(QPageSize::Letter));
+            writer.setResolution(300);
+            const std::vector<std::string> lines = {"     Title", title.toStdString(),
+                                                    "END OF REPORT"};
+            QCOMPARE(PrintReport(lines, writer, DefaultFont()), QString());
+        }
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(120000));
+        QString text = WithoutBlanks(QString::fromUtf8(pdftotext.readAllStandardOutput()));
+        text.remove(QRegularExpression(QStringLiteral("Page\\d+")));
+        QCOMPARE(text.size(), title.size() + 16);
+        QVERIFY(text == QStringLiteral("Title") + title + QStringLiteral("ENDOFREPORT"));
+    }
 };
 
 CORVANE_UI_TEST_MAIN(ReportPrinterTest)

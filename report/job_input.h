@@ -1,0 +1,18 @@
+#pragma once
+
+// Reading a job file for the program and the command-line report. A job comes from anyone:
+// only a regular file of a job's size is read, so that a FIFO, a device or a huge file is
+// refused at once instead of blocking the program or filling its memory.
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+namespace corvane {
+
+// The file's bytes, or nothing with the reason (the system's, "Is a directory", "it is not a
+// regular file but a FIFO", "it is larger than 16 MB, far more than a job holds").
+std::optional<std::string> ReadJobFileBytes(const QString& path, QString& error);
+
+} // namespace corvane

@@ -1,0 +1,192 @@
+// Saving a file beside an old version: a link planted at NAME~ is replaced, never written
+// through; the backup has the job's mode; killed at any moment, a save leaves the job and its
+// previous version complete; names that are no files are refused with their reason.
+
+#include "ui_test.h"
+
+#include "platform/save_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace corvane;
+
+namespace {
+
+QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+mode_t Mode(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : 0;
+}
+
+// Version n of a large file: its number at both ends, so that a piece of one shows.
+QByteArray Version(int n, int size) {
+    const QByteArray head = "VERSION " + QByteArray::number(n) + "\n";
+    const QByteArray tail = "END " + QByteArray::number(n) + "\n";
+    return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+}
+
+// The version a file holds whole, or -1.
+int WholeVersion(const QByteArray& bytes, int size) {
+    if (bytes.size() != size || !bytes.startsWith("VERSION ")) return -1;
+    const int n = bytes.mid(8, bytes.indexOf('\n') - 8).toInt();
+    return bytes == Version(n, size) ? n : -1;
+}
+
+} // namespace
+
+class SaveFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Another user's link at NAME~, to a file of ours or to nothing: the save replaces the link
+    // with the previous version and leaves what it pointed to alone.
+    void aPlantedBackupLinkIsReplacedNotFollowed() {
+        for (const bool dangling : {false, true}) {
+            QTemporaryDir dir;
+            const QString job = dir.filePath(QStringLiteral("hall.cdl"));
+            const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+            Write(job, "first");
+            if (!dangling) Write(victim, "precious");
+            QVERIFY(QFile::link(victim, job + QLatin1Char('~')));
+            QCOMPARE(WriteFileKeepingBackup(job, "second"), QString());
+            QCOMPARE(Read(job), QByteArray("second"));
+            QVERIFY(!QFileInfo(job + QLatin1Char('~')).isSymLink());
+            QCOMPARE(Read(job + QLatin1Char('~')), QByteArray("first"));
+            if (dangling)
+                QVERIFY(!QFileInfo::exists(victim));
+            else
+                QCOMPARE(Read(victim), QByteArray("precious"));
+        }
+    }
+
+    void theBackupHasTheJobsMode() {
+        QTemporaryDir dir;
+        const QString job = dir.filePath(QStringLiteral("private.cdl"));
+        Write(job, "first");
+        QVERIFY(::chmod(QFile::encodeName(job).constData(), 0600) == 0);
+        QCOMPARE(WriteFileKeepingBackup(job, "second"), QString());
+        QCOMPARE(Mode(job) & 07777, mode_t(0600));
+        QCOMPARE(Mode(job + QLatin1Char('~')) & 07777, mode_t(0600));
+        QCOMPARE(WriteFileKeepingBackup(job, "third"), QString());
+        QCOMPARE(Read(job + QLatin1Char('~')), QByteArray("second"));
+        QCOMPARE(Mode(job + QLatin1Char('~')) & 07777, mode_t(0600));
+    }
+
+    // A child saves a large file over and over and is killed at a random moment, 50 times: after
+    // each kill the file is a whole version and its backup the whole version before it (or the
+    // same, killed just before the new one took its place).
+    void killedDuringSavesTheVersionsStayWhole() {
+        QTemporaryDir dir;
+        const QString job = dir.filePath(QStringLiteral("large.cdl"));
+        const int size = 20 * 1024 * 1024;
+        int next = 1;
+        QCOMPARE(WriteFileKeepingBackup(job, Version(next++, size)), QString());
+        QCOMPARE(WriteFileKeepingBackup(job, Version(next++, size)), QString());
+        QRandomGenerator random(7);
+        for (int kill = 0; kill < 50; ++kill) {
+            const int first = next;
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                for (int n = first;; ++n)
+                    if (!WriteFileKeepingBackup(job, Version(n, size)).isEmpty()) ::_exit(2);
+            }
+            ::usleep(random.bounded(5000, 120000));
+            ::kill(child, SIGKILL);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            QVERIFY(WIFSIGNALED(status));
+            const int saved = WholeVersion(Read(job), size);
+            const int previous = WholeVersion(Read(job + QLatin1Char('~')), size);
+            QVERIFY2(saved > 0, qPrintable(QStringLiteral("kill %1: the job is not whole").arg(kill)));
+            QVERIFY2(previous == saved - 1 || previous == saved,
+                     qPrintable(QStringLiteral("kill %1: job %2, backup %3").arg(kill).arg(saved).arg(previous)));
+            next = saved + 1;
+        }
+    }
+
+    // Names that are no files a job can be written onto are refused with their reason, at once,
+    // and leave what is there alone.
+    void namesThatAreNoFilesAreRefused() {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("pipe.cdl"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QCOMPARE(WriteFileKeepingBackup(fifo, "job"),
+                 fifo + QStringLiteral(" is a FIFO, not a file a job can be written onto"));
+        QVERIFY(S_ISFIFO(Mode(fifo)));
+        QCOMPARE(WriteFileKeepingBackup(QStringLiteral("/dev/zero"), "job"),
+                 QStringLiteral("/dev/zero is a device, not a file a job can be written onto"));
+        QCOMPARE(WriteFileKeepingBackup(dir.path(), "job"), QStringLiteral("Is a directory"));
+        const QString dangling = dir.filePath(QStringLiteral("gone.cdl"));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere.cdl")), dangling));
+        QCOMPARE(WriteFileKeepingBackup(dangling, "job"),
+                 dangling + QStringLiteral(" is a link to %1, which does not exist")
+                                .arg(dir.filePath(QStringLiteral("nowhere.cdl"))));
+        // A link of the user's own to a job: the job it points to is written, the link stays.
+        const QString real = dir.filePath(QStringLiteral("real.cdl"));
+        const QString shortcut = dir.filePath(QStringLiteral("shortcut.cdl"));
+        Write(real, "first");
+        QVERIFY(QFile::link(real, shortcut));
+        QCOMPARE(WriteFileKeepingBackup(shortcut, "second"), QString());
+        QVERIFY(QFileInfo(shortcut).isSymLink());
+        QCOMPARE(Read(real), QByteArray("second"));
+        QCOMPARE(Read(real + QLatin1Char('~')), QByteArray("first"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 5);
+    }
+
+    // A folder the user may not write to: the system's reason. Root may write anywhere, so the
+    // save runs in a child that gives up root first.
+    void aReadOnlyFolderIsRefused() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString job = folder + QStringLiteral("/hall.cdl");
+        Write(job, "first");
+        QVERIFY(::chmod(QFile::encodeName(job).constData(), 0666) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        int pipe[2];
+        QVERIFY(::pipe(pipe) == 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::close(pipe[0]);
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+            const QByteArray reason = WriteFileKeepingBackup(job, "second").toUtf8();
+            ::_exit(::write(pipe[1], reason.constData(), reason.size()) == reason.size() ? 0 : 4);
+        }
+        ::close(pipe[1]);
+        char buffer[512];
+        const ssize_t n = ::read(pipe[0], buffer, sizeof buffer);
+        ::close(pipe[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QCOMPARE(QString::fromUtf8(buffer, n > 0 ? n : 0), QStringLiteral("Permission denied"));
+        QCOMPARE(Read(job), QByteArray("first"));
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+    }
+};
+
+CORVANE_UI_TEST_MAIN(SaveFileTest)
+#include "save_file_test.moc"
