@@ -35,8 +35,8 @@ QString TooLarge() {
 
 std::optional<std::string> ReadJobFileBytes(const QString& path, QString& error) {
     // Opened without waiting for a writer (a FIFO), then looked at before a byte is read.
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         error = SystemReason(errno);
         return std::nullopt;
@@ -55,7 +55,8 @@ std::optional<std::string> ReadJobFileBytes(const QString& path, QString& error)
         return std::nullopt;
     }
     if (!S_ISREG(st.st_mode)) {
-        error = QStringLiteral("it is not a regular file but %1").arg(QLatin1String(Kind(st.st_mode)));
+        error =
+            QStringLiteral("it is not a regular file but %1").arg(QLatin1String(Kind(st.st_mode)));
         return std::nullopt;
     }
     if (st.st_size > MaxJobFileBytes) {

@@ -118,9 +118,13 @@ private slots:
             QVERIFY(WIFSIGNALED(status));
             const int saved = WholeVersion(Read(job), size);
             const int previous = WholeVersion(Read(job + QLatin1Char('~')), size);
-            QVERIFY2(saved > 0, qPrintable(QStringLiteral("kill %1: the job is not whole").arg(kill)));
+            QVERIFY2(saved > 0,
+                     qPrintable(QStringLiteral("kill %1: the job is not whole").arg(kill)));
             QVERIFY2(previous == saved - 1 || previous == saved,
-                     qPrintable(QStringLiteral("kill %1: job %2, backup %3").arg(kill).arg(saved).arg(previous)));
+                     qPrintable(QStringLiteral("kill %1: job %2, backup %3")
+                                    .arg(kill)
+                                    .arg(saved)
+                                    .arg(previous)));
             next = saved + 1;
         }
     }
