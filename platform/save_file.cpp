@@ -110,10 +110,8 @@ QString KeepPrevious(const QByteArray& job, const QByteArray& dir, const QByteAr
     return {};
 }
 
-} // namespace
-
-QString WriteFileKeepingBackup(const QString& path, const QByteArray& bytes,
-                               QString* backupWarning) {
+QString WriteWhole(const QString& path, const QByteArray& bytes, bool keepPrevious,
+                   QString* backupWarning) {
     QByteArray job = QFile::encodeName(path);
     struct stat st {};
     bool exists = false;
@@ -162,7 +160,7 @@ QString WriteFileKeepingBackup(const QString& path, const QByteArray& bytes,
         return Reason(error);
     }
     // The previous version keeps a name of its own before the new one takes the job's.
-    if (exists) {
+    if (exists && keepPrevious) {
         const QString error = KeepPrevious(job, dir, base, st.st_mode & 07777);
         if (!error.isEmpty() && backupWarning)
             *backupWarning = QStringLiteral("The previous version could not be kept as %1~: %2")
@@ -176,6 +174,17 @@ QString WriteFileKeepingBackup(const QString& path, const QByteArray& bytes,
     Descriptor folder{::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (folder.fd >= 0) ::fsync(folder.fd); // the new names on disk too
     return {};
+}
+
+} // namespace
+
+QString WriteFileKeepingBackup(const QString& path, const QByteArray& bytes,
+                               QString* backupWarning) {
+    return WriteWhole(path, bytes, true, backupWarning);
+}
+
+QString WriteFileWhole(const QString& path, const QByteArray& bytes) {
+    return WriteWhole(path, bytes, false, nullptr);
 }
 
 } // namespace corvane

@@ -19,4 +19,7 @@ namespace corvane {
 QString WriteFileKeepingBackup(const QString& path, const QByteArray& bytes,
                                QString* backupWarning = nullptr);
 
+// The same, without keeping the previous version (a printed report written as a PDF file).
+QString WriteFileWhole(const QString& path, const QByteArray& bytes);
+
 } // namespace corvane

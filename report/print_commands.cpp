@@ -1,9 +1,13 @@
 #include "report/print_commands.h"
 
 #include "platform/dialogs.h"
+#include "platform/save_file.h"
 #include "report/report_printer.h"
 #include "shell/app_context.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
@@ -36,6 +40,25 @@ void RememberPrinter(const QPrinter& printer) {
     settings.setValue(PrinterKey, pdf ? QString() : printer.printerName());
 }
 
+// A PDF file is made in memory with the printer's page, then written whole and checked: a full
+// disk is said, not left behind as an empty file.
+QString PrintToPdfFile(const std::vector<std::string>& lines, const QPrinter& printer,
+                       const QFont& font) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPageLayout(printer.pageLayout());
+        writer.setResolution(printer.resolution());
+        writer.setTitle(printer.docName());
+        if (const QString error = PrintReport(lines, writer, font); !error.isEmpty()) return error;
+    }
+    const QString error = WriteFileWhole(printer.outputFileName(), pdf.data());
+    if (error.isEmpty()) return {};
+    return QStringLiteral("The report could not be written to %1: %2")
+        .arg(QDir::toNativeSeparators(printer.outputFileName()), error);
+}
+
 } // namespace
 
 void PrintReportCommand(AppContext& app, QWidget* parent, const ReportLines& report) {
@@ -44,7 +67,9 @@ void PrintReportCommand(AppContext& app, QWidget* parent, const ReportLines& rep
     if (!app.dialogs.SetUpPrinter(parent, printer)) return;
     RememberPrinter(printer);
     app.dialogs.Messages(parent, report.faults);
-    const QString error = PrintReport(report.lines, printer, app.PrintFont());
+    const QString error = printer.outputFormat() == QPrinter::PdfFormat
+                              ? PrintToPdfFile(report.lines, printer, app.PrintFont())
+                              : PrintReport(report.lines, printer, app.PrintFont());
     if (!error.isEmpty()) app.dialogs.Message(parent, error);
 }
 

@@ -11,6 +11,7 @@
 #include "shell/main_window.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -425,6 +426,23 @@ private slots:
             QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("(letter)")));
         QVERIFY(text.indexOf(QStringLiteral("END OF REPORT")) >
                 text.indexOf(QStringLiteral("Floor 40")));
+    }
+
+    // A PDF file that cannot be written whole (a full disk) is said, and nothing half written
+    // is left in its place.
+    void aPdfThatCannotBeWrittenIsSaid() {
+        TestApp t;
+        MainWindow w(t.app);
+        QTemporaryDir dir;
+        t.dialogs.pdfFile = dir.filePath(QStringLiteral("report.pdf"));
+        {
+            const FileSizeLimit full(1000);
+            w.prt->trigger();
+        }
+        QCOMPARE(t.dialogs.Messages(),
+                 QStringList{QStringLiteral("The report could not be written to %1: File too large")
+                                 .arg(t.dialogs.pdfFile)});
+        QVERIFY(QDir(dir.path()).isEmpty());
     }
 
     // The preview lays out the pages the printer gets, from the main window's menu and from the

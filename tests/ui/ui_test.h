@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace corvane {
 
@@ -91,6 +93,24 @@ inline QString LayoutFault(const QList<QWidget*>& controls) {
     }
     return {};
 }
+
+// While it lives, no file of the process grows beyond `bytes`: a write past it fails as on a
+// full disk (EFBIG, "File too large"), for root as for anyone.
+struct FileSizeLimit {
+    rlimit before{};
+    void (*signal)(int) = nullptr;
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, signal);
+    }
+};
 
 template <class T> T* Find(QWidget* window, const char* name) {
     T* w = window->findChild<T*>(QString::fromLatin1(name));
