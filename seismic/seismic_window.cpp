@@ -349,6 +349,12 @@ void SeismicWindow::RestoreKeptValues(const Values& values) {
     Label9->setText(QString::number(Number(values, "FloorShown", 0, MaxFloors, 1)));
     (Number(values, "SteelFrame", 0, 1, 1) ? Option1 : Option2)->setChecked(true);
     loadsAsked_ = Number(values, "LoadsAsked", 0, 1, 0) == 1;
+    // The results list as the window had it: the loads as the inputs give them, or the line
+    // saying why there are none; nothing where they were never asked for.
+    if (const auto calculation = SeismicInputsChanged(app_.state, loadsAsked_))
+        ShowLoads(*calculation);
+    else
+        List4->clear();
     Panel3D2->hide();
     Panel3D3->hide();
     switch (Number(values, "ListMode", 0, 5, 0)) {

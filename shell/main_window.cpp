@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -131,6 +132,12 @@ MainWindow::MainWindow(AppContext& app) : app_(app) {
     sav->setShortcut(QKeySequence::Save);
     sas->setShortcut(QKeySequence::SaveAs);
     op->setShortcut(QKeySequence::Open);
+    // Undo and Redo in every window of the program, the boxes included.
+    und->setShortcut(QKeySequence::Undo);
+    rdo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* a : {und, rdo})
+        a->setShortcutContext(Qt::ApplicationShortcut);
     prt->setShortcut(QKeySequence::Print);
     hhlp->setShortcut(QKeySequence::HelpContents);
     auto* quit = new QShortcut(QKeySequence::Quit, this);
@@ -171,6 +178,9 @@ void MainWindow::BuildMenus() {
     sav = item(fi, "sav", QStringLiteral("Save"));
     sas = item(fi, "sas", QStringLiteral("Save As"));
     op = item(fi, "op", QStringLiteral("Open"));
+    edt = menu("edt", QStringLiteral("&Edit"));
+    und = item(edt, "und", QStringLiteral("&Undo"));
+    rdo = item(edt, "rdo", QStringLiteral("&Redo"));
     prrt = menu("prrt", QStringLiteral("&Print"));
     fnt = item(prrt, "fnt", QStringLiteral("Fonts"));
     prt = item(prrt, "prt", QStringLiteral("Print Report"));
@@ -193,6 +203,8 @@ void MainWindow::BuildMenus() {
     connect(sav, &QAction::triggered, this, &MainWindow::sav_Click);
     connect(sas, &QAction::triggered, this, &MainWindow::sas_Click);
     connect(op, &QAction::triggered, this, &MainWindow::op_Click);
+    connect(und, &QAction::triggered, this, &MainWindow::und_Click);
+    connect(rdo, &QAction::triggered, this, &MainWindow::rdo_Click);
     connect(fnt, &QAction::triggered, this, &MainWindow::fnt_Click);
     connect(prt, &QAction::triggered, this, &MainWindow::prt_Click);
     connect(prv, &QAction::triggered, this, &MainWindow::prv_Click);
@@ -208,7 +220,9 @@ void MainWindow::Form_Load() {
     CenterForm(this);
     InitialiseState(app_.state);
     savedState_ = CurrentStateText();
-    // After whatever the user does in any window, the caption says whether the job has changed.
+    history_.Reset(Snapshot());
+    UpdateEditMenu();
+    // After whatever the user does in any window, the job's steps and the caption follow.
     qApp->installEventFilter(this);
 }
 
@@ -377,7 +391,6 @@ bool MainWindow::JobModified() const {
 }
 
 void MainWindow::UpdateCaption() {
-    captionPending_ = false;
     if (jobPath_.isEmpty()) {
         setWindowTitle(QStringLiteral("MAIN MENU"));
         return;
@@ -387,14 +400,75 @@ void MainWindow::UpdateCaption() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Once per burst of input, after the handlers have run.
     const auto type = event->type();
-    if (!captionPending_ && !jobPath_.isEmpty() &&
-        (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease)) {
-        captionPending_ = true;
-        QTimer::singleShot(0, this, &MainWindow::UpdateCaption);
+    // Once per burst of input, after the handlers have run.
+    if (!inputPending_ && (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease)) {
+        inputPending_ = true;
+        QTimer::singleShot(0, this, &MainWindow::AfterInput);
+    }
+    // Undo and Redo are the job's, also where a box would take the keys for its own text; in a
+    // dialog the box keeps them.
+    if (type == QEvent::ShortcutOverride && !QApplication::activeModalWidget()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* a : {und, rdo})
+            for (const QKeySequence& shortcut : a->shortcuts())
+                if (shortcut == pressed) {
+                    event->ignore();
+                    return true;
+                }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::AfterInput() {
+    inputPending_ = false;
+    if (unloaded_) return;
+    if (history_.Record(Snapshot())) UpdateEditMenu();
+    UpdateCaption();
+}
+
+Job MainWindow::Snapshot() const {
+    Job job{app_.state, CurrentWindowValues()};
+    const QAction* items[] = {nullptr, sei, wnd, sno, impu, liv, speci};
+    for (int k = 1; k <= 6; ++k)
+        job.state.ReportContents[k] = items[k]->isChecked() ? 1 : 0;
+    return job;
+}
+
+void MainWindow::UpdateEditMenu() {
+    const auto named = [](const char* verb, const std::string& step) {
+        const QString text = QString::fromLatin1(verb);
+        QString name = QString::fromStdString(step);
+        name.replace(QLatin1Char('&'), QLatin1String("&&")); // "Chimneys & Tanks" as written
+        return step.empty() ? text : text + QLatin1Char(' ') + name;
+    };
+    und->setText(named("&Undo", history_.UndoName()));
+    rdo->setText(named("&Redo", history_.RedoName()));
+    und->setEnabled(history_.CanUndo());
+    rdo->setEnabled(history_.CanRedo());
+}
+
+void MainWindow::und_Click() {
+    if (QApplication::activeModalWidget()) return;
+    AfterInput(); // what was done last is a step of its own first
+    if (const auto job = history_.Undo()) {
+        ShowJob(*job);
+        history_.Shown(Snapshot());
+    }
+    UpdateEditMenu();
+    UpdateCaption();
+}
+
+void MainWindow::rdo_Click() {
+    if (QApplication::activeModalWidget()) return;
+    AfterInput();
+    if (const auto job = history_.Redo()) {
+        ShowJob(*job);
+        history_.Shown(Snapshot());
+    }
+    UpdateEditMenu();
+    UpdateCaption();
 }
 
 void MainWindow::JobSaved(const QString& path) {
@@ -472,16 +546,24 @@ bool MainWindow::OpenJob(const QString& path) {
     std::string error;
     auto job = ReadJob(*bytes, error);
     if (!job) return refuse(QString::fromStdString(error));
+    AfterInput(); // what was done before the Open is a step of its own
+    ShowJob(*job);
+    JobSaved(QFileInfo(path).absoluteFilePath());
+    if (history_.Record(Snapshot(), "Open")) UpdateEditMenu();
+    return true;
+}
+
+void MainWindow::ShowJob(const Job& job) {
     // The job replaces the state as a whole; then every window shows it.
-    app_.state = std::move(job->state);
+    app_.state = job.state;
     RestoreMainWindow();
     for (int k = 1; k <= 6; ++k)
         if (auto* keeps = dynamic_cast<KeepsValues*>(LoadWindow(k))) {
-            const auto it = job->windows.find(LoadWindowNames[k]);
-            keeps->RestoreKeptValues(it == job->windows.end() ? KeepsValues::Values{} : it->second);
+            const auto it = job.windows.find(LoadWindowNames[k]);
+            keeps->RestoreKeptValues(it == job.windows.end() ? KeepsValues::Values{} : it->second);
         }
-    JobSaved(QFileInfo(path).absoluteFilePath());
-    return true;
+    // A report on screen shows the job as it now is.
+    if (view_ && view_->isVisible()) view_->Rebuild();
 }
 
 QWidget* MainWindow::LoadWindow(int k) {
@@ -489,8 +571,10 @@ QWidget* MainWindow::LoadWindow(int k) {
         loadWindows_[k] = CreateLoadWindow(k);
         // A window opened for the first time changes nothing of the job: its fresh boxes are
         // what the job had.
-        if (const auto* keeps = dynamic_cast<const KeepsValues*>(loadWindows_[k].data()))
+        if (const auto* keeps = dynamic_cast<const KeepsValues*>(loadWindows_[k].data())) {
             savedWindows_.emplace(LoadWindowNames[k], keeps->KeptValues());
+            history_.Adopt(LoadWindowNames[k], keeps->KeptValues());
+        }
     }
     return loadWindows_[k];
 }

@@ -4,6 +4,7 @@
 // report's sections, shows and prints the report, and closes everything when it closes.
 
 #include "state/job_file.h"
+#include "state/job_history.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -40,8 +41,8 @@ public:
     Panel3D *Panel3D1, *Panel3D2, *Panel3D3;
     QPushButton* Command3D10;
     PictureButton *Command3D1, *Command3D2, *Command3D3, *Command3D4, *Command3D5, *Command3D6;
-    QMenu *fi, *prrt, *rc, *rd, *hlp;
-    QAction *sav, *sas, *op, *fnt, *prt, *prv;
+    QMenu *fi, *edt, *prrt, *rc, *rd, *hlp;
+    QAction *sav, *sas, *op, *und, *rdo, *fnt, *prt, *prv;
     QAction *sei, *wnd, *sno, *impu, *liv, *speci;
     QAction *tit, *eng, *dat, *abt, *hhlp;
 
@@ -60,6 +61,11 @@ public:
     QString JobPath() const { return jobPath_; }
     // Whether the job differs from its file (or, without one, from a fresh job).
     bool JobModified() const;
+    // The steps of the job: what Undo and Redo go back and forth through.
+    const JobHistory& History() const { return history_; }
+    // After a burst of input in any window: a change of the job is a step, and the caption
+    // says whether the job differs from its file. Runs by itself after each click and key.
+    void AfterInput();
 
 public slots:
     void Command3D1_Click();
@@ -80,6 +86,8 @@ public slots:
     void sav_Click();
     void sas_Click();
     void op_Click();
+    void und_Click();
+    void rdo_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -97,6 +105,12 @@ private:
     std::string CurrentStateText() const;
     WindowValues CurrentWindowValues() const;
     bool SaveJob(const QString& path);
+    // The job as it stands: the state with the Report Contents as the menu shows them, and
+    // every window's own values.
+    Job Snapshot() const;
+    // Shows a job as an Open does: the state, the check items, the header panels, every window.
+    void ShowJob(const Job& job);
+    void UpdateEditMenu();
     // Save, Discard or Cancel for unsaved changes; false when the user cancels.
     bool MayDropJob();
     void JobSaved(const QString& path); // the job as it stands is what its file holds
@@ -112,7 +126,8 @@ private:
     // The job as its file holds it (or as a fresh job is): the state, and the windows' values.
     std::string savedState_;
     WindowValues savedWindows_;
-    bool captionPending_ = false;
+    bool inputPending_ = false;
+    JobHistory history_;
 };
 
 } // namespace corvane

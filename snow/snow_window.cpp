@@ -319,6 +319,7 @@ void SnowWindow::Form_Load() {
     resize(size() * 1.25);
     CenterForm(this);
     Picture3->hide();
+    ShowSnowResults(); // what the state holds, as after an Open
 }
 
 KeepsValues::Values SnowWindow::KeptValues() const {

@@ -221,7 +221,8 @@ WindWindow::~WindWindow() {
 void WindWindow::Form_Load() {
     CenterForm(this);
     HideWindInputPanels();
-    Panel3D2->hide(); // an empty Sub Menu until a type that has one is picked
+    Panel3D2->hide();  // an empty Sub Menu until a type that has one is picked
+    ShowWindResults(); // what the state holds, as after an Open
 }
 
 WindMapDialog* WindWindow::WindMap() const {

@@ -72,12 +72,14 @@ private slots:
         QCOMPARE(w.Command3D1->y(), w.Command3D3->y());
         QVERIFY(w.Command3D1->x() < w.Command3D2->x() && w.Command3D2->x() < w.Command3D3->x());
 
-        const QStringList menus = {"&Files", "&Print", "&Report Contents", "&Report Des.", "&Help"};
-        const QStringList names = {"fi", "prrt", "rc", "rd", "hlp"};
+        const QStringList menus = {"&Files",           "&Edit",        "&Print",
+                                   "&Report Contents", "&Report Des.", "&Help"};
+        const QStringList names = {"fi", "edt", "prrt", "rc", "rd", "hlp"};
         const QList<QAction*> bar = w.menuBar()->actions();
         QCOMPARE(bar.size(), menus.size());
         const QList<QStringList> items = {
             {"sav:Save", "sas:Save As", "op:Open"},
+            {"und:Undo", "rdo:Redo"},
             {"fnt:Fonts", "prt:Print Report", "prv:Print Preview"},
             {"sei:Seismic", "wnd:Wind", "sno:Snow", "impu:Impact", "liv:Live", "speci:Special"},
             {"tit:Report Title", "eng:Engineer", "dat:Date"},

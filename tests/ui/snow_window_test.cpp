@@ -121,7 +121,8 @@ private slots:
                                                                f.w.Panel3D3, f.w.Picture3})
             QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
         QCOMPARE(f.w.List1->count(), 0);
-        QCOMPARE(f.w.List2->count(), 0);
+        // The results list shows the state from the start, as after an Open.
+        QCOMPARE(Rows(f.w.List2), QStringList{QStringLiteral("Ground Snow Load = 0 psf")});
 
         // The window's rectangles, scaled alike. (Where the design overlaps the next control by
         // 15 twips, a button or panel ends where the next begins.)

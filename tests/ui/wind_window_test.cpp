@@ -137,7 +137,8 @@ private slots:
         QCOMPARE(f.w.Panel3D3->caption(), QStringLiteral("H1(ft)"));
         QVERIFY(f.w.Panel3D3->isAncestorOf(f.w.Text1));
         QVERIFY(f.w.Panel3D7->isAncestorOf(f.w.Text5));
-        QCOMPARE(f.w.List2->count(), 0);
+        // The results list shows the state from the start, as after an Open.
+        QCOMPARE(Rows(f.w.List2), QStringList{QStringLiteral("Base Wind Speed = 0.0 mph")});
         f.w.hlp->trigger();
         QVERIFY(f.t.help.Window() && f.t.help.Window()->isVisible());
     }

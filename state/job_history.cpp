@@ -1,0 +1,222 @@
+#include "state/job_history.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace corvane {
+
+namespace {
+
+using S = CalcState;
+
+// A group of the state's values and the name a change of them gives a step, in the order a
+// step is named: the inputs before the results they give, so that a factor that recomputes the
+// loads names the factor.
+struct Group {
+    const char* name;
+    std::function<bool(const S&, const S&)> differs;
+};
+
+template <class... M> std::function<bool(const S&, const S&)> Fields(M... members) {
+    return [=](const S& a, const S& b) { return ((a.*members != b.*members) || ...); };
+}
+
+const std::vector<Group>& Groups() {
+    static const std::vector<Group> groups = {
+        {"Report Title", Fields(&S::ReportTitle)},
+        {"Engineer", Fields(&S::ReportEngineer)},
+        {"Date", Fields(&S::ReportDate)},
+        {"Seismic Zone", Fields(&S::SeismicZone, &S::SeismicAv)},
+        {"Use Group", Fields(&S::UseGroup)},
+        {"Importance Factor", Fields(&S::SeismicImportance)},
+        {"Horiz. Force Factor K", Fields(&S::ForceFactorK)},
+        {"Soil Factor", Fields(&S::SoilFactorS)},
+        {"Natural Period", Fields(&S::PeriodWidth, &S::PeriodDepth, &S::BuildingWidth,
+                                  &S::BuildingDepth, &S::BuildingHeight, &S::PeriodCoefficientCt)},
+        {"Floors", Fields(&S::FloorCount, &S::FloorWeights, &S::FloorHeights)},
+        {"Lateral Loads",
+         Fields(&S::BaseShearWidth, &S::BaseShearDepth, &S::FloorForceWidth, &S::FloorForceDepth,
+                &S::SeismicCWidth, &S::SeismicCDepth, &S::TotalWeight)},
+        {"Wind Speed", Fields(&S::BaseWindSpeed)},
+        {"Structure Importance", Fields(&S::WindImportance)},
+        {"Exposure Classification", Fields(&S::WindExposure)},
+        {"Tower Members", Fields(&S::TowerMemberKind)},
+        {"Ground Snow Load", Fields(&S::GroundSnowLoad)},
+        {"Snow Importance", Fields(&S::SnowImportance)},
+        {"Snow Exposure Factor", Fields(&S::SnowExposure)},
+        {"Live Loads", Fields(&S::UniformLiveFlags, &S::ConcentratedLiveFlags)},
+        {"Impact Loads", Fields(&S::ImpactFlags)},
+        {"Special Loads", Fields(&S::SpecialLoadFlags)},
+    };
+    return groups;
+}
+
+// The wind results and inputs of each structure type, 1 to 8.
+const std::vector<std::function<bool(const S&, const S&)>>& WindTypes() {
+    static const std::vector<std::function<bool(const S&, const S&)>> types = {
+        Fields(&S::WindwardWallBottom, &S::WindwardWallTop, &S::SideWallBottom, &S::SideWallTop,
+               &S::LeewardWallBottom, &S::LeewardWallTop, &S::WallInputH1, &S::WallInputH2,
+               &S::WallInputL, &S::WallInputB),
+        Fields(&S::RoofNormalWind, &S::RoofNormalLee, &S::RoofParallel, &S::RoofInputH,
+               &S::RoofInputL, &S::RoofInputB, &S::RoofInputAngle),
+        Fields(&S::ArchWindward, &S::ArchCenter, &S::ArchLeeward, &S::ArchInputH1, &S::ArchInputH2,
+               &S::ArchInputL, &S::ArchInputSubOption),
+        Fields(&S::MonoslopePressure, &S::MonoslopeInputH, &S::MonoslopeInputL, &S::MonoslopeInputB,
+               &S::MonoslopeInputAngle),
+        Fields(&S::ChimneyNormal, &S::ChimneyDiagonal, &S::ChimneyInputH, &S::ChimneyInputD,
+               &S::ChimneyInputBase),
+        Fields(&S::TowerPressure, &S::TowerInputH, &S::TowerInputGrossArea, &S::TowerInputSolidArea,
+               &S::TowerInputBase, &S::TowerInputMemberKind),
+        Fields(&S::SolidSignBottom, &S::SolidSignTop, &S::SolidSignInputH1, &S::SolidSignInputH2,
+               &S::SolidSignInputW),
+        Fields(&S::OpenSignBottom, &S::OpenSignTop, &S::OpenSignInputH1, &S::OpenSignInputH2,
+               &S::OpenSignInputGrossArea, &S::OpenSignInputSolidArea, &S::OpenSignInputDiameter,
+               &S::OpenSignInputMembers),
+    };
+    return types;
+}
+
+const char* const SnowCaseNames[] = {"",
+                                     "Flat Roofs",
+                                     "Heated Green houses",
+                                     "Sloped Roofs",
+                                     "Curved Roofs",
+                                     "Multiple Roofs",
+                                     "Unbalanced Hip and Gable Roofs",
+                                     "Unbalanced Curved Roofs",
+                                     "Unbalanced Multiple Roofs",
+                                     "Drift"};
+
+bool DriftDiffers(const S& a, const S& b) {
+    return Fields(&S::DriftTopLoad, &S::DriftBottomLoad, &S::DriftWidth, &S::UpperRoofLength,
+                  &S::RoofStepHeight, &S::BuildingSeparation, &S::RoofLength1, &S::RoofLength2,
+                  &S::DriftResultCase, &S::DriftSliding, &S::DriftCase)(a, b);
+}
+
+bool SnowCaseDiffers(const S& a, const S& b, int c) {
+    return a.SnowLoads[c] != b.SnowLoads[c] || a.SnowCaseComputed[c] != b.SnowCaseComputed[c] ||
+           a.SnowCaseAngles[c] != b.SnowCaseAngles[c];
+}
+
+std::string WindowName(const std::string& window) {
+    if (window == "seismic") return "Seismic Loads";
+    if (window == "WIND") return "Wind Loads";
+    if (window == "SNOW") return "Snow Loads";
+    return window;
+}
+
+const std::string* Value(const WindowValues& w, const std::string& window, const std::string& key) {
+    const auto it = w.find(window);
+    if (it == w.end()) return nullptr;
+    const auto k = it->second.find(key);
+    return k == it->second.end() ? nullptr : &k->second;
+}
+
+// The first value of a window that differs (the window and its key), or empty.
+std::pair<std::string, std::string> WindowChange(const WindowValues& a, const WindowValues& b) {
+    for (const WindowValues* side : {&a, &b})
+        for (const auto& [window, values] : *side)
+            for (const auto& [key, value] : values) {
+                const std::string* x = Value(a, window, key);
+                const std::string* y = Value(b, window, key);
+                if (!x || !y || *x != *y) return {window, key};
+            }
+    return {};
+}
+
+// The box a step typed into alone ("WIND.Text1"), or empty.
+std::string TypingBox(const Job& before, const Job& after) {
+    if (!(before.state == after.state)) return {};
+    const auto [window, key] = WindowChange(before.windows, after.windows);
+    if (key.rfind("Text", 0) != 0) return {};
+    WindowValues rest = after.windows; // all but that box as before?
+    if (const std::string* was = Value(before.windows, window, key))
+        rest[window][key] = *was;
+    else
+        rest[window].erase(key);
+    return rest == before.windows ? window + "." + key : std::string();
+}
+
+} // namespace
+
+std::string StepName(const Job& before, const Job& after) {
+    const S& a = before.state;
+    const S& b = after.state;
+    for (const Group& g : Groups())
+        if (g.differs(a, b)) return g.name;
+    // Structure types and roof cases: one of them calculated, or cleared.
+    static const S none{};
+    int wind = 0, windCount = 0;
+    bool windCleared = true;
+    for (int t = 0; t < static_cast<int>(WindTypes().size()); ++t)
+        if (WindTypes()[t](a, b)) {
+            if (!windCount++) wind = t + 1;
+            windCleared = windCleared && !WindTypes()[t](b, none);
+        }
+    if (windCount > 1) return windCleared ? "Clear Wind Results" : "Wind Pressures";
+    if (windCount == 1) return (windCleared ? "Clear " : "") + b.WindStructureTypes[wind];
+    int snow = 0, snowCount = 0;
+    bool snowCleared = true;
+    for (int c = 1; c <= 8; ++c)
+        if (SnowCaseDiffers(a, b, c)) {
+            if (!snowCount++) snow = c;
+            snowCleared = snowCleared && b.SnowLoads[c] == 0;
+        }
+    const bool drift = DriftDiffers(a, b);
+    if (drift) snowCleared = snowCleared && b.DriftTopLoad == 0;
+    if (snowCount + (drift ? 1 : 0) > 1) return snowCleared ? "Clear Snow Results" : "Snow Loads";
+    if (snowCount == 1) return std::string(snowCleared ? "Clear " : "") + SnowCaseNames[snow];
+    if (drift) return snowCleared ? "Clear Drift" : "Drift";
+    if (a.ReportContents != b.ReportContents) return "Report Contents";
+    if (!(a == b)) return "Snow Roof Case";
+    // Only what a window keeps of its own.
+    const auto [window, key] = WindowChange(before.windows, after.windows);
+    if (key.rfind("Text", 0) == 0) return "Typing in " + WindowName(window);
+    if (key == "StructureType") return "Structure Type";
+    if (key == "SubOption") return "Sub Menu";
+    if (key == "ListMode") return "Selection List";
+    return WindowName(window);
+}
+
+void JobHistory::Reset(const Job& current) {
+    current_ = current;
+    undo_.clear();
+    redo_.clear();
+    typing_.clear();
+}
+
+bool JobHistory::Record(const Job& now, const std::string& name) {
+    if (now.state == current_.state && now.windows == current_.windows) return false;
+    const std::string typing = name.empty() ? TypingBox(current_, now) : std::string();
+    redo_.clear();
+    if (!typing.empty() && typing == typing_ && !undo_.empty()) {
+        current_ = now; // typing on in the same box: the same step
+        return true;
+    }
+    undo_.push_back({current_, name.empty() ? StepName(current_, now) : name});
+    if (undo_.size() > Limit) undo_.pop_front();
+    current_ = now;
+    typing_ = typing;
+    return true;
+}
+
+std::optional<Job> JobHistory::Undo() {
+    if (undo_.empty()) return std::nullopt;
+    Step step = std::move(undo_.back());
+    undo_.pop_back();
+    redo_.push_back({current_, step.name});
+    typing_.clear();
+    return std::move(step.job);
+}
+
+std::optional<Job> JobHistory::Redo() {
+    if (redo_.empty()) return std::nullopt;
+    Step step = std::move(redo_.back());
+    redo_.pop_back();
+    undo_.push_back({current_, step.name});
+    typing_.clear();
+    return std::move(step.job);
+}
+
+} // namespace corvane

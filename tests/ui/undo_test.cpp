@@ -1,0 +1,285 @@
+// Undo and redo across the whole job: every step made through the windows goes back to the job
+// as it was before it, report line for line, and forward again; the Edit menu names the steps;
+// an Open and a Save are part of the history, and the modified mark follows it.
+
+#include "ui_test.h"
+
+#include "occupancy/live_window.h"
+#include "platform/list_box.h"
+#include "platform/panel3d.h"
+#include "platform/picture_button.h"
+#include "report/report_builder.h"
+#include "seismic/seismic_window.h"
+#include "seismic/zone_map_dialog.h"
+#include "shell/main_window.h"
+#include "snow/snow_calc.h"
+#include "snow/snow_map_dialog.h"
+#include "snow/snow_window.h"
+#include "state/job_file.h"
+#include "wind/wind_calc.h"
+#include "wind/wind_map_dialog.h"
+#include "wind/wind_window.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <vector>
+
+using namespace corvane;
+
+namespace {
+
+template <class W> W* Top(const char* name) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String(name)) return qobject_cast<W*>(top);
+    return nullptr;
+}
+
+struct Fixture {
+    TestApp t;
+    MainWindow main{t.app};
+    Fixture() { main.show(); }
+
+    // What the report shows of the job as it stands, every section.
+    std::vector<std::string> Report() {
+        CalcState s = t.state;
+        s.ReportContents = {0, 1, 1, 1, 1, 1, 1};
+        return BuildReport(s).lines;
+    }
+    // The windows' own lists too, by window: an undone job shows nothing of the step in any of
+    // them. (A window made since stays made, showing the job as it is.)
+    QMap<QString, QStringList> Lists() {
+        QMap<QString, QStringList> out;
+        const std::pair<const char*, const char*> lists[] = {
+            {"seismic", "List2"}, {"seismic", "List3"}, {"seismic", "List4"},
+            {"WIND", "List2"},    {"SNOW", "List2"},    {"LIVE", "List2"}};
+        for (const auto& [window, list] : lists)
+            if (QWidget* w = Top<QWidget>(window))
+                out[QString::fromLatin1(window)]
+                    << Rows(w->findChild<QListWidget*>(QString::fromLatin1(list)));
+        return out;
+    }
+    // Those of the windows there were then.
+    QMap<QString, QStringList> ListsOf(const QMap<QString, QStringList>& then) {
+        QMap<QString, QStringList> now = Lists();
+        for (auto it = now.begin(); it != now.end();)
+            it = then.contains(it.key()) ? std::next(it) : now.erase(it);
+        return now;
+    }
+    void Settle() { QApplication::processEvents(); } // the burst's step is taken
+};
+
+} // namespace
+
+class UndoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Steps in three windows and the main window, each with a real click or key; then every one
+    // undone, the report and the lists as before it; then every one redone.
+    void everyStepGoesBackAndForth() {
+        Fixture f;
+        struct Seen {
+            size_t steps;
+            std::vector<std::string> report;
+            QMap<QString, QStringList> lists;
+            QString undo;
+        };
+        std::vector<Seen> seen;
+        auto see = [&] {
+            f.Settle();
+            seen.push_back({f.main.History().Steps(), f.Report(), f.Lists(), f.main.und->text()});
+        };
+        see();
+        const std::vector<std::function<void()>> actions = {
+            [&] { Click(f.main.Command3D1); }, // the seismic window checks its section
+            [&] {
+                auto* s = Top<SeismicWindow>("seismic");
+                Click(s->Command3D1);
+                Click(s->ZoneMap()->Command3D5);
+                Click(s->ZoneMap()->Command3D6);
+            },
+            [&] {
+                auto* s = Top<SeismicWindow>("seismic");
+                Click(s->Command3D7);
+                ClickRow(s->List1, 2);
+            },
+            [&] {
+                auto* s = Top<SeismicWindow>("seismic");
+                Click(s->Command3D6);
+                Type(s->Text4, QStringLiteral("2"));
+                QTest::keyClick(s->Text4, Qt::Key_Return);
+            },
+            [&] { Click(f.main.Command3D2); },
+            [&] {
+                auto* w = Top<WindWindow>("WIND");
+                Click(w->Command3D1);
+                Click(w->WindMap()->Command3D3);
+                Click(w->WindMap()->Command3D6);
+                Click(w->Command3D4);
+                ClickRow(w->List1, 1);
+                Click(w->Command3D2);
+                ClickRow(w->List1, 1);
+            },
+            [&] {
+                auto* w = Top<WindWindow>("WIND");
+                Click(w->Command3D3);
+                ClickRow(w->List1, WallStructure);
+                QLineEdit* boxes[] = {w->Text1, w->Text2, w->Text3, w->Text4};
+                const char* values[] = {"10", "30", "100", "50"};
+                for (int i = 0; i < 4; ++i)
+                    Type(boxes[i], QString::fromLatin1(values[i]));
+                Click(w->Command3D8);
+            },
+            [&] { Click(f.main.Command3D3); },
+            [&] {
+                auto* s = Top<SnowWindow>("SNOW");
+                Click(s->Command3D1);
+                Type(s->SnowMap()->Text1, QStringLiteral("30"));
+                Click(s->SnowMap()->Command3D1);
+                Click(s->Command3D4);
+                ClickRow(s->List1, 2);
+                Click(s->Command3D2);
+                ClickRow(s->List1, 0);
+                Click(s->Command3D3);
+                ClickRow(s->List1, FlatRoof);
+            },
+            [&] {
+                Click(f.main.Command3D5);
+                ClickRow(Top<LiveWindow>("LIVE")->List1, 3);
+            },
+            [&] {
+                f.t.dialogs.inputs = {QStringLiteral("Warehouse 9")};
+                QTest::mouseClick(f.main.Panel3D1, Qt::LeftButton);
+            },
+            [&] {
+                f.t.dialogs.answers = {true};
+                Click(Top<WindWindow>("WIND")->Command3D10); // Clear All
+            },
+        };
+        for (const auto& act : actions) {
+            act();
+            see();
+            QVERIFY2(seen.back().steps > seen[seen.size() - 2].steps,
+                     qPrintable(QStringLiteral("action %1 made no step").arg(seen.size() - 1)));
+        }
+        QVERIFY(f.t.dialogs.Messages().isEmpty());
+        QCOMPARE(f.main.und->text(), QStringLiteral("&Undo Clear Wall"));
+
+        // Back, one step at a time, to each report seen; the steps between two actions too.
+        for (size_t i = seen.size() - 1; i > 0; --i) {
+            while (f.main.History().Steps() > seen[i - 1].steps) {
+                QTest::keyClick(&f.main, Qt::Key_Z, Qt::ControlModifier);
+                f.Settle();
+            }
+            QVERIFY2(f.Report() == seen[i - 1].report,
+                     qPrintable(QStringLiteral("undo to before action %1").arg(i)));
+            QCOMPARE(f.ListsOf(seen[i - 1].lists), seen[i - 1].lists);
+            QCOMPARE(f.main.und->text(), seen[i - 1].undo);
+        }
+        QVERIFY(!f.main.und->isEnabled());
+        // And forward again, with Ctrl+Y and Ctrl+Shift+Z.
+        for (size_t i = 1; i < seen.size(); ++i) {
+            while (f.main.History().Steps() < seen[i].steps) {
+                QTest::keyClick(&f.main, i % 2 ? Qt::Key_Y : Qt::Key_Z,
+                                i % 2 ? Qt::ControlModifier
+                                      : Qt::ControlModifier | Qt::ShiftModifier);
+                f.Settle();
+            }
+            QVERIFY2(f.Report() == seen[i].report,
+                     qPrintable(QStringLiteral("redo of action %1").arg(i)));
+            QCOMPARE(f.ListsOf(seen[i].lists), seen[i].lists);
+        }
+        QVERIFY(!f.main.rdo->isEnabled());
+    }
+
+    // The Edit menu names the step; keys in a box and in another window undo the job too.
+    void stepsAreNamedAndUndoneFromAnyWindow() {
+        Fixture f;
+        Click(f.main.Command3D1);
+        f.Settle();
+        auto* s = Top<SeismicWindow>("seismic");
+        Click(s->Command3D7);
+        f.Settle();
+        ClickRow(s->List1, 2);
+        f.Settle();
+        QCOMPARE(f.main.und->text(), QStringLiteral("&Undo Soil Factor"));
+        const float soil = f.t.state.SoilFactorS;
+        QVERIFY(soil != 0);
+        const QString before = s->Text1->text();
+        Type(s->Text1, QStringLiteral("120"));
+        f.Settle();
+        QCOMPARE(f.main.und->text(), QStringLiteral("&Undo Typing in Seismic Loads"));
+        const size_t steps = f.main.History().Steps();
+        // With the cursor in the box, Ctrl+Z undoes the job's step (the typing, as one step).
+        QTest::keyClick(s->Text1, Qt::Key_Z, Qt::ControlModifier);
+        f.Settle();
+        QCOMPARE(f.main.History().Steps(), steps - 1);
+        QCOMPARE(s->Text1->text(), before);
+        QTest::keyClick(s->List1, Qt::Key_Z, Qt::ControlModifier);
+        f.Settle();
+        QCOMPARE(f.t.state.SoilFactorS, 0.0f);
+        QCOMPARE(f.main.rdo->text(), QStringLiteral("&Redo Soil Factor"));
+        QTest::keyClick(s->List1, Qt::Key_Y, Qt::ControlModifier);
+        f.Settle();
+        QCOMPARE(f.t.state.SoilFactorS, soil);
+        // A new step after an undo leaves nothing to redo.
+        QTest::keyClick(s->List1, Qt::Key_Z, Qt::ControlModifier);
+        f.Settle();
+        ClickRow(s->List1, 3);
+        f.Settle();
+        QVERIFY(!f.main.rdo->isEnabled());
+    }
+
+    // An Open is a step; a Save keeps the history; the modified mark follows undo and redo.
+    void openAndSaveInTheHistory() {
+        QTemporaryDir dir;
+        Fixture f;
+        f.t.dialogs.inputs = {QStringLiteral("First")};
+        QTest::mouseClick(f.main.Panel3D1, Qt::LeftButton);
+        f.Settle();
+        f.t.dialogs.files = {dir.filePath(QStringLiteral("a.cdl"))};
+        f.main.sav->trigger();
+        QVERIFY(!f.main.JobModified());
+        const size_t saved = f.main.History().Steps();
+        QVERIFY(saved > 0); // Save keeps the steps
+        f.t.dialogs.inputs = {QStringLiteral("Second")};
+        QTest::mouseClick(f.main.Panel3D1, Qt::LeftButton);
+        f.Settle();
+        QVERIFY(f.main.isWindowModified());
+        QTest::keyClick(&f.main, Qt::Key_Z, Qt::ControlModifier);
+        f.Settle();
+        QCOMPARE(f.t.state.ReportTitle, std::string("First"));
+        QVERIFY(!f.main.JobModified()); // back at the saved job: the mark goes
+        QVERIFY(!f.main.isWindowModified());
+        QTest::keyClick(&f.main, Qt::Key_Y, Qt::ControlModifier);
+        f.Settle();
+        QVERIFY(f.main.isWindowModified());
+
+        // Another job opened, then undone: the job before the Open is back, title and all.
+        CalcState other;
+        InitialiseState(other);
+        other.ReportTitle = "Other job";
+        const QString path = dir.filePath(QStringLiteral("b.cdl"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::fromStdString(WriteJob(other, {})));
+        }
+        QVERIFY(f.main.OpenJob(path));
+        QCOMPARE(f.main.und->text(), QStringLiteral("&Undo Open"));
+        QCOMPARE(f.main.Panel3D1->caption(), QStringLiteral("Other job"));
+        QTest::keyClick(&f.main, Qt::Key_Z, Qt::ControlModifier);
+        f.Settle();
+        QCOMPARE(f.t.state.ReportTitle, std::string("Second"));
+        QCOMPARE(f.main.Panel3D1->caption(), QStringLiteral("Second"));
+    }
+};
+
+CORVANE_UI_TEST_MAIN(UndoTest)
+#include "undo_test.moc"
