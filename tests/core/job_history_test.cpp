@@ -1,0 +1,111 @@
+// The steps of a job: what a change is named, typing in one box as one step, the limit of the
+// history, and redo that ends with a new step.
+
+#include "state/job_history.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace corvane {
+namespace {
+
+Job Fresh() {
+    Job job;
+    InitialiseState(job.state);
+    job.windows["WIND"] = {{"Text1", ""}, {"ListMode", "0"}};
+    return job;
+}
+
+TEST(StepName, NamesWhatChangedInputsBeforeResults) {
+    struct Row {
+        const char* name;
+        std::function<void(Job&)> change;
+    } rows[] = {
+        {"Soil Factor",
+         [](Job& j) {
+             j.state.SoilFactorS = 1.2f;
+             j.state.BaseShearWidth = 55; // the loads follow the factor: the factor names it
+         }},
+        {"Report Title", [](Job& j) { j.state.ReportTitle = "Hall"; }},
+        {"Floors", [](Job& j) { j.state.FloorWeights[3] = 1000; }},
+        {"Wall", [](Job& j) { j.state.WindwardWallTop = 13.6f; }},
+        {"Chimneys & Tanks", [](Job& j) { j.state.ChimneyNormal = 18.2f; }},
+        {"Flat Roofs", [](Job& j) { j.state.SnowLoads[1] = 21; }},
+        {"Drift", [](Job& j) { j.state.DriftTopLoad = 83.86f; }},
+        {"Live Loads", [](Job& j) { j.state.UniformLiveFlags[3] = -1; }},
+        {"Report Contents", [](Job& j) { j.state.ReportContents[2] = 1; }},
+        {"Typing in Wind Loads", [](Job& j) { j.windows["WIND"]["Text1"] = "12"; }},
+        {"Selection List", [](Job& j) { j.windows["WIND"]["ListMode"] = "3"; }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Job after = Fresh();
+        r.change(after);
+        EXPECT_EQ(StepName(Fresh(), after), r.name);
+    }
+    // Clears: one type, several.
+    Job before = Fresh();
+    before.state.WindwardWallTop = 13.6f;
+    before.state.WallInputH2 = 30;
+    EXPECT_EQ(StepName(before, Fresh()), "Clear Wall");
+    before.state.RoofParallel = -11.9f;
+    EXPECT_EQ(StepName(before, Fresh()), "Clear Wind Results");
+    Job snowy = Fresh();
+    snowy.state.SnowLoads[1] = 21;
+    snowy.state.SnowLoads[5] = 21;
+    EXPECT_EQ(StepName(snowy, Fresh()), "Clear Snow Results");
+}
+
+TEST(JobHistory, StepsUndoRedoAndTyping) {
+    JobHistory h;
+    h.Reset(Fresh());
+    EXPECT_FALSE(h.Record(Fresh())); // no change, no step
+    EXPECT_FALSE(h.CanUndo());
+
+    // Typing on in one box is one step; another box is another.
+    Job typed = Fresh();
+    for (const char* text : {"1", "12", "120"}) {
+        typed.windows["WIND"]["Text1"] = text;
+        EXPECT_TRUE(h.Record(typed));
+    }
+    EXPECT_EQ(h.Steps(), 1u);
+    Job picked = typed;
+    picked.state.WindExposure = 2;
+    h.Record(picked);
+    EXPECT_EQ(h.Steps(), 2u);
+    EXPECT_EQ(h.UndoName(), "Exposure Classification");
+
+    // Undo gives back each job before its step, redo the one after.
+    EXPECT_EQ(h.Undo()->state.WindExposure, 0);
+    h.Shown(typed);
+    EXPECT_EQ(h.RedoName(), "Exposure Classification");
+    EXPECT_EQ(h.Undo()->windows["WIND"]["Text1"], "");
+    h.Shown(Fresh());
+    EXPECT_FALSE(h.CanUndo());
+    EXPECT_EQ(h.Redo()->windows["WIND"]["Text1"], "120");
+    h.Shown(typed);
+    // A new step after an undo: nothing left to redo.
+    Job other = typed;
+    other.state.BaseWindSpeed = 90;
+    h.Record(other, "Wind Speed");
+    EXPECT_FALSE(h.CanRedo());
+    EXPECT_EQ(h.UndoName(), "Wind Speed");
+
+    // The oldest steps go beyond the limit; the newest stay.
+    JobHistory many;
+    many.Reset(Fresh());
+    Job j = Fresh();
+    for (int i = 1; i <= static_cast<int>(JobHistory::Limit) + 50; ++i) {
+        j.state.FloorCount = static_cast<int16_t>(i % 100 + 1);
+        j.state.ReportTitle = std::to_string(i);
+        many.Record(j);
+    }
+    EXPECT_EQ(many.Steps(), JobHistory::Limit);
+    for (size_t i = 0; i < JobHistory::Limit; ++i)
+        many.Shown(*many.Undo());
+    EXPECT_EQ(many.Current().state.ReportTitle, "50"); // the first 50 steps are gone
+}
+
+} // namespace
+} // namespace corvane
