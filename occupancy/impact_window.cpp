@@ -72,6 +72,7 @@ ImpactWindow::ImpactWindow(AppContext& app) : app_(app) {
     hlp = AddHelpCommand(this);
 
     connect(List1, &ListBox::Click, this, &ImpactWindow::List1_Click);
+    connect(List1, &ListBox::DblClick, this, &ImpactWindow::List1_DblClick);
     connect(Command3D1, &QPushButton::clicked, this, &ImpactWindow::Command3D1_Click);
     connect(Command3D2, &QPushButton::clicked, this, &ImpactWindow::Command3D2_Click);
     connect(hlp, &QAction::triggered, this, &ImpactWindow::hlp_Click);
@@ -79,7 +80,8 @@ ImpactWindow::ImpactWindow(AppContext& app) : app_(app) {
     AssignMnemonics(this);
     List1->setAccessibleName(QStringLiteral("Impact cases"));
     List1->setAccessibleDescription(
-        QStringLiteral("The impact allowances of the code; a click marks one for the report."));
+        QStringLiteral("The impact allowances of the code; a click marks one for the report, a "
+                       "double click or Delete takes it back."));
     List2->setAccessibleName(QStringLiteral("Impact loads chosen"));
     List2->setAccessibleDescription(
         QStringLiteral("The impact allowances marked, as the report prints them."));
@@ -104,6 +106,12 @@ void ImpactWindow::ShowImpactResults() {
 void ImpactWindow::List1_Click(int row) {
     // The row is the item number; the blank first row (or anything else) marks nothing.
     if (row >= 1 && row <= 5) app_.state.ImpactFlags[static_cast<std::size_t>(row)] = 1;
+    ShowImpactResults();
+}
+
+// A double click (its first click marked the item) or Delete takes that one pick back.
+void ImpactWindow::List1_DblClick(int row) {
+    if (row >= 1 && row <= 5) app_.state.ImpactFlags[static_cast<std::size_t>(row)] = 0;
     ShowImpactResults();
 }
 

@@ -33,6 +33,7 @@ public:
 public slots:
     void Form_Load();
     void List1_Click(int row);
+    void List1_DblClick(int row);
     void Command3D1_Click();
     void Command3D2_Click();
     void hlp_Click();

@@ -87,6 +87,7 @@ LiveWindow::LiveWindow(AppContext& app) : app_(app) {
     connect(Option3D1, &QRadioButton::clicked, this, &LiveWindow::Option3D1_Click);
     connect(Option3D2, &QRadioButton::clicked, this, &LiveWindow::Option3D2_Click);
     connect(List1, &ListBox::Click, this, &LiveWindow::List1_Click);
+    connect(List1, &ListBox::DblClick, this, &LiveWindow::List1_DblClick);
     connect(Command3D1, &QPushButton::clicked, this, &LiveWindow::Command3D1_Click);
     connect(Command3D2, &QPushButton::clicked, this, &LiveWindow::Command3D2_Click);
     connect(hlp, &QAction::triggered, this, &LiveWindow::hlp_Click);
@@ -95,7 +96,7 @@ LiveWindow::LiveWindow(AppContext& app) : app_(app) {
     List1->setAccessibleName(QStringLiteral("Live load table"));
     List1->setAccessibleDescription(
         QStringLiteral("The uniform or concentrated live loads by occupancy; a click marks a row "
-                       "for the report."));
+                       "for the report, a double click or Delete takes it back."));
     List2->setAccessibleName(QStringLiteral("Live loads chosen"));
     List2->setAccessibleDescription(
         QStringLiteral("The live loads of the marked rows, as the report prints them."));
@@ -139,16 +140,26 @@ void LiveWindow::Option3D2_Click() {
     FillConcentratedList();
 }
 
-void LiveWindow::List1_Click(int row) {
+void LiveWindow::Mark(int row, int16_t flag) {
     // The row is the table row; the blank first row marks slot 0, which never prints.
     const std::span<int16_t> flags = Option3D1->isChecked()
                                          ? std::span<int16_t>(app_.state.UniformLiveFlags)
                                          : std::span<int16_t>(app_.state.ConcentratedLiveFlags);
     if (row >= 0 && static_cast<std::size_t>(row) < flags.size())
-        flags[static_cast<std::size_t>(row)] = -1;
+        flags[static_cast<std::size_t>(row)] = flag;
     else
         app_.dialogs.Message(this, QString::fromLatin1(SubscriptText));
     ShowLiveResults();
+}
+
+void LiveWindow::List1_Click(int row) {
+    Mark(row, -1);
+}
+
+// A double click (its first click marked the row) or Delete takes that one pick back; the other
+// picks of both tables stay.
+void LiveWindow::List1_DblClick(int row) {
+    Mark(row, 0);
 }
 
 void LiveWindow::Command3D1_Click() {

@@ -38,11 +38,13 @@ public slots:
     void Option3D1_Click();
     void Option3D2_Click();
     void List1_Click(int row);
+    void List1_DblClick(int row);
     void Command3D1_Click();
     void Command3D2_Click();
     void hlp_Click();
 
 private:
+    void Mark(int row, int16_t flag);
     void FillUniformList();
     void FillConcentratedList();
 

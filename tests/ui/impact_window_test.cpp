@@ -2,6 +2,7 @@
 
 #include "occupancy/impact_window.h"
 #include "platform/list_box.h"
+#include "report/occupancy_lines.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -154,6 +155,25 @@ private slots:
             QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
             QCOMPARE(list->verticalScrollBar()->maximum(), 0);
         }
+    }
+
+    // A double click or Delete on a marked item takes that one pick back; the others stay.
+    void oneMarkTakenBack() {
+        Fixture f;
+        for (int row : {1, 3, 5})
+            ClickRow(f.w.List1, row);
+        DoubleClickRow(f.w.List1, 3);
+        f.w.List1->setFocus();
+        f.w.List1->setCurrentRow(5);
+        QTest::keyClick(f.w.List1, Qt::Key_Delete);
+        CalcState expected;
+        InitialiseState(expected);
+        expected.ImpactFlags[1] = 1;
+        QCOMPARE(f.t.state.ImpactFlags, expected.ImpactFlags);
+        QStringList lines;
+        for (const auto& line : corvane::ShowImpactResults(expected).lines)
+            lines << QString::fromStdString(line);
+        QCOMPARE(Rows(f.w.List2), lines);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "occupancy/live_window.h"
 #include "platform/list_box.h"
+#include "report/occupancy_lines.h"
 #include "state/numbers.h"
 
 #include <QLabel>
@@ -222,6 +223,36 @@ private slots:
         f.Click(f.w.Option3D1);
         QCoreApplication::processEvents();
         QCOMPARE(f.w.List1->horizontalScrollBar()->maximum(), 0);
+    }
+
+    // A double click or Delete on a marked row takes that one pick back, in either table; the
+    // other picks stay, in the list and in the report.
+    void oneMarkTakenBack() {
+        Fixture f;
+        for (int row : {2, 3, 7})
+            ClickRow(f.w.List1, row);
+        f.Click(f.w.Option3D2);
+        for (int row : {1, 4})
+            ClickRow(f.w.List1, row);
+        DoubleClickRow(f.w.List1, 4);
+        QCOMPARE(f.t.state.ConcentratedLiveFlags[4], int16_t(0));
+        QCOMPARE(f.t.state.ConcentratedLiveFlags[1], int16_t(-1));
+        f.Click(f.w.Option3D1);
+        f.w.List1->setFocus();
+        f.w.List1->setCurrentRow(3);
+        QTest::keyClick(f.w.List1, Qt::Key_Delete);
+        QCOMPARE(f.t.state.UniformLiveFlags[3], int16_t(0));
+        QCOMPARE(f.t.state.UniformLiveFlags[2], int16_t(-1));
+        QCOMPARE(f.t.state.UniformLiveFlags[7], int16_t(-1));
+        // The list is what the report prints of the two picks left, and of the other table's.
+        CalcState expected;
+        InitialiseState(expected);
+        expected.UniformLiveFlags[2] = expected.UniformLiveFlags[7] = -1;
+        expected.ConcentratedLiveFlags[1] = -1;
+        QStringList lines;
+        for (const auto& line : corvane::ShowLiveResults(expected).lines)
+            lines << QString::fromStdString(line);
+        QCOMPARE(Rows(f.w.List2), lines);
     }
 };
 
