@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <vector>
 
 namespace corvane {
 
@@ -223,6 +225,133 @@ ReportLines FloorListLines(const CalcState& s) {
         });
     }
     return out.Take();
+}
+
+namespace {
+
+// The rows of a pasted text, whatever its line ends, without the empty rows at its end.
+std::vector<std::string_view> Rows(std::string_view text) {
+    std::vector<std::string_view> rows;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '\n' && text[i] != '\r') continue;
+        rows.push_back(text.substr(start, i - start));
+        if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    auto blank = [](std::string_view row) {
+        return row.find_first_not_of(" \t") == std::string_view::npos;
+    };
+    while (!rows.empty() && blank(rows.back()))
+        rows.pop_back();
+    return rows;
+}
+
+// A row's values: split at its tabs, else its semicolons, else its commas; blanks around a value
+// and empty values at the row's end dropped.
+std::vector<std::string_view> Values(std::string_view row) {
+    const char separator = row.find('\t') != std::string_view::npos  ? '\t'
+                           : row.find(';') != std::string_view::npos ? ';'
+                                                                     : ',';
+    std::vector<std::string_view> values;
+    size_t start = 0;
+    for (size_t i = 0; i <= row.size(); ++i) {
+        if (i < row.size() && row[i] != separator) continue;
+        std::string_view v = row.substr(start, i - start);
+        const size_t first = v.find_first_not_of(" \t");
+        v = first == std::string_view::npos
+                ? std::string_view()
+                : v.substr(first, v.find_last_not_of(" \t") - first + 1);
+        values.push_back(v);
+        start = i + 1;
+    }
+    while (!values.empty() && values.back().empty())
+        values.pop_back();
+    return values;
+}
+
+// A value of a pasted table as a refusal quotes it: short.
+std::string Quoted(std::string_view value) {
+    return "\"" + std::string(value.substr(0, 40)) + (value.size() > 40 ? "...\"" : "\"");
+}
+
+} // namespace
+
+Outcome PasteFloors(CalcState& s, std::string_view table) {
+    Outcome out;
+    std::vector<std::string_view> rows = Rows(table);
+    // A first row of words, without a number, is the table's header; rows keep their numbers.
+    size_t header = 0;
+    if (!rows.empty()) {
+        const auto first = Values(rows.front());
+        if (!first.empty() && std::none_of(first.begin(), first.end(), [](std::string_view v) {
+                return BeginsWithNumber(v);
+            })) {
+            rows.erase(rows.begin());
+            header = 1;
+        }
+    }
+    if (rows.empty())
+        return out.Stop("The clipboard holds no floors: copy the floors' weights and heights, "
+                        "one floor per row, from floor 1 up.");
+    if (rows.size() > static_cast<size_t>(MaxFloors))
+        return out.Stop("The table has " + std::to_string(rows.size()) +
+                        " floors: the program takes at most 100.");
+    std::vector<std::pair<float, float>> floors;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const std::string row =
+            "Row " + std::to_string(r + 1 + header) + " (floor " + std::to_string(r + 1) + "): ";
+        const auto v = Values(rows[r]);
+        if (v.size() < 2)
+            return out.Stop(row + (v.empty() ? "the weight and the height are missing."
+                                             : "the height is missing."));
+        if (v.size() > 2)
+            return out.Stop(row + "it has " + std::to_string(v.size()) +
+                            " values; a floor has a weight and a height.");
+        const char* const names[] = {"weight", "height"};
+        float numbers[2];
+        for (int k = 0; k < 2; ++k) {
+            if (!IsNumber(v[k]))
+                return out.Stop(row + "the " + names[k] + " " + Quoted(v[k]) + " is not a number.");
+            try {
+                numbers[k] = StoreSingle(ReadLeadingNumber(v[k])) + 0.0f;
+            } catch (const RuntimeFault&) {
+                return out.Stop(row + "the " + names[k] + " " + Quoted(v[k]) +
+                                " is too large for the program.");
+            }
+        }
+        if (numbers[0] < 0) return out.Stop(row + "the weight " + Quoted(v[0]) + " is negative.");
+        floors.emplace_back(numbers[0], numbers[1]);
+    }
+    // All rows taken: the table replaces the floors whole.
+    const auto n = static_cast<int16_t>(floors.size());
+    s.FloorWeights.fill(0);
+    s.FloorHeights.fill(0);
+    s.FloorCount = n;
+    for (int i = 1; i <= n; ++i) {
+        s.FloorWeights[i] = floors[i - 1].first;
+        s.FloorHeights[i] = floors[i - 1].second;
+    }
+    // The top floor (possibly the roof) stands at the building height, as it always does.
+    if (floors.back().second != s.BuildingHeight)
+        out.messages.push_back(
+            "The top floor stands at the building height H = " + Format(s.BuildingHeight, "0.0") +
+            " ft, as in every floor table: " + "the pasted " + Format(floors.back().second, "0.0") +
+            " ft was not taken.");
+    s.FloorHeights[n] = s.BuildingHeight;
+    return out;
+}
+
+std::string FloorTableText(const CalcState& s) {
+    auto number = [](float v) {
+        char buf[32];
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+    };
+    std::string text = "Weight (lbs)\tHeight (ft)\n";
+    const int n = std::min<int>(std::max<int>(s.FloorCount, 0), MaxFloors);
+    for (int i = 1; i <= n; ++i)
+        text += number(s.FloorWeights[i]) + "\t" + number(s.FloorHeights[i]) + "\n";
+    return text;
 }
 
 Outcome AcceptZone(CalcState& s, std::string_view zoneCaption, std::string_view avText) {

@@ -69,6 +69,17 @@ Outcome StoreFloor(CalcState& s, std::string_view floorCaption, std::string_view
 // line's index is its floor number. A floor whose values cannot be formatted is left out.
 ReportLines FloorListLines(const CalcState& s);
 
+// A floor table pasted from a spreadsheet: one floor per row from floor 1 up, its weight (lbs)
+// and height (ft) separated by a tab, a comma or a semicolon, a header row allowed. It sets the
+// number of floors and every floor at once, the top floor at the building height as always. A
+// row that is not a floor (a missing value, a word for a number, a negative weight, more than
+// 100 rows) is refused with its number and the reason, before anything changes.
+Outcome PasteFloors(CalcState& s, std::string_view table);
+
+// The floor table in the same form, for a spreadsheet: a header row, then each floor's weight
+// and height separated by a tab, written so that they read back as the same values.
+std::string FloorTableText(const CalcState& s);
+
 // The zone map dialog's OK: checks the zone shown and the Av typed, then stores both.
 Outcome AcceptZone(CalcState& s, std::string_view zoneCaption, std::string_view avText);
 

@@ -16,12 +16,15 @@
 #include "shell/app_context.h"
 #include "state/calc_state.h"
 
+#include <QClipboard>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -144,6 +147,13 @@ SeismicWindow::SeismicWindow(AppContext& app) : app_(app) {
     connect(List1, &ListBox::Click, this, &SeismicWindow::List1_Click);
     connect(List3, &ListBox::Click, this, &SeismicWindow::List3_Click);
     connect(Command3D14, &QPushButton::clicked, this, &SeismicWindow::Command3D14_Click);
+    connect(Command3D16, &QPushButton::clicked, this, &SeismicWindow::Command3D16_Click);
+    // The floor list takes a pasted table and gives the floors back as one; the boxes keep
+    // their own Ctrl+V and Ctrl+C for their text.
+    auto* paste = new QShortcut(QKeySequence::Paste, List3, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(paste, &QShortcut::activated, this, &SeismicWindow::Command3D16_Click);
+    auto* copy = new QShortcut(QKeySequence::Copy, List3, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(copy, &QShortcut::activated, this, &SeismicWindow::CopyFloors);
     connect(Command3D12, &QPushButton::clicked, this, &SeismicWindow::Command3D12_Click);
     connect(Command3D13, &QPushButton::clicked, this, &SeismicWindow::Command3D13_Click);
     connect(Command3D11, &QPushButton::clicked, this, &SeismicWindow::Command3D11_Click);
@@ -243,6 +253,12 @@ QWidget* SeismicWindow::BuildFloorPanel(QWidget* parent) {
     layout->addLayout(right, 1, 1);
 
     auto* bottom = new QHBoxLayout;
+    // A table of weights and heights from a spreadsheet, all floors at once.
+    Command3D16 = CommandButton("Command3D16", QStringLiteral("Paste Floors"), Panel3D3);
+    Command3D16->setToolTip(QStringLiteral(
+        "Takes a table copied from a spreadsheet: one floor per row from floor 1 up, its weight "
+        "and its height (Ctrl+V in the floor list)."));
+    bottom->addWidget(Command3D16);
     bottom->addStretch();
     Command3D13 = CommandButton("Command3D13", QStringLiteral("OK, Done"), Panel3D3);
     Command3D11 = CommandButton("Command3D11", QStringLiteral("Cancel"), Panel3D3);
@@ -511,6 +527,22 @@ void SeismicWindow::Command3D14_Click() {
         InputChanged();
     }
     app_.dialogs.Messages(this, o.messages);
+}
+
+void SeismicWindow::Command3D16_Click() {
+    const QString table = QGuiApplication::clipboard()->text();
+    const Outcome o = PasteFloors(app_.state, table.toStdString());
+    if (!o.stopped) {
+        Text4->setText(QString::number(app_.state.FloorCount));
+        Label9->setText(QStringLiteral("1"));
+        FillFloorList();
+        InputChanged();
+    }
+    app_.dialogs.Messages(this, o.messages);
+}
+
+void SeismicWindow::CopyFloors() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(FloorTableText(app_.state)));
 }
 
 void SeismicWindow::List3_Click(int row) {

@@ -41,7 +41,7 @@ public:
     QLineEdit *Text4, *Text5, *Text6;
     QLabel* Label9;
     ListBox* List3;
-    QPushButton *Command3D11, *Command3D12, *Command3D13, *Command3D14;
+    QPushButton *Command3D11, *Command3D12, *Command3D13, *Command3D14, *Command3D16;
     // natural period panel
     Panel3D* Panel3D2;
     QLineEdit *Text1, *Text2, *Text3;
@@ -73,6 +73,10 @@ public slots:
     void List1_Click(int row);
     void Command3D6_Click();
     void Command3D14_Click();
+    // "Paste Floors" (and Ctrl+V in the floor list): the clipboard's table sets every floor.
+    void Command3D16_Click();
+    // Ctrl+C in the floor list: the floors as a table for a spreadsheet.
+    void CopyFloors();
     void List3_Click(int row);
     void Command3D12_Click();
     void Command3D13_Click();

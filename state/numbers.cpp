@@ -13,8 +13,8 @@ namespace corvane {
 namespace {
 
 // The characters of the number the text begins with, as strtod reads them; empty when the text
-// does not begin with one.
-std::string LeadingNumber(std::string_view text) {
+// does not begin with one. `end`, where given, is where the number ends in the text.
+std::string LeadingNumber(std::string_view text, size_t* end = nullptr) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
         ++i;
@@ -42,8 +42,12 @@ std::string LeadingNumber(std::string_view text) {
             exponent += text[j++];
             expDigits = true;
         }
-        if (expDigits) number += exponent;
+        if (expDigits) {
+            number += exponent;
+            i = j;
+        }
     }
+    if (end) *end = i;
     return number;
 }
 
@@ -56,6 +60,14 @@ double ReadLeadingNumber(std::string_view text) {
 
 bool BeginsWithNumber(std::string_view text) {
     return !LeadingNumber(text).empty();
+}
+
+bool IsNumber(std::string_view text) {
+    size_t end = 0;
+    if (LeadingNumber(text, &end).empty()) return false;
+    while (end < text.size() && (text[end] == ' ' || text[end] == '\t'))
+        ++end;
+    return end == text.size();
 }
 
 float StoreSingle(double value) {

@@ -32,6 +32,10 @@ double ReadLeadingNumber(std::string_view text);
 // reads as 0, which a count must not take for a typed 0).
 bool BeginsWithNumber(std::string_view text);
 
+// Whether the text is a number and nothing else (blanks around it allowed): "12.5", " 3e2 ", but
+// not "12 ft", "1,5" or "".
+bool IsNumber(std::string_view text);
+
 // Rounds a double to the nearest float; a result beyond single range (or not a number) is an
 // Overflow fault.
 float StoreSingle(double value);

@@ -183,3 +183,11 @@ TEST(ReadLeadingNumber, HostileTexts) {
         }
     }
 }
+
+TEST(IsNumber, TheWholeTextIsANumber) {
+    using corvane::IsNumber;
+    for (const char* yes : {"12", " 12.5 ", "-3e2", "+0.5", ".5", "1E5\t"})
+        EXPECT_TRUE(IsNumber(yes)) << yes;
+    for (const char* no : {"", " ", "12 ft", "1,5", "ten", "1e", "--1", "12 13"})
+        EXPECT_FALSE(IsNumber(no)) << no;
+}

@@ -636,5 +636,97 @@ TEST(AcceptZone, StoresZoneAndAvOrSaysWhatIsMissing) {
     }
 }
 
+// A floor table pasted from a spreadsheet: taken whole, or refused with its row and reason and
+// nothing changed; the table copied gives the same floors back.
+TEST(PasteFloors, TablesFromSpreadsheets) {
+    std::string hundredAndOne;
+    for (int i = 1; i <= 101; ++i)
+        hundredAndOne += "1000\t" + std::to_string(10 * i) + "\n";
+    struct Row {
+        const char* what;
+        std::string text;
+        std::vector<std::pair<float, float>> floors; // empty: refused
+        const char* message;
+    } rows[] = {
+        {"tabs", "1000\t10\n2000.5\t20\n", {{1000, 10}, {2000.5f, 120}}, nullptr},
+        {"commas and a header",
+         "Weight,Height\n1000,10\n1200,20",
+         {{1000, 10}, {1200, 120}},
+         nullptr},
+        {"semicolons, blanks, Windows line ends",
+         " 900 ; 12 \r\n800;24\r\n\r\n",
+         {{900, 12}, {800, 120}},
+         nullptr},
+        {"a spreadsheet's trailing tab",
+         "1000\t10\t\n1000\t120\t\n",
+         {{1000, 10}, {1000, 120}},
+         nullptr},
+        {"a missing value",
+         "Weight\tHeight\n1000\t10\n1000\n",
+         {},
+         "Row 3 (floor 2): the height is missing."},
+        {"a word for a number",
+         "1000\t10\n1000\tten\n",
+         {},
+         "Row 2 (floor 2): the height \"ten\" is not a number."},
+        {"a decimal comma",
+         "1000,5;10\n",
+         {},
+         "Row 1 (floor 1): the weight \"1000,5\" is not a number."},
+        {"a negative weight",
+         "1000\t10\n-5\t20\n",
+         {},
+         "Row 2 (floor 2): the weight \"-5\" is negative."},
+        {"three values",
+         "1\t1000\t10\n",
+         {},
+         "Row 1 (floor 1): it has 3 values; a floor has a weight and a height."},
+        {"an empty row between",
+         "1000\t10\n\n1000\t20\n",
+         {},
+         "Row 2 (floor 2): the weight and the height are missing."},
+        {"too large",
+         "1e39\t10\n",
+         {},
+         "Row 1 (floor 1): the weight \"1e39\" is too large for the program."},
+        {"101 rows", hundredAndOne, {}, "The table has 101 floors: the program takes at most 100."},
+        {"nothing",
+         "\n\n",
+         {},
+         "The clipboard holds no floors: copy the floors' weights and heights, one floor per row, "
+         "from floor 1 up."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        CalcState s;
+        InitialiseState(s);
+        s.BuildingHeight = 120;
+        s.FloorCount = 3;
+        s.FloorWeights[2] = 77;
+        const CalcState before = s;
+        const Outcome out = PasteFloors(s, r.text);
+        if (r.message) {
+            ExpectOnly(out, r.message);
+            EXPECT_TRUE(s == before);
+            continue;
+        }
+        EXPECT_FALSE(out.stopped);
+        ASSERT_EQ(s.FloorCount, static_cast<int16_t>(r.floors.size()));
+        for (size_t i = 0; i < r.floors.size(); ++i) {
+            EXPECT_EQ(s.FloorWeights[i + 1], r.floors[i].first);
+            EXPECT_EQ(s.FloorHeights[i + 1], r.floors[i].second);
+        }
+        EXPECT_EQ(s.FloorWeights[3], 0); // the floors of before are gone
+        // The top floor stands at H: said where the table had another height.
+        EXPECT_EQ(out.messages.size(), r.text.find("\t120\t") == std::string::npos ? 1u : 0u);
+        // Copied and pasted back: the same floors.
+        CalcState again = before;
+        EXPECT_FALSE(PasteFloors(again, FloorTableText(s)).stopped);
+        EXPECT_EQ(again.FloorCount, s.FloorCount);
+        EXPECT_EQ(again.FloorWeights, s.FloorWeights);
+        EXPECT_EQ(again.FloorHeights, s.FloorHeights);
+    }
+}
+
 } // namespace
 } // namespace corvane

@@ -11,6 +11,8 @@
 #include "seismic/zone_map_dialog.h"
 #include "shell/main_window.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -609,6 +611,44 @@ private slots:
         };
         QCOMPARE(lines, expected);
         QCOMPARE(Rows(f.w.List4).last(), QStringLiteral("Floor 2 = 172.02 lbs, in the depth dir."));
+    }
+
+    // A table from a spreadsheet: Ctrl+V in the floor list (or Paste Floors) sets every floor at
+    // once, the summary and the floor list following; a broken table is refused with its row and
+    // changes nothing; Ctrl+C gives the table back.
+    void floorsPastedAndCopied() {
+        Fixture f;
+        f.Period(1, QStringLiteral("30"), QStringLiteral("100"), QStringLiteral("50"));
+        Click(f.w.Command3D6);
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("Weight (lbs)\tHeight (ft)\r\n1000\t10\r\n1200.5\t20\r\n900\t30\r\n"));
+        f.w.List3->setFocus();
+        QTest::keyClick(f.w.List3, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(f.t.dialogs.Messages().isEmpty());
+        QCOMPARE(f.t.state.FloorCount, int16_t(3));
+        QCOMPARE(f.w.Text4->text(), QStringLiteral("3"));
+        QCOMPARE(Rows(f.w.List3),
+                 (QStringList{"", "FLOOR 1 = 1000.00 lbs, 10.0 ft",
+                              "FLOOR 2 = 1200.50 lbs, 20.0 ft", "FLOOR 3 = 900.00 lbs, 30.0 ft"}));
+        const CalcState pasted = f.t.state;
+        QGuiApplication::clipboard()->setText(QStringLiteral("1000,10\n2000,twenty\n"));
+        Click(f.w.Command3D16);
+        QCOMPARE(
+            f.t.dialogs.Messages(),
+            QStringList{QStringLiteral("Row 2 (floor 2): the height \"twenty\" is not a number.")});
+        QVERIFY(f.t.state == pasted);
+        QCOMPARE(Rows(f.w.List3).size(), 4);
+        f.w.List3->setFocus();
+        QTest::keyClick(f.w.List3, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("Weight (lbs)\tHeight (ft)\n1000\t10\n1200.5\t20\n900\t30\n"));
+        // In a box, Ctrl+V is the box's own paste.
+        QGuiApplication::clipboard()->setText(QStringLiteral("750"));
+        f.w.Text5->clear();
+        f.w.Text5->setFocus();
+        QTest::keyClick(f.w.Text5, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.w.Text5->text(), QStringLiteral("750"));
+        QCOMPARE(f.t.state.FloorCount, int16_t(3));
     }
 };
 

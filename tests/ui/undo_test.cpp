@@ -21,7 +21,9 @@
 #include "wind/wind_window.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
@@ -278,6 +280,30 @@ private slots:
         f.Settle();
         QCOMPARE(f.t.state.ReportTitle, std::string("Second"));
         QCOMPARE(f.main.Panel3D1->caption(), QStringLiteral("Second"));
+    }
+
+    // A pasted floor table is one step, undone whole.
+    void aPasteIsOneStep() {
+        Fixture f;
+        Click(f.main.Command3D1);
+        f.Settle();
+        auto* s = Top<SeismicWindow>("seismic");
+        Click(s->Command3D6);
+        f.Settle();
+        const auto before = f.Report();
+        const size_t steps = f.main.History().Steps();
+        QGuiApplication::clipboard()->setText(QStringLiteral("1000\t10\n2000\t20\n"));
+        s->List3->setFocus();
+        QTest::keyClick(s->List3, Qt::Key_V, Qt::ControlModifier);
+        f.Settle();
+        QCOMPARE(f.t.state.FloorCount, int16_t(2));
+        QCOMPARE(f.main.History().Steps(), steps + 1);
+        QCOMPARE(f.main.und->text(), QStringLiteral("&Undo Floors"));
+        QTest::keyClick(s->List3, Qt::Key_Z, Qt::ControlModifier);
+        f.Settle();
+        QCOMPARE(f.t.state.FloorCount, int16_t(0));
+        QVERIFY(f.Report() == before);
+        QCOMPARE(Rows(s->List3), QStringList{QString()});
     }
 };
 
