@@ -23,6 +23,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,60 +70,90 @@ SnowWindow::SnowWindow(AppContext& app) : app_(app) {
     setObjectName(QStringLiteral("SNOW"));
     setWindowTitle(QStringLiteral("SNOW LOADS"));
 
-    // The client area of 7830 x 5430 twips.
+    // As the other load windows: the buttons at the left keep their height, the selection list
+    // and the results take the room; the entry panel, the drift pictures and the load
+    // distribution share a strip below them; the drift panel floats over the window.
     auto* central = new QWidget(this);
-    auto* place = new TwipsLayout(central, QSize(7830, 5430));
+    auto* grid = new QGridLayout(central);
+    grid->setContentsMargins(10, 10, 10, 10);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(8);
 
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(6);
     Command3D1 = CommandButton("Command3D1", QStringLiteral("Ground Snow Load"), central);
     Command3D5 = CommandButton("Command3D5", QStringLiteral("Use Group"), central);
     Command3D2 = CommandButton("Command3D2", QStringLiteral("Structure Importance"), central);
     Command3D4 = CommandButton("Command3D4", QStringLiteral("Snow Exposure Factor"), central);
     Command3D3 = CommandButton("Command3D3", QStringLiteral("Structure Type"), central);
-    for (QPushButton* b : {Command3D1, Command3D5, Command3D2, Command3D4, Command3D3})
-        b->setMinimumSize(0, 0); // the twips decide
-    place->Add(Command3D1, QRect(120, 120, 1815, 375));
-    place->Add(Command3D5, QRect(120, 480, 1815, 375));
-    place->Add(Command3D2, QRect(120, 840, 1815, 375));
-    place->Add(Command3D4, QRect(120, 1200, 1815, 375));
-    place->Add(Command3D3, QRect(120, 1560, 1815, 375));
+    for (QPushButton* b : {Command3D1, Command3D5, Command3D2, Command3D4, Command3D3}) {
+        b->setMinimumHeight(30);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    grid->addLayout(buttons, 0, 0, 2, 1);
 
     Label1 = PromptLabel("Label1", central);
     List1 = new ListBox(QStringLiteral("List1"), central);
     List2 = new ListBox(QStringLiteral("List2"), central);
-    // Room for the widest row of each table and of the results, so that neither list needs a
-    // sideways scroll bar (the window's scale follows).
+    // Room for every row of the longest table (the blank line and the nine roof cases), and for
+    // the widest row of each table and of the results, so that neither list needs a scroll bar
+    // at the window's first size; the results list shows 14 lines, a drift's among them.
     std::vector<std::string> rows(SnowExposureTexts.begin(), SnowExposureTexts.end());
     rows.insert(rows.end(), SnowImportanceTexts.begin(), SnowImportanceTexts.end());
     rows.insert(rows.end(), SnowRoofCaseTexts.begin(), SnowRoofCaseTexts.end());
-    SizeListForLines(List1, rows, 5);
+    SizeListForLines(List1, rows, static_cast<int>(SnowRoofCaseTexts.size()) + 1);
     SizeListForLines(
         List2,
         {"Note, if adjacent to another bldg., the eave load extends to the 30 deg. pt.",
          "Des. Snow load at Eave or peak dist. point = 9999.99 psf"},
-        4);
-    place->Add(Label1, QRect(2040, 120, 5655, 255));
-    place->Add(List1, QRect(2040, 360, 5655, 1200));
-    place->Add(List2, QRect(2040, 1680, 5655, 1005));
+        14);
+    auto* selection = new QVBoxLayout;
+    selection->setSpacing(4);
+    selection->addWidget(Label1);
+    selection->addWidget(List1, 1);
+    grid->addLayout(selection, 0, 1);
+    grid->addWidget(List2, 1, 1);
 
-    BuildEntryPanel(central);
-    place->Add(Panel3D1, QRect(120, 2760, 3855, 1935));
-    BuildDriftButtons(central);
-    place->Add(Panel3D2, QRect(4680, 2760, 2655, 2415));
-    Picture3 = new PictureBox(central);
+    // The strip below: each of its panels at its own size, the strip as high as the highest,
+    // so that nothing above moves when one is shown.
+    auto* strip = new QWidget(central);
+    strip->setObjectName(QStringLiteral("Strip"));
+    auto* stripRow = new QHBoxLayout(strip);
+    stripRow->setContentsMargins(0, 0, 0, 0);
+    stripRow->setSpacing(12);
+    BuildEntryPanel(strip);
+    Picture3 = new PictureBox(strip);
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Picture3->SetDrawingSize(3255, 2415);
-    // Right of its drawn place, so that it never covers Clear all Structure Data.
-    place->Add(Picture3, QRect(3240, 2880, 3255, 2415));
-    BuildDriftPanel(central);
-    place->Add(Panel3D3, QRect(1080, 120, 6615, 4815));
+    const double pxPerTwip = logicalDpiX() / 1440.0;
+    Picture3->setFixedSize(static_cast<int>(3255 * pxPerTwip + 0.5),
+                           static_cast<int>(2415 * pxPerTwip + 0.5));
+    BuildDriftButtons(strip);
+    for (QWidget* w : std::initializer_list<QWidget*>{Panel3D1, Picture3, Panel3D2}) {
+        w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        stripRow->addWidget(w, 0, Qt::AlignTop);
+    }
+    stripRow->addStretch();
+    strip->setMinimumHeight(std::max(
+        {Panel3D1->sizeHint().height(), Picture3->height(), Panel3D2->sizeHint().height()}));
+    grid->addWidget(strip, 2, 0, 1, 2);
+
     // Made last, so that Tab reaches them last, as they stand at the bottom.
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(8);
     Command3D14 = CommandButton("Command3D14", QStringLiteral("Done"), central);
     Command3D15 = CommandButton("Command3D15", QStringLiteral("Clear all Structure Data"), central);
-    Command3D14->setMinimumSize(0, 0);
-    Command3D15->setMinimumSize(0, 0);
-    place->Add(Command3D14, QRect(120, 4920, 1095, 375));
-    place->Add(Command3D15, QRect(1320, 4920, 1815, 375));
-    Panel3D3->raise(); // the drift panel, when shown, lies over them
+    bottom->addWidget(Command3D14);
+    bottom->addWidget(Command3D15);
+    bottom->addStretch();
+    grid->addLayout(bottom, 3, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(0, 0);
+    grid->setRowStretch(1, 1);
+
+    BuildDriftPanel(central);
+    Panel3D3->raise(); // the drift panel, when shown, lies over the window
     setCentralWidget(central);
 
     hlp = AddHelpCommand(this);
@@ -174,6 +206,19 @@ SnowWindow::SnowWindow(AppContext& app) : app_(app) {
         "to 70 and above 70 degrees."));
 
     Form_Load();
+}
+
+// The drift panel at its own size, over the lists at the right of the buttons.
+void SnowWindow::PlaceDriftPanel() {
+    Panel3D3->adjustSize();
+    const QWidget* area = centralWidget();
+    const int x = std::max(0, std::min(Label1->x(), area->width() - Panel3D3->width()));
+    Panel3D3->move(x, std::max(0, std::min(Label1->y(), area->height() - Panel3D3->height())));
+}
+
+void SnowWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (Panel3D3->isVisible()) PlaceDriftPanel();
 }
 
 SnowWindow::~SnowWindow() {
@@ -314,9 +359,7 @@ void SnowWindow::BuildDriftPanel(QWidget* parent) {
 }
 
 void SnowWindow::Form_Load() {
-    // A little larger than the least size, so that the lists show more of their rows.
     adjustSize();
-    resize(size() * 1.25);
     CenterForm(this);
     Picture3->hide();
     ShowSnowResults(); // what the state holds, as after an Open
@@ -579,6 +622,7 @@ void SnowWindow::SelectDriftCase(int driftCase) {
     for (QWidget* w : shown)
         w->show();
     Panel3D3->show();
+    PlaceDriftPanel();
     Panel3D3->raise();
     DrawDriftSketch(*Picture2, driftCase);
 }

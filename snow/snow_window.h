@@ -81,7 +81,11 @@ public slots:
     void Command3D15_Click();
     void hlp_Click();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void PlaceDriftPanel();
     void Form_Load();
     void PutAway(QWidget* panel);
     void BuildEntryPanel(QWidget* parent);

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 
 using namespace corvane;
 
@@ -121,11 +122,36 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // The snow window as the others: at its first size the roof cases need no scroll bar and
+    // the results show 14 lines; made larger, the lists take the room and the buttons keep
+    // their height.
+    void snowWindowShowsItsRowsAndKeepsItsButtons() {
+        AllWindows all;
+        auto* snow = static_cast<SnowWindow*>(Top("SNOW"));
+        Click(snow->Command3D3);
+        QApplication::processEvents();
+        QCOMPARE(snow->List1->count(), 10);
+        QVERIFY(!snow->List1->verticalScrollBar()->isVisible());
+        QVERIFY(snow->List1->visualItemRect(snow->List1->item(9)).bottom() <=
+                snow->List1->viewport()->height());
+        const int line = snow->List2->fontMetrics().height() + 2;
+        QVERIFY2(snow->List2->viewport()->height() >= 14 * line,
+                 qPrintable(QString::number(snow->List2->viewport()->height() / line)));
+        const int button = snow->Command3D3->height();
+        const QSize results = snow->List2->size();
+        snow->resize(snow->size() + QSize(400, 400));
+        QApplication::processEvents();
+        for (QPushButton* b : snow->findChildren<QPushButton*>())
+            if (b->isVisible()) QCOMPARE(b->height(), button);
+        QVERIFY(snow->List2->width() > results.width() && snow->List2->height() > results.height());
+    }
+
     // Pictures are rendered for the screen's pixels, not scaled up from a smaller image.
     void picturesAtTheScreensResolution() {
         AllWindows all;
         const qreal ratio = all.main.devicePixelRatioF();
-        QCOMPARE(ratio, qreal(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble()));
+        QCOMPARE(ratio,
+                 qreal(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble()));
         for (QWidget* w : all.windows)
             for (QWidget* c : w->findChildren<QWidget*>()) {
                 if (!c->isVisibleTo(w)) continue;

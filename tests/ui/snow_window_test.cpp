@@ -124,25 +124,20 @@ private slots:
         // The results list shows the state from the start, as after an Open.
         QCOMPARE(Rows(f.w.List2), QStringList{QStringLiteral("Ground Snow Load = 0 psf")});
 
-        // The window's rectangles, scaled alike. (Where the design overlaps the next control by
-        // 15 twips, a button or panel ends where the next begins.)
-        QWidget* area = f.w.centralWidget();
-        const double sx = area->width() / 7830.0, sy = area->height() / 5430.0;
-        const struct {
-            QWidget* w;
-            QRect twips;
-        } places[] = {
-            {f.w.Command3D1, {120, 120, 1815, 360}}, {f.w.Command3D3, {120, 1560, 1815, 375}},
-            {f.w.List1, {2040, 360, 5655, 1200}},    {f.w.List2, {2040, 1680, 5655, 1005}},
-            {f.w.Panel3D1, {120, 2760, 3855, 1935}}, {f.w.Panel3D2, {4680, 2760, 2655, 2415}},
-            {f.w.Panel3D3, {1080, 120, 6615, 4800}}, {f.w.Command3D15, {1320, 4920, 1815, 375}}};
-        for (const auto& p : places) {
-            const QRect g = p.w->geometry();
-            QVERIFY2(qAbs(g.x() - p.twips.x() * sx) <= 1 && qAbs(g.y() - p.twips.y() * sy) <= 1 &&
-                         qAbs(g.width() - p.twips.width() * sx) <= 1 &&
-                         qAbs(g.height() - p.twips.height() * sy) <= 1,
-                     qPrintable(p.w->objectName()));
-        }
+        // The buttons in a column at the left, the selection list above the results at their
+        // right, the strip of panels below, Done and Clear at the bottom.
+        const QRect types = f.w.Command3D3->geometry();
+        QVERIFY(f.w.Command3D1->geometry().bottom() < f.w.Command3D5->y());
+        QVERIFY(types.right() < f.w.List1->x());
+        QVERIFY(f.w.List1->geometry().bottom() < f.w.List2->y());
+        QCOMPARE(f.w.List1->x(), f.w.List2->x());
+        QVERIFY(f.w.List2->geometry().bottom() < f.w.Command3D15->y());
+        QVERIFY(f.w.Command3D14->geometry().right() < f.w.Command3D15->x());
+        Click(f.w.Command3D3);
+        ClickRow(f.w.List1, DriftSurcharge);
+        Click(f.w.Command3D7);
+        QVERIFY(f.w.centralWidget()->rect().contains(f.w.Panel3D3->geometry()));
+        Click(f.w.Command3D13);
         // Every text fits its button.
         for (QPushButton* b : f.w.findChildren<QPushButton*>())
             QVERIFY2(b->fontMetrics().horizontalAdvance(Caption(b)) < b->width() ||
