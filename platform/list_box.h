@@ -39,6 +39,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // With the focus and no row picked, a frame round the rows shows where the keys go.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Pick(int row);

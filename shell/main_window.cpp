@@ -5,6 +5,7 @@
 #include "occupancy/special_window.h"
 #include "platform/center_form.h"
 #include "platform/dialogs.h"
+#include "platform/focus_guard.h"
 #include "platform/help_viewer.h"
 #include "platform/keeps_values.h"
 #include "platform/keyboard.h"
@@ -224,6 +225,7 @@ void MainWindow::Form_Load() {
     UpdateEditMenu();
     // After whatever the user does in any window, the job's steps and the caption follow.
     qApp->installEventFilter(this);
+    KeepFocusOnVisibleControls(*qApp);
 }
 
 void MainWindow::Command3D1_Click() {

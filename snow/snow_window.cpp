@@ -491,6 +491,11 @@ void SnowWindow::ShowEntryPanel(const QString& prompt, const QString& picture, b
     Picture1->setVisible(!picture.isEmpty());
     Picture1->setAccessibleDescription(prompt);
     if (!picture.isEmpty()) Picture1->SetPicture(app_.Pictures().Picture(picture), picture);
+    // The cursor in the angle box, ready for the angle; or on ENTER's place, the list.
+    if (entry) {
+        Text1->setFocus();
+        Text1->selectAll();
+    }
 }
 
 void SnowWindow::List1_Click(int row) {
@@ -625,6 +630,8 @@ void SnowWindow::SelectDriftCase(int driftCase) {
     PlaceDriftPanel();
     Panel3D3->raise();
     DrawDriftSketch(*Picture2, driftCase);
+    // The cursor in the configuration's first box.
+    (driftCase <= 2 ? Text6 : Text2)->setFocus();
 }
 
 // The panel's output values from the state, or empty where there is no drift.

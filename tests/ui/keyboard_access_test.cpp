@@ -312,6 +312,75 @@ private slots:
         QCOMPARE(all.t.state.SnowImportance, SnowImportanceValues[0]);
     }
 
+    // The first Tab in every window lands on a visible control, also where the control that had
+    // the focus was hidden while the window was in the background.
+    void theFirstTabLandsOnAVisibleControl() {
+        AllWindows all;
+        for (QWidget* w : all.windows) {
+            QList<QWidget*> focusable;
+            for (QWidget* c : w->findChildren<QWidget*>())
+                if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus))
+                    focusable << c;
+            QVERIFY2(!focusable.isEmpty(), qPrintable(w->objectName()));
+            for (const bool hideFocus : {false, true}) {
+                if (hideFocus && focusable.size() < 2) continue; // nothing else to go to
+                QWidget* hidden = nullptr;
+                if (hideFocus) { // the focus control hidden while another window is active
+                    QApplication::setActiveWindow(&all.main == w ? all.windows[1] : &all.main);
+                    QApplication::processEvents();
+                    hidden = focusable.first();
+                    hidden->setFocus();
+                    hidden->hide();
+                }
+                w->raise();
+                w->activateWindow();
+                QApplication::setActiveWindow(w);
+                QApplication::processEvents();
+                QCOMPARE(QApplication::activeWindow(), w);
+                QWidget* from = QApplication::focusWidget();
+                QTest::keyClick(from ? from : w, Qt::Key_Tab);
+                QWidget* to = QApplication::focusWidget();
+                QVERIFY2(to && to->isVisible() && w->isAncestorOf(to),
+                         qPrintable(w->objectName() + (hideFocus ? ", focus hidden" : "")));
+                if (hidden) hidden->show();
+            }
+        }
+    }
+
+    // A list with the keys and nothing picked shows a focus frame round its rows.
+    void aFocusedListWithNothingPickedShowsAFrame() {
+        AllWindows all;
+        auto* live = Top("LIVE");
+        auto* list = live->findChild<QListWidget*>(QStringLiteral("List1"));
+        live->raise();
+        live->activateWindow();
+        QApplication::setActiveWindow(live);
+        QApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), live);
+        auto seen = [&] {
+            QApplication::processEvents();
+            return list->viewport()->grab().toImage();
+        };
+        list->clearFocus();
+        const QImage without = seen();
+        list->setFocus();
+        QVERIFY(list->hasFocus());
+        QCOMPARE(list->currentRow(), -1);
+        const QImage with = seen();
+        int framed = 0; // pixels along the left and right edges that the frame changed
+        for (int y = 0; y < with.height(); ++y)
+            for (int x : {0, 1, 2, with.width() - 3, with.width() - 2, with.width() - 1})
+                framed += with.pixelColor(x, y) != without.pixelColor(x, y);
+        QVERIFY2(framed > with.height(), qPrintable(QString::number(framed)));
+        // Once a row is picked, the row shows where the keys are, and the frame goes.
+        ClickRow(list, 2);
+        const QImage picked = seen();
+        int left = 0;
+        for (int y = picked.height() / 2; y < picked.height(); ++y)
+            left += picked.pixelColor(1, y) != without.pixelColor(1, y);
+        QCOMPARE(left, 0);
+    }
+
     void listsOpenAtTheirFirstRowWithNothingPicked() {
         AllWindows all;
         auto* seismic = static_cast<SeismicWindow*>(Top("seismic"));

@@ -556,6 +556,19 @@ private slots:
         ClickRow(seismic.List1, 2); // B
         QCOMPARE(Rows(snow.List2), (QStringList{"Ground Snow Load = 0 psf", "Use Group = B"}));
     }
+
+    // A panel that opens puts the cursor in its first box.
+    void panelsOpenWithTheCursorInTheirFirstBox() {
+        Fixture f;
+        f.Basics();
+        f.Pick(f.w.Command3D3, SlopedRoof);
+        QCOMPARE(f.w.focusWidget(), f.w.Text1);
+        f.Pick(f.w.Command3D3, DriftSurcharge);
+        Click(f.w.Command3D8);
+        QCOMPARE(f.w.focusWidget(), f.w.Text6);
+        Click(f.w.Command3D9);
+        QCOMPARE(f.w.focusWidget(), f.w.Text2);
+    }
 };
 
 CORVANE_UI_TEST_MAIN(SnowWindowTest)
