@@ -1,5 +1,6 @@
 #include "occupancy/impact_window.h"
 
+#include "platform/app_context.h"
 #include "platform/center_form.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -7,7 +8,6 @@
 #include "platform/keyboard.h"
 #include "platform/list_box.h"
 #include "report/occupancy_lines.h"
-#include "shell/app_context.h"
 #include "state/calc_state.h"
 
 #include <QHBoxLayout>

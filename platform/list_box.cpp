@@ -11,6 +11,10 @@ ListBox::ListBox(const QString& name, QWidget* parent) : QListWidget(parent) {
     setObjectName(name);
     setSortingEnabled(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A line longer than the list is wide wraps at its words: never a sideways scroll bar.
+    setWordWrap(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setResizeMode(QListView::Adjust);
 }
 
 void ListBox::SetLines(const std::vector<std::string>& lines) {

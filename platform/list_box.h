@@ -6,6 +6,8 @@
 // one. Delete on the highlighted row is a DblClick (the double clicks of the program's lists
 // take a pick or a result back).
 //
+// A line longer than the list is wide wraps at its words; the list never scrolls sideways.
+//
 // Browsing is not choosing: in a list whose pick adds a load, computes a case, opens a panel or
 // marks a row, the arrow keys move the highlight only. A list that chooses one value (a factor
 // table) is set to Choose: there the arrow keys pick as in a drop-down list, but never the blank

@@ -1,9 +1,9 @@
 #include "report/print_commands.h"
 
+#include "platform/app_context.h"
 #include "platform/dialogs.h"
 #include "platform/save_file.h"
 #include "report/report_printer.h"
-#include "shell/app_context.h"
 
 #include <QBuffer>
 #include <QDir>

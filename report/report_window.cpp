@@ -1,5 +1,6 @@
 #include "report/report_window.h"
 
+#include "platform/app_context.h"
 #include "platform/center_form.h"
 #include "platform/dialogs.h"
 #include "platform/help_viewer.h"
@@ -7,7 +8,6 @@
 #include "platform/picture_box.h"
 #include "report/print_commands.h"
 #include "report/report_builder.h"
-#include "shell/app_context.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

@@ -1,5 +1,6 @@
 #include "seismic/seismic_window.h"
 
+#include "platform/app_context.h"
 #include "platform/center_form.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -13,7 +14,6 @@
 #include "seismic/seismic_diagrams.h"
 #include "seismic/seismic_tables.h"
 #include "seismic/zone_map_dialog.h"
-#include "shell/app_context.h"
 #include "state/calc_state.h"
 
 #include <QClipboard>

@@ -1,5 +1,6 @@
 #include "seismic/zone_map_dialog.h"
 
+#include "platform/app_context.h"
 #include "platform/center_form.h"
 #include "platform/dialogs.h"
 #include "platform/help_viewer.h"
@@ -7,7 +8,6 @@
 #include "platform/map_view.h"
 #include "platform/picture_store.h"
 #include "seismic/seismic_calc.h"
-#include "shell/app_context.h"
 #include "state/calc_state.h"
 
 #include <QGridLayout>

@@ -3,9 +3,9 @@
 // The program as its main runs it: the shared state, the dialogs, the help viewer and the main
 // window, made in that order and released in reverse.
 
+#include "platform/app_context.h"
 #include "platform/dialogs.h"
 #include "platform/help_viewer.h"
-#include "shell/app_context.h"
 #include "shell/main_window.h"
 #include "state/calc_state.h"
 
@@ -14,7 +14,6 @@
 #include <memory>
 
 class QApplication;
-
 
 namespace corvane {
 

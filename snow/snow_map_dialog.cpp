@@ -1,5 +1,6 @@
 #include "snow/snow_map_dialog.h"
 
+#include "platform/app_context.h"
 #include "platform/center_form.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -8,7 +9,6 @@
 #include "platform/map_view.h"
 #include "platform/picture_store.h"
 #include "platform/twips_layout.h"
-#include "shell/app_context.h"
 #include "snow/snow_calc.h"
 
 #include <QLabel>

@@ -1,5 +1,6 @@
 #include "snow/snow_window.h"
 
+#include "platform/app_context.h"
 #include "platform/center_form.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -13,7 +14,6 @@
 #include "platform/picture_store.h"
 #include "platform/twips_layout.h"
 #include "report/snow_lines.h"
-#include "shell/app_context.h"
 #include "snow/drift_sketches.h"
 #include "snow/snow_calc.h"
 #include "snow/snow_diagrams.h"

@@ -1,5 +1,6 @@
 #include "wind/wind_map_dialog.h"
 
+#include "platform/app_context.h"
 #include "platform/center_form.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -7,7 +8,6 @@
 #include "platform/keyboard.h"
 #include "platform/map_view.h"
 #include "platform/picture_store.h"
-#include "shell/app_context.h"
 #include "state/calc_state.h"
 #include "state/numbers.h"
 #include "wind/wind_calc.h"

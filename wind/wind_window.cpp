@@ -1,5 +1,6 @@
 #include "wind/wind_window.h"
 
+#include "platform/app_context.h"
 #include "platform/center_form.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -10,7 +11,6 @@
 #include "platform/panel3d.h"
 #include "platform/picture_store.h"
 #include "report/wind_lines.h"
-#include "shell/app_context.h"
 #include "state/calc_state.h"
 #include "state/numbers.h"
 #include "wind/wind_calc.h"
@@ -223,6 +223,7 @@ void WindWindow::Form_Load() {
     HideWindInputPanels();
     Panel3D2->hide();  // an empty Sub Menu until a type that has one is picked
     ShowWindResults(); // what the state holds, as after an Open
+    ShowKind();
 }
 
 WindMapDialog* WindWindow::WindMap() const {
@@ -579,6 +580,7 @@ void WindWindow::ShowKind() {
         break;
     }
     Panel3D8->setCaption(kind);
+    Panel3D8->setVisible(!kind.isEmpty()); // no empty frame for walls and roofs
 }
 
 void WindWindow::Command3D7_Click() {

@@ -3,9 +3,9 @@
 // Shared by the window tests: a program context of the test's own, real clicks on list rows,
 // and a main that runs on the offscreen platform.
 
+#include "platform/app_context.h"
 #include "platform/help_viewer.h"
 #include "scripted_dialogs.h"
-#include "shell/app_context.h"
 #include "state/calc_state.h"
 
 #include <QAbstractButton>

@@ -12,6 +12,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -260,6 +262,7 @@ private slots:
             QCOMPARE(captions, r.captions);
             QCOMPARE(options, r.options);
             QCOMPARE(f.w.Panel3D8->caption(), QString::fromLatin1(r.subOption));
+            QCOMPARE(f.w.Panel3D8->isVisible(), *r.subOption != '\0'); // no empty frame
             if (r.subRow) QCOMPARE(f.w.SubOption(), int16_t(r.subRow));
         }
         // Every diagram and the map are pictures the program can draw.
@@ -524,6 +527,27 @@ private slots:
         f.Pick(f.w.Command3D4, 0);
         f.Pick(f.w.Command3D4, 1);
         QCOMPARE(Rows(f.w.List2), BasicLines + WallLines);
+    }
+
+    // A line longer than the result list wraps at its words, whole on screen, without a
+    // sideways scroll bar.
+    void longLinesWrap() {
+        Fixture f;
+        f.Basics();
+        f.Wall();
+        f.Speed(QStringLiteral("85"));
+        f.w.resize(700, f.w.height());
+        QApplication::processEvents();
+        QListWidget* list = f.w.List2;
+        const int row = static_cast<int>(
+            Rows(list).indexOf(QRegularExpression(QStringLiteral("Wall pressures cleared: .*"))));
+        QVERIFY2(row >= 0, qPrintable(Rows(list).join(QLatin1Char('|'))));
+        const QRect rect = list->visualItemRect(list->item(row));
+        const QString text = list->item(row)->text();
+        QVERIFY(list->fontMetrics().horizontalAdvance(text) > list->viewport()->width());
+        QVERIFY(rect.right() <= list->viewport()->width());
+        QVERIFY(rect.height() >= 2 * list->fontMetrics().height()); // on more than one line
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
     }
 };
 

@@ -1,4 +1,4 @@
-#include "shell/app_context.h"
+#include "platform/app_context.h"
 
 #include "platform/picture_store.h"
 #include "report/report_printer.h"
