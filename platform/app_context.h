@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <optional>
 
@@ -34,6 +35,10 @@ public:
     Dialogs& dialogs;
     HelpViewer& help;
     SharedValues shared;
+
+    // The job's file, empty until the job was saved or opened: printing to a file starts at its
+    // name.
+    QString jobFile;
 
     // The report's printing font: the one chosen with Fonts, else the default one.
     std::optional<QFont> printFont;

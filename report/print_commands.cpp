@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -19,18 +20,29 @@ namespace {
 const QString PrinterKey = QStringLiteral("print/printer");
 const QString PdfKey = QStringLiteral("print/pdf");
 
-void OfferLastPrinter(QPrinter& printer) {
-    printer.setDocName(QStringLiteral("Final Loads Report"));
+// The printer used last; or, where that was a PDF file (or none), a PDF file named after the
+// job beside it (NAME.pdf for NAME.cdl), or the last PDF file for a job not yet saved.
+void OfferLastPrinter(QPrinter& printer, const QString& jobFile) {
+    printer.setDocName(jobFile.isEmpty() ? QStringLiteral("Final Loads Report")
+                                         : QFileInfo(jobFile).completeBaseName());
     printer.setPageSize(QPageSize(QPageSize::Letter));
     const QSettings settings;
     const QString lastPrinter = settings.value(PrinterKey).toString();
     const QString lastPdf = settings.value(PdfKey).toString();
-    if (!lastPdf.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(lastPdf);
-    } else if (QPrinterInfo::availablePrinterNames().contains(lastPrinter)) {
+    if (lastPdf.isEmpty() && QPrinterInfo::availablePrinterNames().contains(lastPrinter)) {
         printer.setPrinterName(lastPrinter);
+        return;
     }
+    QString pdf;
+    if (!jobFile.isEmpty()) {
+        const QFileInfo job(jobFile);
+        pdf = job.dir().filePath(job.completeBaseName() + QStringLiteral(".pdf"));
+    } else {
+        pdf = lastPdf; // in its folder, as chosen last time
+    }
+    if (pdf.isEmpty()) return; // the print dialog's own offer
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
 }
 
 void RememberPrinter(const QPrinter& printer) {
@@ -63,7 +75,7 @@ QString PrintToPdfFile(const std::vector<std::string>& lines, const QPrinter& pr
 
 void PrintReportCommand(AppContext& app, QWidget* parent, const ReportLines& report) {
     QPrinter printer(QPrinter::HighResolution);
-    OfferLastPrinter(printer);
+    OfferLastPrinter(printer, app.jobFile);
     if (!app.dialogs.SetUpPrinter(parent, printer)) return;
     RememberPrinter(printer);
     app.dialogs.Messages(parent, report.faults);
@@ -76,7 +88,7 @@ void PrintReportCommand(AppContext& app, QWidget* parent, const ReportLines& rep
 void PreviewReportCommand(AppContext& app, QWidget* parent, const ReportLines& report) {
     app.dialogs.Messages(parent, report.faults);
     QPrinter printer(QPrinter::HighResolution);
-    OfferLastPrinter(printer);
+    OfferLastPrinter(printer, app.jobFile);
     QString error;
     app.dialogs.Preview(parent, printer, [&](QPrinter& device) {
         error = PrintReport(report.lines, device, app.PrintFont());

@@ -475,6 +475,7 @@ void MainWindow::rdo_Click() {
 
 void MainWindow::JobSaved(const QString& path) {
     jobPath_ = path;
+    app_.jobFile = path;
     savedState_ = CurrentStateText();
     savedWindows_ = CurrentWindowValues();
     UpdateCaption();

@@ -430,6 +430,23 @@ private slots:
                 text.indexOf(QStringLiteral("Floor 40")));
     }
 
+    // Printing to a file starts at the job's own name, beside the job.
+    void printingToAFileStartsAtTheJobsName() {
+        TestApp t;
+        MainWindow w(t.app);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("elsewhere.pdf"));
+        t.dialogs.pdfFile = pdf;
+        w.prt->trigger(); // a PDF printed before the job had a file
+        t.dialogs.files = {dir.filePath(QStringLiteral("jobs/warehouse.cdl"))};
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("jobs")));
+        w.sas->trigger();
+        QVERIFY(t.dialogs.Messages().isEmpty());
+        t.dialogs.pdfFile.clear(); // only look at what is offered
+        w.prt->trigger();
+        QCOMPARE(t.dialogs.offeredFile, dir.filePath(QStringLiteral("jobs/warehouse.pdf")));
+    }
+
     // A PDF file that cannot be written whole (a full disk) is said, and nothing half written
     // is left in its place.
     void aPdfThatCannotBeWrittenIsSaid() {
