@@ -1,5 +1,7 @@
 #include "platform/save_file.h"
 
+#include "report/job_input.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -40,14 +42,6 @@ bool WriteAll(int fd, const char* data, size_t size) {
         size -= static_cast<size_t>(n);
     }
     return true;
-}
-
-const char* Kind(mode_t mode) {
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode)) return "a device";
-    if (S_ISBLK(mode)) return "a disk";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "no regular file";
 }
 
 // A name in `dir` that nothing has, for a file made there and renamed into place.
@@ -133,7 +127,7 @@ QString WriteWhole(const QString& path, const QByteArray& bytes, bool keepPrevio
         if (S_ISDIR(st.st_mode)) return Reason(EISDIR);
         if (!S_ISREG(st.st_mode))
             return QStringLiteral("%1 is %2, not a file a job can be written onto")
-                .arg(path, QLatin1String(Kind(st.st_mode)));
+                .arg(path, QLatin1String(FileKind(st.st_mode)));
         exists = true;
     } else if (errno != ENOENT) {
         return Reason(errno);

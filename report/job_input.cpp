@@ -18,20 +18,20 @@ QString SystemReason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-const char* Kind(mode_t mode) {
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode)) return "a device";
-    if (S_ISBLK(mode)) return "a disk";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "no file";
-}
-
 QString TooLarge() {
     return QStringLiteral("it is larger than %1 MB, far more than a job holds")
         .arg(MaxJobFileBytes / (1024 * 1024));
 }
 
 } // namespace
+
+const char* FileKind(unsigned mode) {
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a device";
+    if (S_ISBLK(mode)) return "a disk";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "no regular file";
+}
 
 std::optional<std::string> ReadJobFileBytes(const QString& path, QString& error) {
     // Opened without waiting for a writer (a FIFO), then looked at before a byte is read.
@@ -55,8 +55,8 @@ std::optional<std::string> ReadJobFileBytes(const QString& path, QString& error)
         return std::nullopt;
     }
     if (!S_ISREG(st.st_mode)) {
-        error =
-            QStringLiteral("it is not a regular file but %1").arg(QLatin1String(Kind(st.st_mode)));
+        error = QStringLiteral("it is not a regular file but %1")
+                    .arg(QLatin1String(FileKind(st.st_mode)));
         return std::nullopt;
     }
     if (st.st_size > MaxJobFileBytes) {

@@ -11,6 +11,10 @@
 
 namespace corvane {
 
+// What a name that is no regular file is, from its mode: "a FIFO", "a device", "a disk",
+// "a socket".
+const char* FileKind(unsigned mode);
+
 // The file's bytes, or nothing with the reason (the system's, "Is a directory", "it is not a
 // regular file but a FIFO", "it is larger than 16 MB, far more than a job holds").
 std::optional<std::string> ReadJobFileBytes(const QString& path, QString& error);

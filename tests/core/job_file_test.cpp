@@ -204,21 +204,31 @@ TEST(JobFile, FloatsAreWrittenShort) {
     EXPECT_NE(text.find("\"version\": 1"), std::string::npos);
 }
 
-// One broken file per row, each refused with its reason.
-TEST(JobFile, BrokenFilesAreRefusedWithTheirReason) {
-    const std::string good = WriteJob(Everything(), {{"SNOW", {{"Text1", "45"}}}});
-    auto replace = [&](const std::string& from, const std::string& to) {
-        std::string t = good;
+// A job with every value, and the same text with one piece replaced.
+struct GoodJob {
+    std::string text = WriteJob(Everything(), {{"SNOW", {{"Text1", "45"}}}});
+    std::string Replace(const std::string& from, const std::string& to) const {
+        std::string t = text;
         const size_t at = t.find(from);
         EXPECT_NE(at, std::string::npos) << from;
         return at == std::string::npos ? t : t.replace(at, from.size(), to);
-    };
+    }
     // The first value of a field, as written.
-    auto value = [&](const char* name) {
+    std::string Value(const char* name) const {
         const std::string key = std::string("\"") + name + "\": ";
-        const size_t at = good.find(key) + key.size();
-        return key + good.substr(at, good.find_first_of(",\n", at) - at);
+        const size_t at = text.find(key) + key.size();
+        return key + text.substr(at, text.find_first_of(",\n", at) - at);
+    }
+};
+
+// One broken file per row, each refused with its reason.
+TEST(JobFile, BrokenFilesAreRefusedWithTheirReason) {
+    const GoodJob job;
+    const std::string& good = job.text;
+    auto replace = [&](const std::string& from, const std::string& to) {
+        return job.Replace(from, to);
     };
+    auto value = [&](const char* name) { return job.Value(name); };
     struct Row {
         const char* what;
         std::string text;
@@ -272,18 +282,12 @@ TEST(JobFile, BrokenFilesAreRefusedWithTheirReason) {
 // Files from outside, as an attacker or an unlucky user makes them: each is refused with its
 // reason and nothing escapes the reader.
 TEST(JobFile, HostileFilesAreRefused) {
-    const std::string good = WriteJob(Everything(), {{"SNOW", {{"Text1", "45"}}}});
+    const GoodJob job;
+    const std::string& good = job.text;
     auto replace = [&](const std::string& from, const std::string& to) {
-        std::string t = good;
-        const size_t at = t.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        return at == std::string::npos ? t : t.replace(at, from.size(), to);
+        return job.Replace(from, to);
     };
-    auto value = [&](const char* name) {
-        const std::string key = std::string("\"") + name + "\": ";
-        const size_t at = good.find(key) + key.size();
-        return key + good.substr(at, good.find_first_of(",\n", at) - at);
-    };
+    auto value = [&](const char* name) { return job.Value(name); };
     const std::string title = value("ReportTitle");
     const std::string long80 = std::string(80, 'A');
     struct Row {
