@@ -309,7 +309,7 @@ TEST(DriftSnow, NoDriftAndRefusals) {
 // Ordinary inputs that gave wrong loads: a drift height below 0, the corner drifts' heights
 // without the sliding increase or the limit, an empty angle taken for 0 degrees, a negative gap,
 // the greenhouse load rounded twice, a balanced depth of 0.
-TEST(SnowMends, LoadsOfOrdinaryInputs) {
+TEST(SnowOrdinaryInputs, LoadsAsTheCodeGivesThem) {
     struct Row {
         const char* what;
         float pg;
