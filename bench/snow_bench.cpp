@@ -8,12 +8,18 @@
 
 namespace {
 
-void BM_EveryCaseOneDriftAndTheList(benchmark::State& state) {
+// pg 30, Ce 0.7, I 1.0.
+corvane::CalcState Ready() {
     corvane::CalcState s;
     corvane::InitialiseState(s);
     s.GroundSnowLoad = 30;
     corvane::SelectSnowExposure(s, 2);
     corvane::SelectSnowImportance(s, 0);
+    return s;
+}
+
+void BM_EveryCaseOneDriftAndTheList(benchmark::State& state) {
+    corvane::CalcState s = Ready();
     const char* const angles[] = {"", "", "", "50", "60", "", "25", "40", "", ""};
     const corvane::DriftInputs drift{"", "100", "50", "8", "", true};
     for (auto _ : state) {
@@ -33,11 +39,7 @@ BENCHMARK(BM_EveryCaseOneDriftAndTheList);
 
 // A new ground snow load: every case and the drift worked out again, and the list.
 void BM_GroundSnowChanged(benchmark::State& state) {
-    corvane::CalcState s;
-    corvane::InitialiseState(s);
-    s.GroundSnowLoad = 30;
-    corvane::SelectSnowExposure(s, 2);
-    corvane::SelectSnowImportance(s, 0);
+    corvane::CalcState s = Ready();
     for (int c = 1; c < corvane::DriftSurcharge; ++c) {
         corvane::SelectRoofCase(s, c);
         corvane::ApplyRoofAngle(s, "40");

@@ -22,12 +22,18 @@ const WindInputs Types[] = {
     {{"10", "30", "100", "30", "0.8"}, corvane::OpenSignStructure, 1},
 };
 
-void BM_AllTypesAndTheList(benchmark::State& state) {
+// 90 mph, the exposure and importance given.
+corvane::CalcState Ready(int16_t exposure, float importance) {
     corvane::CalcState s;
     corvane::InitialiseState(s);
-    s.WindExposure = 2;
+    s.WindExposure = exposure;
     s.BaseWindSpeed = 90;
-    s.WindImportance = 1.05f;
+    s.WindImportance = importance;
+    return s;
+}
+
+void BM_AllTypesAndTheList(benchmark::State& state) {
+    corvane::CalcState s = Ready(2, 1.05f);
     s.TowerMemberKind = 2;
     for (auto _ : state) {
         for (const WindInputs& in : Types)
@@ -43,11 +49,7 @@ BENCHMARK(BM_AllTypesAndTheList);
 
 // A new wind speed: every type worked out again from its stored inputs, and the list.
 void BM_SpeedChangedWithEightTypes(benchmark::State& state) {
-    corvane::CalcState s;
-    corvane::InitialiseState(s);
-    s.WindExposure = 1;
-    s.BaseWindSpeed = 90;
-    s.WindImportance = 1.0f;
+    corvane::CalcState s = Ready(1, 1.0f);
     for (const WindInputs& in : Types)
         corvane::CalculateWindPressures(s, in);
     const float speeds[] = {90, 110};

@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include <QGridLayout>
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -41,6 +43,14 @@ void SizeListForLines(QListWidget* list, const std::vector<std::string>& lines, 
     const int frame = 2 * list->frameWidth();
     const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
     list->setMinimumSize(widest + frame + bar + 16, rows * (fm.height() + 2) + frame);
+}
+
+QGridLayout* LoadWindowGrid(QWidget* central) {
+    auto* grid = new QGridLayout(central);
+    grid->setContentsMargins(10, 10, 10, 10);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(8);
+    return grid;
 }
 
 QString PlainToolTip(const QString& text) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -23,6 +24,9 @@ QLabel* BoxLabel(const QString& text, QWidget* box, QWidget* parent);
 
 // The prompt above a selection list, in bold.
 QLabel* PromptLabel(const char* name, QWidget* parent);
+
+// The grid of a load window's client area, with the margins and spacing all of them share.
+QGridLayout* LoadWindowGrid(QWidget* central);
 
 // Gives a list room for `rows` rows and for the widest of `lines` without a horizontal scroll bar.
 void SizeListForLines(QListWidget* list, const std::vector<std::string>& lines, int rows);

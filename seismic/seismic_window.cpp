@@ -55,10 +55,7 @@ SeismicWindow::SeismicWindow(AppContext& app) : app_(app) {
     setWindowTitle(QStringLiteral("Seismic (EarthQuake) Loads"));
 
     auto* central = new QWidget(this);
-    auto* grid = new QGridLayout(central);
-    grid->setContentsMargins(10, 10, 10, 10);
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(8);
+    QGridLayout* grid = LoadWindowGrid(central);
 
     // The column of input buttons, and the two computing buttons under it.
     auto* buttons = new QVBoxLayout;

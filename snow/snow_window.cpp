@@ -74,10 +74,7 @@ SnowWindow::SnowWindow(AppContext& app) : app_(app) {
     // and the results take the room; the entry panel, the drift pictures and the load
     // distribution share a strip below them; the drift panel floats over the window.
     auto* central = new QWidget(this);
-    auto* grid = new QGridLayout(central);
-    grid->setContentsMargins(10, 10, 10, 10);
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(8);
+    QGridLayout* grid = LoadWindowGrid(central);
 
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(6);

@@ -58,10 +58,7 @@ WindWindow::WindWindow(AppContext& app) : app_(app) {
     setWindowTitle(QStringLiteral("WIND LOADS"));
 
     auto* central = new QWidget(this);
-    auto* grid = new QGridLayout(central);
-    grid->setContentsMargins(10, 10, 10, 10);
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(8);
+    QGridLayout* grid = LoadWindowGrid(central);
 
     // The choice buttons and Done at the left, the selection list across the top.
     auto* buttons = new QVBoxLayout;

@@ -46,6 +46,15 @@ struct Fixture {
         Pick(w.Command3D4, 2);
         Pick(w.Command3D2, 0);
     }
+    // pg 30, the lower roof's drift of the worked case: Wb 100, hr 6, run.
+    void LowerRoofDrift() {
+        Basics(QStringLiteral("30"));
+        Pick(w.Command3D3, DriftSurcharge);
+        Click(w.Command3D7);
+        Type(w.Text6, QStringLiteral("100"));
+        Type(w.Text4, QStringLiteral("6"));
+        Click(w.Command3D11);
+    }
     void Roof(int roofCase, const char* angle = nullptr) {
         Pick(w.Command3D3, roofCase);
         if (!angle) return;
@@ -388,12 +397,7 @@ private slots:
 
     void driftRunCancelAndDone() {
         Fixture f;
-        f.Basics(QStringLiteral("30"));
-        f.Pick(f.w.Command3D3, DriftSurcharge);
-        Click(f.w.Command3D7);
-        Type(f.w.Text6, QStringLiteral("100"));
-        Type(f.w.Text4, QStringLiteral("6"));
-        Click(f.w.Command3D11);
+        f.LowerRoofDrift();
         QVERIFY(f.t.dialogs.Messages().isEmpty());
         QCOMPARE(f.w.Label9->text(), QStringLiteral("19.31"));
         QCOMPARE(f.w.Label14->text(), QStringLiteral("1.17"));
@@ -446,12 +450,7 @@ private slots:
     // nothing for another configuration or a panel opened again until Run.
     void driftPanelNeverShowsStaleValues() {
         Fixture f;
-        f.Basics(QStringLiteral("30"));
-        f.Pick(f.w.Command3D3, DriftSurcharge);
-        Click(f.w.Command3D7);
-        Type(f.w.Text6, QStringLiteral("100"));
-        Type(f.w.Text4, QStringLiteral("6"));
-        Click(f.w.Command3D11);
+        f.LowerRoofDrift();
         QCOMPARE(f.w.Label18->text(), QStringLiteral("3.51"));
 
         f.GroundSnow(QStringLiteral("40")); // with the panel open
