@@ -15,11 +15,18 @@ namespace corvane {
 struct ReportLines {
     std::vector<std::string> lines;
     std::vector<std::string> faults; // at most one per kind of fault, in the order met
+    // For the printed pages: the lines where a section (a load type) and a group (a heading and
+    // the lines under it) begin, in order. A section or a group that fits on a page is printed on
+    // one page, and a heading never ends a page.
+    std::vector<size_t> sectionStarts, groupStarts;
 };
 
 class LineSink {
 public:
     void Add(std::string line) { out_.lines.push_back(std::move(line)); }
+    // The next line added begins a section, or a group.
+    void StartSection() { out_.sectionStarts.push_back(out_.lines.size()); }
+    void StartGroup() { out_.groupStarts.push_back(out_.lines.size()); }
 
     // Runs one line's (or one guarded group's) builder; a RuntimeFault skips what it would have
     // added and is recorded.
