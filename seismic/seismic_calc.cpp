@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
+#include <tuple>
 #include <cmath>
 #include <vector>
 
@@ -47,6 +49,117 @@ float TopForce(float t, float v) {
     return StoreSingle(std::min(0.07 * t * v, 0.25 * static_cast<double>(v)));
 }
 
+
+// The natural periods of a building type in both plan directions, and the period coefficient Ct
+// of a moment-resisting frame; nothing for a type that computes no period (the blank row).
+struct PeriodPair {
+    float width, depth, ct;
+};
+
+std::optional<PeriodPair> Periods(int buildingType, bool steelFrame, float height, float d1,
+                                  float d2, CalculationSteps* steps = nullptr) {
+    const double h = height;
+    switch (buildingType) {
+    case 1: // shear walls or exterior concrete frames
+    case 2: // braced frames or isolated shear walls
+    {
+        // T = 0.05 H / sqrt(D), D the plan dimension in the direction of the forces.
+        const float tw = StoreSingle(0.05 * h / std::pow(d1, 0.5));
+        const float td = StoreSingle(0.05 * h / std::pow(d2, 0.5));
+        if (steps) {
+            const char* source = "shear walls, exterior concrete frames, braced frames or "
+                                 "isolated shear walls";
+            for (const auto& [dir, d, t] : {std::tuple{"width", d1, tw}, {"depth", d2, td}}) {
+                CalculationStep step;
+                step.name = std::string("Natural period, ") + dir + " direction";
+                step.symbol = "T";
+                step.formula = "0.05 x {H} / sqrt({D})";
+                step.inputs = {{"H", h, "ft"}, {"D", d, "ft"}};
+                step.source = source;
+                step.value = t;
+                step.unit = "s";
+                step.pattern = "0.000";
+                steps->push_back(step);
+            }
+        }
+        return PeriodPair{tw, td, 0};
+    }
+    case 3: // moment-resisting frames: T = Ct H^(3/4), the same in both directions
+    {
+        const float ct = StoreSingle(steelFrame ? 0.035 : 0.03);
+        const float t = StoreSingle(ct * std::pow(h, 0.75));
+        if (steps) {
+            CalculationStep step;
+            step.name = "Natural period, both directions";
+            step.symbol = "T";
+            step.formula = "{Ct} x {H}^0.75";
+            step.inputs = {{"Ct", ct, ""}, {"H", h, "ft"}};
+            step.source = std::string("moment-resisting frames, ") +
+                          (steelFrame ? "steel: Ct = 0.035" : "other than steel: Ct = 0.03");
+            step.value = t;
+            step.unit = "s";
+            step.pattern = "0.000";
+            steps->push_back(step);
+        }
+        return PeriodPair{t, t, ct};
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// The floor table of the sheet: each floor's weight, height and w h with its share of the sum.
+CalculationStep FloorTableStep(const CalcState& s) {
+    CalculationStep step;
+    step.name = "Floor weights and heights";
+    step.source = "share = w_x h_x / sum(w h)";
+    StepTable& t = step.table;
+    t.columns = {"Floor", "w_x (lbs)", "h_x (ft)", "w_x h_x (lb-ft)", "share"};
+    t.patterns = {"0.00", "0.0", "0.00", ""};
+    for (int i = 1; i <= s.FloorCount; ++i) {
+        const double wh = static_cast<double>(s.FloorWeights[i]) * s.FloorHeights[i];
+        t.rowNames.push_back(std::to_string(i));
+        t.rows.push_back({s.FloorWeights[i], s.FloorHeights[i], wh, Divide(wh, s.ScratchA)});
+    }
+    return step;
+}
+
+// One direction's floor forces, with the storey shear below each floor (the forces at and above
+// it) and the overturning moment at each floor and at the base (the forces above it times their
+// heights above it).
+CalculationStep ForceTableStep(const CalcState& s, const char* dir, float v, float ft,
+                               const FloorArray& f) {
+    const int n = s.FloorCount;
+    CalculationStep step;
+    step.name = std::string("Lateral loads, ") + dir + " direction";
+    step.symbol = "F_x";
+    step.formula = "({V} - {Ft}) x w_x h_x / sum(w h), plus Ft at the top floor";
+    step.inputs = {{"V", v, "lbs"}, {"Ft", ft, "lbs"}};
+    step.source = "V_x = the sum of the forces at and above floor x; M_x = the sum of the "
+                  "forces above floor x times their heights above it";
+    StepTable& t = step.table;
+    t.columns = {"Floor", "F_x (lbs)", "V_x (lbs)", "M_x (lb-ft)"};
+    t.patterns = {"0.00", "0.00", "0.00"};
+    auto moment = [&](double level) {
+        double m = 0;
+        for (int i = 1; i <= n; ++i)
+            if (s.FloorHeights[i] > level) m += static_cast<double>(f[i]) * (s.FloorHeights[i] - level);
+        return m;
+    };
+    double shear = 0;
+    std::vector<std::vector<double>> rows(n);
+    for (int i = n; i >= 1; --i) {
+        shear += f[i];
+        rows[i - 1] = {f[i], shear, moment(s.FloorHeights[i])};
+    }
+    for (int i = 1; i <= n; ++i)
+        t.rowNames.push_back(std::to_string(i));
+    t.rows = std::move(rows);
+    t.rowNames.push_back("Base");
+    t.rows.push_back({0, shear, moment(0)});
+    return step;
+}
+
 } // namespace
 
 Outcome ComputeNaturalPeriod(CalcState& s, const PeriodInputs& in) {
@@ -67,32 +180,14 @@ Outcome ComputeNaturalPeriod(CalcState& s, const PeriodInputs& in) {
         else if (s.BuildingHeight <= 0)
             out.Stop("YOU NEED A VALUE FOR H!");
         else {
-            const double h = s.BuildingHeight;
-            switch (in.buildingType) {
-            case 1: // shear walls or exterior concrete frames
-            case 2: // braced frames or isolated shear walls
-            {
-                // T = 0.05 H / sqrt(D), D the plan dimension in the direction of the forces.
+            if (const auto t = Periods(in.buildingType, in.steelFrame, s.BuildingHeight,
+                                       s.BuildingWidth, s.BuildingDepth)) {
                 // Both are computed before either is stored, so the pair always belongs
                 // together.
-                const float tw = StoreSingle(0.05 * h / std::pow(s.BuildingWidth, 0.5));
-                const float td = StoreSingle(0.05 * h / std::pow(s.BuildingDepth, 0.5));
-                s.PeriodWidth = tw;
-                s.PeriodDepth = td;
+                if (in.buildingType == 3) s.PeriodCoefficientCt = t->ct;
+                s.PeriodWidth = t->width;
+                s.PeriodDepth = t->depth;
                 computed = true;
-                break;
-            }
-            case 3: // moment-resisting frames: T = Ct H^(3/4), the same in both directions
-            {
-                const float ct = StoreSingle(in.steelFrame ? 0.035 : 0.03);
-                const float t = StoreSingle(ct * std::pow(h, 0.75));
-                s.PeriodCoefficientCt = ct;
-                s.PeriodWidth = s.PeriodDepth = t;
-                computed = true;
-                break;
-            }
-            default: // the blank row: no building type, no period
-                break;
             }
         }
     } catch (const RuntimeFault& fault) {
@@ -108,13 +203,17 @@ Outcome ComputeNaturalPeriod(CalcState& s, const PeriodInputs& in) {
     return out;
 }
 
-Outcome CalculateLateralLoads(CalcState& s) {
+Outcome CalculateLateralLoads(CalcState& s, CalculationSteps* steps) {
     Outcome out;
     // Cleared before the checks and kept clear when the calculation is refused: loads from an
     // earlier run must never be shown next to inputs that were changed since.
     s.BaseShearWidth = s.BaseShearDepth = 0;
     s.FloorForceWidth.fill(0);
     s.FloorForceDepth.fill(0);
+    CalculationSteps working; // handed over only when the loads are stored
+    auto record = [&](CalculationStep step) {
+        if (steps) working.push_back(std::move(step));
+    };
     try {
         if (s.PeriodWidth == 0 || s.PeriodDepth == 0)
             return out.Stop("YOU NEED TO OBTAIN A NATURAL PERIOD");
@@ -124,21 +223,80 @@ Outcome CalculateLateralLoads(CalcState& s) {
         if (s.SoilFactorS <= 0) return out.Stop("YOU NEED TO PICK A SOIL FACTOR!");
 
         // C = 1 / (15 sqrt(T)), at most 0.12 (reached for periods up to about 0.31 s).
-        s.SeismicCWidth = StoreSingle(1.0 / (15.0 * std::pow(s.PeriodWidth, 0.5)));
-        s.SeismicCDepth = StoreSingle(1.0 / (15.0 * std::pow(s.PeriodDepth, 0.5)));
-        if (s.SeismicCWidth > 0.12f) s.SeismicCWidth = 0.12f;
-        if (s.SeismicCDepth > 0.12f) s.SeismicCDepth = 0.12f;
+        const char* dirs[] = {"width", "depth"};
+        const float periods[] = {s.PeriodWidth, s.PeriodDepth};
+        float c[2];
+        for (int k = 0; k < 2; ++k) {
+            const float raw = StoreSingle(1.0 / (15.0 * std::pow(periods[k], 0.5)));
+            c[k] = raw > 0.12f ? 0.12f : raw;
+            CalculationStep step;
+            step.name = std::string("Seismic coefficient, ") + dirs[k] + " direction";
+            step.symbol = "C";
+            if (raw > 0.12f) {
+                step.source = "the code's upper limit, as 1 / (15 sqrt(T)) = " +
+                              PlainNumber(raw) + " is larger";
+            } else {
+                step.formula = "1 / (15 x sqrt({T}))";
+                step.inputs = {{"T", periods[k], "s"}};
+            }
+            step.value = c[k];
+            record(step);
+        }
+        s.SeismicCWidth = c[0];
+        s.SeismicCDepth = c[1];
 
         CheckFloorCount(s.FloorCount);
         const int n = s.FloorCount;
         s.TotalWeight = SingleSum(n, [&](int i) { return static_cast<double>(s.FloorWeights[i]); });
         if (s.TotalWeight <= 0) return out.Stop("YOU NEED TO ASSIGN FLOOR WEIGHTS!");
+        {
+            CalculationStep step;
+            step.name = "Total weight of the building";
+            step.symbol = "W";
+            step.source = "the sum of the floor weights w_x of the floor table";
+            step.value = s.TotalWeight;
+            step.unit = "lbs";
+            step.pattern = "0.00";
+            record(step);
+        }
 
         // V = Z I K C S W, with 2.5 Av standing for the zone coefficient Z.
         const double base = 2.5 * s.SeismicAv * s.SeismicImportance * s.ForceFactorK *
                             s.SoilFactorS * s.TotalWeight;
-        const float vw = StoreSingle(base * s.SeismicCWidth);
-        const float vd = StoreSingle(base * s.SeismicCDepth);
+        float v[2], ft[2];
+        for (int k = 0; k < 2; ++k) {
+            v[k] = StoreSingle(base * c[k]);
+            ft[k] = TopForce(periods[k], v[k]);
+            CalculationStep shear;
+            shear.name = std::string("Base shear, ") + dirs[k] + " direction";
+            shear.symbol = "V";
+            shear.formula = "2.5 x {Av} x {I} x {K} x {C} x {S} x {W}";
+            shear.inputs = {{"Av", s.SeismicAv, ""},          {"I", s.SeismicImportance, ""},
+                            {"K", s.ForceFactorK, ""},        {"C", c[k], ""},
+                            {"S", s.SoilFactorS, ""},         {"W", s.TotalWeight, "lbs"}};
+            shear.source = "2.5 Av stands for the zone coefficient Z";
+            shear.value = v[k];
+            shear.unit = "lbs";
+            shear.pattern = "0.00";
+            record(shear);
+            CalculationStep top;
+            top.name = std::string("Force at the top floor, ") + dirs[k] + " direction";
+            top.symbol = "Ft";
+            const bool limited = 0.07 * periods[k] * v[k] > 0.25 * static_cast<double>(v[k]);
+            if (limited) {
+                top.formula = "0.25 x {V}";
+                top.inputs = {{"V", v[k], "lbs"}};
+                top.source = "the code's limit: 0.07 T V would be larger than 0.25 V";
+            } else {
+                top.formula = "0.07 x {T} x {V}";
+                top.inputs = {{"T", periods[k], "s"}, {"V", v[k], "lbs"}};
+                top.source = "0.07 T V, not above the code's limit 0.25 V";
+            }
+            top.value = ft[k];
+            top.unit = "lbs";
+            top.pattern = "0.00";
+            record(top);
+        }
 
         s.ScratchA = SingleSum(
             n, [&](int i) { return static_cast<double>(s.FloorWeights[i]) * s.FloorHeights[i]; });
@@ -146,16 +304,69 @@ Outcome CalculateLateralLoads(CalcState& s) {
         // Both directions are worked out in full before anything is stored, so a fault leaves
         // no half-distributed set behind.
         FloorArray fw{}, fd{};
-        DistributeForces(s, vw, TopForce(s.PeriodWidth, vw), fw);
-        DistributeForces(s, vd, TopForce(s.PeriodDepth, vd), fd);
-        s.BaseShearWidth = vw;
-        s.BaseShearDepth = vd;
+        DistributeForces(s, v[0], ft[0], fw);
+        DistributeForces(s, v[1], ft[1], fd);
+        if (steps) {
+            CalculationStep sum;
+            sum.name = "Sum of the floors' weights times heights";
+            sum.symbol = "sum(w h)";
+            sum.source = "the sum of the column w_x h_x of the floor table";
+            sum.value = s.ScratchA;
+            sum.unit = "lb-ft";
+            sum.pattern = "0.00";
+            working.push_back(sum);
+            working.push_back(FloorTableStep(s));
+            for (int k = 0; k < 2; ++k)
+                working.push_back(ForceTableStep(s, dirs[k], v[k], ft[k], k == 0 ? fw : fd));
+        }
+        s.BaseShearWidth = v[0];
+        s.BaseShearDepth = v[1];
         s.FloorForceWidth = fw;
         s.FloorForceDepth = fd;
+        if (steps) steps->insert(steps->end(), working.begin(), working.end());
     } catch (const RuntimeFault& fault) {
         out.Stop(fault.what());
     }
     return out;
+}
+
+CalculationSteps SeismicSteps(const CalcState& s) {
+    CalculationSteps steps;
+    if (!LoadsComputed(s)) return steps;
+    // The periods as the building type that gives the stored ones works them out; a period that
+    // came with a job and no formula gives is shown as stored.
+    try {
+        CalculationSteps periods;
+        const bool steel = s.PeriodCoefficientCt == 0.035f;
+        for (int type : {3, 1}) {
+            if (type == 3 && s.PeriodCoefficientCt == 0) continue;
+            periods.clear();
+            const auto t = Periods(type, steel, s.BuildingHeight, s.BuildingWidth,
+                                   s.BuildingDepth, &periods);
+            if (t && t->width == s.PeriodWidth && t->depth == s.PeriodDepth) break;
+            periods.clear();
+        }
+        if (periods.empty()) {
+            for (const auto& [dir, t] :
+                 {std::pair{"width", s.PeriodWidth}, std::pair{"depth", s.PeriodDepth}}) {
+                CalculationStep step;
+                step.name = std::string("Natural period, ") + dir + " direction";
+                step.symbol = "T";
+                step.source = "as stored with the job: no period formula gives it for H = " +
+                              PlainNumber(s.BuildingHeight) + " ft";
+                step.value = t;
+                step.unit = "s";
+                step.pattern = "0.000";
+                periods.push_back(step);
+            }
+        }
+        steps = periods;
+    } catch (const RuntimeFault&) {
+        steps.clear();
+    }
+    CalcState copy = s; // worked out again only to hear its steps
+    if (CalculateLateralLoads(copy, &steps).stopped) steps.clear();
+    return steps;
 }
 
 bool LoadsComputed(const CalcState& s) {

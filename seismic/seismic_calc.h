@@ -6,6 +6,7 @@
 // window shows; the windows hold no arithmetic of their own.
 
 #include "report/line_sink.h"
+#include "state/calculation_steps.h"
 #include "state/calc_state.h"
 #include "state/outcome.h"
 
@@ -33,8 +34,14 @@ Outcome ComputeNaturalPeriod(CalcState& s, const PeriodInputs& in);
 
 // Base shears and floor forces in both plan directions. Both are cleared before any check and
 // stay clear when the calculation is refused, so no load outlives the inputs it came from. On
-// success (stopped false) the window refreshes its results list with ShowSeismicResults.
-Outcome CalculateLateralLoads(CalcState& s);
+// success (stopped false) the window refreshes its results list with ShowSeismicResults. With
+// `steps`, the working of stored loads is added to it: C, W, V and Ft of each direction, then the
+// floor table and each direction's floor forces, storey shears and overturning moments.
+Outcome CalculateLateralLoads(CalcState& s, CalculationSteps* steps = nullptr);
+
+// The working of the stored base shears and floor forces, the natural periods first; nothing
+// when no loads are stored.
+CalculationSteps SeismicSteps(const CalcState& s);
 
 // Whether base shears are stored.
 bool LoadsComputed(const CalcState& s);

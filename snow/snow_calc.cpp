@@ -62,11 +62,75 @@ float SlopedLoad(float angle, float p, Outcome& out) {
     return 0;
 }
 
+// Records the steps of a snow calculation when it is handed a list.
+class Recorder {
+public:
+    explicit Recorder(CalculationSteps* steps) : steps_(steps) {}
+    bool On() const { return steps_ != nullptr; }
+
+    // A value worked out by a formula; `pattern` empty: shown as stored.
+    float Worked(std::string name, const char* symbol, const char* formula,
+                 std::vector<StepValue> inputs, float value, const char* unit,
+                 const char* pattern = "", std::string source = {}) {
+        if (!steps_) return value;
+        CalculationStep step;
+        step.name = std::move(name);
+        step.symbol = symbol;
+        step.formula = formula;
+        step.inputs = std::move(inputs);
+        step.value = value;
+        step.unit = unit;
+        step.pattern = pattern;
+        step.source = std::move(source);
+        steps_->push_back(std::move(step));
+        return value;
+    }
+    // A value that a rule chose, without a formula.
+    float Ruled(std::string name, const char* symbol, float value, const char* unit,
+                const char* pattern, std::string source) {
+        return Worked(std::move(name), symbol, "", {}, value, unit, pattern, std::move(source));
+    }
+    // P = Ce I pg.
+    float Balanced(const CalcState& s, float p) {
+        return Worked("Balanced roof snow load", "P", "{Ce} x {I} x {pg}", Factors(s), p, "psf",
+                      "0.00");
+    }
+    static std::vector<StepValue> Factors(const CalcState& s) {
+        return {{"Ce", s.SnowExposure, ""}, {"I", s.SnowImportance, ""},
+                {"pg", s.GroundSnowLoad, "psf"}};
+    }
+
+private:
+    CalculationSteps* steps_;
+};
+
+// Cs = 1 - (A - 30) / 40, recorded.
+float SlopeFactorStep(Recorder& rec, float angle) {
+    return rec.Worked("Slope factor", "Cs", "1 - ({A} - 30) / 40", {{"A", angle, "deg."}},
+                      SlopeFactor(angle), "");
+}
+
 // The load of roof case c from the state's pg, Ce and I (and, for the angle cases, the angle),
-// stored with what it was computed from. The inputs have been checked.
-void ComputeRoofCase(CalcState& s, int c, float angle, Outcome& out) {
+// stored with what it was computed from. The inputs have been checked. With `steps`, its
+// working is added there, the multiples the report prints of an unbalanced load included.
+void ComputeRoofCase(CalcState& s, int c, float angle, Outcome& out,
+                     CalculationSteps* steps = nullptr) {
     const float p = BalancedLoad(s);
+    CalculationSteps working;
+    Recorder rec(steps ? &working : nullptr);
+    const char* design = "Design snow load";
+    auto sloped = [&] {
+        if (rec.On()) SlopeFactorStep(rec, angle);
+        const float load = SlopedLoad(angle, p, out);
+        return rec.Worked(design, "Ps", "{Cs} x {P}",
+                          {{"Cs", SlopeFactor(angle), ""}, {"P", p, "psf"}}, load, "psf", "0.00");
+    };
     float load = 0;
+    if (rec.On()) {
+        working.push_back(StepHeading(SnowRoofCaseTexts[c]));
+        if (c != HeatedGreenhouse) rec.Balanced(s, p);
+        if (IsAngleCase(c)) rec.Ruled("Roof angle", "A", angle, "deg.", "", "as entered");
+    }
     switch (c) {
     case FlatRoof:
     case MultipleRoofs:
@@ -75,28 +139,43 @@ void ComputeRoofCase(CalcState& s, int c, float angle, Outcome& out) {
         break;
     case HeatedGreenhouse: // 0.83 Ce I pg, in one go: P rounded first would round twice
         load = StoreSingle(0.83 * s.SnowExposure * s.SnowImportance * s.GroundSnowLoad);
+        rec.Worked(design, "P", "0.83 x {Ce} x {I} x {pg}", Recorder::Factors(s), load, "psf",
+                   "0.00");
         break;
     case SlopedRoof:
-        load = SlopedLoad(angle, p, out);
+        load = sloped();
         break;
     case CurvedRoof:
     case UnbalancedCurved:
-        load = angle >= 30 ? SlopedLoad(angle, p, out) : p;
+        if (angle >= 30)
+            load = sloped();
+        else
+            load = rec.Ruled(design, "Ps", p, "psf", "0.00", "A below 30 deg.: Cs = 1, Ps = P");
         break;
     case UnbalancedGable: {
         int16_t gable = s.GableUnbalancedCase;
+        const char* leeward = "Design snow load, leeward side";
         if (angle < 2.4f) {
             gable = 1; // flat: no unbalanced load
-            load = p;
+            load = rec.Ruled(design, "Ps", p, "psf", "0.00",
+                             "A below 2.4 deg.: flat, no unbalanced load");
         } else if (angle <= 20) {
             gable = 2; // leeward, and half of it windward
-            load = p;
+            load = rec.Ruled(leeward, "Ps", p, "psf", "0.00", "A from 2.4 to 20 deg.");
+            rec.Worked("Design snow load, windward side", "Pw", "0.5 x {Ps}", {{"Ps", p, "psf"}},
+                       StoreSingle(0.5 * p), "psf", "0.00");
         } else if (angle < 30) {
             gable = 3; // leeward only
-            load = StoreSingle(1.25 * p);
+            load = rec.Worked(leeward, "Ps", "1.25 x {P}", {{"P", p, "psf"}},
+                              StoreSingle(1.25 * p), "psf", "0.00",
+                              "A above 20 and below 30 deg.: no load on the windward side");
         } else if (angle <= 70) {
             gable = 3;
-            load = StoreSingle(1.25 * SlopeFactor(angle) * p);
+            if (rec.On()) SlopeFactorStep(rec, angle);
+            load = rec.Worked(leeward, "Ps", "1.25 x {Cs} x {P}",
+                              {{"Cs", SlopeFactor(angle), ""}, {"P", p, "psf"}},
+                              StoreSingle(1.25 * SlopeFactor(angle) * p), "psf", "0.00",
+                              "A from 30 to 70 deg.: no load on the windward side");
         } else {
             out.messages.push_back("SLOPE IS TO LARGE, NO SNOW LOAD EXISTS!");
         }
@@ -106,6 +185,19 @@ void ComputeRoofCase(CalcState& s, int c, float angle, Outcome& out) {
     default:
         return;
     }
+    if (rec.On() && c == UnbalancedCurved) {
+        rec.Worked("Design snow load at the crest", "Pc", "0.5 x {Ps}", {{"Ps", load, "psf"}},
+                   StoreSingle(0.5 * load), "psf", "0.00");
+        rec.Worked("Design snow load at the eave", "Pe", "2 x {Ps}", {{"Ps", load, "psf"}},
+                   StoreSingle(2.0 * load), "psf", "0.00");
+    }
+    if (rec.On() && c == UnbalancedMultiPeak) {
+        rec.Worked("Design snow load at the peaks", "Pp", "0.5 x {P}", {{"P", load, "psf"}},
+                   StoreSingle(0.5 * load), "psf", "0.00");
+        rec.Worked("Design snow load in the valleys", "Pv", "3 x {P}", {{"P", load, "psf"}},
+                   StoreSingle(3.0 * load), "psf", "0.00");
+    }
+    if (steps && load != 0) steps->insert(steps->end(), working.begin(), working.end());
     s.SnowLoads[c] = load;
     s.SnowCaseAngles[c] = IsAngleCase(c) ? angle : 0;
     s.SnowCaseComputed[c] = 1;
@@ -148,10 +240,26 @@ void StoreDrift(CalcState& s, int driftCase, const DriftDims& d, bool sliding,
     s.DriftSliding = sliding ? 1 : 0;
 }
 
+// The drift height of a roof length, and where it would be below 0, the floor at 0.
+void DriftHeightSteps(Recorder& rec, const char* symbol, const char* length, float w, double pg,
+                      float h) {
+    const float raw = StoreSingle(0.43 * std::pow(w, 0.333) * std::pow(pg + 10, 0.25) - 1.5);
+    const std::string formula =
+        std::string("0.43 x {") + length + "}^0.333 x ({pg} + 10)^0.25 - 1.5";
+    rec.Worked(std::string("Drift height from the roof length ") + length, symbol,
+               formula.c_str(), {{length, w, "ft"}, {"pg", pg, "psf"}}, raw, "ft");
+    if (raw < 0)
+        rec.Ruled(std::string("Drift height, not below 0"), symbol, h, "ft", "",
+                  "a short roof feeds no drift");
+}
+
 // One drift run for configuration driftCase with the dimensions given (typed, or stored by an
 // earlier run when the drift follows pg, Ce and I).
-Outcome Drift(CalcState& s, int driftCase, DriftDims d, bool sliding) {
+Outcome Drift(CalcState& s, int driftCase, DriftDims d, bool sliding,
+              CalculationSteps* steps = nullptr) {
     Outcome out;
+    CalculationSteps working; // handed over only with a drift load
+    Recorder rec(steps ? &working : nullptr);
     try {
         if (s.GroundSnowLoad <= 0) return out.Stop("YOU NEED A GROUND SNOW LOAD !");
         if (s.SnowExposure <= 0) return out.Stop("YOU NEED AN EXPOSURE FACTOR !");
@@ -164,6 +272,17 @@ Outcome Drift(CalcState& s, int driftCase, DriftDims d, bool sliding) {
         r.pf = BalancedLoad(s);
         r.gamma = StoreSingle(std::min(0.13 * pg + 14, 35.0)); // snow density
         r.hb = StoreSingle(Divide(r.pf, r.gamma));
+        if (rec.On()) {
+            working.push_back(StepHeading(std::string(SnowRoofCaseTexts[DriftSurcharge]) +
+                                          ", configuration " + std::to_string(driftCase) +
+                                          (sliding ? ", with sliding snow" : "")));
+            rec.Worked("Balanced roof snow load", "pf", "{Ce} x {I} x {pg}", Recorder::Factors(s),
+                       r.pf, "psf", "0.00");
+            rec.Worked("Snow density", "gamma", "min(0.13 x {pg} + 14, 35)",
+                       {{"pg", pg, "psf"}}, r.gamma, "pcf");
+            rec.Worked("Balanced snow depth", "hb", "{pf} / {gamma}",
+                       {{"pf", r.pf, "psf"}, {"gamma", r.gamma, "pcf"}}, r.hb, "ft");
+        }
         if (r.hb <= 0)
             return out.Stop("The ground snow load is so small that the balanced snow depth hb is "
                             "0 ft: there is no snow to drift. Check the ground snow load.");
@@ -189,7 +308,14 @@ Outcome Drift(CalcState& s, int driftCase, DriftDims d, bool sliding) {
                 }
             }
             r.hd = DriftHeightFor(used.wb, pg);
-            if (driftCase == 2) r.hd = StoreSingle(r.hd * (20.0 - used.s) / 20.0);
+            if (rec.On()) DriftHeightSteps(rec, "hd", "Wb", used.wb, pg, r.hd);
+            if (driftCase == 2) {
+                const float near = StoreSingle(r.hd * (20.0 - used.s) / 20.0);
+                rec.Worked("Drift height for the gap between the buildings", "hd",
+                           "{hd} x (20 - {S}) / 20", {{"hd", r.hd, "ft"}, {"S", used.s, "ft"}},
+                           near, "ft");
+                r.hd = near;
+            }
             break;
         case 3:
         case 4:
@@ -206,14 +332,43 @@ Outcome Drift(CalcState& s, int driftCase, DriftDims d, bool sliding) {
             r.hd1 = DriftHeightFor(used.wb1, pg);
             r.hd2 = DriftHeightFor(used.wb2, pg);
             r.hd = r.hd1 >= r.hd2 ? r.hd1 : r.hd2;
+            if (rec.On()) {
+                if (driftCase == 3)
+                    rec.Ruled("Roof lengths feeding the projection", "Wb1, Wb2", 25, "ft", "",
+                              "each taken at most 25 ft: Wb1 = " + PlainNumber(used.wb1) +
+                                  " ft, Wb2 = " + PlainNumber(used.wb2) + " ft");
+                DriftHeightSteps(rec, "hd1", "Wb1", used.wb1, pg, r.hd1);
+                DriftHeightSteps(rec, "hd2", "Wb2", used.wb2, pg, r.hd2);
+                rec.Worked("Drift height", "hd", "max({hd1}, {hd2})",
+                           {{"hd1", r.hd1, "ft"}, {"hd2", r.hd2, "ft"}}, r.hd, "ft");
+            }
             break;
         }
         // Snow sliding off the higher roof, then no drift above the step: the same for hd and,
         // where both sides feed one, for hd1 and hd2.
         const float clear = StoreSingle(static_cast<double>(used.hr) - r.hb); // hr - hb
+        rec.Worked("Clear height above the balanced snow", "hc", "{hr} - {hb}",
+                   {{"hr", used.hr, "ft"}, {"hb", r.hb, "ft"}}, clear, "ft");
+        const char* names[] = {"hd", "hd1", "hd2"};
+        int k = 0;
         for (float* h : {&r.hd, &r.hd1, &r.hd2}) {
-            if (sliding) *h = StoreSingle(*h + 0.4 * *h);
-            if (*h >= clear) *h = clear;
+            const bool shown = k == 0 || driftCase >= 3; // hd1 and hd2 where both sides feed
+            const char* name = names[k++];
+            if (sliding) {
+                const float more = StoreSingle(*h + 0.4 * *h);
+                if (shown)
+                    rec.Worked(std::string("Drift height with sliding snow, ") + name, name,
+                               "1.4 x {h}", {{"h", *h, "ft"}}, more, "ft");
+                *h = more;
+            }
+            if (*h >= clear) {
+                if (shown)
+                    rec.Ruled(std::string("Drift height limited to the clear height, ") + name,
+                              name, clear, "ft", "",
+                              "a drift no higher than hc = hr - hb: " + PlainNumber(*h) +
+                                  " ft is not below it");
+                *h = clear;
+            }
         }
         if (StoreSingle(Divide(clear, r.hb)) <= 0.2f) {
             out.messages.push_back("LEVEL SNOW DEPTH LOW, NO DRIFT LOAD REQUIRED !");
@@ -223,18 +378,49 @@ Outcome Drift(CalcState& s, int driftCase, DriftDims d, bool sliding) {
         }
         r.top = StoreSingle(static_cast<double>(r.gamma) * (static_cast<double>(r.hd) + r.hb));
         const float full = StoreSingle(static_cast<double>(r.gamma) * used.hr);
-        if (r.top >= full) r.top = full;
+        const char* top = "Design snow load at the top of the drift";
+        if (r.top >= full) {
+            rec.Worked(top, "pt", "{gamma} x {hr}", {{"gamma", r.gamma, "pcf"}, {"hr", used.hr, "ft"}},
+                       full, "psf", "0.00",
+                       "limited to the full step: gamma (hd + hb) = " + PlainNumber(r.top) +
+                           " psf is not below gamma hr");
+            r.top = full;
+        } else {
+            rec.Worked(top, "pt", "{gamma} x ({hd} + {hb})",
+                       {{"gamma", r.gamma, "pcf"}, {"hd", r.hd, "ft"}, {"hb", r.hb, "ft"}}, r.top,
+                       "psf", "0.00");
+        }
+        rec.Worked("Drift surcharge above the balanced load", "pd", "{pt} - {pf}",
+                   {{"pt", r.top, "psf"}, {"pf", r.pf, "psf"}},
+                   StoreSingle(static_cast<double>(r.top) - r.pf), "psf", "0.00");
+        rec.Ruled("Design snow load at the bottom of the drift", "pf", r.pf, "psf", "0.00",
+                  "the balanced roof snow load");
         const float least = StoreSingle(4.0 * clear); // 4 (hr - hb)
-        auto width = [least](double w) {
+        auto width = [&](const char* name, const char* symbol, const char* formula,
+                         std::vector<StepValue> inputs, double w) {
             const float v = StoreSingle(w);
-            return v <= least ? least : v;
+            if (v <= least) {
+                rec.Worked(name, symbol, "4 x {hc}", {{"hc", clear, "ft"}}, least, "ft", "0.00",
+                           "the least width 4 (hr - hb) applies: " + PlainNumber(v) +
+                               " ft is not above it");
+                return least;
+            }
+            return rec.Worked(name, symbol, formula, std::move(inputs), v, "ft", "0.00");
         };
-        r.width = width(4.0 * r.hd + (driftCase == 2 ? used.s : 0.0f));
+        if (driftCase == 2)
+            r.width = width("Width of the drift", "w", "4 x {hd} + {S}",
+                            {{"hd", r.hd, "ft"}, {"S", used.s, "ft"}}, 4.0 * r.hd + used.s);
+        else
+            r.width = width("Width of the drift", "w", "4 x {hd}", {{"hd", r.hd, "ft"}},
+                            4.0 * r.hd);
         if (driftCase == 4) {
-            r.wd1 = width(4.0 * r.hd1);
-            r.wd2 = width(4.0 * r.hd2);
+            r.wd1 = width("Width of the drift, side 1", "w1", "4 x {hd1}", {{"hd1", r.hd1, "ft"}},
+                          4.0 * r.hd1);
+            r.wd2 = width("Width of the drift, side 2", "w2", "4 x {hd2}", {{"hd2", r.hd2, "ft"}},
+                          4.0 * r.hd2);
         }
         StoreDrift(s, driftCase, used, sliding, r);
+        if (steps) steps->insert(steps->end(), working.begin(), working.end());
     } catch (const RuntimeFault& fault) {
         out.Stop(fault.what());
     }
@@ -333,6 +519,25 @@ void EraseSnowResult(CalcState& s, int position) {
 void ClearSnowResults(CalcState& s) {
     for (int c = 1; c <= SnowRoofCaseCount; ++c)
         EraseSnowResult(s, c);
+}
+
+CalculationSteps SnowSteps(const CalcState& s) {
+    CalculationSteps steps;
+    CalcState copy = s; // worked out again only to hear its steps
+    for (int c = 1; c < DriftSurcharge; ++c) {
+        if (!s.SnowCaseComputed[c] || s.SnowLoads[c] == 0 || MissingRoofInput(s)) continue;
+        try {
+            Outcome out;
+            ComputeRoofCase(copy, c, s.SnowCaseAngles[c], out, &steps);
+        } catch (const RuntimeFault&) {
+        }
+    }
+    if (s.DriftResultCase != 0 && s.DriftTopLoad != 0) {
+        const DriftDims d{s.UpperRoofLength, s.RoofLength1, s.RoofLength2, s.RoofStepHeight,
+                          s.BuildingSeparation};
+        Drift(copy, s.DriftResultCase, d, s.DriftSliding != 0, &steps);
+    }
+    return steps;
 }
 
 std::vector<std::string> SnowInputsChanged(CalcState& s) {

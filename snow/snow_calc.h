@@ -6,6 +6,7 @@
 // shows; the window holds no arithmetic of its own.
 
 #include "state/calc_state.h"
+#include "state/calculation_steps.h"
 #include "state/outcome.h"
 
 #include <array>
@@ -80,6 +81,11 @@ void CancelDrift(CalcState& s);
 void EraseSnowResult(CalcState& s, int position);
 // "Clear all Structure Data": every roof case and the drift; pg, Ce, I and the use group stay.
 void ClearSnowResults(CalcState& s);
+
+// The working of every roof case whose load is stored and of a stored drift load: P = Ce I pg,
+// the slope factor and each multiple the report prints, and every step of the drift. Nothing
+// when no snow load is stored.
+CalculationSteps SnowSteps(const CalcState& s);
 
 // Called after pg, Ce or I was written. Every roof case computed earlier, and the drift, is
 // worked out again from what it was computed with, without a message box; one that is now

@@ -189,10 +189,30 @@ Uses DimensionsUsed(int type, int16_t sub) {
     }
 }
 
-// One run of the calculation for one structure type.
+// Where a ratio fell, as the sheet says it: "in 1.1 to 7", or between two ranges.
+std::string PlaceText(const std::vector<Range>& ranges, const Place& at) {
+    if (!at.InGap()) return std::string("in ") + ranges[at.low].text;
+    return std::string("between ") + ranges[at.low].text + " and " + ranges[at.high].text +
+           ": the larger coefficient is used";
+}
+
+// The height band of the velocity pressure table a height falls in.
+std::string BandText(float height) {
+    static const char* bands[] = {"below 20 ft",    "20 to 40 ft",    "40 to 60 ft",
+                                  "60 to 100 ft",   "100 to 150 ft",  "150 to 200 ft",
+                                  "200 to 300 ft",  "300 to 400 ft"};
+    int band = 0;
+    while (band < 7 && height >= BandEdges[band])
+        ++band;
+    return bands[band];
+}
+
+// One run of the calculation for one structure type. With `steps`, each value it works out or
+// reads from a table is recorded there as it is done.
 class Run {
 public:
-    Run(const CalcState& s, Outcome& out) : s_(s), out_(out) {}
+    Run(const CalcState& s, Outcome& out, CalculationSteps* steps = nullptr)
+        : s_(s), out_(out), steps_(steps) {}
 
     // Exposure, importance and a speed of the code's table chosen; no height or plan dimension
     // of the type below 0.
@@ -233,17 +253,79 @@ public:
     }
 
 private:
+    void Record(CalculationStep step) {
+        if (steps_) steps_->push_back(std::move(step));
+    }
+    // A value worked out by a formula, recorded.
+    float Worked(const std::string& name, const char* symbol, const char* formula,
+                 std::vector<StepValue> inputs, float value, const char* unit = "",
+                 std::string source = {}) {
+        CalculationStep step;
+        step.name = name;
+        step.symbol = symbol;
+        step.formula = formula;
+        step.inputs = std::move(inputs);
+        step.source = std::move(source);
+        step.value = value;
+        step.unit = unit;
+        Record(std::move(step));
+        return value;
+    }
+    // A ratio a / b of two typed values, recorded.
+    float RatioStep(const std::string& name, const char* symbol, const char* formula, StepValue a,
+                    StepValue b) {
+        const float r = Ratio(a.value, b.value);
+        return Worked(name, symbol, formula, {std::move(a), std::move(b)}, r);
+    }
+    // A coefficient read from a code table, recorded with its table and row; a gap's note goes
+    // with it.
+    float Coef(const std::string& name, float c, std::string source, std::string note = {}) {
+        CalculationStep step;
+        step.name = name;
+        step.symbol = "C";
+        step.source = std::move(source);
+        step.value = c;
+        step.note = std::move(note);
+        Record(std::move(step));
+        return c;
+    }
     // q at a height the pressures need. A height above 400 ft stops the calculation at once.
-    float Q(float height) const {
+    float Q(float height, const char* what) {
         std::string message;
         const std::optional<float> q = VelocityPressure(s_, height, message);
         if (!q) Refuse(message);
+        if (steps_ && std::find(qHeights_.begin(), qHeights_.end(), height) == qHeights_.end()) {
+            qHeights_.push_back(height);
+            CalculationStep step;
+            step.name = std::string("Velocity pressure at ") + what + " = " + Number(height) +
+                        " ft";
+            step.symbol = "q";
+            step.source = std::string("the velocity pressure table: exposure ") +
+                          (s_.WindExposure == 1 ? "B" : "C") + ", " + BandText(height) + ", " +
+                          Number(s_.BaseWindSpeed) + " mph";
+            step.value = *q;
+            step.unit = "psf";
+            Record(std::move(step));
+        }
         return *q;
     }
-    float P(float q, float c) const {
-        return StoreSingle(static_cast<double>(q) *
-                           std::pow(static_cast<double>(s_.WindImportance), 2) *
-                           static_cast<double>(c));
+    // The design pressure p = q I^2 C of the part named, recorded where it is not 0.
+    float P(const char* what, float q, float c) {
+        const float p = StoreSingle(static_cast<double>(q) *
+                                    std::pow(static_cast<double>(s_.WindImportance), 2) *
+                                    static_cast<double>(c));
+        if (steps_ && p != 0) {
+            CalculationStep step;
+            step.name = std::string("Design pressure, ") + what;
+            step.symbol = "p";
+            step.formula = "{q} x {I}^2 x {C}";
+            step.inputs = {{"q", q, "psf"}, {"I", s_.WindImportance, ""}, {"C", c, ""}};
+            step.value = p;
+            step.unit = "psf";
+            step.pattern = "0.00";
+            Record(std::move(step));
+        }
+        return p;
     }
     // The place of a ratio in a table's ranges; a ratio in none is refused with the table's
     // message, one between two ranges is noted.
@@ -251,9 +333,15 @@ private:
                const char* outside) {
         const std::optional<Place> at = Locate(v, ranges);
         if (!at) Refuse(outside);
-        if (at->InGap()) out_.notes.push_back(GapNote(name, v, ranges, *at));
+        note_.clear();
+        if (at->InGap()) {
+            note_ = GapNote(name, v, ranges, *at);
+            out_.notes.push_back(note_);
+        }
         return *at;
     }
+    // The note of the last ratio found, where it fell between two ranges.
+    const std::string& Note() const { return note_; }
     // The coefficient of a place: the range's, or the larger of the two neighbours'.
     template <typename F> static float Larger(const Place& at, F coefficient) {
         return std::max(coefficient(at.low), coefficient(at.high));
@@ -262,12 +350,19 @@ private:
     std::vector<float> Wall(const Dims& d) {
         if (d.h1 >= d.h2) Refuse("H2 must be greater than H1!");
         if (d.l <= 0 || d.b <= 0) Refuse("ENTER A VALUE FOR L AND B!");
-        const float c1 = 0.8f;  // windward
-        const float c2 = -0.7f; // side walls
-        const float r = Ratio(d.l, d.b);
-        const float c3 = r <= 1 ? -0.5f : r < 4 ? -0.3f : -0.2f; // leeward, by L / B
-        const float q1 = Q(d.h1), q2 = Q(d.h2);
-        return {P(q1, c1), P(q2, c1), P(q1, c2), P(q2, c2), P(q1, c3), P(q2, c3)};
+        const float c1 = Coef("Windward wall coefficient", 0.8f, "the wall table: windward wall");
+        const float c2 = Coef("Side wall coefficient", -0.7f, "the wall table: side walls");
+        const float r = RatioStep("Plan ratio", "L/B", "{L} / {B}", {"L", d.l, "ft"},
+                                  {"B", d.b, "ft"});
+        const float c3 = Coef("Leeward wall coefficient", r <= 1 ? -0.5f : r < 4 ? -0.3f : -0.2f,
+                              std::string("the wall table: leeward wall, L/B ") +
+                                  (r <= 1  ? "0 to 1"
+                                   : r < 4 ? "above 1 and below 4"
+                                           : "4 or more"));
+        const float q1 = Q(d.h1, "H1"), q2 = Q(d.h2, "H2");
+        return {P("windward wall, bottom", q1, c1), P("windward wall, top", q2, c1),
+                P("side wall, bottom", q1, c2),     P("side wall, top", q2, c2),
+                P("leeward wall, bottom", q1, c3),  P("leeward wall, top", q2, c3)};
     }
 
     std::vector<float> Roof(const Dims& d) {
@@ -283,30 +378,60 @@ private:
         struct Row {
             double low, high;
             float c[3];
+            const char* text;
         };
         static const Row rows[] = {
-            {0, 9.9, {-0.7f, -0.7f, -0.7f}},   {10, 15, {0.2f, -0.9f, -0.9f}},
-            {15.1, 20, {0.2f, -0.75f, -0.9f}}, {20.1, 30, {0.3f, -0.2f, -0.9f}},
-            {30.1, 40, {0.4f, 0.3f, -0.35f}},
+            {0, 9.9, {-0.7f, -0.7f, -0.7f}, "0 to 9.9"},
+            {10, 15, {0.2f, -0.9f, -0.9f}, "10 to 15"},
+            {15.1, 20, {0.2f, -0.75f, -0.9f}, "15.1 to 20"},
+            {20.1, 30, {0.3f, -0.2f, -0.9f}, "20.1 to 30"},
+            {30.1, 40, {0.4f, 0.3f, -0.35f}, "30.1 to 40"},
         };
+        static const char* columns[] = {"h/L up to 0.3", "h/L above 0.3 to 1.5", "h/L above 1.5"};
         std::optional<float> c1;
+        std::string row;
         for (const Row& r : rows)
-            if (In(a, r.low, r.high)) c1 = r.c[column];
-        if (In(a, 40.1, 60)) c1 = s < 1.5f ? 0.5f : 0.2f;
+            if (In(a, r.low, r.high)) {
+                c1 = r.c[column];
+                row = std::string("slope ") + r.text + " deg., " + columns[column];
+            }
+        if (In(a, 40.1, 60)) {
+            c1 = s < 1.5f ? 0.5f : 0.2f;
+            row = std::string("slope 40.1 to 60 deg., h/L ") + (s < 1.5f ? "below 1.5" : "1.5 or more");
+        }
         if (a > 60) c1 = Coefficient(0.01 * a);
         if (!c1)
             Refuse("The roof slope a = " + Number(a) +
                    " deg. lies in none of the slope ranges of the code's table (0 to 9.9, 10 to "
                    "15, 15.1 to 20, 20.1 to 30, 30.1 to 40, 40.1 to 60, above 60 deg.).");
         // Wind parallel to the ridge.
-        const float c3 = Ratio(h, d.b) < 2.5f || Ratio(h, d.l) < 2.5f ? -0.7f : -0.8f;
-        const float q1 = Q(d.h1);
-        return {P(q1, *c1), P(q1, c2), P(q1, c3)};
+        const float hb = Ratio(h, d.b);
+        const float c3 = hb < 2.5f || s < 2.5f ? -0.7f : -0.8f;
+        if (steps_) {
+            RatioStep("Height over length", "h/L", "{h} / {L}", {"h", h, "ft"}, {"L", d.l, "ft"});
+            if (a > 60)
+                Worked("Windward coefficient, wind normal to the ridge", "C", "0.01 x {a}",
+                       {{"a", a, "deg."}}, *c1, "", "the roof table: slope above 60 deg.");
+            else
+                Coef("Windward coefficient, wind normal to the ridge", *c1,
+                     "the roof table: " + row);
+            Coef("Lee side coefficient, wind normal to the ridge", c2, "the roof table: lee side");
+            RatioStep("Height over width", "h/B", "{h} / {B}", {"h", h, "ft"}, {"B", d.b, "ft"});
+            Coef("Coefficient, wind parallel to the ridge", c3,
+                 std::string("the roof table: wind parallel to the ridge, ") +
+                     (c3 == -0.7f ? "h/B or h/L below 2.5" : "h/B and h/L 2.5 or more"));
+        }
+        const float q1 = Q(d.h1, "h");
+        return {P("roof, wind normal to the ridge, windward side", q1, *c1),
+                P("roof, wind normal to the ridge, lee side", q1, c2),
+                P("roof, wind parallel to the ridge, all sides", q1, c3)};
     }
 
     std::vector<float> ArchedRoof(const Dims& d, int16_t sub) {
         if (d.l <= 0) Refuse("ENTER A VALUE FOR L!");
         float c1, c2, c3 = -0.5f, q;
+        const char* windward = "Windward quarter coefficient";
+        const char* center = "Center half coefficient";
         if (sub == 1) { // on an elevated structure: rise H2 - H1 over the span
             if (d.h2 <= d.h1)
                 Refuse("H2, the height of the crown above ground, must be greater than H1, the "
@@ -315,25 +440,38 @@ private:
             if (r > 0.6f)
                 Refuse("The rise of the arch over its span, (H2 - H1) / L = " + Number(r) +
                        ", is above 0.6: outside the code's scope for arched roofs.");
+            Worked("Rise over span, roof on an elevated structure", "r", "({H2} - {H1}) / {L}",
+                   {{"H2", d.h2, "ft"}, {"H1", d.h1, "ft"}, {"L", d.l, "ft"}}, r);
             if (r < 0.2f)
-                c1 = -0.9f;
+                c1 = Coef(windward, -0.9f, "the arched roof table: elevated, r below 0.2");
             else if (r < 0.3f)
-                c1 = Coefficient(1.5 * r - 0.3);
+                c1 = Worked(windward, "C", "1.5 x {r} - 0.3", {{"r", r, ""}},
+                            Coefficient(1.5 * r - 0.3), "",
+                            "the arched roof table: elevated, r 0.2 to below 0.3");
             else
-                c1 = Coefficient(2.75 * r - 0.7);
-            c2 = Coefficient(-0.7 - r);
-            q = Q(d.h2);       // at the crown
-        } else if (sub == 2) { // springing from the ground: rise H over the span
+                c1 = Worked(windward, "C", "2.75 x {r} - 0.7", {{"r", r, ""}},
+                            Coefficient(2.75 * r - 0.7), "",
+                            "the arched roof table: elevated, r 0.3 to 0.6");
+            c2 = Worked(center, "C", "-0.7 - {r}", {{"r", r, ""}}, Coefficient(-0.7 - r), "",
+                        "the arched roof table");
+            q = Q(d.h2, "the crown H2"); // at the crown
+        } else if (sub == 2) {           // springing from the ground: rise H over the span
             const float r = Ratio(d.h1, d.l);
             if (!(r > 0 && r <= 0.6f))
                 Refuse("H/L RATIO OUSIDE SCOPE OF BOCA, MUST BE LESS THAN .6");
-            c1 = Coefficient(1.4 * r);
-            c2 = Coefficient(-0.7 - r);
-            q = Q(d.h1);
+            Worked("Rise over span, roof springing from the ground", "r", "{H} / {L}",
+                   {{"H", d.h1, "ft"}, {"L", d.l, "ft"}}, r);
+            c1 = Worked(windward, "C", "1.4 x {r}", {{"r", r, ""}}, Coefficient(1.4 * r), "",
+                        "the arched roof table: springing from the ground");
+            c2 = Worked(center, "C", "-0.7 - {r}", {{"r", r, ""}}, Coefficient(-0.7 - r), "",
+                        "the arched roof table");
+            q = Q(d.h1, "H");
         } else {
             Refuse("Pick Roof Elevated or Roof Directly on Ground in the Sub Menu first.");
         }
-        return {P(q, c1), P(q, c2), P(q, c3)};
+        Coef("Leeward quarter coefficient", c3, "the arched roof table");
+        return {P("arched roof, windward quarter", q, c1), P("arched roof, center half", q, c2),
+                P("arched roof, leeward quarter", q, c3)};
     }
 
     std::vector<float> Monoslope(const Dims& d) {
@@ -342,6 +480,8 @@ private:
             Refuse("The roof angle a = " + Number(d.a) +
                    " deg. is below 0: the code's table for monoslope roofs covers 0 to 30 deg.");
         static const double angles[][2] = {{0, 10}, {10.1, 15}, {15.1, 20}, {20.1, 25}, {25.1, 30}};
+        static const char* angleTexts[] = {"0 to 10", "10.1 to 15", "15.1 to 20", "20.1 to 25",
+                                           "25.1 to 30"};
         static const std::vector<Range> ratios = {
             {0, 0.2, "0 to 0.2"},     {0.21, 0.33, "0.21 to 0.33"}, {0.34, 0.5, "0.34 to 0.5"},
             {0.6, 1.0, "0.6 to 1.0"}, {1.1, 2, "1.1 to 2"},         {2.1, 3, "2.1 to 3"},
@@ -355,9 +495,14 @@ private:
         for (int i = 0; i < 5 && row < 0; ++i)
             if (In(d.a, angles[i][0], angles[i][1])) row = i;
         if (row < 0) Refuse("30 DEG IS MAX BOCA ANGLE");
-        const Place at = Find("L/B", Ratio(d.l, d.b), ratios, "L/B OUTSIDE BOCA RANGE");
-        const float c1 = Larger(at, [&](int j) { return c[row][j]; });
-        return {P(Q(d.h1), c1)};
+        const float r =
+            RatioStep("Plan ratio", "L/B", "{L} / {B}", {"L", d.l, "ft"}, {"B", d.b, "ft"});
+        const Place at = Find("L/B", r, ratios, "L/B OUTSIDE BOCA RANGE");
+        const float c1 = Coef("Roof coefficient", Larger(at, [&](int j) { return c[row][j]; }),
+                              std::string("the monoslope roof table: angle ") + angleTexts[row] +
+                                  " deg., L/B " + PlaceText(ratios, at),
+                              Note());
+        return {P("monosloped roof", Q(d.h1, "H"), c1)};
     }
 
     std::vector<float> Chimney(const Dims& d, int16_t sub) {
@@ -366,26 +511,45 @@ private:
         if (sub < 1 || sub > 3)
             Refuse("Pick the base (square, hexagonal or octagonal, round) in the Sub Menu "
                    "first.");
-        const float q1 = Q(d.h1); // a round base chooses its coefficients by D sqrt(q)
+        const float q1 = Q(d.h1, "H"); // a round base chooses its coefficients by D sqrt(q)
         static const std::vector<Range> ratios = {
             {0, 1, "0 to 1"}, {1.1, 7, "1.1 to 7"}, {7.1, 25, "7.1 to 25"}};
-        const Place at = Find("H/D", Ratio(d.h1, dim), ratios, "H/D IS OUTSIDE BOCA RANGE");
+        const float r =
+            RatioStep("Height over least dimension", "H/D", "{H} / {D}", {"H", d.h1, "ft"},
+                      {"D", dim, "ft"});
+        const Place at = Find("H/D", r, ratios, "H/D IS OUTSIDE BOCA RANGE");
         static const float squareNormal[] = {1.3f, 1.4f, 2.0f},
                            squareDiagonal[] = {1.0f, 1.1f, 1.5f}, polygonal[] = {1.0f, 1.2f, 1.4f},
                            roundRough[] = {0.7f, 0.8f, 0.9f}, roundSmooth[] = {0.7f, 0.8f, 1.2f};
         const float* normal = squareNormal;
         const float* diagonal = nullptr; // only the square base has a diagonal coefficient
+        std::string base;
         if (sub == 1) {
             diagonal = squareDiagonal;
+            base = "square base";
         } else if (sub == 2) {
             normal = polygonal;
+            base = "hexagonal or octagonal base";
         } else {
-            const float x = StoreSingle(dim * std::pow(static_cast<double>(q1), 0.5));
+            const float x = Worked("Round base: D sqrt(q)", "D sqrt(q)", "{D} x sqrt({q})",
+                                   {{"D", dim, "ft"}, {"q", q1, "psf"}},
+                                   StoreSingle(dim * std::pow(static_cast<double>(q1), 0.5)));
             normal = x > 2.5f ? roundRough : roundSmooth;
+            base = std::string("round base, D sqrt(q) ") + (x > 2.5f ? "above 2.5" : "2.5 or less");
         }
-        const float c1 = Larger(at, [&](int j) { return normal[j]; });
-        const float c2 = diagonal ? Larger(at, [&](int j) { return diagonal[j]; }) : 0.0f;
-        return {P(q1, c1), P(q1, c2)};
+        const std::string note = Note();
+        const float c1 = Coef(diagonal ? "Coefficient, wind normal to a face" : "Coefficient",
+                              Larger(at, [&](int j) { return normal[j]; }),
+                              "the chimney and tank table: " + base + ", H/D " +
+                                  PlaceText(ratios, at),
+                              note);
+        const float c2 = diagonal ? Coef("Coefficient, wind along the diagonal",
+                                         Larger(at, [&](int j) { return diagonal[j]; }),
+                                         "the chimney and tank table: square base, H/D " +
+                                             PlaceText(ratios, at))
+                                  : 0.0f;
+        return {P("chimney or tank, normal to a face", q1, c1),
+                P("chimney or tank, along the diagonal", q1, c2)};
     }
 
     std::vector<float> Tower(const Dims& d, int16_t sub, int16_t members) {
@@ -393,15 +557,16 @@ private:
         if (solid <= 0 || gross <= 0) Refuse("ENTER A VALUE FOR SOLID AND GROSS AREA!");
         if (sub != 1 && sub != 2)
             Refuse("Pick the base (square or triangular) in the Sub Menu first.");
-        const float phi = Ratio(solid, gross); // solidity ratio
+        const float phi = RatioStep("Solidity ratio", "phi", "{As} / {Ag}", {"As", solid, "sq ft"},
+                                    {"Ag", gross, "sq ft"}); // solid over gross area
         static const std::vector<Range> ratios = {{0, 0.025, "below 0.025", true},
                                                   {0.025, 0.44, "0.025 to 0.44"},
                                                   {0.45, 0.69, "0.45 to 0.69"},
                                                   {0.7, 1.0, "0.7 to 1.0"}};
         const Place at = Find("Solid area / gross area", phi, ratios,
                               "RATIO OF SOLID AREA/GROSS AREA IS OUTSIDE OF BOCA RANGE");
-        float c1 = Larger(at, [&](int row) {
-            const bool square = sub == 1;
+        const bool square = sub == 1;
+        auto coefficient = [&](int row) {
             switch (row) {
             case 0:
                 return square ? 4.0f : 3.6f;
@@ -412,15 +577,37 @@ private:
             default:
                 return Coefficient(square ? 1.3 + 0.7 * phi : 1.0 + phi);
             }
-        });
+        };
+        float c1 = Larger(at, coefficient);
+        if (steps_) {
+            static const char* formulas[2][4] = {
+                {nullptr, "4.1 - 5.2 x {phi}", nullptr, "1.3 + 0.7 x {phi}"},
+                {nullptr, "3.7 - 4.5 x {phi}", nullptr, "1.0 + {phi}"}};
+            const char* formula = formulas[square ? 0 : 1][at.low];
+            const std::string name = "Coefficient, flat members";
+            const std::string source = std::string("the trussed tower table: ") +
+                                       (square ? "square" : "triangular") + " base, phi " +
+                                       PlaceText(ratios, at);
+            if (!at.InGap() && formula)
+                Worked(name, "C", formula, {{"phi", phi, ""}}, c1, "", source);
+            else
+                Coef(name, c1, source, Note());
+        }
         if (members == 2) { // round members
+            const char* name = "Coefficient, round members";
             if (phi < 0.29f)
-                c1 = Coefficient(0.67 * c1);
+                c1 = Worked(name, "C", "0.67 x {C}", {{"C", c1, ""}}, Coefficient(0.67 * c1), "",
+                            "the trussed tower table: round members, phi below 0.29");
             else if (In(phi, 0.29, 0.79))
-                c1 = Coefficient((0.67 * phi + 0.47) * c1);
+                c1 = Worked(name, "C", "(0.67 x {phi} + 0.47) x {C}",
+                            {{"phi", phi, ""}, {"C", c1, ""}},
+                            Coefficient((0.67 * phi + 0.47) * c1), "",
+                            "the trussed tower table: round members, phi 0.29 to 0.79");
+            else
+                Coef(name, c1, "the trussed tower table: round members, phi above 0.79: unchanged");
         }
         // The gross area sits in the H2 box; it is no height to look up.
-        return {P(Q(d.h1), c1)};
+        return {P("trussed tower", Q(d.h1, "H"), c1)};
     }
 
     std::vector<float> SolidSign(const Dims& d) {
@@ -429,28 +616,43 @@ private:
         const float height = StoreSingle(static_cast<double>(d.h2) - d.h1);
         // A sign whose top is not above its bottom has no height to take a coefficient from.
         if (height <= 0) Refuse("H2 must be greater than H1!");
+        Worked("Height of the sign", "h", "{H2} - {H1}", {{"H2", d.h2, "ft"}, {"H1", d.h1, "ft"}},
+               height, "ft");
+        static const float c[] = {1.2f, 1.3f, 1.4f, 1.5f, 1.75f, 1.85f, 2.0f};
         float c1;
         if (d.h1 <= StoreSingle(0.25 * height)) { // at ground level
             static const std::vector<Range> ratios = {
                 {0, 3, "up to 3"},         {3.1, 5, "3.1 to 5"},     {5.1, 8, "5.1 to 8"},
                 {8.1, 10, "8.1 to 10"},    {10.1, 20, "10.1 to 20"}, {20.1, 30, "20.1 to 30"},
                 {30, INFINITY, "above 30"}};
-            static const float c[] = {1.2f, 1.3f, 1.4f, 1.5f, 1.75f, 1.85f, 2.0f};
-            const Place at = Find("Sign height / width", Ratio(height, w), ratios,
+            const float r = RatioStep("Height over width", "h/W", "{h} / {W}",
+                                      {"h", height, "ft"}, {"W", w, "ft"});
+            const Place at = Find("Sign height / width", r, ratios,
                                   "SIGN HEIGHT / WIDTH IS OUTSIDE BOCA RANGE");
-            c1 = Larger(at, [&](int j) { return c[j]; });
+            c1 = Coef("Sign coefficient", Larger(at, [&](int j) { return c[j]; }),
+                      "the solid sign table: at ground level (H1 not above h / 4), h/W " +
+                          PlaceText(ratios, at),
+                      Note());
         } else {
             static const std::vector<Range> ratios = {
                 {0, 6, "up to 6"},         {6.1, 10, "6.1 to 10"},   {10.1, 16, "10.1 to 16"},
                 {16.1, 20, "16.1 to 20"},  {20.1, 40, "20.1 to 40"}, {40.1, 60, "40.1 to 60"},
                 {60, INFINITY, "above 60"}};
-            static const float c[] = {1.2f, 1.3f, 1.4f, 1.5f, 1.75f, 1.85f, 2.0f};
-            const float r2 = height >= w ? Ratio(height, w) : Ratio(w, height);
+            const float r2 = height >= w ? RatioStep("Larger over smaller of height and width",
+                                                     "h/W", "{h} / {W}", {"h", height, "ft"},
+                                                     {"W", w, "ft"})
+                                         : RatioStep("Larger over smaller of height and width",
+                                                     "W/h", "{W} / {h}", {"W", w, "ft"},
+                                                     {"h", height, "ft"});
             const Place at = Find("Larger / smaller of sign height and width", r2, ratios,
                                   "SIGN HEIGHT / WIDTH IS OUTSIDE BOCA RANGE");
-            c1 = Larger(at, [&](int j) { return c[j]; });
+            c1 = Coef("Sign coefficient", Larger(at, [&](int j) { return c[j]; }),
+                      "the solid sign table: above ground (H1 above h / 4), ratio " +
+                          PlaceText(ratios, at),
+                      Note());
         }
-        return {P(Q(d.h1), c1), P(Q(d.h2), c1)};
+        return {P("solid sign, at bottom", Q(d.h1, "H1"), c1),
+                P("solid sign, at top", Q(d.h2, "H2"), c1)};
     }
 
     std::vector<float> OpenSign(const Dims& d, int16_t sub) {
@@ -460,37 +662,58 @@ private:
         if (d.h2 <= d.h1) Refuse("H2 must be greater than H1!");
         if (sub == 1 && dia < 0) Refuse("THE DIAMETER OF THE ROUND MEMBERS IS LESS THAN 0!");
         if (sub == 1 && dia == 0) Refuse("ENTER A VALUE FOR THE DIAMETER OF THE ROUND MEMBERS!");
-        const float phi = Ratio(solid, gross);
-        const float q1 = Q(d.h1), q2 = Q(d.h2);
+        const float phi = RatioStep("Solidity ratio", "phi", "{As} / {Ag}", {"As", solid, "sq ft"},
+                                    {"Ag", gross, "sq ft"});
+        const float q1 = Q(d.h1, "H1"), q2 = Q(d.h2, "H2");
         static const std::vector<Range> ratios = {
             {0, 0.1, "below 0.1", true}, {0.1, 0.29, "0.1 to 0.29"}, {0.3, 0.7, "0.3 to 0.7"}};
         const Place at = Find("Solid area / gross area", phi, ratios,
                               "RATIO OF SOLID TO GROSS AREA IS OUTSIDE BOCA RANGE");
+        const std::string note = Note();
         float c1, c2;
         if (sub == 1) { // round members, by D sqrt(q): the top first, then the bottom
             static const float thin[] = {1.2f, 1.3f, 1.5f}, thick[] = {0.8f, 0.9f, 1.1f};
-            const float t = StoreSingle(dia * std::pow(static_cast<double>(q2), 0.5));
-            const float b = StoreSingle(dia * std::pow(static_cast<double>(q1), 0.5));
+            const float t = Worked("Round members at the top: D sqrt(q)", "D sqrt(q)",
+                                   "{D} x sqrt({q})", {{"D", dia, "ft"}, {"q", q2, "psf"}},
+                                   StoreSingle(dia * std::pow(static_cast<double>(q2), 0.5)));
+            const float b = Worked("Round members at the bottom: D sqrt(q)", "D sqrt(q)",
+                                   "{D} x sqrt({q})", {{"D", dia, "ft"}, {"q", q1, "psf"}},
+                                   StoreSingle(dia * std::pow(static_cast<double>(q1), 0.5)));
             const float* top = t <= 2.5f ? thin : thick;
             const float* bottom = b <= 2.5f ? thin : thick;
-            c2 = Larger(at, [&](int j) { return top[j]; });
-            c1 = Larger(at, [&](int j) { return bottom[j]; });
+            auto source = [&](float x) {
+                return std::string("the open sign table: round members, D sqrt(q) ") +
+                       (x <= 2.5f ? "2.5 or less" : "above 2.5") + ", phi " +
+                       PlaceText(ratios, at);
+            };
+            c2 = Coef("Coefficient at the top", Larger(at, [&](int j) { return top[j]; }),
+                      source(t), note);
+            c1 = Coef("Coefficient at the bottom", Larger(at, [&](int j) { return bottom[j]; }),
+                      source(b));
         } else { // flat members
             static const float flat[] = {2.0f, 1.8f, 1.6f};
-            c1 = c2 = Larger(at, [&](int j) { return flat[j]; });
+            c1 = c2 = Coef("Coefficient", Larger(at, [&](int j) { return flat[j]; }),
+                           "the open sign table: flat members, phi " + PlaceText(ratios, at),
+                           note);
         }
-        return {P(q1, c1), P(q2, c2)};
+        return {P("open sign or lattice frame, at bottom", q1, c1),
+                P("open sign or lattice frame, at top", q2, c2)};
     }
 
     const CalcState& s_;
     Outcome& out_;
+    CalculationSteps* steps_;
+    std::vector<float> qHeights_; // the heights whose q is recorded
+    std::string note_;
 };
 
 // Calculates one type into the state: its pressures and the inputs they came from, together.
-Outcome CalculateType(CalcState& s, int type, const Dims& d, int16_t sub, int16_t members) {
+Outcome CalculateType(CalcState& s, int type, const Dims& d, int16_t sub, int16_t members,
+                      CalculationSteps* steps = nullptr) {
     Outcome out;
+    CalculationSteps working; // handed over only when the pressures are stored
     try {
-        Run run(s, out);
+        Run run(s, out, steps ? &working : nullptr);
         run.CommonChecks(type, sub, d);
         const std::vector<float> p = run.Branch(type, d, sub, members);
         const TypeFields& f = Fields(type);
@@ -501,6 +724,7 @@ Outcome CalculateType(CalcState& s, int type, const Dims& d, int16_t sub, int16_
             if (f.inputs[i]) s.*f.inputs[i] = boxes[i];
         if (f.kind) s.*f.kind = sub;
         if (type == TowerStructure) s.TowerInputMemberKind = members;
+        if (steps) steps->insert(steps->end(), working.begin(), working.end());
     } catch (const Refusal& refusal) {
         out.stopped = true;
         if (!refusal.message.empty()) out.messages.push_back(refusal.message);
@@ -608,6 +832,43 @@ std::vector<std::string> WindTableNotes(const CalcState& s) {
         if (!o.stopped) notes.insert(notes.end(), o.notes.begin(), o.notes.end());
     }
     return notes;
+}
+
+CalculationSteps WindSteps(const CalcState& s) {
+    CalculationSteps steps;
+    CalcState copy = s; // worked out again only to hear its steps
+    for (int type = 1; type <= WindStructureCount; ++type) {
+        const TypeFields& f = Fields(type);
+        if (std::none_of(f.results.begin(), f.results.end(),
+                         [&](auto field) { return s.*field != 0; }))
+            continue;
+        CalculationSteps typeSteps{StepHeading(s.WindStructureTypes[type])};
+        const Outcome o = CalculateType(copy, type, StoredDims(s, type),
+                                        f.kind ? s.*f.kind : int16_t{0}, s.TowerInputMemberKind,
+                                        &typeSteps);
+        if (!o.stopped) steps.insert(steps.end(), typeSteps.begin(), typeSteps.end());
+    }
+    if (steps.empty()) return steps;
+    // What every type's pressures share, ahead of them.
+    CalculationStep speed;
+    speed.name = "Basic wind speed";
+    speed.symbol = "V";
+    speed.source = "the wind speed map";
+    speed.value = s.BaseWindSpeed;
+    speed.unit = "mph";
+    speed.pattern = "0.0";
+    CalculationStep importance;
+    importance.name = "Importance factor";
+    importance.symbol = "I";
+    importance.source = "the importance table";
+    importance.value = s.WindImportance;
+    importance.pattern = "0.00";
+    CalculationStep exposure;
+    exposure.name = std::string("Exposure ") + (s.WindExposure == 1 ? "B" : "C");
+    exposure.heading = false;
+    exposure.source = "the exposure classification of the site";
+    steps.insert(steps.begin(), {speed, importance, exposure});
+    return steps;
 }
 
 Outcome AcceptWindSpeed(CalcState& s, std::string_view text) {

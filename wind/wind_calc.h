@@ -6,6 +6,7 @@
 // arithmetic of its own.
 
 #include "state/calc_state.h"
+#include "state/calculation_steps.h"
 #include "state/outcome.h"
 
 #include <array>
@@ -61,6 +62,12 @@ std::vector<std::string> WindInputsChanged(CalcState& s);
 // The result list's notes for the types calculated: where a ratio fell between two ranges of a
 // code table and the larger of the neighbouring coefficients was taken, one line per type.
 std::vector<std::string> WindTableNotes(const CalcState& s);
+
+// The working of every structure type whose pressures are stored: the speed, importance and
+// exposure they share, then under each type's name its velocity pressures, ratios and
+// coefficients with the tables and rows they came from, and p = q I^2 C for each pressure.
+// Nothing when no pressure is stored.
+CalculationSteps WindSteps(const CalcState& s);
 
 // The wind speed map's OK: the basic wind speed is the number the text begins with (0 for a
 // text without one, which the calculation then refuses). Any speed is stored as typed; the

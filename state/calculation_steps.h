@@ -1,0 +1,56 @@
+#pragma once
+
+// The working of a calculation, recorded as the calculation is done, for the calculation sheet:
+// each value worked out or read from a code table, with its name, symbol, formula, the values
+// put in, the table and row it came from, and the result with its unit. A calculation records
+// its steps only when it is handed a list to fill; the sheet prints these records and nothing
+// else, so that it shows the arithmetic that gave the stored loads.
+
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+// A value put into a formula.
+struct StepValue {
+    std::string symbol; // "Av", "w_x"
+    double value = 0;
+    std::string unit; // "" for a factor or a ratio
+};
+
+// A table of values worked out row by row (the seismic floors).
+struct StepTable {
+    std::vector<std::string> columns;  // headings, with their units
+    std::vector<std::string> patterns; // each column's format ("0.00"; "" as stored)
+    std::vector<std::string> rowNames; // the first column ("1", "Base")
+    std::vector<std::vector<double>> rows;
+};
+
+struct CalculationStep {
+    std::string name;   // what the value is: "Base shear, width direction"
+    std::string symbol; // "V"
+    // The formula with its values named in braces, in the order of `inputs`:
+    // "2.5 x {Av} x {I} x {K} x {C} x {S} x {W}". Empty for a value read from a table, a map or
+    // the job, which `source` names.
+    std::string formula;
+    std::vector<StepValue> inputs;
+    std::string source; // the table and row, or the rule that applied
+    double value = 0;
+    std::string unit;
+    std::string pattern; // the report's format of the value; empty: as stored
+    std::string note;    // what the result list says beside it (a table gap)
+    StepTable table;     // rows worked out for the step, where it has them
+    bool heading = false; // a heading over the steps that follow (a structure type, a roof case)
+};
+
+using CalculationSteps = std::vector<CalculationStep>;
+
+// A heading over the steps that follow.
+inline CalculationStep StepHeading(std::string name) {
+    CalculationStep step;
+    step.name = std::move(name);
+    step.heading = true;
+    return step;
+}
+
+} // namespace corvane
