@@ -156,7 +156,7 @@ CalculationStep ForceTableStep(const CalcState& s, const char* dir, float v, flo
         t.rowNames.push_back(std::to_string(i));
     t.rows = std::move(rows);
     t.rowNames.push_back("Base");
-    t.rows.push_back({0, shear, moment(0)});
+    t.rows.push_back({std::nan(""), shear, moment(0)}); // no force at the base
     return step;
 }
 

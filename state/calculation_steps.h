@@ -23,7 +23,7 @@ struct StepTable {
     std::vector<std::string> columns;  // headings, with their units
     std::vector<std::string> patterns; // each column's format ("0.00"; "" as stored)
     std::vector<std::string> rowNames; // the first column ("1", "Base")
-    std::vector<std::vector<double>> rows;
+    std::vector<std::vector<double>> rows; // NaN: no value in that cell
 };
 
 struct CalculationStep {

@@ -1,0 +1,152 @@
+#include "report/calculation_sheet.h"
+
+#include "report/report_builder.h"
+#include "seismic/seismic_calc.h"
+#include "snow/snow_calc.h"
+#include "wind/wind_calc.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvane {
+
+namespace {
+
+std::string WithUnit(std::string number, const std::string& unit) {
+    return unit.empty() ? number : number + " " + unit;
+}
+
+// A value as the sheet prints it: in the report's format where the report prints such a value,
+// else as stored.
+std::string Shown(double value, const std::string& pattern) {
+    const float v = StoreSingle(value);
+    return pattern.empty() ? PlainNumber(v) : Format(v, pattern);
+}
+
+// Each {symbol} of a formula replaced by what `put` gives for that input.
+template <class Put> std::string Fill(const CalculationStep& step, Put put) {
+    std::string out;
+    const std::string& f = step.formula;
+    for (size_t i = 0; i < f.size(); ++i) {
+        const size_t close = f[i] == '{' ? f.find('}', i) : std::string::npos;
+        if (close == std::string::npos) {
+            out += f[i];
+            continue;
+        }
+        const std::string symbol = f.substr(i + 1, close - i - 1);
+        const auto input = std::find_if(step.inputs.begin(), step.inputs.end(),
+                                        [&](const StepValue& v) { return v.symbol == symbol; });
+        out += input == step.inputs.end() ? symbol : put(*input);
+        i = close;
+    }
+    return out;
+}
+
+void TableLines(const CalculationStep& step, LineSink& out) {
+    const StepTable& t = step.table;
+    // Every cell formatted first, so that the columns can be set right-aligned to their widest.
+    std::vector<std::vector<std::string>> cells;
+    cells.push_back(t.columns);
+    for (size_t r = 0; r < t.rows.size(); ++r) {
+        std::vector<std::string> row{t.rowNames[r]};
+        for (size_t c = 0; c < t.rows[r].size(); ++c)
+            row.push_back(std::isnan(t.rows[r][c])
+                              ? std::string() // a cell the row has no value for
+                              : Shown(t.rows[r][c], c < t.patterns.size() ? t.patterns[c] : ""));
+        cells.push_back(std::move(row));
+    }
+    std::vector<size_t> widths(t.columns.size(), 0);
+    for (const auto& row : cells)
+        for (size_t c = 0; c < row.size() && c < widths.size(); ++c)
+            widths[c] = std::max(widths[c], row[c].size());
+    for (const auto& row : cells) {
+        std::string line = "    ";
+        for (size_t c = 0; c < row.size() && c < widths.size(); ++c)
+            line += (c ? "  " : "") + std::string(widths[c] - row[c].size(), ' ') + row[c];
+        out.Add(line);
+    }
+}
+
+} // namespace
+
+std::string Substituted(const CalculationStep& step) {
+    return Fill(step, [](const StepValue& v) {
+        const std::string number = PlainNumber(StoreSingle(v.value));
+        return WithUnit(v.value < 0 ? "(" + number + ")" : number, v.unit);
+    });
+}
+
+void StepLines(const CalculationStep& step, LineSink& out) {
+    out.StartGroup();
+    if (step.heading) {
+        out.Add(step.name);
+        out.Add(std::string(step.name.size(), '-'));
+        return;
+    }
+    out.Guard([&] {
+        // Everything formatted before a line is added: a value that cannot be formatted leaves
+        // out the whole step, not half of it.
+        std::vector<std::string> lines;
+        const std::string result = WithUnit(Shown(step.value, step.pattern), step.unit);
+        if (step.symbol.empty()) {
+            lines.push_back(step.name + (step.source.empty() ? "" : ": " + step.source));
+        } else if (!step.formula.empty()) {
+            const bool inline_source = !step.source.empty() && step.table.columns.empty();
+            lines.push_back(step.name + (inline_source ? " (" + step.source + ")" : ""));
+            lines.push_back("    " + step.symbol + " = " +
+                            Fill(step, [](const StepValue& v) { return v.symbol; }));
+            const std::string pad(step.symbol.size() + 5, ' ');
+            lines.push_back(pad + "= " + Substituted(step));
+            if (step.table.columns.empty()) lines.push_back(pad + "= " + result);
+        } else {
+            lines.push_back(step.name);
+            if (step.table.columns.empty())
+                lines.push_back("    " + step.symbol + " = " + result +
+                                (step.source.empty() ? "" : " (" + step.source + ")"));
+            else
+                lines.push_back("    " + step.source);
+        }
+        if (!step.note.empty()) lines.push_back("    Note: " + step.note);
+        for (auto& line : lines)
+            out.Add(std::move(line));
+        if (!step.table.columns.empty()) {
+            if (!step.formula.empty() && !step.source.empty()) out.Add("    " + step.source);
+            TableLines(step, out);
+        }
+    });
+}
+
+ReportLines BuildCalculationSheet(const CalcState& s) {
+    LineSink out;
+    out.StartGroup();
+    out.Add("     " + s.ReportTitle);
+    out.Add("     BY: " + s.ReportEngineer);
+    out.Add("     DATE: " + s.ReportDate);
+    out.Add(" ");
+    out.Add("CALCULATION SHEET");
+    out.Add("The working of each stored load: formula, values put in, table and row, result.");
+
+    struct Section {
+        const char* title;
+        CalculationSteps steps;
+        const char* none;
+    };
+    const Section sections[] = {
+        {"SEISMIC (EARTH QUAKE LOADS)", SeismicSteps(s), "No seismic loads are computed."},
+        {"WIND LOADS", WindSteps(s), "No wind pressures are computed."},
+        {"SNOW LOADS", SnowSteps(s), "No snow loads are computed."},
+    };
+    for (const Section& section : sections) {
+        out.Add(" ");
+        out.StartSection();
+        SectionTitle(out, section.title);
+        if (section.steps.empty()) out.Add(section.none);
+        for (const CalculationStep& step : section.steps)
+            StepLines(step, out);
+    }
+    out.Add(" ");
+    out.Add("END OF CALCULATION SHEET");
+    return out.Take();
+}
+
+} // namespace corvane

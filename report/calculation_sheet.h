@@ -1,0 +1,26 @@
+#pragma once
+
+// The calculation sheet: the working of every stored seismic, wind and snow load, step by step,
+// as the calculations record it (the formula, the values put in, the table and row a value was
+// read from, the result with its unit), under the report's header. It sits beside the report
+// and changes none of its lines.
+
+#include "report/line_sink.h"
+#include "state/calc_state.h"
+#include "state/calculation_steps.h"
+
+#include <string>
+
+namespace corvane {
+
+ReportLines BuildCalculationSheet(const CalcState& s);
+
+// The lines of one step as the sheet prints them (a heading, a formula with its values put in
+// and its result, a value read from a table, a table of rows).
+void StepLines(const CalculationStep& step, LineSink& out);
+
+// A formula with its values put in: each {symbol} replaced by the value of that input as stored
+// and its unit, a negative value in parentheses.
+std::string Substituted(const CalculationStep& step);
+
+} // namespace corvane
