@@ -42,7 +42,7 @@ template <class Put> std::string Fill(const CalculationStep& step, Put put) {
     return out;
 }
 
-void TableLines(const CalculationStep& step, LineSink& out) {
+void TableLines(const CalculationStep& step, std::vector<std::string>& out) {
     const StepTable& t = step.table;
     // Every cell formatted first, so that the columns can be set right-aligned to their widest.
     std::vector<std::vector<std::string>> cells;
@@ -63,7 +63,7 @@ void TableLines(const CalculationStep& step, LineSink& out) {
         std::string line = "    ";
         for (size_t c = 0; c < row.size() && c < widths.size(); ++c)
             line += (c ? "  " : "") + std::string(widths[c] - row[c].size(), ' ') + row[c];
-        out.Add(line);
+        out.push_back(line);
     }
 }
 
@@ -87,32 +87,34 @@ void StepLines(const CalculationStep& step, LineSink& out) {
         // Everything formatted before a line is added: a value that cannot be formatted leaves
         // out the whole step, not half of it.
         std::vector<std::string> lines;
-        const std::string result = WithUnit(Shown(step.value, step.pattern), step.unit);
-        if (step.symbol.empty()) {
-            lines.push_back(step.name + (step.source.empty() ? "" : ": " + step.source));
-        } else if (!step.formula.empty()) {
-            const bool inline_source = !step.source.empty() && step.table.columns.empty();
-            lines.push_back(step.name + (inline_source ? " (" + step.source + ")" : ""));
+        const std::string pad(step.symbol.size() + 5, ' ');
+        auto formulaLines = [&] {
             lines.push_back("    " + step.symbol + " = " +
                             Fill(step, [](const StepValue& v) { return v.symbol; }));
-            const std::string pad(step.symbol.size() + 5, ' ');
             lines.push_back(pad + "= " + Substituted(step));
-            if (step.table.columns.empty()) lines.push_back(pad + "= " + result);
-        } else {
+        };
+        if (!step.table.columns.empty()) { // a table: its rule, then its rows
             lines.push_back(step.name);
-            if (step.table.columns.empty())
+            if (!step.formula.empty()) formulaLines();
+            if (!step.source.empty()) lines.push_back("    " + step.source);
+        } else if (step.symbol.empty()) { // a fact without a value
+            lines.push_back(step.name + (step.source.empty() ? "" : ": " + step.source));
+        } else {
+            const std::string result = WithUnit(Shown(step.value, step.pattern), step.unit);
+            if (!step.formula.empty()) {
+                lines.push_back(step.name + (step.source.empty() ? "" : " (" + step.source + ")"));
+                formulaLines();
+                lines.push_back(pad + "= " + result);
+            } else { // read from a table, a map or the job, or chosen by a rule
+                lines.push_back(step.name);
                 lines.push_back("    " + step.symbol + " = " + result +
                                 (step.source.empty() ? "" : " (" + step.source + ")"));
-            else
-                lines.push_back("    " + step.source);
+            }
         }
         if (!step.note.empty()) lines.push_back("    Note: " + step.note);
+        if (!step.table.columns.empty()) TableLines(step, lines);
         for (auto& line : lines)
             out.Add(std::move(line));
-        if (!step.table.columns.empty()) {
-            if (!step.formula.empty() && !step.source.empty()) out.Add("    " + step.source);
-            TableLines(step, out);
-        }
     });
 }
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <tuple>
-#include <cmath>
 #include <vector>
 
 namespace corvane {
@@ -48,7 +48,6 @@ void DistributeForces(const CalcState& s, float v, float ft, FloorArray& forces)
 float TopForce(float t, float v) {
     return StoreSingle(std::min(0.07 * t * v, 0.25 * static_cast<double>(v)));
 }
-
 
 // The natural periods of a building type in both plan directions, and the period coefficient Ct
 // of a moment-resisting frame; nothing for a type that computes no period (the blank row).
@@ -143,7 +142,8 @@ CalculationStep ForceTableStep(const CalcState& s, const char* dir, float v, flo
     auto moment = [&](double level) {
         double m = 0;
         for (int i = 1; i <= n; ++i)
-            if (s.FloorHeights[i] > level) m += static_cast<double>(f[i]) * (s.FloorHeights[i] - level);
+            if (s.FloorHeights[i] > level)
+                m += static_cast<double>(f[i]) * (s.FloorHeights[i] - level);
         return m;
     };
     double shear = 0;
@@ -233,8 +233,8 @@ Outcome CalculateLateralLoads(CalcState& s, CalculationSteps* steps) {
             step.name = std::string("Seismic coefficient, ") + dirs[k] + " direction";
             step.symbol = "C";
             if (raw > 0.12f) {
-                step.source = "the code's upper limit, as 1 / (15 sqrt(T)) = " +
-                              PlainNumber(raw) + " is larger";
+                step.source = "the code's upper limit, as 1 / (15 sqrt(T)) = " + PlainNumber(raw) +
+                              " is larger";
             } else {
                 step.formula = "1 / (15 x sqrt({T}))";
                 step.inputs = {{"T", periods[k], "s"}};
@@ -271,9 +271,9 @@ Outcome CalculateLateralLoads(CalcState& s, CalculationSteps* steps) {
             shear.name = std::string("Base shear, ") + dirs[k] + " direction";
             shear.symbol = "V";
             shear.formula = "2.5 x {Av} x {I} x {K} x {C} x {S} x {W}";
-            shear.inputs = {{"Av", s.SeismicAv, ""},          {"I", s.SeismicImportance, ""},
-                            {"K", s.ForceFactorK, ""},        {"C", c[k], ""},
-                            {"S", s.SoilFactorS, ""},         {"W", s.TotalWeight, "lbs"}};
+            shear.inputs = {{"Av", s.SeismicAv, ""},   {"I", s.SeismicImportance, ""},
+                            {"K", s.ForceFactorK, ""}, {"C", c[k], ""},
+                            {"S", s.SoilFactorS, ""},  {"W", s.TotalWeight, "lbs"}};
             shear.source = "2.5 Av stands for the zone coefficient Z";
             shear.value = v[k];
             shear.unit = "lbs";
@@ -341,8 +341,8 @@ CalculationSteps SeismicSteps(const CalcState& s) {
         for (int type : {3, 1}) {
             if (type == 3 && s.PeriodCoefficientCt == 0) continue;
             periods.clear();
-            const auto t = Periods(type, steel, s.BuildingHeight, s.BuildingWidth,
-                                   s.BuildingDepth, &periods);
+            const auto t =
+                Periods(type, steel, s.BuildingHeight, s.BuildingWidth, s.BuildingDepth, &periods);
             if (t && t->width == s.PeriodWidth && t->depth == s.PeriodDepth) break;
             periods.clear();
         }

@@ -6,8 +6,8 @@
 // window shows; the windows hold no arithmetic of their own.
 
 #include "report/line_sink.h"
-#include "state/calculation_steps.h"
 #include "state/calc_state.h"
+#include "state/calculation_steps.h"
 #include "state/outcome.h"
 
 #include <optional>

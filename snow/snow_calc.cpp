@@ -96,7 +96,8 @@ public:
                       "0.00");
     }
     static std::vector<StepValue> Factors(const CalcState& s) {
-        return {{"Ce", s.SnowExposure, ""}, {"I", s.SnowImportance, ""},
+        return {{"Ce", s.SnowExposure, ""},
+                {"I", s.SnowImportance, ""},
                 {"pg", s.GroundSnowLoad, "psf"}};
     }
 
@@ -166,8 +167,8 @@ void ComputeRoofCase(CalcState& s, int c, float angle, Outcome& out,
                        StoreSingle(0.5 * p), "psf", "0.00");
         } else if (angle < 30) {
             gable = 3; // leeward only
-            load = rec.Worked(leeward, "Ps", "1.25 x {P}", {{"P", p, "psf"}},
-                              StoreSingle(1.25 * p), "psf", "0.00",
+            load = rec.Worked(leeward, "Ps", "1.25 x {P}", {{"P", p, "psf"}}, StoreSingle(1.25 * p),
+                              "psf", "0.00",
                               "A above 20 and below 30 deg.: no load on the windward side");
         } else if (angle <= 70) {
             gable = 3;
@@ -246,8 +247,8 @@ void DriftHeightSteps(Recorder& rec, const char* symbol, const char* length, flo
     const float raw = StoreSingle(0.43 * std::pow(w, 0.333) * std::pow(pg + 10, 0.25) - 1.5);
     const std::string formula =
         std::string("0.43 x {") + length + "}^0.333 x ({pg} + 10)^0.25 - 1.5";
-    rec.Worked(std::string("Drift height from the roof length ") + length, symbol,
-               formula.c_str(), {{length, w, "ft"}, {"pg", pg, "psf"}}, raw, "ft");
+    rec.Worked(std::string("Drift height from the roof length ") + length, symbol, formula.c_str(),
+               {{length, w, "ft"}, {"pg", pg, "psf"}}, raw, "ft");
     if (raw < 0)
         rec.Ruled(std::string("Drift height, not below 0"), symbol, h, "ft", "",
                   "a short roof feeds no drift");
@@ -278,8 +279,8 @@ Outcome Drift(CalcState& s, int driftCase, DriftDims d, bool sliding,
                                           (sliding ? ", with sliding snow" : "")));
             rec.Worked("Balanced roof snow load", "pf", "{Ce} x {I} x {pg}", Recorder::Factors(s),
                        r.pf, "psf", "0.00");
-            rec.Worked("Snow density", "gamma", "min(0.13 x {pg} + 14, 35)",
-                       {{"pg", pg, "psf"}}, r.gamma, "pcf");
+            rec.Worked("Snow density", "gamma", "min(0.13 x {pg} + 14, 35)", {{"pg", pg, "psf"}},
+                       r.gamma, "pcf");
             rec.Worked("Balanced snow depth", "hb", "{pf} / {gamma}",
                        {{"pf", r.pf, "psf"}, {"gamma", r.gamma, "pcf"}}, r.hb, "ft");
         }
@@ -358,7 +359,8 @@ Outcome Drift(CalcState& s, int driftCase, DriftDims d, bool sliding,
                 const float more = StoreSingle(*h + 0.4 * *h);
                 if (shown)
                     rec.Worked(std::string("Drift height with sliding snow, ") + name, name,
-                               "1.4 x {h}", {{"h", *h, "ft"}}, more, "ft");
+                               (std::string("1.4 x {") + name + "}").c_str(), {{name, *h, "ft"}},
+                               more, "ft");
                 *h = more;
             }
             if (*h >= clear) {
@@ -380,8 +382,8 @@ Outcome Drift(CalcState& s, int driftCase, DriftDims d, bool sliding,
         const float full = StoreSingle(static_cast<double>(r.gamma) * used.hr);
         const char* top = "Design snow load at the top of the drift";
         if (r.top >= full) {
-            rec.Worked(top, "pt", "{gamma} x {hr}", {{"gamma", r.gamma, "pcf"}, {"hr", used.hr, "ft"}},
-                       full, "psf", "0.00",
+            rec.Worked(top, "pt", "{gamma} x {hr}",
+                       {{"gamma", r.gamma, "pcf"}, {"hr", used.hr, "ft"}}, full, "psf", "0.00",
                        "limited to the full step: gamma (hd + hb) = " + PlainNumber(r.top) +
                            " psf is not below gamma hr");
             r.top = full;
@@ -411,8 +413,8 @@ Outcome Drift(CalcState& s, int driftCase, DriftDims d, bool sliding,
             r.width = width("Width of the drift", "w", "4 x {hd} + {S}",
                             {{"hd", r.hd, "ft"}, {"S", used.s, "ft"}}, 4.0 * r.hd + used.s);
         else
-            r.width = width("Width of the drift", "w", "4 x {hd}", {{"hd", r.hd, "ft"}},
-                            4.0 * r.hd);
+            r.width =
+                width("Width of the drift", "w", "4 x {hd}", {{"hd", r.hd, "ft"}}, 4.0 * r.hd);
         if (driftCase == 4) {
             r.wd1 = width("Width of the drift, side 1", "w1", "4 x {hd1}", {{"hd1", r.hd1, "ft"}},
                           4.0 * r.hd1);

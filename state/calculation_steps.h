@@ -20,9 +20,9 @@ struct StepValue {
 
 // A table of values worked out row by row (the seismic floors).
 struct StepTable {
-    std::vector<std::string> columns;  // headings, with their units
-    std::vector<std::string> patterns; // each column's format ("0.00"; "" as stored)
-    std::vector<std::string> rowNames; // the first column ("1", "Base")
+    std::vector<std::string> columns;      // headings, with their units
+    std::vector<std::string> patterns;     // each column's format ("0.00"; "" as stored)
+    std::vector<std::string> rowNames;     // the first column ("1", "Base")
     std::vector<std::vector<double>> rows; // NaN: no value in that cell
 };
 
@@ -37,9 +37,9 @@ struct CalculationStep {
     std::string source; // the table and row, or the rule that applied
     double value = 0;
     std::string unit;
-    std::string pattern; // the report's format of the value; empty: as stored
-    std::string note;    // what the result list says beside it (a table gap)
-    StepTable table;     // rows worked out for the step, where it has them
+    std::string pattern;  // the report's format of the value; empty: as stored
+    std::string note;     // what the result list says beside it (a table gap)
+    StepTable table;      // rows worked out for the step, where it has them
     bool heading = false; // a heading over the steps that follow (a structure type, a roof case)
 };
 

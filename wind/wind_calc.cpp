@@ -198,9 +198,9 @@ std::string PlaceText(const std::vector<Range>& ranges, const Place& at) {
 
 // The height band of the velocity pressure table a height falls in.
 std::string BandText(float height) {
-    static const char* bands[] = {"below 20 ft",    "20 to 40 ft",    "40 to 60 ft",
-                                  "60 to 100 ft",   "100 to 150 ft",  "150 to 200 ft",
-                                  "200 to 300 ft",  "300 to 400 ft"};
+    static const char* bands[] = {"below 20 ft",   "20 to 40 ft",   "40 to 60 ft",
+                                  "60 to 100 ft",  "100 to 150 ft", "150 to 200 ft",
+                                  "200 to 300 ft", "300 to 400 ft"};
     int band = 0;
     while (band < 7 && height >= BandEdges[band])
         ++band;
@@ -297,8 +297,8 @@ private:
         if (steps_ && std::find(qHeights_.begin(), qHeights_.end(), height) == qHeights_.end()) {
             qHeights_.push_back(height);
             CalculationStep step;
-            step.name = std::string("Velocity pressure at ") + what + " = " + Number(height) +
-                        " ft";
+            step.name =
+                std::string("Velocity pressure at ") + what + " = " + Number(height) + " ft";
             step.symbol = "q";
             step.source = std::string("the velocity pressure table: exposure ") +
                           (s_.WindExposure == 1 ? "B" : "C") + ", " + BandText(height) + ", " +
@@ -352,9 +352,12 @@ private:
         if (d.l <= 0 || d.b <= 0) Refuse("ENTER A VALUE FOR L AND B!");
         const float c1 = Coef("Windward wall coefficient", 0.8f, "the wall table: windward wall");
         const float c2 = Coef("Side wall coefficient", -0.7f, "the wall table: side walls");
-        const float r = RatioStep("Plan ratio", "L/B", "{L} / {B}", {"L", d.l, "ft"},
-                                  {"B", d.b, "ft"});
-        const float c3 = Coef("Leeward wall coefficient", r <= 1 ? -0.5f : r < 4 ? -0.3f : -0.2f,
+        const float r =
+            RatioStep("Plan ratio", "L/B", "{L} / {B}", {"L", d.l, "ft"}, {"B", d.b, "ft"});
+        const float c3 = Coef("Leeward wall coefficient",
+                              r <= 1  ? -0.5f
+                              : r < 4 ? -0.3f
+                                      : -0.2f,
                               std::string("the wall table: leeward wall, L/B ") +
                                   (r <= 1  ? "0 to 1"
                                    : r < 4 ? "above 1 and below 4"
@@ -397,7 +400,8 @@ private:
             }
         if (In(a, 40.1, 60)) {
             c1 = s < 1.5f ? 0.5f : 0.2f;
-            row = std::string("slope 40.1 to 60 deg., h/L ") + (s < 1.5f ? "below 1.5" : "1.5 or more");
+            row = std::string("slope 40.1 to 60 deg., h/L ") +
+                  (s < 1.5f ? "below 1.5" : "1.5 or more");
         }
         if (a > 60) c1 = Coefficient(0.01 * a);
         if (!c1)
@@ -514,9 +518,8 @@ private:
         const float q1 = Q(d.h1, "H"); // a round base chooses its coefficients by D sqrt(q)
         static const std::vector<Range> ratios = {
             {0, 1, "0 to 1"}, {1.1, 7, "1.1 to 7"}, {7.1, 25, "7.1 to 25"}};
-        const float r =
-            RatioStep("Height over least dimension", "H/D", "{H} / {D}", {"H", d.h1, "ft"},
-                      {"D", dim, "ft"});
+        const float r = RatioStep("Height over least dimension", "H/D", "{H} / {D}",
+                                  {"H", d.h1, "ft"}, {"D", dim, "ft"});
         const Place at = Find("H/D", r, ratios, "H/D IS OUTSIDE BOCA RANGE");
         static const float squareNormal[] = {1.3f, 1.4f, 2.0f},
                            squareDiagonal[] = {1.0f, 1.1f, 1.5f}, polygonal[] = {1.0f, 1.2f, 1.4f},
@@ -538,16 +541,15 @@ private:
             base = std::string("round base, D sqrt(q) ") + (x > 2.5f ? "above 2.5" : "2.5 or less");
         }
         const std::string note = Note();
-        const float c1 = Coef(diagonal ? "Coefficient, wind normal to a face" : "Coefficient",
-                              Larger(at, [&](int j) { return normal[j]; }),
-                              "the chimney and tank table: " + base + ", H/D " +
-                                  PlaceText(ratios, at),
-                              note);
-        const float c2 = diagonal ? Coef("Coefficient, wind along the diagonal",
-                                         Larger(at, [&](int j) { return diagonal[j]; }),
-                                         "the chimney and tank table: square base, H/D " +
-                                             PlaceText(ratios, at))
-                                  : 0.0f;
+        const float c1 =
+            Coef(diagonal ? "Coefficient, wind normal to a face" : "Coefficient",
+                 Larger(at, [&](int j) { return normal[j]; }),
+                 "the chimney and tank table: " + base + ", H/D " + PlaceText(ratios, at), note);
+        const float c2 =
+            diagonal ? Coef("Coefficient, wind along the diagonal",
+                            Larger(at, [&](int j) { return diagonal[j]; }),
+                            "the chimney and tank table: square base, H/D " + PlaceText(ratios, at))
+                     : 0.0f;
         return {P("chimney or tank, normal to a face", q1, c1),
                 P("chimney or tank, along the diagonal", q1, c2)};
     }
@@ -599,10 +601,10 @@ private:
                 c1 = Worked(name, "C", "0.67 x {C}", {{"C", c1, ""}}, Coefficient(0.67 * c1), "",
                             "the trussed tower table: round members, phi below 0.29");
             else if (In(phi, 0.29, 0.79))
-                c1 = Worked(name, "C", "(0.67 x {phi} + 0.47) x {C}",
-                            {{"phi", phi, ""}, {"C", c1, ""}},
-                            Coefficient((0.67 * phi + 0.47) * c1), "",
-                            "the trussed tower table: round members, phi 0.29 to 0.79");
+                c1 =
+                    Worked(name, "C", "(0.67 x {phi} + 0.47) x {C}",
+                           {{"phi", phi, ""}, {"C", c1, ""}}, Coefficient((0.67 * phi + 0.47) * c1),
+                           "", "the trussed tower table: round members, phi 0.29 to 0.79");
             else
                 Coef(name, c1, "the trussed tower table: round members, phi above 0.79: unchanged");
         }
@@ -625,10 +627,10 @@ private:
                 {0, 3, "up to 3"},         {3.1, 5, "3.1 to 5"},     {5.1, 8, "5.1 to 8"},
                 {8.1, 10, "8.1 to 10"},    {10.1, 20, "10.1 to 20"}, {20.1, 30, "20.1 to 30"},
                 {30, INFINITY, "above 30"}};
-            const float r = RatioStep("Height over width", "h/W", "{h} / {W}",
-                                      {"h", height, "ft"}, {"W", w, "ft"});
-            const Place at = Find("Sign height / width", r, ratios,
-                                  "SIGN HEIGHT / WIDTH IS OUTSIDE BOCA RANGE");
+            const float r = RatioStep("Height over width", "h/W", "{h} / {W}", {"h", height, "ft"},
+                                      {"W", w, "ft"});
+            const Place at =
+                Find("Sign height / width", r, ratios, "SIGN HEIGHT / WIDTH IS OUTSIDE BOCA RANGE");
             c1 = Coef("Sign coefficient", Larger(at, [&](int j) { return c[j]; }),
                       "the solid sign table: at ground level (H1 not above h / 4), h/W " +
                           PlaceText(ratios, at),
@@ -638,12 +640,11 @@ private:
                 {0, 6, "up to 6"},         {6.1, 10, "6.1 to 10"},   {10.1, 16, "10.1 to 16"},
                 {16.1, 20, "16.1 to 20"},  {20.1, 40, "20.1 to 40"}, {40.1, 60, "40.1 to 60"},
                 {60, INFINITY, "above 60"}};
-            const float r2 = height >= w ? RatioStep("Larger over smaller of height and width",
-                                                     "h/W", "{h} / {W}", {"h", height, "ft"},
-                                                     {"W", w, "ft"})
-                                         : RatioStep("Larger over smaller of height and width",
-                                                     "W/h", "{W} / {h}", {"W", w, "ft"},
-                                                     {"h", height, "ft"});
+            const float r2 = height >= w
+                                 ? RatioStep("Larger over smaller of height and width", "h/W",
+                                             "{h} / {W}", {"h", height, "ft"}, {"W", w, "ft"})
+                                 : RatioStep("Larger over smaller of height and width", "W/h",
+                                             "{W} / {h}", {"W", w, "ft"}, {"h", height, "ft"});
             const Place at = Find("Larger / smaller of sign height and width", r2, ratios,
                                   "SIGN HEIGHT / WIDTH IS OUTSIDE BOCA RANGE");
             c1 = Coef("Sign coefficient", Larger(at, [&](int j) { return c[j]; }),
@@ -683,8 +684,7 @@ private:
             const float* bottom = b <= 2.5f ? thin : thick;
             auto source = [&](float x) {
                 return std::string("the open sign table: round members, D sqrt(q) ") +
-                       (x <= 2.5f ? "2.5 or less" : "above 2.5") + ", phi " +
-                       PlaceText(ratios, at);
+                       (x <= 2.5f ? "2.5 or less" : "above 2.5") + ", phi " + PlaceText(ratios, at);
             };
             c2 = Coef("Coefficient at the top", Larger(at, [&](int j) { return top[j]; }),
                       source(t), note);
@@ -693,8 +693,7 @@ private:
         } else { // flat members
             static const float flat[] = {2.0f, 1.8f, 1.6f};
             c1 = c2 = Coef("Coefficient", Larger(at, [&](int j) { return flat[j]; }),
-                           "the open sign table: flat members, phi " + PlaceText(ratios, at),
-                           note);
+                           "the open sign table: flat members, phi " + PlaceText(ratios, at), note);
         }
         return {P("open sign or lattice frame, at bottom", q1, c1),
                 P("open sign or lattice frame, at top", q2, c2)};
@@ -843,9 +842,9 @@ CalculationSteps WindSteps(const CalcState& s) {
                          [&](auto field) { return s.*field != 0; }))
             continue;
         CalculationSteps typeSteps{StepHeading(s.WindStructureTypes[type])};
-        const Outcome o = CalculateType(copy, type, StoredDims(s, type),
-                                        f.kind ? s.*f.kind : int16_t{0}, s.TowerInputMemberKind,
-                                        &typeSteps);
+        const Outcome o =
+            CalculateType(copy, type, StoredDims(s, type), f.kind ? s.*f.kind : int16_t{0},
+                          s.TowerInputMemberKind, &typeSteps);
         if (!o.stopped) steps.insert(steps.end(), typeSteps.begin(), typeSteps.end());
     }
     if (steps.empty()) return steps;

@@ -1,0 +1,662 @@
+// The calculation sheet: every printed result worked out again from the values the sheet prints
+// and held against the report, a worked sheet of each load type line for line, and what the sheet
+// says of loads that are not (or no longer) computed.
+
+#include "report/calculation_sheet.h"
+
+#include "report/report_builder.h"
+#include "seismic/seismic_calc.h"
+#include "snow/snow_calc.h"
+#include "state/job_file.h"
+#include "wind/wind_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// --- reading the sheet back ---------------------------------------------------------------
+
+// A small evaluator for the sheet's substituted formulas: numbers, + - x / ^, parentheses,
+// sqrt( ), min( , ), max( , ); the unit words after a number are passed over.
+class Expression {
+public:
+    explicit Expression(std::string text) : t_(std::move(text)) {}
+
+    std::optional<double> Value() {
+        const double v = Sum();
+        Blanks();
+        if (failed_ || i_ != t_.size()) return std::nullopt;
+        return v;
+    }
+
+private:
+    void Blanks() {
+        for (;;) {
+            while (i_ < t_.size() && t_[i_] == ' ')
+                ++i_;
+            bool unit = false;
+            for (const char* u :
+                 {"sq ft", "lb-ft", "lbs", "psf", "pcf", "mph", "deg.", "ft", "s"}) {
+                const size_t n = std::string(u).size();
+                if (t_.compare(i_, n, u) == 0 &&
+                    (i_ + n == t_.size() ||
+                     !std::isalnum(static_cast<unsigned char>(t_[i_ + n])))) {
+                    i_ += n;
+                    unit = true;
+                    break;
+                }
+            }
+            if (!unit) return;
+        }
+    }
+    bool Eat(const std::string& token) {
+        Blanks();
+        if (t_.compare(i_, token.size(), token) != 0) return false;
+        i_ += token.size();
+        return true;
+    }
+    double Sum() {
+        double v = Product();
+        for (;;) {
+            if (Eat("+"))
+                v += Product();
+            else if (Eat("- "))
+                v -= Product();
+            else
+                return v;
+        }
+    }
+    double Product() {
+        double v = Power();
+        for (;;) {
+            if (Eat("x "))
+                v *= Power();
+            else if (Eat("/"))
+                v /= Power();
+            else
+                return v;
+        }
+    }
+    double Power() {
+        const double base = Atom();
+        return Eat("^") ? std::pow(base, Atom()) : base;
+    }
+    double Atom() {
+        Blanks();
+        for (const char* f : {"sqrt(", "min(", "max("}) {
+            if (!Eat(f)) continue;
+            const double a = Sum();
+            double v = std::sqrt(a);
+            if (std::string(f) != "sqrt(") {
+                if (!Eat(",")) failed_ = true;
+                const double b = Sum();
+                v = std::string(f) == "min(" ? std::min(a, b) : std::max(a, b);
+            }
+            if (!Eat(")")) failed_ = true;
+            return v;
+        }
+        if (Eat("(")) {
+            const double v = Sum();
+            if (!Eat(")")) failed_ = true;
+            return v;
+        }
+        size_t used = 0;
+        try {
+            const double v = std::stod(t_.substr(i_), &used);
+            i_ += used;
+            return v;
+        } catch (const std::exception&) {
+            failed_ = true;
+            return 0;
+        }
+    }
+
+    std::string t_;
+    size_t i_ = 0;
+    bool failed_ = false;
+};
+
+// "= 12.50 psf" -> 12.50 and its number of decimals.
+std::optional<std::pair<double, int>> PrintedResult(const std::string& line) {
+    const size_t eq = line.find("= ");
+    if (eq == std::string::npos || line.find_first_not_of(' ') != eq) return std::nullopt;
+    const std::string number = line.substr(eq + 2, line.find(' ', eq + 2) - eq - 2);
+    try {
+        size_t used = 0;
+        const double v = std::stod(number, &used);
+        // a number and at most its unit: no formula
+        const size_t unitEnd = line.find(' ', eq + 2 + number.size() + 1);
+        if (used != number.size() || unitEnd != std::string::npos) return std::nullopt;
+        const size_t point = number.find('.');
+        return std::pair{v, point == std::string::npos ? 0 : int(number.size() - point - 1)};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// Every result line "= value unit" that follows a line of values put in: that value worked out
+// again from the printed values must round to the printed result. Returns how many were checked.
+int ExpectResultsFollowFromPrintedValues(const Lines& sheet) {
+    int checked = 0;
+    for (size_t i = 1; i < sheet.size(); ++i) {
+        const auto result = PrintedResult(sheet[i]);
+        const auto previous = PrintedResult(sheet[i - 1]);
+        if (!result || previous) continue; // not a result, or a one-number line before it
+        const std::string& put = sheet[i - 1];
+        const size_t eq = put.find("= ");
+        if (eq == std::string::npos || put.find_first_not_of(' ') != eq) continue;
+        const auto value = Expression(put.substr(eq + 2)).Value();
+        EXPECT_TRUE(value) << "cannot read back: " << put;
+        if (!value) continue;
+        // The printed values carry 7 significant digits; the result is rounded to its decimals.
+        const double half = 0.5 * std::pow(10.0, -result->second);
+        EXPECT_NEAR(*value, result->first, half + 2e-6 * std::abs(*value) + 1e-9) << put << "\n"
+                                                                                  << sheet[i];
+        ++checked;
+    }
+    return checked;
+}
+
+// The numbers the report prints after " = " on its load lines, which the sheet must print too.
+std::vector<std::string> ReportLoads(const CalcState& s) {
+    std::vector<std::string> loads;
+    for (const std::string& line : BuildReport(s).lines) {
+        const bool load = line.rfind("Des", 0) == 0 || line.rfind("Design", 0) == 0 ||
+                          line.rfind("Total Base Shear", 0) == 0 || line.rfind("Floor ", 0) == 0 ||
+                          line.rfind("Width of Drift", 0) == 0;
+        const size_t eq = line.find(" = ");
+        if (!load || eq == std::string::npos) continue;
+        loads.push_back(line.substr(eq + 3, line.find(' ', eq + 3) - eq - 3));
+    }
+    return loads;
+}
+
+// Every load of the report stands on the sheet as a result ("= 12.50 psf", "q = 12.50 psf") or
+// in a floor table.
+void ExpectReportLoadsOnTheSheet(const CalcState& s, const Lines& sheet) {
+    std::string text;
+    for (const auto& line : sheet)
+        text += line + "\n";
+    for (const std::string& load : ReportLoads(s)) {
+        const bool found = text.find("= " + load + " ") != std::string::npos ||
+                           text.find(" " + load + "  ") != std::string::npos ||
+                           text.find(" " + load + "\n") != std::string::npos;
+        EXPECT_TRUE(found) << "the report's " << load << " is not on the sheet";
+    }
+}
+
+// --- states -------------------------------------------------------------------------------
+
+CalcState Header() {
+    CalcState s;
+    InitialiseState(s);
+    s.ReportTitle = "Warehouse";
+    s.ReportEngineer = "A. Engineer";
+    s.ReportDate = "12/24/2026";
+    return s;
+}
+
+// Two floors, shear walls: H 30 ft, D1 60 ft, D2 40 ft; Av 0.2, K 0.67, S 1.2.
+CalcState SeismicCase(int buildingType = 1, bool steel = false, float height = 30) {
+    CalcState s = Header();
+    s.SeismicZone = 3;
+    s.SeismicAv = 0.2f;
+    s.SeismicImportance = 1;
+    s.ForceFactorK = 0.67f;
+    s.SoilFactorS = 1.2f;
+    const std::string h = PlainNumber(height);
+    EXPECT_FALSE(ComputeNaturalPeriod(s, {h, "60", "40", buildingType, steel}).stopped);
+    EXPECT_FALSE(EnterFloorCount(s, "2").stopped);
+    EXPECT_FALSE(StoreFloor(s, "1", "200000", std::to_string(height / 2)).stopped);
+    EXPECT_FALSE(StoreFloor(s, "2", "150000", h).stopped);
+    EXPECT_FALSE(CalculateLateralLoads(s).stopped);
+    return s;
+}
+
+CalcState Wind(CalcState s = Header()) {
+    s.WindExposure = 2;
+    s.BaseWindSpeed = 90;
+    s.WindImportance = 1.05f;
+    return s;
+}
+
+void Calc(CalcState& s, int16_t type, std::array<std::string, 5> boxes, int16_t sub = 0) {
+    const Outcome out = CalculateWindPressures(s, {std::move(boxes), type, sub});
+    EXPECT_FALSE(out.stopped) << (out.messages.empty() ? "" : out.messages.front());
+}
+
+// Every structure type, with the sub-options and a ratio between two of a table's ranges.
+CalcState EveryWindType() {
+    CalcState s = Wind();
+    Calc(s, WallStructure, {"10", "30", "100", "50", ""});
+    Calc(s, RoofStructure, {"25", "", "60", "40", "25"});
+    Calc(s, ArchedRoofStructure, {"20", "32", "40", "", ""}, 1);
+    Calc(s, MonoslopeStructure, {"15", "", "140", "200", "12"});
+    Calc(s, ChimneyStructure, {"42", "", "40", "", ""}, 3); // H/D 1.05: a gap
+    s.TowerMemberKind = 2;
+    Calc(s, TowerStructure, {"60", "200", "50", "", ""}, 1);
+    Calc(s, SolidSignStructure, {"2", "14", "30", "", ""});
+    Calc(s, OpenSignStructure, {"20", "35", "100", "40", "0.2"}, 1);
+    return s;
+}
+
+CalcState Snow(CalcState s = Header()) {
+    s.GroundSnowLoad = 30;
+    s.SnowExposure = 0.7f;
+    s.SnowImportance = 1.0f;
+    return s;
+}
+
+void Angle(CalcState& s, int roofCase, const char* angle) {
+    SelectRoofCase(s, roofCase);
+    EXPECT_FALSE(ApplyRoofAngle(s, angle).stopped);
+}
+
+void DriftRun(CalcState& s, int configuration, DriftInputs in) {
+    s.DriftCase = static_cast<int16_t>(configuration);
+    EXPECT_FALSE(RunDriftCalculation(s, in).stopped);
+}
+
+CalcState EverySnowCase(int configuration = 4, bool sliding = true) {
+    CalcState s = Snow();
+    for (int c : {FlatRoof, HeatedGreenhouse, MultipleRoofs, UnbalancedMultiPeak})
+        EXPECT_FALSE(SelectRoofCase(s, c).stopped);
+    Angle(s, SlopedRoof, "40");
+    Angle(s, CurvedRoof, "35");
+    Angle(s, UnbalancedGable, "45");
+    Angle(s, UnbalancedCurved, "20");
+    DriftRun(s, configuration, {"100", "60", "20", "8", "5", sliding});
+    return s;
+}
+
+// --- the tests ----------------------------------------------------------------------------
+
+TEST(CalculationSheet, EveryResultFollowsFromThePrintedValuesAndMatchesTheReport) {
+    std::vector<std::pair<std::string, CalcState>> cases;
+    cases.emplace_back("walls", SeismicCase(1));
+    cases.emplace_back("steel frame", SeismicCase(3, true, 120));
+    cases.emplace_back("concrete frame, Ft at 0.25 V", SeismicCase(3, false, 900));
+    cases.emplace_back("every wind type", EveryWindType());
+    CalcState gable = Snow();
+    Angle(gable, UnbalancedGable, "12");
+    cases.emplace_back("gable at 12 deg.", gable);
+    CalcState steep = Snow();
+    Angle(steep, UnbalancedGable, "25");
+    cases.emplace_back("gable at 25 deg.", steep);
+    for (int configuration = 1; configuration <= 4; ++configuration)
+        for (bool sliding : {false, true}) {
+            CalcState s = EverySnowCase(configuration, sliding);
+            cases.emplace_back(
+                "snow, drift " + std::to_string(configuration) + (sliding ? " sliding" : ""), s);
+        }
+    CalcState low = Snow(); // a drift limited by the step: hr just above hb
+    DriftRun(low, 1, {"300", "", "", "1.5", "", true});
+    cases.emplace_back("drift limited by the step", low);
+    // Every job of the job corpus, as it comes.
+    for (const auto& entry : std::filesystem::directory_iterator(CORVANE_JOB_CORPUS)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        if (auto job = ReadJob(text.str(), error))
+            cases.emplace_back(entry.path().filename().string(), job->state);
+    }
+    ASSERT_GT(cases.size(), 15u);
+
+    int checked = 0;
+    for (const auto& [name, s] : cases) {
+        SCOPED_TRACE(name);
+        const ReportLines sheet = BuildCalculationSheet(s);
+        EXPECT_TRUE(sheet.faults.empty());
+        checked += ExpectResultsFollowFromPrintedValues(sheet.lines);
+        ExpectReportLoadsOnTheSheet(s, sheet.lines);
+    }
+    EXPECT_GT(checked, 200);
+}
+
+// The floor table's columns add up: the shares to 1, the forces to V, the storey shear below the
+// first floor is V, and the overturning moment at the base is the sum of F_x h_x.
+TEST(CalculationSheet, FloorTablesAddUp) {
+    CalcState s = SeismicCase();
+    EXPECT_FALSE(PasteFloors(s, "w\th\n1000\t10\n2500\t20\n1800\t30\n").stopped);
+    EXPECT_FALSE(CalculateLateralLoads(s).stopped);
+    const CalculationSteps steps = SeismicSteps(s);
+    const auto table = [&](const std::string& name) {
+        const auto it = std::find_if(steps.begin(), steps.end(),
+                                     [&](const CalculationStep& st) { return st.name == name; });
+        EXPECT_NE(it, steps.end()) << name;
+        return it == steps.end() ? StepTable{} : it->table;
+    };
+    const StepTable floors = table("Floor weights and heights");
+    ASSERT_EQ(floors.rows.size(), 3u);
+    double share = 0;
+    for (const auto& row : floors.rows)
+        share += row[3];
+    EXPECT_NEAR(share, 1, 1e-9);
+    for (const auto& [dir, v] :
+         {std::pair{"width", s.BaseShearWidth}, std::pair{"depth", s.BaseShearDepth}}) {
+        SCOPED_TRACE(dir);
+        const StepTable t = table(std::string("Lateral loads, ") + dir + " direction");
+        ASSERT_EQ(t.rows.size(), 4u);
+        ASSERT_EQ(t.rowNames.back(), "Base");
+        double sum = 0, moment = 0;
+        for (int i = 0; i < 3; ++i) {
+            sum += t.rows[i][0];
+            moment += t.rows[i][0] * s.FloorHeights[i + 1];
+            EXPECT_EQ(static_cast<float>(t.rows[i][0]),
+                      (dir[0] == 'w' ? s.FloorForceWidth : s.FloorForceDepth)[i + 1]);
+        }
+        EXPECT_NEAR(sum, v, 1e-3 * v);
+        EXPECT_NEAR(t.rows[0][1], v, 1e-3 * v); // below floor 1
+        EXPECT_NEAR(t.rows[3][1], v, 1e-3 * v); // at the base
+        EXPECT_NEAR(t.rows[3][2], moment, 1e-6 * moment);
+        // At floor 2: the force of floor 3 times the 10 ft between them.
+        EXPECT_NEAR(t.rows[1][2], t.rows[2][0] * 10, 1e-6 * t.rows[1][2]);
+        EXPECT_EQ(t.rows[2][2], 0);
+    }
+}
+
+TEST(CalculationSheet, WorkedSeismicSheet) {
+    const Lines expected = {
+        "     Warehouse",
+        "     BY: A. Engineer",
+        "     DATE: 12/24/2026",
+        " ",
+        "CALCULATION SHEET",
+        "The working of each stored load: formula, values put in, table and row, result.",
+        " ",
+        "SEISMIC (EARTH QUAKE LOADS)",
+        "***************************",
+        "Natural period, width direction (shear walls, exterior concrete frames, braced frames or "
+        "isolated shear walls)",
+        "    T = 0.05 x H / sqrt(D)",
+        "      = 0.05 x 30 ft / sqrt(60 ft)",
+        "      = 0.194 s",
+        "Natural period, depth direction (shear walls, exterior concrete frames, braced frames or "
+        "isolated shear walls)",
+        "    T = 0.05 x H / sqrt(D)",
+        "      = 0.05 x 30 ft / sqrt(40 ft)",
+        "      = 0.237 s",
+        "Seismic coefficient, width direction",
+        "    C = 0.12 (the code's upper limit, as 1 / (15 sqrt(T)) = 0.1514959 is larger)",
+        "Seismic coefficient, depth direction",
+        "    C = 0.12 (the code's upper limit, as 1 / (15 sqrt(T)) = 0.136892 is larger)",
+        "Total weight of the building",
+        "    W = 350000.00 lbs (the sum of the floor weights w_x of the floor table)",
+        "Base shear, width direction (2.5 Av stands for the zone coefficient Z)",
+        "    V = 2.5 x Av x I x K x C x S x W",
+        "      = 2.5 x 0.2 x 1 x 0.67 x 0.12 x 1.2 x 350000 lbs",
+        "      = 16884.00 lbs",
+        "Force at the top floor, width direction (0.07 T V, not above the code's limit 0.25 V)",
+        "    Ft = 0.07 x T x V",
+        "       = 0.07 x 0.1936492 s x 16884 lbs",
+        "       = 228.87 lbs",
+        "Base shear, depth direction (2.5 Av stands for the zone coefficient Z)",
+        "    V = 2.5 x Av x I x K x C x S x W",
+        "      = 2.5 x 0.2 x 1 x 0.67 x 0.12 x 1.2 x 350000 lbs",
+        "      = 16884.00 lbs",
+        "Force at the top floor, depth direction (0.07 T V, not above the code's limit 0.25 V)",
+        "    Ft = 0.07 x T x V",
+        "       = 0.07 x 0.2371708 s x 16884 lbs",
+        "       = 280.31 lbs",
+        "Sum of the floors' weights times heights",
+        "    sum(w h) = 7500000.00 lb-ft (the sum of the column w_x h_x of the floor table)",
+        "Floor weights and heights",
+        "    share = w_x h_x / sum(w h)",
+        "    Floor  w_x (lbs)  h_x (ft)  w_x h_x (lb-ft)  share",
+        "        1  200000.00      15.0       3000000.00    0.4",
+        "        2  150000.00      30.0       4500000.00    0.6",
+        "Lateral loads, width direction",
+        "    F_x = (V - Ft) x w_x h_x / sum(w h), plus Ft at the top floor",
+        "        = (16884 lbs - 228.8701 lbs) x w_x h_x / sum(w h), plus Ft at the top floor",
+        "    V_x = the sum of the forces at and above floor x; M_x = the sum of the forces above "
+        "floor x times their heights above it",
+        "    Floor  F_x (lbs)  V_x (lbs)  M_x (lb-ft)",
+        "        1    6662.05   16884.00    153329.22",
+        "        2   10221.95   10221.95         0.00",
+        "     Base              16884.00    406589.22",
+        "Lateral loads, depth direction",
+        "    F_x = (V - Ft) x w_x h_x / sum(w h), plus Ft at the top floor",
+        "        = (16884 lbs - 280.3075 lbs) x w_x h_x / sum(w h), plus Ft at the top floor",
+        "    V_x = the sum of the forces at and above floor x; M_x = the sum of the forces above "
+        "floor x times their heights above it",
+        "    Floor  F_x (lbs)  V_x (lbs)  M_x (lb-ft)",
+        "        1    6641.48   16884.00    153637.84",
+        "        2   10242.52   10242.52         0.00",
+        "     Base              16884.00    406897.84",
+        " ",
+        "WIND LOADS",
+        "**********",
+        "No wind pressures are computed.",
+        " ",
+        "SNOW LOADS",
+        "**********",
+        "No snow loads are computed.",
+        " ",
+        "END OF CALCULATION SHEET",
+    };
+    const Lines sheet = BuildCalculationSheet(SeismicCase()).lines;
+    EXPECT_EQ(sheet, expected);
+}
+
+// The lines of the sheet from its wind section's title to the next section's.
+Lines Section(const Lines& sheet, const std::string& title, const std::string& next) {
+    const auto from = std::find(sheet.begin(), sheet.end(), title);
+    const auto to = std::find(from, sheet.end(), next);
+    return Lines(from, to == sheet.end() ? to : to - 1);
+}
+
+TEST(CalculationSheet, WorkedWindSheet) {
+    CalcState s = Wind();
+    Calc(s, WallStructure, {"10", "30", "100", "50", ""});
+    Calc(s, ChimneyStructure, {"40", "", "8", "", ""}, 1);
+    const Lines expected = {
+        "WIND LOADS",
+        "**********",
+        "Basic wind speed",
+        "    V = 90.0 mph (the wind speed map)",
+        "Importance factor",
+        "    I = 1.05 (the importance table)",
+        "Exposure C: the exposure classification of the site",
+        "Wall",
+        "----",
+        "Windward wall coefficient",
+        "    C = 0.8 (the wall table: windward wall)",
+        "Side wall coefficient",
+        "    C = -0.7 (the wall table: side walls)",
+        "Plan ratio",
+        "    L/B = L / B",
+        "        = 100 ft / 50 ft",
+        "        = 2",
+        "Leeward wall coefficient",
+        "    C = -0.3 (the wall table: leeward wall, L/B above 1 and below 4)",
+        "Velocity pressure at H1 = 10 ft",
+        "    q = 25 psf (the velocity pressure table: exposure C, below 20 ft, 90 mph)",
+        "Velocity pressure at H2 = 30 ft",
+        "    q = 27 psf (the velocity pressure table: exposure C, 20 to 40 ft, 90 mph)",
+        "Design pressure, windward wall, bottom",
+        "    p = q x I^2 x C",
+        "      = 25 psf x 1.05^2 x 0.8",
+        "      = 22.05 psf",
+        "Design pressure, windward wall, top",
+        "    p = q x I^2 x C",
+        "      = 27 psf x 1.05^2 x 0.8",
+        "      = 23.81 psf",
+        "Design pressure, side wall, bottom",
+        "    p = q x I^2 x C",
+        "      = 25 psf x 1.05^2 x (-0.7)",
+        "      = -19.29 psf",
+        "Design pressure, side wall, top",
+        "    p = q x I^2 x C",
+        "      = 27 psf x 1.05^2 x (-0.7)",
+        "      = -20.84 psf",
+        "Design pressure, leeward wall, bottom",
+        "    p = q x I^2 x C",
+        "      = 25 psf x 1.05^2 x (-0.3)",
+        "      = -8.27 psf",
+        "Design pressure, leeward wall, top",
+        "    p = q x I^2 x C",
+        "      = 27 psf x 1.05^2 x (-0.3)",
+        "      = -8.93 psf",
+        "Chimneys & Tanks",
+        "----------------",
+        "Velocity pressure at H = 40 ft",
+        "    q = 31 psf (the velocity pressure table: exposure C, 40 to 60 ft, 90 mph)",
+        "Height over least dimension",
+        "    H/D = H / D",
+        "        = 40 ft / 8 ft",
+        "        = 5",
+        "Coefficient, wind normal to a face",
+        "    C = 1.4 (the chimney and tank table: square base, H/D in 1.1 to 7)",
+        "Coefficient, wind along the diagonal",
+        "    C = 1.1 (the chimney and tank table: square base, H/D in 1.1 to 7)",
+        "Design pressure, chimney or tank, normal to a face",
+        "    p = q x I^2 x C",
+        "      = 31 psf x 1.05^2 x 1.4",
+        "      = 47.85 psf",
+        "Design pressure, chimney or tank, along the diagonal",
+        "    p = q x I^2 x C",
+        "      = 31 psf x 1.05^2 x 1.1",
+        "      = 37.60 psf",
+    };
+    EXPECT_EQ(Section(BuildCalculationSheet(s).lines, "WIND LOADS", "SNOW LOADS"), expected);
+}
+
+TEST(CalculationSheet, WorkedSnowSheet) {
+    CalcState s = Snow();
+    EXPECT_FALSE(SelectRoofCase(s, FlatRoof).stopped);
+    Angle(s, UnbalancedGable, "25");
+    DriftRun(s, 1, {"100", "", "", "10", "", true});
+    const Lines expected = {
+        "SNOW LOADS",
+        "**********",
+        "Flat Roofs < 30 deg.",
+        "--------------------",
+        "Balanced roof snow load",
+        "    P = Ce x I x pg",
+        "      = 0.7 x 1 x 30 psf",
+        "      = 21.00 psf",
+        "Unbalanced Load for Hip and Gable Roofs",
+        "---------------------------------------",
+        "Balanced roof snow load",
+        "    P = Ce x I x pg",
+        "      = 0.7 x 1 x 30 psf",
+        "      = 21.00 psf",
+        "Roof angle",
+        "    A = 25 deg. (as entered)",
+        "Design snow load, leeward side (A above 20 and below 30 deg.: no load on the windward "
+        "side)",
+        "    Ps = 1.25 x P",
+        "       = 1.25 x 21 psf",
+        "       = 26.25 psf",
+        "Surcharge due to Drifts & Sliding snow, configuration 1, with sliding snow",
+        "--------------------------------------------------------------------------",
+        "Balanced roof snow load",
+        "    pf = Ce x I x pg",
+        "       = 0.7 x 1 x 30 psf",
+        "       = 21.00 psf",
+        "Snow density",
+        "    gamma = min(0.13 x pg + 14, 35)",
+        "          = min(0.13 x 30 psf + 14, 35)",
+        "          = 17.9 pcf",
+        "Balanced snow depth",
+        "    hb = pf / gamma",
+        "       = 21 psf / 17.9 pcf",
+        "       = 1.173184 ft",
+        "Drift height from the roof length Wb",
+        "    hd = 0.43 x Wb^0.333 x (pg + 10)^0.25 - 1.5",
+        "       = 0.43 x 100 ft^0.333 x (30 psf + 10)^0.25 - 1.5",
+        "       = 3.511681 ft",
+        "Clear height above the balanced snow",
+        "    hc = hr - hb",
+        "       = 10 ft - 1.173184 ft",
+        "       = 8.826816 ft",
+        "Drift height with sliding snow, hd",
+        "    hd = 1.4 x hd",
+        "       = 1.4 x 3.511681 ft",
+        "       = 4.916354 ft",
+        "Design snow load at the top of the drift",
+        "    pt = gamma x (hd + hb)",
+        "       = 17.9 pcf x (4.916354 ft + 1.173184 ft)",
+        "       = 109.00 psf",
+        "Drift surcharge above the balanced load",
+        "    pd = pt - pf",
+        "       = 109.0027 psf - 21 psf",
+        "       = 88.00 psf",
+        "Design snow load at the bottom of the drift",
+        "    pf = 21.00 psf (the balanced roof snow load)",
+        "Width of the drift (the least width 4 (hr - hb) applies: 19.66541 ft is not above it)",
+        "    w = 4 x hc",
+        "      = 4 x 8.826816 ft",
+        "      = 35.31 ft",
+    };
+    const Lines sheet =
+        Section(BuildCalculationSheet(s).lines, "SNOW LOADS", "END OF CALCULATION SHEET");
+    EXPECT_EQ(sheet, expected);
+}
+
+// Nothing computed: one line a section. A result cleared because an input changed leaves no
+// steps behind, and a refused calculation adds none.
+TEST(CalculationSheet, NothingComputedAndClearedResults) {
+    const Lines none = BuildCalculationSheet(Header()).lines;
+    for (const char* line : {"No seismic loads are computed.", "No wind pressures are computed.",
+                             "No snow loads are computed."})
+        EXPECT_EQ(std::count(none.begin(), none.end(), line), 1) << line;
+    EXPECT_EQ(none.size(), 20u); // the header, three sections, the end
+
+    CalcState s = SeismicCase();
+    CalcState w = Wind(s);
+    Calc(w, WallStructure, {"10", "30", "100", "50", ""});
+    CalcState all = Snow(w);
+    EXPECT_FALSE(SelectRoofCase(all, FlatRoof).stopped);
+    DriftRun(all, 1, {"100", "", "", "10", "", false});
+    const Lines full = BuildCalculationSheet(all).lines;
+    for (const char* line : {"No seismic loads are computed.", "No wind pressures are computed.",
+                             "No snow loads are computed."})
+        EXPECT_EQ(std::count(full.begin(), full.end(), line), 0) << line;
+
+    all.SeismicImportance = 0; // the loads go with the factor
+    SeismicInputsChanged(all, false);
+    all.BaseWindSpeed = 85; // no column of the table
+    EXPECT_EQ(WindInputsChanged(all).size(), 1u);
+    all.SnowExposure = 0;
+    EXPECT_EQ(SnowInputsChanged(all).size(), 2u);
+    EXPECT_EQ(BuildCalculationSheet(all).lines, [&] {
+        CalcState empty = Header();
+        return BuildCalculationSheet(empty).lines;
+    }());
+
+    // A drift that finds none stores no load, and the sheet shows no drift steps.
+    CalcState far = Snow();
+    DriftRun(far, 2, {"100", "", "", "10", "25", false});
+    EXPECT_TRUE(SnowSteps(far).empty());
+}
+
+TEST(CalculationSheet, AGapBetweenRangesIsNotedAtItsCoefficient) {
+    const CalculationSteps steps = WindSteps(EveryWindType());
+    const auto gap = std::find_if(steps.begin(), steps.end(),
+                                  [](const CalculationStep& st) { return !st.note.empty(); });
+    ASSERT_NE(gap, steps.end());
+    EXPECT_EQ(gap->note, "H/D = 1.05 lies between the code's ranges 0 to 1 and 1.1 to 7: the "
+                         "larger coefficient is used.");
+    EXPECT_EQ(gap->source, "the chimney and tank table: round base, D sqrt(q) above 2.5, H/D "
+                           "between 0 to 1 and 1.1 to 7: the larger coefficient is used");
+}
+
+} // namespace
+} // namespace corvane
