@@ -6,6 +6,7 @@
 #include "platform/help_viewer.h"
 #include "platform/keyboard.h"
 #include "platform/picture_box.h"
+#include "report/calculation_sheet.h"
 #include "report/print_commands.h"
 #include "report/report_builder.h"
 
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -48,17 +50,17 @@ ReportWindow::ReportWindow(AppContext& app) : app_(app) {
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
-    List1 = new QListWidget(central);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setSortingEnabled(false);
-    // A report to read: no row is picked, none shows as picked.
-    List1->setSelectionMode(QAbstractItemView::NoSelection);
-    List1->setItemDelegate(new ReportLineDelegate(List1));
-    QFont font(ScreenFontFamily(QStringLiteral("MS Sans Serif")));
-    font.setPointSizeF(8.25);
-    List1->setFont(font);
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    layout->addWidget(List1, 1);
+    TabStrip1 = new QTabWidget(central);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1->setDocumentMode(true);
+    layout->addWidget(TabStrip1, 1);
+    List1 = AddPage(QStringLiteral("List1"), QStringLiteral("Report"));
+    List2 = AddPage(QStringLiteral("List2"), QStringLiteral("Calculation Sheet"));
+    List1->setAccessibleName(QStringLiteral("Final Loads Report"));
+    List1->setAccessibleDescription(QStringLiteral("The report, one line a row."));
+    List2->setAccessibleName(QStringLiteral("Calculation Sheet"));
+    List2->setAccessibleDescription(
+        QStringLiteral("The working of each stored load, one line a row."));
 
     Command3D2 = new QPushButton(QStringLiteral("Print"), central);
     Command3D2->setObjectName(QStringLiteral("Command3D2"));
@@ -80,11 +82,24 @@ ReportWindow::ReportWindow(AppContext& app) : app_(app) {
 
     EscapeCloses(this);
     AssignMnemonics(this);
-    List1->setAccessibleName(QStringLiteral("Final Loads Report"));
-    List1->setAccessibleDescription(QStringLiteral("The report, one line a row."));
 
     resize(620, 520);
     Form_Load();
+}
+
+QListWidget* ReportWindow::AddPage(const QString& name, const QString& title) {
+    auto* list = new QListWidget(TabStrip1);
+    list->setObjectName(name);
+    list->setSortingEnabled(false);
+    // A report to read: no row is picked, none shows as picked.
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setItemDelegate(new ReportLineDelegate(list));
+    QFont font(ScreenFontFamily(QStringLiteral("MS Sans Serif")));
+    font.setPointSizeF(8.25);
+    list->setFont(font);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    TabStrip1->addTab(list, title);
+    return list;
 }
 
 void ReportWindow::Form_Load() {
@@ -94,22 +109,27 @@ void ReportWindow::Form_Load() {
 
 void ReportWindow::Rebuild() {
     ReportLines report = BuildReport(app_.state);
+    ReportLines sheet = BuildCalculationSheet(app_.state);
     faults_ = std::move(report.faults);
-    ShowLines(report.lines);
+    for (auto& fault : sheet.faults)
+        if (std::find(faults_.begin(), faults_.end(), fault) == faults_.end())
+            faults_.push_back(std::move(fault));
+    ShowLines(List1, report.lines);
+    ShowLines(List2, sheet.lines);
     if (isVisible()) ShowFaults();
 }
 
-void ReportWindow::ShowLines(const std::vector<std::string>& lines) {
-    List1->clear();
+void ReportWindow::ShowLines(QListWidget* list, const std::vector<std::string>& lines) {
+    list->clear();
     for (const auto& line : lines)
-        List1->addItem(QString::fromStdString(line));
-    // Wide enough for the report's widest line, as far as the screen allows.
+        list->addItem(QString::fromStdString(line));
+    // Wide enough for the widest line, as far as the screen allows.
     int widest = 0;
-    for (int i = 0; i < List1->count(); ++i)
-        widest = std::max(widest, List1->fontMetrics().horizontalAdvance(List1->item(i)->text()));
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(i)->text()));
     const QMargins margins = centralWidget()->layout()->contentsMargins();
-    const int frame = 2 * List1->frameWidth() + margins.left() + margins.right() + 16 +
-                      style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, List1);
+    const int frame = 2 * list->frameWidth() + margins.left() + margins.right() + 16 +
+                      style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
     const QScreen* screen = this->screen();
     const int most = screen ? screen->availableGeometry().width() * 9 / 10 : 1200;
     if (widest + frame > width()) resize(std::min(widest + frame, most), height());
@@ -132,12 +152,13 @@ void ReportWindow::Command3D1_Click() {
     close();
 }
 
-// The preview of the report as the state stands now, which is also what the list then shows.
+// The preview of the page shown, as the state stands now, which is also what its list then shows.
 void ReportWindow::Command3D2_Click() {
-    const ReportLines report = BuildReport(app_.state);
-    ShowLines(report.lines);
+    const bool sheet = TabStrip1->currentWidget() == List2;
+    const ReportLines lines = sheet ? BuildCalculationSheet(app_.state) : BuildReport(app_.state);
+    ShowLines(sheet ? List2 : List1, lines.lines);
     faults_.clear();
-    PreviewReportCommand(app_, this, report);
+    PreviewReportCommand(app_, this, lines);
 }
 
 void ReportWindow::hlp_Click() {

@@ -1,8 +1,9 @@
 #pragma once
 
-// VIEW: shows the report, one line per list row, built when it loads and built again when View
-// Report is pressed while it is open (never a report older than the inputs that were asked
-// for). "Print" previews it for printing. "Done" discards it.
+// VIEW: shows the report, one line per list row, and on a second page the calculation sheet,
+// both built when it loads and built again when View Report is pressed while it is open (never a
+// report older than the inputs that were asked for). "Print" previews the page shown for
+// printing. "Done" discards it.
 
 #include <QMainWindow>
 
@@ -12,6 +13,7 @@
 class QListWidget;
 class QPushButton;
 class QAction;
+class QTabWidget;
 
 namespace corvane {
 
@@ -22,7 +24,9 @@ class ReportWindow : public QMainWindow {
 public:
     explicit ReportWindow(AppContext& app);
 
-    QListWidget* List1;
+    QTabWidget* TabStrip1; // "Report", "Calculation Sheet"
+    QListWidget* List1;    // the report
+    QListWidget* List2;    // the calculation sheet
     QPushButton* Command3D1;
     QPushButton* Command3D2;
     QAction* hlp;
@@ -38,7 +42,8 @@ protected:
 
 private:
     void Form_Load();
-    void ShowLines(const std::vector<std::string>& lines);
+    void ShowLines(QListWidget* list, const std::vector<std::string>& lines);
+    QListWidget* AddPage(const QString& name, const QString& title);
     void ShowFaults();
     AppContext& app_;
     std::vector<std::string> faults_; // not yet shown

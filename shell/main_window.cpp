@@ -14,10 +14,12 @@
 #include "platform/picture_button.h"
 #include "platform/picture_store.h"
 #include "platform/save_file.h"
+#include "report/calculation_sheet.h"
 #include "report/job_input.h"
 #include "report/print_commands.h"
 #include "report/report_builder.h"
 #include "report/report_window.h"
+#include "report/results_export.h"
 #include "seismic/seismic_window.h"
 #include "shell/about_box.h"
 #include "shell/banner.h"
@@ -179,6 +181,8 @@ void MainWindow::BuildMenus() {
     sav = item(fi, "sav", QStringLiteral("Save"));
     sas = item(fi, "sas", QStringLiteral("Save As"));
     op = item(fi, "op", QStringLiteral("Open"));
+    fi->addSeparator();
+    exr = item(fi, "exr", QStringLiteral("Export Results…"));
     edt = menu("edt", QStringLiteral("&Edit"));
     und = item(edt, "und", QStringLiteral("&Undo"));
     rdo = item(edt, "rdo", QStringLiteral("&Redo"));
@@ -186,6 +190,7 @@ void MainWindow::BuildMenus() {
     fnt = item(prrt, "fnt", QStringLiteral("Fonts"));
     prt = item(prrt, "prt", QStringLiteral("Print Report"));
     prv = item(prrt, "prv", QStringLiteral("Print Preview"));
+    prs = item(prrt, "prs", QStringLiteral("Print Calculation Sheet"));
     rc = menu("rc", QStringLiteral("&Report Contents"));
     sei = AddCheckItem(rc, "sei", QStringLiteral("Seismic"));
     wnd = AddCheckItem(rc, "wnd", QStringLiteral("Wind"));
@@ -209,6 +214,8 @@ void MainWindow::BuildMenus() {
     connect(fnt, &QAction::triggered, this, &MainWindow::fnt_Click);
     connect(prt, &QAction::triggered, this, &MainWindow::prt_Click);
     connect(prv, &QAction::triggered, this, &MainWindow::prv_Click);
+    connect(prs, &QAction::triggered, this, &MainWindow::prs_Click);
+    connect(exr, &QAction::triggered, this, &MainWindow::exr_Click);
     connect(tit, &QAction::triggered, this, &MainWindow::tit_Click);
     connect(eng, &QAction::triggered, this, &MainWindow::eng_Click);
     connect(dat, &QAction::triggered, this, &MainWindow::dat_Click);
@@ -356,6 +363,32 @@ void MainWindow::prt_Click() {
 void MainWindow::prv_Click() {
     StoreReportContents();
     PreviewReportCommand(app_, this, BuildReport(app_.state));
+}
+
+void MainWindow::prs_Click() {
+    PrintReportCommand(app_, this, BuildCalculationSheet(app_.state));
+}
+
+// The stored results for a spreadsheet (CSV) or an analysis program (JSON, by the name's
+// extension), beside the job under its name where it has one.
+void MainWindow::exr_Click() {
+    const QFileInfo job(jobPath_);
+    const QString suggested = jobPath_.isEmpty()
+                                  ? QStringLiteral("results.csv")
+                                  : job.dir().filePath(job.completeBaseName() + ".csv");
+    const auto chosen =
+        app_.dialogs.SaveFileName(this, QStringLiteral("Export Results"), suggested,
+                                  QStringLiteral("Comma-separated values (*.csv);;JSON (*.json)"));
+    if (!chosen) return;
+    QString path = *chosen;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
+    const bool json =
+        QFileInfo(path).suffix().compare(QStringLiteral("json"), Qt::CaseInsensitive) == 0;
+    const std::string text = json ? ResultsJson(app_.state) : ResultsCsv(app_.state);
+    const QString error = WriteFileWhole(path, QByteArray::fromStdString(text));
+    if (!error.isEmpty())
+        app_.dialogs.Message(this, QStringLiteral("The results could not be written to %1: %2")
+                                       .arg(QDir::toNativeSeparators(path), error));
 }
 
 namespace {

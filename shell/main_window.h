@@ -42,7 +42,7 @@ public:
     QPushButton* Command3D10;
     PictureButton *Command3D1, *Command3D2, *Command3D3, *Command3D4, *Command3D5, *Command3D6;
     QMenu *fi, *edt, *prrt, *rc, *rd, *hlp;
-    QAction *sav, *sas, *op, *und, *rdo, *fnt, *prt, *prv;
+    QAction *sav, *sas, *op, *exr, *und, *rdo, *fnt, *prt, *prv, *prs;
     QAction *sei, *wnd, *sno, *impu, *liv, *speci;
     QAction *tit, *eng, *dat, *abt, *hhlp;
 
@@ -83,6 +83,8 @@ public slots:
     void fnt_Click();
     void prt_Click();
     void prv_Click();
+    void prs_Click();
+    void exr_Click();
     void sav_Click();
     void sas_Click();
     void op_Click();
