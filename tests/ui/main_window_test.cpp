@@ -4,11 +4,14 @@
 #include "platform/panel3d.h"
 #include "platform/picture_box.h"
 #include "platform/picture_button.h"
+#include "report/calculation_sheet.h"
 #include "report/report_builder.h"
 #include "report/report_printer.h"
 #include "report/report_window.h"
+#include "report/results_export.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
+#include "wind/wind_calc.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,10 +27,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QTimer>
+
+#include <tuple>
 
 using namespace corvane;
 
@@ -78,9 +84,9 @@ private slots:
         const QList<QAction*> bar = w.menuBar()->actions();
         QCOMPARE(bar.size(), menus.size());
         const QList<QStringList> items = {
-            {"sav:Save", "sas:Save As", "op:Open"},
+            {"sav:Save", "sas:Save As", "op:Open", ":", "exr:Export Results…"},
             {"und:Undo", "rdo:Redo"},
-            {"fnt:Fonts", "prt:Print Report", "prv:Print Preview"},
+            {"fnt:Fonts", "prt:Print Report", "prv:Print Preview", "prs:Print Calculation Sheet"},
             {"sei:Seismic", "wnd:Wind", "sno:Snow", "impu:Impact", "liv:Live", "speci:Special"},
             {"tit:Report Title", "eng:Engineer", "dat:Date"},
             {"abt:About", "hhlp:Help"}};
@@ -507,11 +513,91 @@ private slots:
             shownPages = dialog->findChild<QPrintPreviewWidget*>()->pageCount();
             dialog->reject();
         });
-        const auto lines = BuildReport(t.state).lines;
+        const ReportLines report = BuildReport(t.state);
         real.Preview(&w, printer, [&](QPrinter& device) {
-            QVERIFY(PrintReport(lines, device, DefaultReportFont()).isEmpty());
+            QVERIFY(PrintReport(report, HeaderOf(t.state), device, DefaultReportFont()).isEmpty());
         });
         QCOMPARE(shownPages, printed);
+    }
+
+    // The viewer's second page shows the calculation sheet as the state stands; its Print
+    // previews the page shown. The main window prints the sheet and exports the results.
+    void calculationSheetIsViewedPrintedAndExported() {
+        TestApp t;
+        MainWindow w(t.app);
+        w.show();
+        t.state.ReportTitle = "Sheet job";
+        t.state.WindExposure = 2;
+        t.state.BaseWindSpeed = 90;
+        t.state.WindImportance = 1;
+        for (const auto& [type, boxes, sub] :
+             {std::tuple{WallStructure, std::array<std::string, 5>{"10", "30", "100", "50", ""}, 0},
+              {ChimneyStructure, {"40", "", "8", "", ""}, 1},
+              {SolidSignStructure, {"2", "14", "30", "", ""}, 0},
+              {ArchedRoofStructure, {"20", "32", "40", "", ""}, 1}})
+            QVERIFY(!CalculateWindPressures(t.state, {boxes, int16_t(type), int16_t(sub)}).stopped);
+        w.wnd->trigger();
+        QTest::mouseClick(w.Command3D10, Qt::LeftButton);
+        ReportWindow* view = w.Viewer();
+        QCOMPARE(view->TabStrip1->count(), 2);
+        QCOMPARE(view->TabStrip1->tabText(0), QStringLiteral("Report"));
+        QCOMPARE(view->TabStrip1->tabText(1), QStringLiteral("Calculation Sheet"));
+        QCOMPARE(view->TabStrip1->currentWidget(), view->List1);
+        QStringList sheet;
+        for (const auto& line : BuildCalculationSheet(t.state).lines)
+            sheet << QString::fromStdString(line);
+        QCOMPARE(Rows(view->List2), sheet);
+        QCOMPARE(sheet.first(), QStringLiteral("     Sheet job"));
+
+        // Print previews the page shown: the report fits on one page, the sheet takes more.
+        QTest::mouseClick(view->Command3D2, Qt::LeftButton);
+        QCOMPARE(t.dialogs.previewPages, 1);
+        view->TabStrip1->setCurrentWidget(view->List2);
+        t.state.WindImportance = 1.05f; // the sheet previewed is the one the state gives now
+        WindInputsChanged(t.state);
+        QTest::mouseClick(view->Command3D2, Qt::LeftButton);
+        QVERIFY(t.dialogs.previewPages > 1);
+        QVERIFY(Rows(view->List2).contains(QStringLiteral("    I = 1.05 (the importance table)")));
+
+        // Print Calculation Sheet, to a PDF.
+        QTemporaryDir dir;
+        t.dialogs.pdfFile = dir.filePath(QStringLiteral("sheet.pdf"));
+        w.prs->trigger();
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-layout"), t.dialogs.pdfFile, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(20000));
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("CALCULATION SHEET")), qPrintable(text.left(400)));
+        QVERIFY(text.contains(QStringLiteral("= 31 psf x 1.05^2 x 1.4")));
+        QVERIFY(text.contains(QStringLiteral("END OF CALCULATION SHEET")));
+
+        // Export Results: CSV or JSON by the name, beside the job; Cancel writes nothing; a
+        // write that fails is said.
+        t.dialogs.files = {dir.filePath(QStringLiteral("out")),
+                           dir.filePath(QStringLiteral("out.json")), QString()};
+        w.exr->trigger();
+        w.exr->trigger();
+        w.exr->trigger();
+        QCOMPARE(t.dialogs.shown.back().text, QStringLiteral("Export Results"));
+        QFile csv(dir.filePath(QStringLiteral("out.csv")));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(csv.readAll(), QByteArray::fromStdString(ResultsCsv(t.state)));
+        QFile json(dir.filePath(QStringLiteral("out.json")));
+        QVERIFY(json.open(QIODevice::ReadOnly));
+        QCOMPARE(json.readAll(), QByteArray::fromStdString(ResultsJson(t.state)));
+        QVERIFY(t.dialogs.Messages().isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+        t.dialogs.files = {dir.filePath(QStringLiteral("full.csv"))};
+        {
+            const FileSizeLimit full(10);
+            w.exr->trigger();
+        }
+        QCOMPARE(
+            t.dialogs.Messages(),
+            QStringList{QStringLiteral("The results could not be written to %1: File too large")
+                            .arg(dir.filePath(QStringLiteral("full.csv")))});
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("full.csv"))));
     }
 
     void occupancyWindowsReachTheReport() {
