@@ -1,8 +1,7 @@
 // Writing and reading a job with 100 floors and every wind and snow case computed.
 
-#include "snow/snow_calc.h"
+#include "full_job.h"
 #include "state/job_file.h"
-#include "wind/wind_calc.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,48 +10,6 @@
 namespace {
 
 using namespace corvane;
-
-CalcState FullJob() {
-    CalcState s;
-    InitialiseState(s);
-    s.ReportTitle = "Office tower";
-    s.ReportContents = {0, 1, 1, 1, 1, 1, 1};
-    s.SeismicZone = 3;
-    s.SeismicAv = 0.3f;
-    s.FloorCount = MaxFloors;
-    for (int i = 1; i <= MaxFloors; ++i) {
-        s.FloorWeights[i] = 125000.5f + i;
-        s.FloorHeights[i] = 12.3f * i;
-        s.FloorForceWidth[i] = 1234.567f / i;
-        s.FloorForceDepth[i] = 987.654f / i;
-    }
-    s.WindExposure = 2;
-    s.BaseWindSpeed = 90;
-    s.WindImportance = 1.07f;
-    const struct {
-        int16_t type, sub;
-        std::array<std::string, 5> boxes;
-    } wind[] = {{WallStructure, 0, {"10", "30", "100", "50", ""}},
-                {RoofStructure, 0, {"20", "", "40", "60", "25"}},
-                {ArchedRoofStructure, 1, {"20", "30", "100", "", ""}},
-                {MonoslopeStructure, 0, {"15", "", "100", "25", "10"}},
-                {ChimneyStructure, 1, {"50", "", "10", "", ""}},
-                {TowerStructure, 1, {"40", "100", "30", "", ""}},
-                {SolidSignStructure, 0, {"0", "10", "20", "", ""}},
-                {OpenSignStructure, 2, {"10", "30", "100", "30", ""}}};
-    for (const auto& w : wind)
-        CalculateWindPressures(s, {w.boxes, w.type, w.sub});
-    AcceptGroundSnowLoad(s, "40");
-    SelectSnowExposure(s, 2);
-    SelectSnowImportance(s, 0);
-    for (int c = 1; c <= 8; ++c) {
-        SelectRoofCase(s, c);
-        ApplyRoofAngle(s, "35");
-    }
-    s.DriftCase = 4;
-    RunDriftCalculation(s, {"", "100", "50", "8", "", true});
-    return s;
-}
 
 const WindowValues Windows = {{"seismic", {{"Text1", "100"}, {"ListMode", "3"}}},
                               {"WIND", {{"StructureType", "6"}, {"SubOption", "1"}}}};
