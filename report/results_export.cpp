@@ -1,0 +1,555 @@
+#include "report/results_export.h"
+
+#include "report/occupancy_lines.h"
+#include "seismic/seismic_calc.h"
+#include "snow/snow_calc.h"
+#include "state/numbers.h"
+#include "wind/wind_calc.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace corvane {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Inputs = std::vector<ResultInput>;
+using Text = std::optional<std::string>; // nothing: the value cannot be formatted
+
+Text Fixed(float v, std::string_view pattern) {
+    try {
+        return Format(v, pattern);
+    } catch (const RuntimeFault&) {
+        return std::nullopt;
+    }
+}
+
+// A multiple of a stored base value, formatted after the multiplication as the report does.
+Text Psf(double v) {
+    try {
+        return Format(StoreSingle(v), "0.00");
+    } catch (const RuntimeFault&) {
+        return std::nullopt;
+    }
+}
+
+// A dimension the report does not print: as the window's box shows it when typed back.
+Text Plain(float v) {
+    try {
+        return PlainNumber(v);
+    } catch (const RuntimeFault&) {
+        return std::nullopt;
+    }
+}
+
+void AddInput(Inputs& in, const char* name, const Text& value, const char* unit = "") {
+    if (value) in.push_back({name, *value, unit});
+}
+
+void AddRow(std::vector<ResultRow>& rows, const char* load, std::string item, std::string direction,
+            const Text& value, const char* unit, Inputs inputs) {
+    if (value)
+        rows.push_back(
+            {load, std::move(item), std::move(direction), *value, unit, std::move(inputs)});
+}
+
+// --- seismic -----------------------------------------------------------------------------------
+
+void SeismicRows(const CalcState& s, std::vector<ResultRow>& rows) {
+    if (!LoadsComputed(s)) return;
+    struct Direction {
+        const char* name;
+        float period, baseShear;
+        const std::array<float, MaxFloors + 1>& forces;
+    };
+    const Direction directions[] = {
+        {"width", s.PeriodWidth, s.BaseShearWidth, s.FloorForceWidth},
+        {"depth", s.PeriodDepth, s.BaseShearDepth, s.FloorForceDepth},
+    };
+    auto shared = [&](const Direction& d) {
+        Inputs in;
+        AddInput(in, "Av", Fixed(s.SeismicAv, "0.000"));
+        AddInput(in, "I", Fixed(s.SeismicImportance, "0.00"));
+        AddInput(in, "K", Fixed(s.ForceFactorK, "0.00"));
+        AddInput(in, "S", Fixed(s.SoilFactorS, "0.00"));
+        AddInput(in, "T", Fixed(d.period, "0.000"), "s");
+        AddInput(in, "W", Fixed(s.TotalWeight, "0.00"), "lbs");
+        return in;
+    };
+    for (const Direction& d : directions)
+        AddRow(rows, "Seismic", "Base shear", d.name, Fixed(d.baseShear, "0.00"), "lbs", shared(d));
+    // The report skips floors beyond the tables as a subscript fault.
+    for (int i = 1; i <= s.FloorCount && i <= MaxFloors; ++i) {
+        for (const Direction& d : directions) {
+            Inputs in = shared(d);
+            AddInput(in, "floor weight", Fixed(s.FloorWeights[i], "0.00"), "lbs");
+            AddInput(in, "floor height", Fixed(s.FloorHeights[i], "0.0"), "ft");
+            AddRow(rows, "Seismic", "Floor " + Format(static_cast<float>(i), "0"), d.name,
+                   Fixed(d.forces[i], "0.00"), "lbs", std::move(in));
+        }
+    }
+}
+
+// --- wind ------------------------------------------------------------------------------------
+
+struct WindPressure {
+    float CalcState::*value;
+    const char* direction;
+};
+
+// A box a structure type stores, by box (Text1 ... Text5); no name: the type has no such box.
+struct WindBox {
+    const char* name = nullptr;
+    const char* unit = "ft";
+};
+
+struct WindType {
+    int16_t type;
+    const char* item;
+    std::vector<WindPressure> pressures; // in the report's order
+    std::array<WindBox, 5> boxes;
+};
+
+const std::vector<WindType>& WindTypes() {
+    using S = CalcState;
+    static const std::vector<WindType> types = {
+        {WallStructure,
+         "Wall",
+         {{&S::WindwardWallBottom, "windward wall bottom"},
+          {&S::WindwardWallTop, "windward wall top"},
+          {&S::SideWallBottom, "side wall bottom"},
+          {&S::SideWallTop, "side wall top"},
+          {&S::LeewardWallBottom, "leeward wall bottom"},
+          {&S::LeewardWallTop, "leeward wall top"}},
+         {{{"H1"}, {"H2"}, {"L"}, {"B"}, {}}}},
+        {RoofStructure,
+         "Roof",
+         {{&S::RoofNormalWind, "wind normal to ridge, windward side"},
+          {&S::RoofNormalLee, "wind normal to ridge, leeward side"},
+          {&S::RoofParallel, "wind parallel to ridge, all sides"}},
+         {{{"H"}, {}, {"L"}, {"B"}, {"a", "deg"}}}},
+        {ArchedRoofStructure,
+         "Arched Roof",
+         {{&S::ArchWindward, "windward quarter"},
+          {&S::ArchCenter, "center half"},
+          {&S::ArchLeeward, "leeward quarter"}},
+         {{{"H1"}, {"H2"}, {"L"}, {}, {}}}},
+        {MonoslopeStructure,
+         "Monoslope Roof, over unenclosed building",
+         {{&S::MonoslopePressure, "roof"}},
+         {{{"H"}, {}, {"L"}, {"B"}, {"a", "deg"}}}},
+        {ChimneyStructure,
+         "Chimneys & Tanks",
+         {{&S::ChimneyNormal, "normal to face"}, {&S::ChimneyDiagonal, "along diagonal"}},
+         {{{"H"}, {}, {"D"}, {}, {}}}},
+        {TowerStructure,
+         "Trussed Towers",
+         {{&S::TowerPressure, "tower"}},
+         {{{"H"}, {"gross area", "sf"}, {"solid area", "sf"}, {}, {}}}},
+        {SolidSignStructure,
+         "Solid Signs",
+         {{&S::SolidSignBottom, "bottom"}, {&S::SolidSignTop, "top"}},
+         {{{"H1"}, {"H2"}, {"W"}, {}, {}}}},
+        {OpenSignStructure,
+         "Open Signs & Lattice Frameworks",
+         {{&S::OpenSignBottom, "bottom"}, {&S::OpenSignTop, "top"}},
+         {{{"H1"}, {"H2"}, {"gross area", "sf"}, {"solid area", "sf"}, {"D"}}}},
+    };
+    return types;
+}
+
+// The kind of structure a type was calculated for, in single words (0: not stored).
+void AddWindKinds(const CalcState& s, int16_t type, Inputs& in) {
+    auto add = [&](const char* name, int16_t code, std::initializer_list<const char*> words) {
+        if (code >= 1 && code <= static_cast<int>(words.size()))
+            in.push_back({name, words.begin()[code - 1], ""});
+    };
+    switch (type) {
+    case ArchedRoofStructure:
+        add("roof", s.ArchInputSubOption, {"elevated", "on-ground"});
+        break;
+    case ChimneyStructure:
+        add("base", s.ChimneyInputBase, {"square", "hexagonal/octagonal", "round"});
+        break;
+    case TowerStructure:
+        add("base", s.TowerInputBase, {"square", "triangular"});
+        add("members", s.TowerInputMemberKind, {"flat", "round"});
+        break;
+    case OpenSignStructure:
+        add("members", s.OpenSignInputMembers, {"round", "flat"});
+        break;
+    default:
+        break;
+    }
+}
+
+Inputs WindInputsOf(const CalcState& s, const WindType& t) {
+    Inputs in;
+    AddInput(in, "V", Fixed(s.BaseWindSpeed, "0.0"), "mph");
+    if (s.WindExposure == 1 || s.WindExposure == 2)
+        in.push_back({"exposure", s.WindExposure == 1 ? "B" : "C", ""});
+    if (s.WindImportance > 0) AddInput(in, "I", Fixed(s.WindImportance, "0.00"));
+    const auto stored = StoredWindInputs(s, t.type);
+    for (int i = 0; i < 5; ++i) {
+        WindBox box = t.boxes[i];
+        if (!box.name || !stored[i]) continue;
+        // A roof on the ground has no crown height, and flat members no diameter.
+        if (t.type == ArchedRoofStructure && s.ArchInputSubOption == 2) {
+            if (i == 1) continue;
+            if (i == 0) box.name = "H";
+        }
+        if (t.type == OpenSignStructure && s.OpenSignInputMembers == 2 && i == 4) continue;
+        AddInput(in, box.name, Plain(*stored[i]), box.unit);
+    }
+    AddWindKinds(s, t.type, in);
+    return in;
+}
+
+void WindRows(const CalcState& s, std::vector<ResultRow>& rows) {
+    for (const WindType& t : WindTypes()) {
+        std::optional<Inputs> in; // worked out once, for the type's first stored pressure
+        for (const WindPressure& p : t.pressures) {
+            const float v = s.*p.value;
+            if (v == 0) continue; // not computed; a negative pressure is computed
+            if (!in) in = WindInputsOf(s, t);
+            AddRow(rows, "Wind", t.item, p.direction, Fixed(v, "0.00"), "psf", *in);
+        }
+    }
+}
+
+// --- snow ------------------------------------------------------------------------------------
+
+Inputs SnowInputs(const CalcState& s, int roofCase) {
+    Inputs in;
+    AddInput(in, "pg", Fixed(s.GroundSnowLoad, "0"), "psf");
+    if (s.SnowExposure != 0) AddInput(in, "Ce", Fixed(s.SnowExposure, "0.00"));
+    if (s.SnowImportance != 0) AddInput(in, "I", Fixed(s.SnowImportance, "0.00"));
+    if (roofCase == SlopedRoof || roofCase == CurvedRoof || roofCase == UnbalancedGable ||
+        roofCase == UnbalancedCurved)
+        AddInput(in, "angle", Plain(s.SnowCaseAngles[roofCase]), "deg");
+    return in;
+}
+
+Inputs DriftInputsOf(const CalcState& s) {
+    Inputs in = SnowInputs(s, DriftSurcharge);
+    const char* configurations[] = {"lower-roof", "adjacent-roof", "roof-projection",
+                                    "intersecting-roofs"};
+    const int c = s.DriftResultCase;
+    if (c < 1 || c > 4) return in;
+    in.push_back({"configuration", configurations[c - 1], ""});
+    in.push_back({"sliding snow", s.DriftSliding != 0 ? "yes" : "no", ""});
+    if (c <= 2) {
+        AddInput(in, "Wb", Plain(s.UpperRoofLength), "ft");
+        AddInput(in, "hr", Plain(s.RoofStepHeight), "ft");
+        if (c == 2) AddInput(in, "S", Plain(s.BuildingSeparation), "ft");
+    } else {
+        AddInput(in, "Wb1", Plain(s.RoofLength1), "ft");
+        AddInput(in, "Wb2", Plain(s.RoofLength2), "ft");
+        AddInput(in, "hr", Plain(s.RoofStepHeight), "ft");
+    }
+    return in;
+}
+
+// The loads the report's snow section prints, derived as it derives them.
+void SnowRows(const CalcState& s, std::vector<ResultRow>& rows) {
+    const auto& L = s.SnowLoads;
+    auto add = [&](int roofCase, const char* direction, const Text& value, const char* unit,
+                   Inputs in) {
+        AddRow(rows, "Snow", SnowRoofCaseTexts[roofCase], direction, value, unit, std::move(in));
+    };
+    for (int c = FlatRoof; c <= MultipleRoofs; ++c)
+        if (L[c] != 0) add(c, "roof", Psf(L[c]), "psf", SnowInputs(s, c));
+    if (L[UnbalancedGable] != 0) {
+        const double p = L[UnbalancedGable];
+        const Inputs in = SnowInputs(s, UnbalancedGable);
+        switch (s.GableUnbalancedCase) {
+        case 1: // flat: no unbalanced load
+            add(UnbalancedGable, "roof", Psf(p), "psf", in);
+            break;
+        case 2:
+            add(UnbalancedGable, "leeward side", Psf(p), "psf", in);
+            add(UnbalancedGable, "windward side", Psf(0.5 * p), "psf", in);
+            break;
+        case 3: // nothing on the windward side
+            add(UnbalancedGable, "leeward side", Psf(p), "psf", in);
+            break;
+        default:
+            break;
+        }
+    }
+    if (L[UnbalancedCurved] != 0) {
+        const Inputs in = SnowInputs(s, UnbalancedCurved);
+        add(UnbalancedCurved, "crest", Psf(0.5 * L[UnbalancedCurved]), "psf", in);
+        add(UnbalancedCurved, "eave", Psf(2.0 * L[UnbalancedCurved]), "psf", in);
+    }
+    if (L[UnbalancedMultiPeak] != 0) {
+        const Inputs in = SnowInputs(s, UnbalancedMultiPeak);
+        add(UnbalancedMultiPeak, "peaks", Psf(0.5 * L[UnbalancedMultiPeak]), "psf", in);
+        add(UnbalancedMultiPeak, "valleys", Psf(3.0 * L[UnbalancedMultiPeak]), "psf", in);
+    }
+    if (s.DriftTopLoad != 0) {
+        const Inputs in = DriftInputsOf(s);
+        add(DriftSurcharge, "top", Psf(s.DriftTopLoad), "psf", in);
+        add(DriftSurcharge, "bottom", Psf(s.DriftBottomLoad), "psf", in);
+        add(DriftSurcharge, "width", Psf(s.DriftWidth), "ft", in);
+    }
+}
+
+// --- live, impact and special loads --------------------------------------------------------------
+
+// A value the report prints for a chosen row of a code table, as printed; no value: the row is
+// a note without a number.
+struct Printed {
+    const char* direction;
+    const char* value;
+    const char* unit;
+};
+using Values = std::vector<Printed>;
+
+Values Uniform(const char* psf) {
+    return {{"uniform", psf, "psf"}};
+}
+Values Concentrated(const char* lbs) {
+    return {{"concentrated", lbs, "lbs"}};
+}
+Values Increase(const char* percent) {
+    return {{"load increase", percent, "%"}};
+}
+const Values Note = {{"", "", ""}};
+
+// The numbers of report/occupancy_lines.cpp's texts, row by row, in the order printed.
+const std::array<Values, 50>& UniformLiveValues() {
+    static const std::array<Values, 50> values{{
+        {},
+        Uniform("150"),
+        Uniform("50"),
+        Uniform("100"),
+        Uniform("100"),
+        Uniform("150"),
+        Uniform("100"),
+        Uniform("60"),
+        Uniform("75"),
+        Uniform("60"),
+        Uniform("100"),
+        Uniform("100"),
+        Uniform("40"),
+        Uniform("50"),
+        {{"uniform, minimum", "50", "psf"}},
+        Uniform("100"),
+        Uniform("60"),
+        Uniform("40"),
+        Uniform("40"),
+        Uniform("80"),
+        Uniform("60"),
+        Uniform("150"),
+        Uniform("100"),
+        Uniform("150"),
+        Uniform("75"),
+        Uniform("50"),
+        Uniform("100"),
+        Uniform("80"),
+        Uniform("40"),
+        Uniform("20"),
+        Uniform("40"),
+        Uniform("100"),
+        Uniform("80"),
+        Uniform("40"),
+        Uniform("30"),
+        Uniform("40"),
+        Uniform("100"),
+        Uniform("100"),
+        Uniform("80"),
+        {{"uniform, general", "100", "psf"},
+         {"uniform, foot boards and seats", "120", "psf"},
+         {"lateral sway, parallel to seats", "24", "lbs/ft"},
+         {"lateral sway, perpendicular to seats", "10", "lbs/ft"}},
+        Uniform("40"),
+        Uniform("80"),
+        Uniform("250"),
+        Uniform("100"),
+        Uniform("100"),
+        Uniform("125"),
+        Uniform("250"),
+        Uniform("75"),
+        Uniform("100"),
+        Uniform("100"),
+    }};
+    return values;
+}
+
+const std::array<Values, 16>& ConcentratedLiveValues() {
+    static const std::array<Values, 16> values{{
+        {},
+        Concentrated("300"),
+        Concentrated("200"),
+        Concentrated("100"),
+        Concentrated("1000"),
+        Concentrated("1000"),
+        Concentrated("2000"),
+        Concentrated("2000"),
+        Concentrated("2000"),
+        Concentrated("1000"),
+        Concentrated("200"),
+        Concentrated("8000"),
+        Concentrated("300"),
+        Concentrated("2000"),
+        {{"concentrated, per wheel", "1500", "lbs"}},
+        Note, // the maximum axle load
+    }};
+    return values;
+}
+
+const std::array<Values, 6>& ImpactValues() {
+    static const std::array<Values, 6> values{{
+        {},
+        Increase("100"),
+        Increase("20"),
+        Increase("50"),
+        Increase("33"),
+        {{"footboards and seatboards", "120", "lbs/ft"},
+         {"sway bracing, parallel to seat boards", "24", "lbs/ft"},
+         {"sway bracing, perpendicular to seat boards", "10", "lbs/ft"}},
+    }};
+    return values;
+}
+
+const std::array<Values, 8>& SpecialValues() {
+    static const std::array<Values, 8> values{{
+        {},
+        {{"equivalent fluid pressure", "30", "pcf"}},
+        Note,
+        Note,
+        Note,
+        Note,
+        {{"interior walls", "5", "psf"}},
+        {{"hand rails, concentrated", "200", "lbs"},
+         {"hand rails, uniform", "50", "lbs/ft"},
+         {"guard rails, lateral uniform", "50", "lbs/ft"},
+         {"guard rails, vertical uniform", "100", "lbs/ft"}},
+    }};
+    return values;
+}
+
+template <size_t N, size_t M, class Chosen>
+void OccupancyRows(const char* load, const std::array<Values, N>& values,
+                   const std::array<std::string, M>& items, Chosen chosen,
+                   std::vector<ResultRow>& rows) {
+    static_assert(N <= M);
+    for (size_t i = 1; i < N; ++i) {
+        if (!chosen(i)) continue;
+        for (const Printed& p : values[i])
+            rows.push_back({load, items[i], p.direction, p.value, p.unit, {}});
+    }
+}
+
+// --- writing ---------------------------------------------------------------------------------
+
+// A text from outside (the job's title, engineer and date) as valid UTF-8: each invalid byte
+// sequence becomes U+FFFD, as the JSON library's replace handler writes it.
+std::string ValidUtf8(const std::string& text) {
+    const std::string quoted = Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return Json::parse(quoted).get<std::string>();
+}
+
+std::string CsvField(const std::string& field) {
+    if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
+    std::string out = "\"";
+    for (char c : field) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + '"';
+}
+
+void CsvRecord(std::string& out, std::initializer_list<std::string> fields) {
+    bool first = true;
+    for (const std::string& f : fields) {
+        if (!first) out += ',';
+        out += CsvField(f);
+        first = false;
+    }
+    out += "\r\n";
+}
+
+std::string InputsField(const Inputs& inputs) {
+    std::string out;
+    for (const ResultInput& in : inputs) {
+        if (!out.empty()) out += "; ";
+        out += in.name + " = " + in.value;
+        if (!in.unit.empty()) out += " " + in.unit;
+    }
+    return out;
+}
+
+// The number a printed text stands for; null for a word or an empty text.
+Json NumberOf(const std::string& text) {
+    double v = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, v);
+    if (text.empty() || error != std::errc() || at != end) return nullptr;
+    return v;
+}
+
+} // namespace
+
+std::vector<ResultRow> StoredResults(const CalcState& s) {
+    std::vector<ResultRow> rows;
+    SeismicRows(s, rows);
+    WindRows(s, rows);
+    SnowRows(s, rows);
+    // Live before impact, as the report prints them.
+    OccupancyRows(
+        "Live", UniformLiveValues(), UniformLiveListTexts,
+        [&](size_t i) { return s.UniformLiveFlags[i] == -1; }, rows);
+    OccupancyRows(
+        "Live", ConcentratedLiveValues(), ConcentratedLiveListTexts,
+        [&](size_t i) { return s.ConcentratedLiveFlags[i] == -1; }, rows);
+    OccupancyRows(
+        "Impact", ImpactValues(), ImpactListTexts, [&](size_t i) { return s.ImpactFlags[i] != 0; },
+        rows);
+    OccupancyRows(
+        "Special", SpecialValues(), SpecialListTexts,
+        [&](size_t i) { return s.SpecialLoadFlags[i] == -1; }, rows);
+    return rows;
+}
+
+std::string ResultsCsv(const CalcState& s) {
+    std::string out;
+    CsvRecord(out, {"load", "item", "direction", "value", "unit", "inputs"});
+    CsvRecord(out, {"Job", "Title", "", ValidUtf8(s.ReportTitle), "", ""});
+    CsvRecord(out, {"Job", "Engineer", "", ValidUtf8(s.ReportEngineer), "", ""});
+    CsvRecord(out, {"Job", "Date", "", ValidUtf8(s.ReportDate), "", ""});
+    for (const ResultRow& r : StoredResults(s))
+        CsvRecord(out, {r.load, r.item, r.direction, r.value, r.unit, InputsField(r.inputs)});
+    return out;
+}
+
+std::string ResultsJson(const CalcState& s) {
+    Json results = Json::array();
+    for (const ResultRow& r : StoredResults(s)) {
+        Json inputs = Json::array();
+        for (const ResultInput& in : r.inputs)
+            inputs.push_back({{"name", in.name},
+                              {"value", NumberOf(in.value)},
+                              {"text", in.value},
+                              {"unit", in.unit}});
+        results.push_back({{"load", r.load},
+                           {"item", r.item},
+                           {"direction", r.direction},
+                           {"value", NumberOf(r.value)},
+                           {"text", r.value},
+                           {"unit", r.unit},
+                           {"inputs", std::move(inputs)}});
+    }
+    Json doc = {{"format", "corvane-results"}, {"version", 1},
+                {"title", s.ReportTitle},      {"engineer", s.ReportEngineer},
+                {"date", s.ReportDate},        {"results", std::move(results)}};
+    return doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+} // namespace corvane

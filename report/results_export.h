@@ -1,0 +1,42 @@
+#pragma once
+
+// The stored results as data, for analysis programs and spreadsheets: one row per design load
+// the state holds, whatever the report's contents switches say, each value the very text the
+// report prints for it, next to the inputs it came from. docs/results-format.md describes the
+// CSV and JSON written from them.
+
+#include "state/calc_state.h"
+
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+// An input a result came from, as the report prints it (a number, or a word such as an
+// exposure "B"); the unit is empty where the value has none.
+struct ResultInput {
+    std::string name, value, unit;
+};
+
+// One stored result: the load type ("Seismic", "Wind", "Snow", "Live", "Impact", "Special"),
+// what it is for (a floor, a structure type, a roof case, an occupancy), where it acts (a
+// direction or side), the value as the report prints it and its unit. A chosen occupancy note
+// that prints no value has an empty value and unit.
+struct ResultRow {
+    std::string load, item, direction, value, unit;
+    std::vector<ResultInput> inputs;
+};
+
+// In the report's order: seismic, wind, snow, live, impact, special. A load not computed has no
+// row, and a value that cannot be formatted leaves its row out (an input, the input), as the
+// report leaves out its line. Never throws for any state.
+std::vector<ResultRow> StoredResults(const CalcState& s);
+
+// RFC 4180, UTF-8 without a byte order mark, CRLF line ends: the header row, the job's title,
+// engineer and date, then one row per result.
+std::string ResultsCsv(const CalcState& s);
+
+// The same rows as a JSON document, two-space indentation, ending with a newline.
+std::string ResultsJson(const CalcState& s);
+
+} // namespace corvane
