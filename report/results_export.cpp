@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -38,13 +39,14 @@ Text Psf(double v) {
     }
 }
 
-// A dimension the report does not print: as the window's box shows it when typed back.
+// A dimension the report does not print: the shortest text that reads back as the stored number
+// (what was typed, for a typed value). Written without the C library's locale, so that a
+// decimal comma of the user's locale never reaches the file.
 Text Plain(float v) {
-    try {
-        return PlainNumber(v);
-    } catch (const RuntimeFault&) {
-        return std::nullopt;
-    }
+    if (!std::isfinite(v)) return std::nullopt;
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    return std::string(buf, end);
 }
 
 void AddInput(Inputs& in, const char* name, const Text& value, const char* unit = "") {
