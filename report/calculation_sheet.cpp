@@ -69,9 +69,22 @@ void TableLines(const CalculationStep& step, std::vector<std::string>& out) {
 
 } // namespace
 
+// A value put into a formula: as stored, but a large one written out in full rather than with
+// an exponent (10800000, not 1.08E+07).
+std::string InputNumber(double value) {
+    const float v = StoreSingle(value);
+    std::string number = PlainNumber(v);
+    if (number.find('E') == std::string::npos || std::abs(v) < 1) return number;
+    number = Format(v, "0.00");
+    while (number.back() == '0')
+        number.pop_back();
+    if (number.back() == '.') number.pop_back();
+    return number;
+}
+
 std::string Substituted(const CalculationStep& step) {
     return Fill(step, [](const StepValue& v) {
-        const std::string number = PlainNumber(StoreSingle(v.value));
+        const std::string number = InputNumber(v.value);
         return WithUnit(v.value < 0 ? "(" + number + ")" : number, v.unit);
     });
 }

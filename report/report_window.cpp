@@ -56,6 +56,11 @@ ReportWindow::ReportWindow(AppContext& app) : app_(app) {
     layout->addWidget(TabStrip1, 1);
     List1 = AddPage(QStringLiteral("List1"), QStringLiteral("Report"));
     List2 = AddPage(QStringLiteral("List2"), QStringLiteral("Calculation Sheet"));
+    // The sheet's formulas and floor tables line up in columns: a fixed-width face.
+    QFont fixed(QStringLiteral("Liberation Mono"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setPointSizeF(9);
+    List2->setFont(fixed);
     List1->setAccessibleName(QStringLiteral("Final Loads Report"));
     List1->setAccessibleDescription(QStringLiteral("The report, one line a row."));
     List2->setAccessibleName(QStringLiteral("Calculation Sheet"));

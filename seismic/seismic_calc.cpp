@@ -134,8 +134,8 @@ CalculationStep ForceTableStep(const CalcState& s, const char* dir, float v, flo
     step.symbol = "F_x";
     step.formula = "({V} - {Ft}) x w_x h_x / sum(w h), plus Ft at the top floor";
     step.inputs = {{"V", v, "lbs"}, {"Ft", ft, "lbs"}};
-    step.source = "V_x = the sum of the forces at and above floor x; M_x = the sum of the "
-                  "forces above floor x times their heights above it";
+    step.source = "V_x = the forces at and above floor x; M_x = the forces above floor x "
+                  "times their heights above it";
     StepTable& t = step.table;
     t.columns = {"Floor", "F_x (lbs)", "V_x (lbs)", "M_x (lb-ft)"};
     t.patterns = {"0.00", "0.00", "0.00"};

@@ -3,9 +3,10 @@
 //   grab-window OUT.png WINDOW [WINDOW:CONTROL ...]
 // Each step clicks the button, or triggers the menu item, named CONTROL in the window named
 // WINDOW (a list row is WINDOW:LIST#ROW, a text typed into a box WINDOW:BOX=TEXT, a new size
-// WINDOW:size=WIDTHxHEIGHT); then
+// WINDOW:size=WIDTHxHEIGHT, a page of a tab widget WINDOW:TABS@INDEX); then
 // WINDOW's picture is written to OUT.png. WINDOW given as MODAL takes the dialog a step opens
-// (a print preview, a message), once it has been up a moment, and closes it.
+// (a print preview, a message), once it has been up a moment, and closes it. With GRAB_JOB set in
+// the environment, the program starts with that job open.
 
 #include "shell/program.h"
 
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -45,6 +47,12 @@ bool Step(const QString& step) {
         if (!box) return false;
         box->clear();
         QTest::keyClicks(box, control.section(QLatin1Char('='), 1));
+        return true;
+    }
+    if (control.contains(QLatin1Char('@'))) {
+        auto* tabs = window->findChild<QTabWidget*>(control.section(QLatin1Char('@'), 0, 0));
+        if (!tabs) return false;
+        tabs->setCurrentIndex(control.section(QLatin1Char('@'), 1).toInt());
         return true;
     }
     int row = -1;
@@ -79,7 +87,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: grab-window OUT.png WINDOW [WINDOW:CONTROL ...]\n");
         return 2;
     }
-    auto program = corvane::StartProgram(application);
+    const QString job = qEnvironmentVariable("GRAB_JOB");
+    auto program =
+        corvane::StartProgram(application, job.isEmpty() ? QStringList() : QStringList{job});
     int status = 0;
     const QString target = QString::fromLocal8Bit(argv[2]);
     bool modalTaken = false;

@@ -424,8 +424,8 @@ TEST(CalculationSheet, WorkedSeismicSheet) {
         "Lateral loads, width direction",
         "    F_x = (V - Ft) x w_x h_x / sum(w h), plus Ft at the top floor",
         "        = (16884 lbs - 228.8701 lbs) x w_x h_x / sum(w h), plus Ft at the top floor",
-        "    V_x = the sum of the forces at and above floor x; M_x = the sum of the forces above "
-        "floor x times their heights above it",
+        "    V_x = the forces at and above floor x; M_x = the forces above floor x times their "
+        "heights above it",
         "    Floor  F_x (lbs)  V_x (lbs)  M_x (lb-ft)",
         "        1    6662.05   16884.00    153329.22",
         "        2   10221.95   10221.95         0.00",
@@ -433,8 +433,8 @@ TEST(CalculationSheet, WorkedSeismicSheet) {
         "Lateral loads, depth direction",
         "    F_x = (V - Ft) x w_x h_x / sum(w h), plus Ft at the top floor",
         "        = (16884 lbs - 280.3075 lbs) x w_x h_x / sum(w h), plus Ft at the top floor",
-        "    V_x = the sum of the forces at and above floor x; M_x = the sum of the forces above "
-        "floor x times their heights above it",
+        "    V_x = the forces at and above floor x; M_x = the forces above floor x times their "
+        "heights above it",
         "    Floor  F_x (lbs)  V_x (lbs)  M_x (lb-ft)",
         "        1    6641.48   16884.00    153637.84",
         "        2   10242.52   10242.52         0.00",
