@@ -141,6 +141,7 @@ void AddChosen(const std::array<Lines, N>& table, Chosen chosen, LineSink& out,
 
 void AddHeading(std::string_view title, LineSink& out) {
     out.Add(" ");
+    out.StartSection();
     out.Add(std::string(title));
     out.Add(std::string(title.size(), '*'));
 }
@@ -240,10 +241,12 @@ const std::array<std::string, 8> SpecialListTexts{
 };
 
 void LiveLines(const CalcState& s, LineSink& out) {
+    out.StartGroup();
     out.Add("UNIFORM LIVE LOADS");
     AddChosen(
         UniformLiveOutput, [&](std::size_t i) { return s.UniformLiveFlags[i] == -1; }, out);
     out.Add("");
+    out.StartGroup();
     out.Add("CONSENTRATED LIVE LOADS");
     AddChosen(
         ConcentratedLiveOutput, [&](std::size_t i) { return s.ConcentratedLiveFlags[i] == -1; },

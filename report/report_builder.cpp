@@ -14,6 +14,7 @@ void SectionTitle(LineSink& out, const std::string& title) {
 
 ReportLines BuildReport(const CalcState& s) {
     LineSink out;
+    out.StartGroup(); // the four lines of the header
     out.Add("     " + s.ReportTitle);
     out.Add("     BY: " + s.ReportEngineer);
     out.Add("     DATE: " + s.ReportDate);
@@ -27,6 +28,8 @@ ReportLines BuildReport(const CalcState& s) {
     if (s.ReportContents[4] == 1) ImpactSection(s, out);
     if (s.ReportContents[6] == 1) SpecialSection(s, out);
 
+    // No group of its own: the closing lines end the last group, so that END OF REPORT is printed
+    // with the lines before it.
     out.Add(" ");
     out.Add("END OF REPORT");
     return out.Take();

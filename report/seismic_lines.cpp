@@ -48,6 +48,7 @@ void SeismicInputLines(const CalcState& s, LineSink& out) {
     if (s.SoilFactorS != 0)
         out.Guard([&] { out.Add("Soil Factor = " + Format(s.SoilFactorS, "0.00")); });
     if (s.FloorCount > 0) {
+        out.StartGroup();
         out.Add("FLOOR WEIGHTS & HEIGHTS");
         for (int i = 1; i <= s.FloorCount; ++i) {
             out.Guard([&] {
@@ -60,12 +61,15 @@ void SeismicInputLines(const CalcState& s, LineSink& out) {
 }
 
 void SeismicSection(const CalcState& s, LineSink& out) {
+    out.StartSection();
     SectionTitle(out, "SEISMIC (EARTH QUAKE LOADS)");
     SeismicInputLines(s, out);
+    out.StartGroup(); // the base shears, kept apart from the floor weights above them
     out.Add("");
     out.Guard([&] { out.Add(BaseShearLine("width", s.BaseShearWidth)); });
     out.Guard([&] { out.Add(BaseShearLine("depth", s.BaseShearDepth)); });
     out.Add("");
+    out.StartGroup();
     out.Add("LATERAL LOADS AT EACH FLOOR");
     for (int i = 1; i <= s.FloorCount; ++i) {
         out.Guard([&] { out.Add(FloorForceLine(i, ForceAt(s.FloorForceWidth, i), "width")); });

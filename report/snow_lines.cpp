@@ -36,6 +36,7 @@ void SnowLines(const CalcState& s, SnowTarget target, LineSink& out) {
         out.Guard([&] { out.Add(label + Psf(v) + unit); });
     };
     if (L[6] != 0 && s.GableUnbalancedCase >= 1 && s.GableUnbalancedCase <= 3) {
+        out.StartGroup();
         out.Add("UNBALANCED SNOW LOADS, GABLE & HIP:");
         if (s.GableUnbalancedCase == 1) {
             value("Des. Snow load on Roof = ", L[6], " psf");
@@ -49,6 +50,7 @@ void SnowLines(const CalcState& s, SnowTarget target, LineSink& out) {
         }
     }
     if (L[7] != 0) {
+        out.StartGroup();
         out.Add("UNBALANCED SNOW LOADS, CURVED ROOFS:");
         value("Des. Snow Load at Crest = ", 0.5 * L[7], " psf");
         value(target == SnowTarget::Report ? "Des. Snow load at Eave = "
@@ -58,11 +60,13 @@ void SnowLines(const CalcState& s, SnowTarget target, LineSink& out) {
         out.Add("There is no snow load on the winward side.");
     }
     if (L[8] != 0) {
+        out.StartGroup();
         out.Add("UNBALANCED SNOW LOADS, MULTI-PEAK ROOFS:");
         value("Des. Snow Load at peaks = ", 0.5 * L[8], " psf");
         value("Des. Snow Load in Valleys = ", 3.0 * L[8], " psf");
     }
     if (s.DriftTopLoad != 0) {
+        out.StartGroup();
         out.Add("DRIFT & SLIDING SNOW LOADS:");
         value("Des. Snow Load at Top of Drift = ", s.DriftTopLoad, " psf");
         value("Des. Snow load at Bottom of Drift = ", s.DriftBottomLoad, " psf");
@@ -72,6 +76,7 @@ void SnowLines(const CalcState& s, SnowTarget target, LineSink& out) {
 
 void SnowSection(const CalcState& s, LineSink& out) {
     out.Add(" ");
+    out.StartSection();
     SectionTitle(out, "SNOW LOADS");
     SnowLines(s, SnowTarget::Report, out);
 }

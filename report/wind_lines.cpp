@@ -21,6 +21,7 @@ void Group(LineSink& out, const char* heading, std::initializer_list<Pressure> p
     for (const auto& p : pressures)
         any = any || p.value != 0;
     if (!any) return;
+    out.StartGroup();
     out.Add(heading);
     for (const auto& p : pressures)
         if (p.value != 0) out.Guard([&] { out.Add(p.label + Format(p.value, "0.00") + p.unit); });
@@ -68,6 +69,7 @@ void WindLines(const CalcState& s, LineSink& out) {
 
 void WindSection(const CalcState& s, LineSink& out) {
     out.Add(" ");
+    out.StartSection();
     SectionTitle(out, "WIND LOADS");
     WindLines(s, out);
 }
