@@ -54,8 +54,8 @@ void RememberPrinter(const QPrinter& printer) {
 
 // A PDF file is made in memory with the printer's page, then written whole and checked: a full
 // disk is said, not left behind as an empty file.
-QString PrintToPdfFile(const std::vector<std::string>& lines, const QPrinter& printer,
-                       const QFont& font) {
+QString PrintToPdfFile(const ReportLines& report, const RunningHeader& header,
+                       const QPrinter& printer, const QFont& font) {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -63,7 +63,8 @@ QString PrintToPdfFile(const std::vector<std::string>& lines, const QPrinter& pr
         writer.setPageLayout(printer.pageLayout());
         writer.setResolution(printer.resolution());
         writer.setTitle(printer.docName());
-        if (const QString error = PrintReport(lines, writer, font); !error.isEmpty()) return error;
+        if (const QString error = PrintReport(report, header, writer, font); !error.isEmpty())
+            return error;
     }
     const QString error = WriteFileWhole(printer.outputFileName(), pdf.data());
     if (error.isEmpty()) return {};
@@ -79,9 +80,10 @@ void PrintReportCommand(AppContext& app, QWidget* parent, const ReportLines& rep
     if (!app.dialogs.SetUpPrinter(parent, printer)) return;
     RememberPrinter(printer);
     app.dialogs.Messages(parent, report.faults);
+    const RunningHeader header = HeaderOf(app.state);
     const QString error = printer.outputFormat() == QPrinter::PdfFormat
-                              ? PrintToPdfFile(report.lines, printer, app.PrintFont())
-                              : PrintReport(report.lines, printer, app.PrintFont());
+                              ? PrintToPdfFile(report, header, printer, app.PrintFont())
+                              : PrintReport(report, header, printer, app.PrintFont());
     if (!error.isEmpty()) app.dialogs.Message(parent, error);
 }
 
@@ -89,9 +91,10 @@ void PreviewReportCommand(AppContext& app, QWidget* parent, const ReportLines& r
     app.dialogs.Messages(parent, report.faults);
     QPrinter printer(QPrinter::HighResolution);
     OfferLastPrinter(printer, app.jobFile);
+    const RunningHeader header = HeaderOf(app.state);
     QString error;
     app.dialogs.Preview(parent, printer, [&](QPrinter& device) {
-        error = PrintReport(report.lines, device, app.PrintFont());
+        error = PrintReport(report, header, device, app.PrintFont());
     });
     // Printed from the preview: its print dialog chose the printer.
     RememberPrinter(printer);

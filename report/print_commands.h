@@ -2,7 +2,8 @@
 
 // Print Report and Print Preview, offered by the main window and by the viewer. The printer starts
 // on US Letter and on the printer, or the PDF file, chosen last time; the report is set in the
-// font chosen with Fonts. Lines that could not be built are reported before it is printed.
+// font chosen with Fonts, each page headed by the job's title, engineer and date. Lines that could
+// not be built are reported before it is printed.
 
 #include "report/report_builder.h"
 

@@ -99,8 +99,8 @@ int main(int argc, char** argv) {
         writer.setPageSize(QPageSize(QPageSize::Letter));
         writer.setResolution(600);
         writer.setTitle(QStringLiteral("Final Loads Report"));
-        const QString printError =
-            corvane::PrintReport(report.lines, writer, corvane::DefaultReportFont());
+        const QString printError = corvane::PrintReport(report, corvane::HeaderOf(job->state),
+                                                        writer, corvane::DefaultReportFont());
         if (!printError.isEmpty()) return Fail(pdfPath + ": " + printError.toStdString());
     }
     QFile out(QFile::decodeName(pdfPath.c_str()));

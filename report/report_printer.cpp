@@ -4,9 +4,13 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPen>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace corvane {
 
@@ -61,6 +65,129 @@ qsizetype FittingLength(const QString& indent, QStringView text, const QFontMetr
     return lo;
 }
 
+// `text` as it fits in `width` on one row: whole, or its beginning up to a blank where it can be,
+// then an ellipsis. Only a beginning of about a row's length is measured, however long the text.
+QString Elided(const QString& text, const QFontMetricsF& fm, qreal width) {
+    const qreal average = std::max<qreal>(fm.averageCharWidth(), 0.5);
+    const QString head = text.left(static_cast<qsizetype>(4 * width / average) + 2);
+    if (head.size() == text.size() && fm.horizontalAdvance(text) <= width) return text;
+    const QString ellipsis(QChar(0x2026));
+    const qreal room = std::max<qreal>(width - fm.horizontalAdvance(ellipsis), 1);
+    return WrapReportLine(head, fm, room).constFirst() + ellipsis;
+}
+
+bool IsBlank(const std::string& line) {
+    return line.find_first_not_of(" \t") == std::string::npos;
+}
+
+// A section's underline: asterisks only.
+bool IsUnderline(const std::string& line) {
+    return !line.empty() && line.find_first_not_of('*') == std::string::npos;
+}
+
+// The rows of one page, in order.
+using Page = std::vector<const QString*>;
+
+// Deals the lines' rows (`pieces`, one list per line) out onto pages of `height` rows. Before each
+// line that is not blank, the rows that must share its page (its lead) are worked out: the line
+// itself where it fits on a page (else its first row); the section or group that begins there,
+// where it fits on a page; and for a line kept with the next (a heading, or the line before the
+// last of a section, a group or the document), the lines up to the next line that is not blank
+// and that line's own lead, where all of that fits on a page. A line whose lead does not fit in
+// what is left starts a new page. Blank lines where a page would begin are left out.
+std::vector<Page> LayOutPages(const ReportLines& document, const std::vector<QStringList>& pieces,
+                              int height) {
+    const size_t n = pieces.size();
+    std::vector<qsizetype> before(n + 1, 0); // rows of the lines before line i
+    std::vector<bool> blank(n);
+    for (size_t i = 0; i < n; ++i) {
+        blank[i] = IsBlank(document.lines[i]);
+        before[i + 1] = before[i] + pieces[i].size();
+    }
+    auto rowsOf = [&](size_t from, size_t to) { return before[to] - before[from]; };
+    // The first line not blank at or after i (n if none); one past the last one before i.
+    std::vector<size_t> nextText(n + 1, n), textEnd(n + 1, 0);
+    for (size_t i = n; i-- > 0;)
+        nextText[i] = blank[i] ? nextText[i + 1] : i;
+    for (size_t i = 0; i < n; ++i)
+        textEnd[i + 1] = blank[i] ? textEnd[i] : i + 1;
+
+    auto sorted = [n](std::vector<size_t> starts) {
+        std::erase_if(starts, [n](size_t s) { return s >= n; });
+        std::sort(starts.begin(), starts.end());
+        starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+        return starts;
+    };
+    const std::vector<size_t> sections = sorted(document.sectionStarts);
+    const std::vector<size_t> groups = sorted(document.groupStarts);
+    std::vector<bool> sectionStart(n + 1, false);
+    for (size_t s : sections)
+        sectionStart[s] = true;
+    // Where the section holding line i ends.
+    std::vector<size_t> sectionEnd(n + 1, n);
+    for (size_t i = n; i-- > 0;)
+        sectionEnd[i] = sectionStart[i + 1] ? i + 1 : sectionEnd[i + 1];
+
+    // Blocks kept on one page, by the first line of theirs that is not blank (the blank lines
+    // before it are left at the foot of the page before, where they show nothing); and the lines
+    // kept with the next.
+    std::vector<qsizetype> block(n, 0);
+    std::vector<bool> withNext(n, false);
+    auto keep = [&](size_t from, size_t to) {
+        const size_t first = nextText[from], end = textEnd[to];
+        if (first >= end) return;
+        if (const qsizetype rows = rowsOf(first, end); rows <= height)
+            block[first] = std::max(block[first], rows);
+        if (textEnd[end - 1] > first) withNext[textEnd[end - 1] - 1] = true;
+    };
+    keep(0, n);
+    for (size_t s : sections) {
+        keep(s, sectionEnd[s]);
+        size_t k = nextText[s]; // the title, then its underline
+        if (k >= sectionEnd[s]) continue;
+        withNext[k] = true;
+        while (++k < sectionEnd[s] && IsUnderline(document.lines[k]))
+            withNext[k] = true;
+    }
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const size_t end =
+            std::min(sectionEnd[groups[g]], g + 1 < groups.size() ? groups[g + 1] : n);
+        keep(groups[g], end);
+        if (nextText[groups[g]] < end) withNext[nextText[groups[g]]] = true;
+    }
+
+    std::vector<qsizetype> lead(n, 0);
+    for (size_t i = n; i-- > 0;) {
+        if (blank[i]) continue;
+        const qsizetype own = pieces[i].size();
+        qsizetype need = std::max(own <= height ? own : 1, block[i]);
+        if (const size_t next = nextText[i + 1]; withNext[i] && next < sectionEnd[i]) {
+            const qsizetype with = rowsOf(i, next) + lead[next];
+            if (with <= height) need = std::max(need, with);
+        }
+        lead[i] = need;
+    }
+
+    std::vector<Page> pages(1);
+    qsizetype used = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (blank[i] && (used == 0 || used >= height)) continue;
+        if (!blank[i] && used > 0 && lead[i] > height - used) {
+            pages.emplace_back();
+            used = 0;
+        }
+        for (const QString& piece : pieces[i]) {
+            if (used >= height) {
+                pages.emplace_back();
+                used = 0;
+            }
+            pages.back().push_back(&piece);
+            ++used;
+        }
+    }
+    return pages;
+}
+
 } // namespace
 
 QStringList WrapReportLine(const QString& line, const QFontMetricsF& fm, qreal width) {
@@ -96,8 +223,13 @@ QFont DefaultReportFont() {
     return font;
 }
 
-QString PrintReport(const std::vector<std::string>& lines, QPagedPaintDevice& device,
-                    const QFont& font) {
+RunningHeader HeaderOf(const CalcState& s) {
+    return {QString::fromStdString(s.ReportTitle), QString::fromStdString(s.ReportEngineer),
+            QString::fromStdString(s.ReportDate)};
+}
+
+QString PrintReport(const ReportLines& document, const RunningHeader& header,
+                    QPagedPaintDevice& device, const QFont& font) {
     device.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&device))
@@ -110,30 +242,70 @@ QString PrintReport(const std::vector<std::string>& lines, QPagedPaintDevice& de
     painter.setFont(textFont);
     const QFontMetricsF fm(textFont, &device);
     const qreal lineHeight = fm.lineSpacing();
-    const qreal footerHeight = 2 * lineHeight;
-    const qreal bodyBottom = page.bottom() - footerHeight;
+    // The header's two rows and its rule above the body; the footer's row, after a blank one,
+    // below it.
+    const qreal bodyTop = page.top() + 3 * lineHeight;
+    const qreal bodyBottom = page.bottom() - 2 * lineHeight;
+    const int rows = std::max(1, static_cast<int>((bodyBottom - bodyTop) / lineHeight));
 
-    int pageNumber = 1;
-    qreal y = page.top();
-    auto footer = [&] {
-        painter.drawText(QRectF(page.left(), page.bottom() - lineHeight, page.width(), lineHeight),
-                         Qt::AlignHCenter | Qt::AlignVCenter,
-                         QStringLiteral("Page %1").arg(pageNumber));
-    };
-    for (const auto& line : lines) {
-        for (const QString& piece :
-             WrapReportLine(QString::fromStdString(line), fm, page.width())) {
-            if (y + lineHeight > bodyBottom) {
-                footer();
-                device.newPage();
-                ++pageNumber;
-                y = page.top();
-            }
-            painter.drawText(QPointF(page.left(), y + fm.ascent()), piece);
+    std::vector<QStringList> pieces;
+    pieces.reserve(document.lines.size());
+    for (const auto& line : document.lines)
+        pieces.push_back(WrapReportLine(QString::fromStdString(line), fm, page.width()));
+    std::vector<Page> pages = LayOutPages(document, pieces, rows);
+
+    // The signature block: a blank row, then the seal's box with the three texts beside it, then
+    // the box's caption. It follows the last line, or starts a page of its own.
+    const qreal seal = std::max(1.5 * dpi, 3 * lineHeight);
+    const int sealRows = static_cast<int>(std::ceil(seal / lineHeight)) + 1;
+    if (!pages.back().empty() && static_cast<int>(pages.back().size()) + 1 + sealRows > rows)
+        pages.emplace_back();
+
+    const qreal thin = dpi / 144; // half a point
+    const qreal gap = 2 * fm.averageCharWidth();
+    const QString title = Elided(header.title, fm, page.width());
+    const QString date =
+        Elided(QStringLiteral("DATE: ") + header.date, fm, std::max<qreal>(page.width() / 2, 1));
+    const QString by = Elided(QStringLiteral("BY: ") + header.engineer, fm,
+                              std::max<qreal>(page.width() - fm.horizontalAdvance(date) - gap, 1));
+    const qreal textWidth = std::max<qreal>(page.width() - seal - gap, 1);
+    const QStringList signature = {
+        Elided(QStringLiteral("Engineer: ") + header.engineer, fm, textWidth),
+        Elided(QStringLiteral("Signature: ____________________________"), fm, textWidth),
+        Elided(QStringLiteral("Date: ____________________"), fm, textWidth)};
+
+    const int count = static_cast<int>(pages.size());
+    for (int n = 0; n < count; ++n) {
+        if (n > 0) device.newPage();
+        painter.setPen(QPen(Qt::black, thin));
+        painter.drawText(QPointF(page.left(), page.top() + fm.ascent()), title);
+        const qreal second = page.top() + lineHeight + fm.ascent();
+        painter.drawText(QPointF(page.left(), second), by);
+        painter.drawText(QPointF(page.right() - fm.horizontalAdvance(date), second), date);
+        const qreal rule = page.top() + 2.25 * lineHeight;
+        painter.drawLine(QPointF(page.left(), rule), QPointF(page.right(), rule));
+
+        qreal y = bodyTop;
+        for (const QString* row : pages[n]) {
+            painter.drawText(QPointF(page.left(), y + fm.ascent()), *row);
             y += lineHeight;
         }
+        if (n == count - 1) {
+            if (!pages[n].empty()) y += lineHeight;
+            const QRectF box(page.right() - seal, y, seal, seal);
+            painter.drawRect(box);
+            painter.drawText(QRectF(box.left(), box.bottom(), seal, lineHeight),
+                             Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Seal"));
+            painter.drawText(QPointF(page.left(), y + fm.ascent()), signature[0]);
+            painter.drawText(QPointF(page.left(), y + (seal - lineHeight) / 2 + fm.ascent()),
+                             signature[1]);
+            painter.drawText(QPointF(page.left(), y + seal - lineHeight + fm.ascent()),
+                             signature[2]);
+        }
+        painter.drawText(QRectF(page.left(), page.bottom() - lineHeight, page.width(), lineHeight),
+                         Qt::AlignHCenter | Qt::AlignVCenter,
+                         QStringLiteral("Page %1 of %2").arg(n + 1).arg(count));
     }
-    footer();
     painter.end();
     return {};
 }

@@ -1,14 +1,16 @@
 #pragma once
 
-// Prints the report lines in order onto a paged device (the printer of the print dialog, a PDF
-// file), in the chosen font, with margins, page breaks and the page number in the footer.
+// Prints a document of report lines onto a paged device (the printer of the print dialog, a PDF
+// file), in the chosen font: every page under a running header and over the footer "Page n of N",
+// sections and groups kept on one page where they fit, and the engineer's signature, seal and date
+// after the last line.
+
+#include "report/line_sink.h"
+#include "state/calc_state.h"
 
 #include <QFont>
 #include <QString>
 #include <QStringList>
-
-#include <string>
-#include <vector>
 
 class QFontMetricsF;
 class QPagedPaintDevice;
@@ -24,8 +26,20 @@ QStringList WrapReportLine(const QString& line, const QFontMetricsF& fm, qreal w
 // columns line up.
 QFont DefaultReportFont();
 
-// Returns an error text when the device cannot be printed on, else an empty text.
-QString PrintReport(const std::vector<std::string>& lines, QPagedPaintDevice& device,
-                    const QFont& font);
+// What the top of every page says: the job's title, engineer and date.
+struct RunningHeader {
+    QString title, engineer, date;
+};
+RunningHeader HeaderOf(const CalcState& s);
+
+// Prints `document` under `header` on every page. A section or a group that fits in a page's
+// body starts a page rather than be split; a longer one flows, its groups kept whole where they
+// fit. A heading (a group's first line; a section's title and underline) is printed with the line
+// after it, a wrapped line in one piece where it fits, and the last line of a section, a group or
+// the document with the line before it; blank lines at the top of a page are left out. The last
+// page ends with the engineer's signature, seal and date. Returns an error text when the device
+// cannot be printed on, else an empty text.
+QString PrintReport(const ReportLines& document, const RunningHeader& header,
+                    QPagedPaintDevice& device, const QFont& font);
 
 } // namespace corvane

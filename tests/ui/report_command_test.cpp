@@ -99,6 +99,13 @@ private slots:
             QVERIFY2(found >= 0, qPrintable(QStringLiteral("missing or out of order: ") + l));
             at = found + l.size();
         }
+        // The job's title heads the pages, its engineer signs the last one, and the footer counts
+        // the pages.
+        QVERIFY(printed.indexOf(QStringLiteral("Engineer: J. Smith"), at) > at);
+        QVERIFY(printed.startsWith(QStringLiteral("Warehouse 3\n")));
+        QVERIFY(QRegularExpression(QStringLiteral("Page (\\d+) of \\1\\s*$"))
+                    .match(printed)
+                    .hasMatch());
     }
 
     void refusesWithOneLine() {

@@ -1,9 +1,12 @@
 // Printing hostile report lines: runs without a blank wider than the page, long words after an
 // indent, lines of blanks, a line exactly as wide as the page. Each must finish, and every
-// character of it must reach the page, in order, whatever the font.
+// character of it must reach the page, in order, whatever the font. And the pages of a whole
+// report, read back from the PDF: the running header and "Page n of N" on every page, the
+// signature block on the last, every line once and in order, sections and groups kept on a page.
 
 #include "ui_test.h"
 
+#include "report/report_builder.h"
 #include "report/report_printer.h"
 
 #include <QFontDatabase>
@@ -11,6 +14,8 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <map>
 
 using namespace corvane;
 
@@ -50,6 +55,224 @@ QFont LargeFont() {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(60);
     return font;
+}
+
+QString Print(const QString& pdf, const ReportLines& document, const RunningHeader& header,
+              const QFont& font = DefaultFont()) {
+    QPdfWriter writer(pdf);
+    writer.setPageSize(QPageSize(QPageSize::Letter));
+    writer.setResolution(300);
+    return PrintReport(document, header, writer, font);
+}
+
+ReportLines Document(const std::vector<std::string>& lines) {
+    ReportLines document;
+    document.lines = lines;
+    return document;
+}
+
+// A printed page as pdftotext lays it out: the header's two rows, the body's rows, and the
+// footer; rows without text are left out and blanks are collapsed, so that a row reads as the
+// report line printed on it.
+struct PrintedPage {
+    QString title, byAndDate, footer;
+    QStringList body, signature; // the signature block, on the last page
+};
+
+QList<PrintedPage> ReadPages(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    pdftotext.waitForFinished(120000);
+    QStringList texts =
+        QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!texts.isEmpty() && texts.back().trimmed().isEmpty()) texts.removeLast();
+    QList<PrintedPage> pages;
+    for (const QString& text : texts) {
+        QStringList rows;
+        for (const QString& row : text.split(QLatin1Char('\n')))
+            if (!row.trimmed().isEmpty()) rows << row.simplified();
+        PrintedPage page;
+        if (rows.size() >= 3) {
+            page.title = rows.takeFirst();
+            page.byAndDate = rows.takeFirst();
+            page.footer = rows.takeLast();
+        }
+        const qsizetype signature =
+            rows.indexOf(QRegularExpression(QStringLiteral("^Engineer:( .*)?$")));
+        if (signature >= 0) {
+            page.signature = rows.mid(signature);
+            rows = rows.first(signature);
+        }
+        page.body = rows;
+        pages << page;
+    }
+    return pages;
+}
+
+// The running header, "Page n of N" and the signature block on the last page only.
+void CheckFrame(const QList<PrintedPage>& pages, const QString& title,
+                const RunningHeader& header) {
+    QVERIFY(!pages.isEmpty());
+    for (qsizetype n = 0; n < pages.size(); ++n) {
+        const PrintedPage& page = pages[n];
+        QCOMPARE(page.title, title);
+        QCOMPARE(page.byAndDate,
+                 QStringLiteral("BY: %1 DATE: %2").arg(header.engineer, header.date));
+        QCOMPARE(page.footer, QStringLiteral("Page %1 of %2").arg(n + 1).arg(pages.size()));
+        if (n + 1 < pages.size()) QCOMPARE(page.signature, QStringList());
+    }
+    QCOMPARE(pages.back().signature,
+             (QStringList{QStringLiteral("Engineer: ") + header.engineer,
+                          QStringLiteral("Signature: ____________________________"),
+                          QStringLiteral("Date: ____________________"), QStringLiteral("Seal")}));
+}
+
+// The pages that a line's rows are printed on.
+struct Span {
+    int first = 0, last = 0;
+};
+
+// Every line of the document printed once, in order: the rows of all the bodies are its lines
+// that are not blank, a wrapped line's rows joined at a blank. And none split that fits on a
+// page: a wrapped line, a section or a group; no heading at the foot of a page, nor the last line
+// of a section, a group or the document alone at the top of one. Something fits on a page when
+// it has no more rows, blank lines between included, than the fullest page printed shows rows of
+// text. Fills `pageOf` for the lines that are not blank.
+void CheckBody(const ReportLines& document, const QList<PrintedPage>& pages,
+               std::map<size_t, Span>& pageOf) {
+    QList<std::pair<QString, int>> rows; // each row of text with its page
+    qsizetype fullest = 0;
+    for (qsizetype n = 0; n < pages.size(); ++n) {
+        fullest = std::max(fullest, pages[n].body.size());
+        for (const QString& row : pages[n].body)
+            rows.append({row, static_cast<int>(n + 1)});
+    }
+    QVERIFY(fullest >= 30);
+    std::map<size_t, qsizetype> extraRows; // of the wrapped lines
+    qsizetype r = 0;
+    for (size_t i = 0; i < document.lines.size(); ++i) {
+        const QString line = QString::fromStdString(document.lines[i]).simplified();
+        if (line.isEmpty()) continue;
+        QVERIFY2(r < rows.size(), qPrintable(QStringLiteral("missing: ") + line));
+        QString joined = rows[r].first;
+        Span span{rows[r].second, rows[r].second};
+        const qsizetype first = r++;
+        while (joined != line && r < rows.size() && line.startsWith(joined + QLatin1Char(' '))) {
+            joined += QLatin1Char(' ') + rows[r].first;
+            span.last = rows[r++].second;
+        }
+        QVERIFY2(joined == line,
+                 qPrintable(QStringLiteral("printed '%1' for '%2'").arg(joined, line)));
+        if (r - first <= fullest)
+            QVERIFY2(span.first == span.last, qPrintable(QStringLiteral("split: ") + line));
+        extraRows[i] = r - first - 1;
+        pageOf[i] = span;
+    }
+    QCOMPARE(r, rows.size());
+
+    // Sections and groups, each to the next start; and the document.
+    auto sectionEnd = [&](size_t from) {
+        const auto& s = document.sectionStarts;
+        const auto at = std::upper_bound(s.begin(), s.end(), from);
+        return at == s.end() ? document.lines.size() : *at;
+    };
+    std::vector<std::pair<size_t, size_t>> blocks = {{0, document.lines.size()}};
+    for (size_t s : document.sectionStarts)
+        blocks.push_back({s, sectionEnd(s)});
+    for (size_t g = 0; g < document.groupStarts.size(); ++g) {
+        size_t to = sectionEnd(document.groupStarts[g]);
+        if (g + 1 < document.groupStarts.size()) to = std::min(to, document.groupStarts[g + 1]);
+        blocks.push_back({document.groupStarts[g], to});
+    }
+    QVERIFY(blocks.size() > 10);
+    // Pairs of lines printed on one page: a heading (a group's first line, a section's title and
+    // underline) and the line after it; the last line of a block and the one before it.
+    std::vector<std::pair<size_t, size_t>> pairs;
+    for (auto [from, to] : blocks) {
+        const auto first = pageOf.lower_bound(from), end = pageOf.lower_bound(to);
+        QVERIFY(first != end);
+        const auto last = std::prev(end);
+        if (first != last) pairs.push_back({std::prev(last)->first, last->first});
+        if (std::next(first) != pageOf.end())
+            pairs.push_back({first->first, std::next(first)->first});
+        qsizetype size = static_cast<qsizetype>(last->first - first->first + 1);
+        for (auto at = first; at != end; ++at)
+            size += extraRows[at->first];
+        if (size > fullest) continue;
+        QVERIFY2(last->second.last == first->second.first,
+                 qPrintable(QStringLiteral("split across pages %1 and %2: %3")
+                                .arg(first->second.first)
+                                .arg(last->second.last)
+                                .arg(QString::fromStdString(document.lines[first->first]))));
+    }
+    for (size_t s : document.sectionStarts)
+        if (const auto title = pageOf.lower_bound(s); std::next(title, 2) != pageOf.end())
+            pairs.push_back({std::next(title)->first, std::next(title, 2)->first});
+    for (auto [a, b] : pairs)
+        QVERIFY2(pageOf[a].last == pageOf[b].first,
+                 qPrintable(QStringLiteral("parted by a page break: '%1' and '%2'")
+                                .arg(QString::fromStdString(document.lines[a]),
+                                     QString::fromStdString(document.lines[b]))));
+}
+
+// Every section of the report filled: seismic with `floors` floors, every wind pressure, every
+// snow case with a drift, and picks of live, impact and special loads.
+CalcState FullJob(int floors) {
+    CalcState s;
+    InitialiseState(s);
+    s.ReportTitle = "Warehouse 3, Lot 12";
+    s.ReportEngineer = "J. Smith, P.E.";
+    s.ReportDate = "4/12/1990";
+    s.ReportContents = {0, 1, 1, 1, 1, 1, 1};
+    s.SeismicZone = 2;
+    s.SeismicAv = 0.2f;
+    s.UseGroup = "B";
+    s.SeismicImportance = 1;
+    s.ForceFactorK = 0.67f;
+    s.SoilFactorS = 1.2f;
+    s.PeriodWidth = 0.35f;
+    s.PeriodDepth = 0.4f;
+    s.BuildingWidth = 60;
+    s.BuildingDepth = 40;
+    s.BuildingHeight = 12.0f * static_cast<float>(floors);
+    s.FloorCount = static_cast<int16_t>(floors);
+    for (int i = 1; i <= floors; ++i) {
+        s.FloorWeights[i] = 1000.0f * static_cast<float>(i);
+        s.FloorHeights[i] = 12.0f * static_cast<float>(i);
+        s.FloorForceWidth[i] = 10.5f * static_cast<float>(i);
+        s.FloorForceDepth[i] = 9.25f * static_cast<float>(i);
+    }
+    s.BaseShearWidth = 5000;
+    s.BaseShearDepth = 4500;
+    s.BaseWindSpeed = 90;
+    s.WindImportance = 1.05f;
+    s.WindExposure = 2;
+    float pressure = 10;
+    for (float* p :
+         {&s.WindwardWallBottom, &s.WindwardWallTop, &s.SideWallBottom,  &s.SideWallTop,
+          &s.LeewardWallBottom,  &s.LeewardWallTop,  &s.RoofNormalWind,  &s.RoofNormalLee,
+          &s.RoofParallel,       &s.ArchWindward,    &s.ArchCenter,      &s.ArchLeeward,
+          &s.MonoslopePressure,  &s.ChimneyNormal,   &s.ChimneyDiagonal, &s.TowerPressure,
+          &s.SolidSignBottom,    &s.SolidSignTop,    &s.OpenSignBottom,  &s.OpenSignTop})
+        *p = (pressure += 1.25f);
+    s.LeewardWallTop = -8.5f;
+    s.GroundSnowLoad = 30;
+    s.SnowImportance = 1.1f;
+    s.SnowExposure = 0.9f;
+    s.SnowLoads = {0, 21, 18, 15, 20, 22, 24, 19, 23, 0};
+    s.GableUnbalancedCase = 2;
+    s.DriftTopLoad = 60;
+    s.DriftBottomLoad = 25;
+    s.DriftWidth = 12;
+    for (int i : {3, 9, 25, 39, 47})
+        s.UniformLiveFlags[i] = -1;
+    for (int i : {2, 8, 15})
+        s.ConcentratedLiveFlags[i] = -1;
+    s.ImpactFlags = {0, 1, 1, 1, 1, 1};
+    for (int i = 1; i <= 7; ++i)
+        s.SpecialLoadFlags[i] = -1;
+    return s;
 }
 
 } // namespace
@@ -93,19 +316,14 @@ private slots:
         for (const QFont& font : {DefaultFont(), LargeFont()}) {
             for (const Hostile& h : HostileLines()) {
                 const QString pdf = dir.filePath(QStringLiteral("hostile.pdf"));
-                {
-                    QPdfWriter writer(pdf);
-                    writer.setPageSize(QPageSize(QPageSize::Letter));
-                    writer.setResolution(300);
-                    const std::vector<std::string> lines = {"     Title", h.line.toStdString(),
-                                                            "END OF REPORT"};
-                    QCOMPARE(PrintReport(lines, writer, font), QString());
-                }
-                QProcess pdftotext;
-                pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-                QVERIFY(pdftotext.waitForFinished(20000));
-                const QString text =
-                    WithoutBlanks(QString::fromUtf8(pdftotext.readAllStandardOutput()));
+                QCOMPARE(Print(pdf, Document({"     Title", h.line.toStdString(), "END OF REPORT"}),
+                               {QStringLiteral("Hostile"), QStringLiteral("J. Smith"),
+                                QStringLiteral("1/2/90")},
+                               font),
+                         QString());
+                QString text;
+                for (const PrintedPage& page : ReadPages(pdf))
+                    text += WithoutBlanks(page.body.join(QString()));
                 // Every character of the line, in order, between the title and the end.
                 const QString expected = QStringLiteral("Title") + WithoutBlanks(h.line);
                 qsizetype at = 0;
@@ -122,9 +340,10 @@ private slots:
         }
     }
 
-    // A title of a million characters without a blank: every character reaches the page, in
-    // order, and nothing else (the widths of such a line once overflowed, and printing it took
-    // time growing with the square of its length).
+    // A title of a million characters without a blank, as a report line and in the running
+    // header: every character of the line reaches the page, in order, and nothing else; the
+    // header keeps to its rows, the title cut short with an ellipsis. (The widths of such a line
+    // once overflowed, and printing it took time growing with the square of its length.)
     void aMillionCharactersPrintWhole() {
         QString title;
         title.reserve(1000000);
@@ -133,21 +352,150 @@ private slots:
         title.truncate(1000000);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
-        {
-            QPdfWriter writer(pdf);
-            writer.setPageSize(QPageSize(QPageSize::Letter));
-            writer.setResolution(300);
-            const std::vector<std::string> lines = {"     Title", title.toStdString(),
-                                                    "END OF REPORT"};
-            QCOMPARE(PrintReport(lines, writer, DefaultFont()), QString());
-        }
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        QVERIFY(pdftotext.waitForFinished(120000));
-        QString text = WithoutBlanks(QString::fromUtf8(pdftotext.readAllStandardOutput()));
-        text.remove(QRegularExpression(QStringLiteral("Page\\d+")));
+        const RunningHeader header{title, QStringLiteral("J. Smith"), QStringLiteral("1/2/90")};
+        QCOMPARE(Print(pdf, Document({"     Title", title.toStdString(), "END OF REPORT"}), header),
+                 QString());
+        const QList<PrintedPage> pages = ReadPages(pdf);
+        QVERIFY(pages.size() > 100);
+        const QString shown = pages.front().title;
+        QVERIFY2(shown.size() < 100 && shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY(title.startsWith(shown.chopped(1)));
+        CheckFrame(pages, shown, header);
+        QString text;
+        for (const PrintedPage& page : pages)
+            text += WithoutBlanks(page.body.join(QString()));
         QCOMPARE(text.size(), title.size() + 16);
         QVERIFY(text == QStringLiteral("Title") + title + QStringLiteral("ENDOFREPORT"));
+    }
+
+    // A whole report, with 1 to 14 floors: each floor moves the later sections by four lines, so
+    // that over more than a page's length of shifts each section and group would straddle a page
+    // break in some print, were it not kept. Its sections and groups begin at the titles and
+    // headings.
+    void everyPageOfAWholeReport() {
+        {
+            const CalcState job = FullJob(2);
+            const ReportLines report = BuildReport(job);
+            auto texts = [&](const std::vector<size_t>& starts) {
+                QStringList out;
+                for (size_t at : starts)
+                    out << (at < report.lines.size() ? QString::fromStdString(report.lines[at])
+                                                     : QStringLiteral("(none)"));
+                return out;
+            };
+            QCOMPARE(texts(report.sectionStarts),
+                     (QStringList{"SEISMIC (EARTH QUAKE LOADS)", "WIND LOADS", "SNOW LOADS",
+                                  "LIVE LOADS", "IMPACT LOADS", "SPECIAL LOADS"}));
+            QCOMPARE(
+                texts(report.groupStarts),
+                (QStringList{
+                    "     Warehouse 3, Lot 12", "FLOOR WEIGHTS & HEIGHTS",
+                    "", // the base shears
+                    "LATERAL LOADS AT EACH FLOOR", "WALL WIND PRESSURE LOADS", "NORMAL ROOF LOADS",
+                    "ARCHED ROOF LOADS", "MONOSLOPED ROOF", "CHIMNEYS OR TANKS", "TRUSSED TOWERS",
+                    "SOLID SIGNS", "OPEN SIGNS OR LATTICE FRAMES",
+                    "UNBALANCED SNOW LOADS, GABLE & HIP:", "UNBALANCED SNOW LOADS, CURVED ROOFS:",
+                    "UNBALANCED SNOW LOADS, MULTI-PEAK ROOFS:", "DRIFT & SLIDING SNOW LOADS:",
+                    "UNIFORM LIVE LOADS", "CONSENTRATED LIVE LOADS"}));
+        }
+        QTemporaryDir dir;
+        for (int floors = 1; floors <= 14; ++floors) {
+            const CalcState job = FullJob(floors);
+            const ReportLines report = BuildReport(job);
+            const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+            QCOMPARE(Print(pdf, report, HeaderOf(job)), QString());
+            const QList<PrintedPage> pages = ReadPages(pdf);
+            QVERIFY(pages.size() >= 2);
+            CheckFrame(pages, QString::fromStdString(job.ReportTitle), HeaderOf(job));
+            std::map<size_t, Span> pageOf;
+            CheckBody(report, pages, pageOf);
+            QVERIFY2(!QTest::currentTestFailed(),
+                     qPrintable(QStringLiteral("%1 floors").arg(floors)));
+        }
+    }
+
+    // 100 floors: the seismic section and its two floor lists are longer than a page; they
+    // start where they are, on the first page, and flow, while the groups between and after
+    // them are kept whole.
+    void aSectionLongerThanAPageFlows() {
+        const CalcState job = FullJob(100);
+        const ReportLines report = BuildReport(job);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("tall.pdf"));
+        QCOMPARE(Print(pdf, report, HeaderOf(job)), QString());
+        const QList<PrintedPage> pages = ReadPages(pdf);
+        CheckFrame(pages, QString::fromStdString(job.ReportTitle), HeaderOf(job));
+        std::map<size_t, Span> pageOf;
+        CheckBody(report, pages, pageOf);
+        QVERIFY(!QTest::currentTestFailed());
+        auto pageOfLine = [&](const std::string& line) {
+            const auto at = std::find(report.lines.begin(), report.lines.end(), line);
+            return at == report.lines.end() ? 0 : pageOf.at(at - report.lines.begin()).first;
+        };
+        QCOMPARE(pageOfLine("SEISMIC (EARTH QUAKE LOADS)"), 1);
+        QCOMPARE(pageOfLine("FLOOR WEIGHTS & HEIGHTS"), 1);
+    }
+
+    // Sections longer than a page, each a line longer than the one before, so that their titles,
+    // headings, wrapped lines and last lines come to every row of a page.
+    void headingsWrappedAndLastLinesKeepTheirPage() {
+        LineSink out;
+        for (int k = 0; k < 50; ++k) {
+            const std::string name = std::to_string(k);
+            SectionTitle(out, "SECTION " + name);
+            out.StartGroup();
+            out.Add("LIST " + name + ":");
+            for (int j = 1; j <= 60 + k; ++j) {
+                out.Add("item " + name + "." + std::to_string(j));
+                if (j != 20) continue;
+                std::string note = "Note " + name + ":";
+                for (int w = 0; w < 40; ++w)
+                    note += " w" + name + "." + std::to_string(w);
+                out.Add(note);
+            }
+            out.Add("end of list " + name);
+        }
+        out.Add(" ");
+        out.Add("END OF REPORT");
+        const ReportLines document = out.Take();
+        const RunningHeader header{QStringLiteral("Shifting"), QStringLiteral("J. Smith"),
+                                   QStringLiteral("1/2/90")};
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("shifting.pdf"));
+        QCOMPARE(Print(pdf, document, header), QString());
+        const QList<PrintedPage> pages = ReadPages(pdf);
+        CheckFrame(pages, header.title, header);
+        std::map<size_t, Span> pageOf;
+        CheckBody(document, pages, pageOf);
+    }
+
+    // The signature block after the last line, or on a page of its own when what is left of the
+    // last page is too short for it; never over the footer.
+    void theSignatureBlockEndsTheLastPage() {
+        const RunningHeader header{QStringLiteral("Short"), QStringLiteral("J. Smith"),
+                                   QStringLiteral("1/2/90")};
+        QTemporaryDir dir;
+        bool after = false, alone = false;
+        for (int count = 20; count <= 60; ++count) {
+            std::vector<std::string> lines;
+            QStringList expected;
+            for (int i = 1; i <= count; ++i) {
+                lines.push_back("line " + std::to_string(i));
+                expected << QString::fromStdString(lines.back());
+            }
+            const QString pdf = dir.filePath(QStringLiteral("short.pdf"));
+            QCOMPARE(Print(pdf, Document(lines), header), QString());
+            const QList<PrintedPage> pages = ReadPages(pdf);
+            CheckFrame(pages, header.title, header);
+            QVERIFY2(!QTest::currentTestFailed(),
+                     qPrintable(QStringLiteral("%1 lines").arg(count)));
+            QStringList printed;
+            for (const PrintedPage& page : pages)
+                printed << page.body;
+            QCOMPARE(printed, expected);
+            (pages.back().body.isEmpty() ? alone : after) = true;
+        }
+        QVERIFY(after && alone);
     }
 };
 
