@@ -4,6 +4,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "fuzz/report_checks.h"
+#include "report/calculation_sheet.h"
 #include "report/report_builder.h"
 #include "seismic/seismic_calc.h"
 #include "seismic/seismic_tables.h"
@@ -26,6 +27,10 @@ void CheckState(const CalcState& s) {
     const ReportLines report = BuildReport(all);
     if (!report.faults.empty()) FuzzFault("a report line could not be formatted");
     for (const auto& line : report.lines)
+        if (PrintsNotANumber(line) || PrintsMinusZero(line)) FuzzFault(line.c_str());
+    // The sheet may meet a moment too large to print (and says so); it never prints a value
+    // that is not a number.
+    for (const auto& line : BuildCalculationSheet(s).lines)
         if (PrintsNotANumber(line) || PrintsMinusZero(line)) FuzzFault(line.c_str());
 }
 

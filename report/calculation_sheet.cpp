@@ -19,7 +19,7 @@ std::string WithUnit(std::string number, const std::string& unit) {
 // A value as the sheet prints it: in the report's format where the report prints such a value,
 // else as stored.
 std::string Shown(double value, const std::string& pattern) {
-    const float v = StoreSingle(value);
+    const float v = StoreSingle(value) + 0.0f; // never "-0"
     return pattern.empty() ? PlainNumber(v) : Format(v, pattern);
 }
 
@@ -72,7 +72,7 @@ void TableLines(const CalculationStep& step, std::vector<std::string>& out) {
 // A value put into a formula: as stored, but a large one written out in full rather than with
 // an exponent (10800000, not 1.08E+07).
 std::string InputNumber(double value) {
-    const float v = StoreSingle(value);
+    const float v = StoreSingle(value) + 0.0f; // never "-0"
     std::string number = PlainNumber(v);
     if (number.find('E') == std::string::npos || std::abs(v) < 1) return number;
     number = Format(v, "0.00");

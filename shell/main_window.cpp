@@ -181,7 +181,6 @@ void MainWindow::BuildMenus() {
     sav = item(fi, "sav", QStringLiteral("Save"));
     sas = item(fi, "sas", QStringLiteral("Save As"));
     op = item(fi, "op", QStringLiteral("Open"));
-    fi->addSeparator();
     exr = item(fi, "exr", QStringLiteral("Export Results…"));
     edt = menu("edt", QStringLiteral("&Edit"));
     und = item(edt, "und", QStringLiteral("&Undo"));

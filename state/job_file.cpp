@@ -349,9 +349,12 @@ const Json& Member(const Json& object, const char* name) {
 float ReadFloat(const Json& j, const std::string& name) {
     if (!j.is_number()) throw Refusal(name + " must be a number");
     const double d = j.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > FLT_MAX || std::isinf(static_cast<float>(d)))
+    // The largest single is written as 3.4028235e+38, a little above it: every number below
+    // halfway to the next power of two reads as that single, as the program's own jobs need.
+    const double halfway = std::ldexp(2.0 - std::ldexp(1.0, -24), 127);
+    if (!std::isfinite(d) || std::fabs(d) >= halfway)
         throw Refusal(name + " is too large for the program");
-    return static_cast<float>(d);
+    return static_cast<float>(std::fabs(d) > FLT_MAX ? std::copysign(FLT_MAX, d) : d);
 }
 
 int16_t ReadInt(const Json& j, const std::string& name, int low, int high) {

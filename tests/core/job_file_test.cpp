@@ -183,6 +183,15 @@ TEST(JobFile, EveryValueRoundTripsBitForBit) {
     // Written again, the same text.
     EXPECT_EQ(WriteJob(job->state, job->windows), text);
 
+    // The largest and the smallest singles, as a calculation may store them.
+    CalcState extreme = s;
+    extreme.SeismicAv = std::numeric_limits<float>::max();
+    extreme.BaseShearWidth = -std::numeric_limits<float>::max();
+    extreme.DriftWidth = std::numeric_limits<float>::denorm_min();
+    const auto back = ReadJob(WriteJob(extreme, {}), error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_TRUE(SameBits(back->state, extreme));
+
     // A fresh state round-trips too: markers and empty tables.
     CalcState fresh;
     InitialiseState(fresh);
