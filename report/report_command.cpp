@@ -1,12 +1,16 @@
 // corvane-report: the report of a saved job, without the windows.
 //   corvane-report JOB.cdl                  the report's lines on standard output
 //   corvane-report JOB.cdl --pdf OUT.pdf    the printed report as a PDF file
-// The job's own report contents apply. A bad job or an output that cannot be written ends with a
-// one-line message on standard error and a non-zero exit.
+//   corvane-report JOB.cdl --sheet [...]    the calculation sheet in place of the report
+//   corvane-report JOB.cdl --csv | --json   the stored results on standard output
+// The job's own report contents apply to the report. A bad job or an output that cannot be written
+// ends with a one-line message on standard error and a non-zero exit.
 
+#include "report/calculation_sheet.h"
 #include "report/job_input.h"
 #include "report/report_builder.h"
 #include "report/report_printer.h"
+#include "report/results_export.h"
 #include "state/job_file.h"
 
 #include <QBuffer>
@@ -24,9 +28,12 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: corvane-report JOB.cdl [--pdf OUT.pdf]\n"
+    "usage: corvane-report JOB.cdl [--sheet] [--pdf OUT.pdf]\n"
+    "       corvane-report JOB.cdl --csv | --json\n"
     "Prints the report of a Corvane Design Loads job: its lines on standard output, or with\n"
-    "--pdf the printed report as a PDF file. The job's report contents apply.\n";
+    "--pdf the printed report as a PDF file. The job's report contents apply. With --sheet the\n"
+    "calculation sheet (the working of every stored load) takes the report's place. --csv and\n"
+    "--json write the stored results, for spreadsheets and analysis programs.\n";
 
 // Qt's own notes (a missing runtime folder, a font fallback) are no business of the report's user:
 // its standard error holds one line, and only when something went wrong.
@@ -44,13 +51,19 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     std::string jobPath, pdfPath;
+    bool sheet = false;
+    enum class Results { None, Csv, Json } results = Results::None;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::cout << Usage;
             return 0;
         }
-        if (arg == "--pdf") {
+        if (arg == "--sheet") {
+            sheet = true;
+        } else if ((arg == "--csv" || arg == "--json") && results == Results::None) {
+            results = arg == "--csv" ? Results::Csv : Results::Json;
+        } else if (arg == "--pdf") {
             if (i + 1 >= argc) return Fail("--pdf needs the name of the PDF file to write");
             pdfPath = argv[++i];
         } else if (jobPath.empty() && !arg.empty() && arg[0] != '-') {
@@ -60,7 +73,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (jobPath.empty()) {
+    if (jobPath.empty() || (results != Results::None && (sheet || !pdfPath.empty()))) {
         std::cerr << Usage;
         return 2;
     }
@@ -72,18 +85,29 @@ int main(int argc, char** argv) {
     std::string error;
     const auto job = corvane::ReadJob(*bytes, error);
     if (!job) return Fail(jobPath + ": " + error);
-    const corvane::ReportLines report = corvane::BuildReport(job->state);
+    // Written in full or said not to be: a full disk must not pass for a report.
+    auto written = [](const char* what) {
+        if (std::fflush(stdout) != 0 || std::ferror(stdout))
+            return Fail(std::string("the ") + what +
+                        " could not be written to standard output: " + std::strerror(errno));
+        return 0;
+    };
+    if (results != Results::None) {
+        const std::string text = results == Results::Csv ? corvane::ResultsCsv(job->state)
+                                                         : corvane::ResultsJson(job->state);
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return written("results");
+    }
+    const corvane::ReportLines report =
+        sheet ? corvane::BuildCalculationSheet(job->state) : corvane::BuildReport(job->state);
     for (const auto& fault : report.faults)
-        std::cerr << "corvane-report: a report line could not be built: " << fault << "\n";
+        std::cerr << "corvane-report: a " << (sheet ? "sheet" : "report")
+                  << " line could not be built: " << fault << "\n";
 
     if (pdfPath.empty()) {
-        // Written in full or said not to be: a full disk must not pass for a report.
         for (const auto& line : report.lines)
             std::fwrite((line + "\n").data(), 1, line.size() + 1, stdout);
-        if (std::fflush(stdout) != 0 || std::ferror(stdout))
-            return Fail(std::string("the report could not be written to standard output: ") +
-                        std::strerror(errno));
-        return 0;
+        return written(sheet ? "sheet" : "report");
     }
 
     // The printing needs fonts, not a display.
@@ -98,7 +122,8 @@ int main(int argc, char** argv) {
         QPdfWriter writer(&pdf);
         writer.setPageSize(QPageSize(QPageSize::Letter));
         writer.setResolution(600);
-        writer.setTitle(QStringLiteral("Final Loads Report"));
+        writer.setTitle(sheet ? QStringLiteral("Calculation Sheet")
+                              : QStringLiteral("Final Loads Report"));
         const QString printError = corvane::PrintReport(report, corvane::HeaderOf(job->state),
                                                         writer, corvane::DefaultReportFont());
         if (!printError.isEmpty()) return Fail(pdfPath + ": " + printError.toStdString());

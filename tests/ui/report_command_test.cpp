@@ -3,7 +3,10 @@
 
 #include "ui_test.h"
 
+#include "report/calculation_sheet.h"
 #include "report/report_builder.h"
+#include "report/results_export.h"
+#include "snow/snow_calc.h"
 #include "state/job_file.h"
 
 #include <QFile>
@@ -108,6 +111,57 @@ private slots:
                     .hasMatch());
     }
 
+    // --sheet puts the calculation sheet in the report's place, on standard output or printed;
+    // --csv and --json write the stored results; they take no sheet and no PDF.
+    void printsTheSheetAndTheResults() {
+        QTemporaryDir dir;
+        CalcState s = Sample();
+        s.SnowExposure = 0.7f;
+        s.SnowImportance = 1;
+        QVERIFY(!SelectRoofCase(s, FlatRoof).stopped);
+        const QString job = WriteJobFile(dir, s);
+        auto joined = [](const ReportLines& lines) {
+            QString text;
+            for (const auto& line : lines.lines)
+                text += QString::fromStdString(line) + QLatin1Char('\n');
+            return text;
+        };
+        const Run sheet = Report({job, QStringLiteral("--sheet")});
+        QCOMPARE(sheet.exit, 0);
+        QCOMPARE(sheet.out, joined(BuildCalculationSheet(s)));
+        QVERIFY(sheet.out.contains(QStringLiteral("      = 0.7 x 1 x 30 psf\n")));
+
+        const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+        QCOMPARE(Report({job, QStringLiteral("--sheet"), QStringLiteral("--pdf"), pdf}).exit, 0);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(20000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY(printed.startsWith(QStringLiteral("Warehouse 3\n")));
+        QVERIFY(printed.indexOf(QStringLiteral("CALCULATION SHEET")) <
+                printed.indexOf(QStringLiteral("= 21.00 psf")));
+        QVERIFY(printed.contains(QStringLiteral("END OF CALCULATION SHEET")));
+
+        const Run csv = Report({job, QStringLiteral("--csv")});
+        QCOMPARE(csv.exit, 0);
+        QCOMPARE(csv.out, QString::fromStdString(ResultsCsv(s)));
+        QVERIFY(csv.out.contains(QStringLiteral("Snow,")));
+        const Run json = Report({job, QStringLiteral("--json")});
+        QCOMPARE(json.exit, 0);
+        QCOMPARE(json.out, QString::fromStdString(ResultsJson(s)));
+
+        for (const QStringList& wrong :
+             {QStringList{job, QStringLiteral("--csv"), QStringLiteral("--json")},
+              QStringList{job, QStringLiteral("--csv"), QStringLiteral("--sheet")},
+              QStringList{job, QStringLiteral("--json"), QStringLiteral("--pdf"), pdf}}) {
+            const Run r = Report(wrong);
+            QCOMPARE(r.exit, 2);
+            QVERIFY(r.out.isEmpty());
+            QVERIFY(r.err.startsWith(QStringLiteral("usage: corvane-report")));
+        }
+    }
+
     void refusesWithOneLine() {
         QTemporaryDir dir;
         const QString broken = dir.filePath(QStringLiteral("broken.cdl"));
@@ -169,7 +223,7 @@ private slots:
         const Run help = Report({QStringLiteral("--help")});
         QCOMPARE(help.exit, 0);
         QVERIFY(
-            help.out.startsWith(QStringLiteral("usage: corvane-report JOB.cdl [--pdf OUT.pdf]")));
+            help.out.startsWith(QStringLiteral("usage: corvane-report JOB.cdl [--sheet] [--pdf OUT.pdf]")));
         QCOMPARE(Report({}).exit, 2);
     }
 
