@@ -69,16 +69,10 @@ std::optional<PeriodPair> Periods(int buildingType, bool steelFrame, float heigh
             const char* source = "shear walls, exterior concrete frames, braced frames or "
                                  "isolated shear walls";
             for (const auto& [dir, d, t] : {std::tuple{"width", d1, tw}, {"depth", d2, td}}) {
-                CalculationStep step;
-                step.name = std::string("Natural period, ") + dir + " direction";
-                step.symbol = "T";
-                step.formula = "0.05 x {H} / sqrt({D})";
-                step.inputs = {{"H", h, "ft"}, {"D", d, "ft"}};
-                step.source = source;
-                step.value = t;
-                step.unit = "s";
-                step.pattern = "0.000";
-                steps->push_back(step);
+                steps->push_back(MakeStep(std::string("Natural period, ") + dir + " direction", "T",
+                                          "0.05 x {H} / sqrt({D})",
+                                          {{"H", h, "ft"}, {"D", d, "ft"}}, t, "s", "0.000",
+                                          source));
             }
         }
         return PeriodPair{tw, td, 0};
@@ -88,17 +82,11 @@ std::optional<PeriodPair> Periods(int buildingType, bool steelFrame, float heigh
         const float ct = StoreSingle(steelFrame ? 0.035 : 0.03);
         const float t = StoreSingle(ct * std::pow(h, 0.75));
         if (steps) {
-            CalculationStep step;
-            step.name = "Natural period, both directions";
-            step.symbol = "T";
-            step.formula = "{Ct} x {H}^0.75";
-            step.inputs = {{"Ct", ct, ""}, {"H", h, "ft"}};
-            step.source = std::string("moment-resisting frames, ") +
-                          (steelFrame ? "steel: Ct = 0.035" : "other than steel: Ct = 0.03");
-            step.value = t;
-            step.unit = "s";
-            step.pattern = "0.000";
-            steps->push_back(step);
+            steps->push_back(
+                MakeStep("Natural period, both directions", "T", "{Ct} x {H}^0.75",
+                         {{"Ct", ct, ""}, {"H", h, "ft"}}, t, "s", "0.000",
+                         std::string("moment-resisting frames, ") +
+                             (steelFrame ? "steel: Ct = 0.035" : "other than steel: Ct = 0.03")));
         }
         return PeriodPair{t, t, ct};
     }
@@ -229,18 +217,13 @@ Outcome CalculateLateralLoads(CalcState& s, CalculationSteps* steps) {
         for (int k = 0; k < 2; ++k) {
             const float raw = StoreSingle(1.0 / (15.0 * std::pow(periods[k], 0.5)));
             c[k] = raw > 0.12f ? 0.12f : raw;
-            CalculationStep step;
-            step.name = std::string("Seismic coefficient, ") + dirs[k] + " direction";
-            step.symbol = "C";
-            if (raw > 0.12f) {
-                step.source = "the code's upper limit, as 1 / (15 sqrt(T)) = " + PlainNumber(raw) +
-                              " is larger";
-            } else {
-                step.formula = "1 / (15 x sqrt({T}))";
-                step.inputs = {{"T", periods[k], "s"}};
-            }
-            step.value = c[k];
-            record(step);
+            const std::string name = std::string("Seismic coefficient, ") + dirs[k] + " direction";
+            if (raw > 0.12f)
+                record(MakeStep(name, "C", "", {}, c[k], "", "",
+                                "the code's upper limit, as 1 / (15 sqrt(T)) = " +
+                                    PlainNumber(raw) + " is larger"));
+            else
+                record(MakeStep(name, "C", "1 / (15 x sqrt({T}))", {{"T", periods[k], "s"}}, c[k]));
         }
         s.SeismicCWidth = c[0];
         s.SeismicCDepth = c[1];
@@ -249,16 +232,8 @@ Outcome CalculateLateralLoads(CalcState& s, CalculationSteps* steps) {
         const int n = s.FloorCount;
         s.TotalWeight = SingleSum(n, [&](int i) { return static_cast<double>(s.FloorWeights[i]); });
         if (s.TotalWeight <= 0) return out.Stop("YOU NEED TO ASSIGN FLOOR WEIGHTS!");
-        {
-            CalculationStep step;
-            step.name = "Total weight of the building";
-            step.symbol = "W";
-            step.source = "the sum of the floor weights w_x of the floor table";
-            step.value = s.TotalWeight;
-            step.unit = "lbs";
-            step.pattern = "0.00";
-            record(step);
-        }
+        record(MakeStep("Total weight of the building", "W", "", {}, s.TotalWeight, "lbs", "0.00",
+                        "the sum of the floor weights w_x of the floor table"));
 
         // V = Z I K C S W, with 2.5 Av standing for the zone coefficient Z.
         const double base = 2.5 * s.SeismicAv * s.SeismicImportance * s.ForceFactorK *
@@ -267,35 +242,24 @@ Outcome CalculateLateralLoads(CalcState& s, CalculationSteps* steps) {
         for (int k = 0; k < 2; ++k) {
             v[k] = StoreSingle(base * c[k]);
             ft[k] = TopForce(periods[k], v[k]);
-            CalculationStep shear;
-            shear.name = std::string("Base shear, ") + dirs[k] + " direction";
-            shear.symbol = "V";
-            shear.formula = "2.5 x {Av} x {I} x {K} x {C} x {S} x {W}";
-            shear.inputs = {{"Av", s.SeismicAv, ""},   {"I", s.SeismicImportance, ""},
-                            {"K", s.ForceFactorK, ""}, {"C", c[k], ""},
-                            {"S", s.SoilFactorS, ""},  {"W", s.TotalWeight, "lbs"}};
-            shear.source = "2.5 Av stands for the zone coefficient Z";
-            shear.value = v[k];
-            shear.unit = "lbs";
-            shear.pattern = "0.00";
-            record(shear);
-            CalculationStep top;
-            top.name = std::string("Force at the top floor, ") + dirs[k] + " direction";
-            top.symbol = "Ft";
-            const bool limited = 0.07 * periods[k] * v[k] > 0.25 * static_cast<double>(v[k]);
-            if (limited) {
-                top.formula = "0.25 x {V}";
-                top.inputs = {{"V", v[k], "lbs"}};
-                top.source = "the code's limit: 0.07 T V would be larger than 0.25 V";
-            } else {
-                top.formula = "0.07 x {T} x {V}";
-                top.inputs = {{"T", periods[k], "s"}, {"V", v[k], "lbs"}};
-                top.source = "0.07 T V, not above the code's limit 0.25 V";
-            }
-            top.value = ft[k];
-            top.unit = "lbs";
-            top.pattern = "0.00";
-            record(top);
+            record(MakeStep(std::string("Base shear, ") + dirs[k] + " direction", "V",
+                            "2.5 x {Av} x {I} x {K} x {C} x {S} x {W}",
+                            {{"Av", s.SeismicAv, ""},
+                             {"I", s.SeismicImportance, ""},
+                             {"K", s.ForceFactorK, ""},
+                             {"C", c[k], ""},
+                             {"S", s.SoilFactorS, ""},
+                             {"W", s.TotalWeight, "lbs"}},
+                            v[k], "lbs", "0.00", "2.5 Av stands for the zone coefficient Z"));
+            const std::string top =
+                std::string("Force at the top floor, ") + dirs[k] + " direction";
+            if (0.07 * periods[k] * v[k] > 0.25 * static_cast<double>(v[k]))
+                record(MakeStep(top, "Ft", "0.25 x {V}", {{"V", v[k], "lbs"}}, ft[k], "lbs", "0.00",
+                                "the code's limit: 0.07 T V would be larger than 0.25 V"));
+            else
+                record(MakeStep(top, "Ft", "0.07 x {T} x {V}",
+                                {{"T", periods[k], "s"}, {"V", v[k], "lbs"}}, ft[k], "lbs", "0.00",
+                                "0.07 T V, not above the code's limit 0.25 V"));
         }
 
         s.ScratchA = SingleSum(
@@ -307,14 +271,9 @@ Outcome CalculateLateralLoads(CalcState& s, CalculationSteps* steps) {
         DistributeForces(s, v[0], ft[0], fw);
         DistributeForces(s, v[1], ft[1], fd);
         if (steps) {
-            CalculationStep sum;
-            sum.name = "Sum of the floors' weights times heights";
-            sum.symbol = "sum(w h)";
-            sum.source = "the sum of the column w_x h_x of the floor table";
-            sum.value = s.ScratchA;
-            sum.unit = "lb-ft";
-            sum.pattern = "0.00";
-            working.push_back(sum);
+            working.push_back(MakeStep("Sum of the floors' weights times heights", "sum(w h)", "",
+                                       {}, s.ScratchA, "lb-ft", "0.00",
+                                       "the sum of the column w_x h_x of the floor table"));
             working.push_back(FloorTableStep(s));
             for (int k = 0; k < 2; ++k)
                 working.push_back(ForceTableStep(s, dirs[k], v[k], ft[k], k == 0 ? fw : fd));
@@ -349,15 +308,11 @@ CalculationSteps SeismicSteps(const CalcState& s) {
         if (periods.empty()) {
             for (const auto& [dir, t] :
                  {std::pair{"width", s.PeriodWidth}, std::pair{"depth", s.PeriodDepth}}) {
-                CalculationStep step;
-                step.name = std::string("Natural period, ") + dir + " direction";
-                step.symbol = "T";
-                step.source = "as stored with the job: no period formula gives it for H = " +
-                              PlainNumber(s.BuildingHeight) + " ft";
-                step.value = t;
-                step.unit = "s";
-                step.pattern = "0.000";
-                periods.push_back(step);
+                periods.push_back(
+                    MakeStep(std::string("Natural period, ") + dir + " direction", "T", "", {}, t,
+                             "s", "0.000",
+                             "as stored with the job: no period formula gives it for H = " +
+                                 PlainNumber(s.BuildingHeight) + " ft"));
             }
         }
         steps = periods;

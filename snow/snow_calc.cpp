@@ -72,17 +72,9 @@ public:
     float Worked(std::string name, const char* symbol, const char* formula,
                  std::vector<StepValue> inputs, float value, const char* unit,
                  const char* pattern = "", std::string source = {}) {
-        if (!steps_) return value;
-        CalculationStep step;
-        step.name = std::move(name);
-        step.symbol = symbol;
-        step.formula = formula;
-        step.inputs = std::move(inputs);
-        step.value = value;
-        step.unit = unit;
-        step.pattern = pattern;
-        step.source = std::move(source);
-        steps_->push_back(std::move(step));
+        if (steps_)
+            steps_->push_back(MakeStep(std::move(name), symbol, formula, std::move(inputs), value,
+                                       unit, pattern, std::move(source)));
         return value;
     }
     // A value that a rule chose, without a formula.

@@ -45,6 +45,23 @@ struct CalculationStep {
 
 using CalculationSteps = std::vector<CalculationStep>;
 
+// A value worked out by a formula; with no formula, a value read from a table, a map or the job,
+// or chosen by a rule, which `source` names.
+inline CalculationStep MakeStep(std::string name, std::string symbol, std::string formula,
+                                std::vector<StepValue> inputs, double value, std::string unit = {},
+                                std::string pattern = {}, std::string source = {}) {
+    CalculationStep step;
+    step.name = std::move(name);
+    step.symbol = std::move(symbol);
+    step.formula = std::move(formula);
+    step.inputs = std::move(inputs);
+    step.value = value;
+    step.unit = std::move(unit);
+    step.pattern = std::move(pattern);
+    step.source = std::move(source);
+    return step;
+}
+
 // A heading over the steps that follow.
 inline CalculationStep StepHeading(std::string name) {
     CalculationStep step;

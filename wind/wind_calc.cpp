@@ -260,15 +260,8 @@ private:
     float Worked(const std::string& name, const char* symbol, const char* formula,
                  std::vector<StepValue> inputs, float value, const char* unit = "",
                  std::string source = {}) {
-        CalculationStep step;
-        step.name = name;
-        step.symbol = symbol;
-        step.formula = formula;
-        step.inputs = std::move(inputs);
-        step.source = std::move(source);
-        step.value = value;
-        step.unit = unit;
-        Record(std::move(step));
+        Record(
+            MakeStep(name, symbol, formula, std::move(inputs), value, unit, "", std::move(source)));
         return value;
     }
     // A ratio a / b of two typed values, recorded.
@@ -280,11 +273,7 @@ private:
     // A coefficient read from a code table, recorded with its table and row; a gap's note goes
     // with it.
     float Coef(const std::string& name, float c, std::string source, std::string note = {}) {
-        CalculationStep step;
-        step.name = name;
-        step.symbol = "C";
-        step.source = std::move(source);
-        step.value = c;
+        CalculationStep step = MakeStep(name, "C", "", {}, c, "", "", std::move(source));
         step.note = std::move(note);
         Record(std::move(step));
         return c;
@@ -296,16 +285,12 @@ private:
         if (!q) Refuse(message);
         if (steps_ && std::find(qHeights_.begin(), qHeights_.end(), height) == qHeights_.end()) {
             qHeights_.push_back(height);
-            CalculationStep step;
-            step.name =
-                std::string("Velocity pressure at ") + what + " = " + Number(height) + " ft";
-            step.symbol = "q";
-            step.source = std::string("the velocity pressure table: exposure ") +
-                          (s_.WindExposure == 1 ? "B" : "C") + ", " + BandText(height) + ", " +
-                          Number(s_.BaseWindSpeed) + " mph";
-            step.value = *q;
-            step.unit = "psf";
-            Record(std::move(step));
+            Record(MakeStep(std::string("Velocity pressure at ") + what + " = " + Number(height) +
+                                " ft",
+                            "q", "", {}, *q, "psf", "",
+                            std::string("the velocity pressure table: exposure ") +
+                                (s_.WindExposure == 1 ? "B" : "C") + ", " + BandText(height) +
+                                ", " + Number(s_.BaseWindSpeed) + " mph"));
         }
         return *q;
     }
@@ -314,17 +299,10 @@ private:
         const float p = StoreSingle(static_cast<double>(q) *
                                     std::pow(static_cast<double>(s_.WindImportance), 2) *
                                     static_cast<double>(c));
-        if (steps_ && p != 0) {
-            CalculationStep step;
-            step.name = std::string("Design pressure, ") + what;
-            step.symbol = "p";
-            step.formula = "{q} x {I}^2 x {C}";
-            step.inputs = {{"q", q, "psf"}, {"I", s_.WindImportance, ""}, {"C", c, ""}};
-            step.value = p;
-            step.unit = "psf";
-            step.pattern = "0.00";
-            Record(std::move(step));
-        }
+        if (steps_ && p != 0)
+            Record(MakeStep(std::string("Design pressure, ") + what, "p", "{q} x {I}^2 x {C}",
+                            {{"q", q, "psf"}, {"I", s_.WindImportance, ""}, {"C", c, ""}}, p, "psf",
+                            "0.00"));
         return p;
     }
     // The place of a ratio in a table's ranges; a ratio in none is refused with the table's
