@@ -827,24 +827,13 @@ CalculationSteps WindSteps(const CalcState& s) {
     }
     if (steps.empty()) return steps;
     // What every type's pressures share, ahead of them.
-    CalculationStep speed;
-    speed.name = "Basic wind speed";
-    speed.symbol = "V";
-    speed.source = "the wind speed map";
-    speed.value = s.BaseWindSpeed;
-    speed.unit = "mph";
-    speed.pattern = "0.0";
-    CalculationStep importance;
-    importance.name = "Importance factor";
-    importance.symbol = "I";
-    importance.source = "the importance table";
-    importance.value = s.WindImportance;
-    importance.pattern = "0.00";
-    CalculationStep exposure;
-    exposure.name = std::string("Exposure ") + (s.WindExposure == 1 ? "B" : "C");
-    exposure.heading = false;
-    exposure.source = "the exposure classification of the site";
-    steps.insert(steps.begin(), {speed, importance, exposure});
+    steps.insert(steps.begin(),
+                 {MakeStep("Basic wind speed", "V", "", {}, s.BaseWindSpeed, "mph", "0.0",
+                           "the wind speed map"),
+                  MakeStep("Importance factor", "I", "", {}, s.WindImportance, "", "0.00",
+                           "the importance table"),
+                  MakeStep(std::string("Exposure ") + (s.WindExposure == 1 ? "B" : "C"), "", "", {},
+                           0, "", "", "the exposure classification of the site")});
     return steps;
 }
 
