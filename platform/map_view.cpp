@@ -1,6 +1,8 @@
 #include "platform/map_view.h"
 
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSvgRenderer>
 
 namespace corvane {
@@ -15,9 +17,44 @@ MapView::MapView(QWidget* parent) : QWidget(parent) {
 }
 
 void MapView::SetPicture(QSvgRenderer* picture, const QString& path) {
+    if (path != path_) pin_.reset();
     picture_ = picture;
     path_ = path;
     update();
+}
+
+void MapView::SetPin(std::optional<QPointF> at) {
+    pin_ = at;
+    update();
+}
+
+QRectF MapView::Target() const {
+    if (!picture_ || !picture_->isValid()) return {};
+    QSizeF size = picture_->viewBoxF().size();
+    size.scale(this->size(), Qt::KeepAspectRatio);
+    return QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+}
+
+std::optional<QPointF> MapView::PicturePoint(QPointF widgetPoint) const {
+    const QRectF target = Target();
+    if (target.isEmpty() || !target.contains(widgetPoint)) return std::nullopt;
+    const QRectF box = picture_->viewBoxF();
+    return QPointF(box.left() + (widgetPoint.x() - target.left()) * box.width() / target.width(),
+                   box.top() + (widgetPoint.y() - target.top()) * box.height() / target.height());
+}
+
+QPointF MapView::WidgetPoint(QPointF picturePoint) const {
+    const QRectF target = Target();
+    if (target.isEmpty()) return {};
+    const QRectF box = picture_->viewBoxF();
+    return QPointF(target.left() + (picturePoint.x() - box.left()) * target.width() / box.width(),
+                   target.top() + (picturePoint.y() - box.top()) * target.height() / box.height());
+}
+
+void MapView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        if (const auto at = PicturePoint(event->position())) emit PictureClicked(*at);
+    QWidget::mousePressEvent(event);
 }
 
 QSize MapView::sizeHint() const {
@@ -27,11 +64,25 @@ QSize MapView::sizeHint() const {
 void MapView::paintEvent(QPaintEvent*) {
     if (!picture_ || !picture_->isValid()) return;
     QPainter p(this);
-    QSizeF size = picture_->viewBoxF().size();
-    size.scale(this->size(), Qt::KeepAspectRatio);
-    const QRectF target(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2),
-                        size);
-    picture_->render(&p, target);
+    picture_->render(&p, Target());
+    if (!pin_) return;
+    // A pin: its point on the site, its head above, dark red with a white rim so that it shows
+    // on every colour of the maps.
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF tip = WidgetPoint(*pin_);
+    const qreal r = 6;
+    const QPointF head(tip.x(), tip.y() - 3 * r);
+    QPainterPath pin;
+    pin.moveTo(tip);
+    pin.lineTo(head.x() - r * 0.8, head.y() + r * 0.6);
+    pin.arcTo(QRectF(head.x() - r, head.y() - r, 2 * r, 2 * r), 217, -254);
+    pin.closeSubpath();
+    p.setPen(QPen(Qt::white, 2));
+    p.setBrush(QColor(170, 0, 0));
+    p.drawPath(pin);
+    p.setBrush(Qt::white);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(head, r * 0.35, r * 0.35);
 }
 
 } // namespace corvane
