@@ -29,7 +29,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 
     Picture1 = new PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->SetSizeTwips(7200, 1560);
+    Picture1->SetSizeTwips(7200, 2160);
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -84,6 +84,8 @@ void AboutBox::Form_Activate() {
         QStringLiteral("Corvane Design Loads, version 1.0"),
         QStringLiteral("Support: support@corvane-loads.example"),
         QStringLiteral("Loads to the 1990 edition of the BOCA National Building Code"),
+        QStringLiteral("Maps drawn on the US Census Bureau's state outlines (us-atlas)"),
+        QStringLiteral("ZIP code places: zipcodes 8.0.0, copyright 2007 Dav Glass, BSD licence"),
     };
     for (const QString& line : contact) {
         Picture1->SetCurrentX(120);

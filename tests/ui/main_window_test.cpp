@@ -321,6 +321,14 @@ private slots:
             QCOMPARE(contact[i].fontSize, 10.0);
             QCOMPARE(contact[i].fontName, QStringLiteral("Times New Roman"));
         }
+        // The sources of the maps and of the ZIP code places are credited.
+        QStringList lines;
+        for (const auto& item : contact)
+            lines << item.text;
+        QVERIFY(lines.contains(QStringLiteral(
+            "ZIP code places: zipcodes 8.0.0, copyright 2007 Dav Glass, BSD licence")));
+        QVERIFY(lines.contains(
+            QStringLiteral("Maps drawn on the US Census Bureau's state outlines (us-atlas)")));
         // Shown again, it is written afresh, not twice over.
         about->hide();
         about->show();
