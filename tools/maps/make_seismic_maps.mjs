@@ -25,8 +25,8 @@ import { feature, mesh } from "topojson-client";
 import { geoAlbers, geoConicEqualArea, geoMercator } from "d3-geo";
 import polygonClipping from "polygon-clipping";
 import {
-  esc, lineRings, multiPolygonRings, num, pathData, projectGeometry, smoothRing, snap, text,
-  unionAll,
+  areaId, esc, lineRings, multiPolygonRings, num, pathData, projectGeometry, smoothRing, snap, text,
+  numberAreas, unionAll,
 } from "./map_svg.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -254,13 +254,13 @@ const GUIDE_LINE = "The code's own seismic zone map governs; this map is a guide
 const SOURCE_LINE = "Boundaries: US Census Bureau; us-atlas";
 
 function svgDocument(title, body) {
-  return `<?xml version="1.0" encoding="UTF-8"?>
+  return numberAreas(`<?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="${W}" height="${H}" viewBox="0 0 ${W} ${H}">
 <title>${esc(title)}</title>
 <rect x="0" y="0" width="${W}" height="${H}" fill="${BACKGROUND}"/>
 ${body}
 </svg>
-`;
+`);
 }
 
 // Land of one area with its zones, state lines and Av values. `zones` maps
@@ -269,7 +269,7 @@ ${body}
 function drawArea({ land, zones, labels, names = [], projection, borders, minArea = 0.5 }) {
   const out = [];
   const landPath = pathData(multiPolygonRings(land, minArea), true);
-  out.push(`<path d="${landPath}" fill="${ZONE_COLOURS[1]}" stroke="none"/>`);
+  out.push(`<path${areaId(1)} d="${landPath}" fill="${ZONE_COLOURS[1]}" stroke="none"/>`);
 
   const atLeast = {};
   for (const z of [2, 3, 4]) {
@@ -280,11 +280,11 @@ function drawArea({ land, zones, labels, names = [], projection, borders, minAre
   if (zones[0]) {
     let low = polygonClipping.intersection(unionAll(zones[0].map((c) => zonePolygon(c, projection))), land);
     if (atLeast[2].length) low = polygonClipping.difference(low, atLeast[2]);
-    out.push(`<path d="${pathData(multiPolygonRings(low, minArea), true)}" fill="${ZONE_COLOURS[0]}" stroke="${CONTOUR_STROKE}" stroke-width="0.6"/>`);
+    out.push(`<path${areaId(0)} d="${pathData(multiPolygonRings(low, minArea), true)}" fill="${ZONE_COLOURS[0]}" stroke="${CONTOUR_STROKE}" stroke-width="0.6"/>`);
   }
   for (const z of [2, 3, 4]) {
     if (!atLeast[z].length) continue;
-    out.push(`<path d="${pathData(multiPolygonRings(atLeast[z], minArea), true)}" fill="${ZONE_COLOURS[z]}" stroke="${CONTOUR_STROKE}" stroke-width="0.6"/>`);
+    out.push(`<path${areaId(z)} d="${pathData(multiPolygonRings(atLeast[z], minArea), true)}" fill="${ZONE_COLOURS[z]}" stroke="${CONTOUR_STROKE}" stroke-width="0.6"/>`);
   }
   if (borders) out.push(`<path d="${pathData(borders, false)}" fill="none" stroke="${STATE_STROKE}" stroke-width="0.55" stroke-linejoin="round"/>`);
   out.push(`<path d="${landPath}" fill="none" stroke="${COAST_STROKE}" stroke-width="0.8" stroke-linejoin="round"/>`);

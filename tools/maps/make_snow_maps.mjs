@@ -28,8 +28,8 @@ import { feature, mesh } from "topojson-client";
 import { geoConicEqualArea } from "d3-geo";
 import polygonClipping from "polygon-clipping";
 import {
-  esc, lineRings, multiPolygonRings, num, pathData, projectGeometry, ringArea, smoothRing, snap,
-  text, unionAll,
+  areaId, esc, lineRings, multiPolygonRings, num, pathData, projectGeometry, ringArea, smoothRing, snap,
+  numberAreas, text, unionAll, veilId,
 } from "./map_svg.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -627,13 +627,13 @@ function wrap(s, size, width) {
 }
 
 function svgDocument(map, body) {
-  return `<?xml version="1.0" encoding="UTF-8"?>
+  return numberAreas(`<?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="${map.width}" height="${map.height}" viewBox="0 0 ${map.width} ${map.height}">
 <title>${esc(map.title)}</title>
 <rect x="0" y="0" width="${map.width}" height="${map.height}" fill="${BACKGROUND}"/>
 ${body}
 </svg>
-`;
+`);
 }
 
 // ---------------------------------------------------------------------------
@@ -710,15 +710,15 @@ function buildMap(map) {
   const body = [];
   body.push(`<rect x="${fx0}" y="${fy0}" width="${fx1 - fx0}" height="${fy1 - fy0}" fill="${SEA}" stroke="none"/>`);
   const landPath = pathData(multiPolygonRings(land, minArea), true);
-  body.push(`<path d="${landPath}" fill="${COLOURS[0]}" stroke="none"/>`);
+  body.push(`<path${areaId(0)} d="${landPath}" fill="${COLOURS[0]}" stroke="none"/>`);
   for (const v of LEVELS.slice(1)) {
     const d = pathData(multiPolygonRings(exact[v], minArea), true);
-    if (d) body.push(`<path d="${d}" fill="${COLOURS[v]}" stroke="${CONTOUR_STROKE}" stroke-width="0.5" stroke-linejoin="round"/>`);
+    if (d) body.push(`<path${areaId(v)} d="${d}" fill="${COLOURS[v]}" stroke="${CONTOUR_STROKE}" stroke-width="0.5" stroke-linejoin="round"/>`);
   }
   const csPath = pathData(multiPolygonRings(caseStudy, minArea), true);
-  if (csPath) body.push(`<path d="${csPath}" fill="${NO_DATA}" stroke="none"/>`);
+  if (csPath) body.push(`<path${areaId("nodata")} d="${csPath}" fill="${NO_DATA}" stroke="none"/>`);
   const veilPath = pathData(multiPolygonRings(veil, minArea), true);
-  if (veilPath) body.push(`<path d="${veilPath}" fill="#ffffff" fill-opacity="${VEIL_OPACITY}" stroke="none"/>`);
+  if (veilPath) body.push(`<path${veilId()} d="${veilPath}" fill="#ffffff" fill-opacity="${VEIL_OPACITY}" stroke="none"/>`);
 
   // state lines and coast
   const inner = mesh(topo, topo.objects.states, (a, b) => a !== b && !OUTSIDE_48.has(a.id) && !OUTSIDE_48.has(b.id));

@@ -24,8 +24,8 @@ import { feature, mesh } from "topojson-client";
 import { geoAlbers, geoConicEqualArea } from "d3-geo";
 import polygonClipping from "polygon-clipping";
 import {
-  esc, lineRings, multiPolygonRings, num, pathData, projectGeometry, smoothRing, snap, text,
-  unionAll,
+  areaId, esc, lineRings, multiPolygonRings, num, pathData, projectGeometry, smoothRing, snap, text,
+  numberAreas, unionAll,
 } from "./map_svg.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -315,13 +315,13 @@ const GUIDE_LINE = "The code's own basic wind speed map governs; this map is a g
 const SOURCE_LINE = "State outlines: US Census Bureau; us-atlas";
 
 function svgDocument(title, body) {
-  return `<?xml version="1.0" encoding="UTF-8"?>
+  return numberAreas(`<?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="${W}" height="${H}" viewBox="0 0 ${W} ${H}">
 <title>${esc(title)}</title>
 <rect x="0" y="0" width="${W}" height="${H}" fill="${BACKGROUND}"/>
 ${body}
 </svg>
-`;
+`);
 }
 
 // Land of one area with its speed bands, isotachs, special wind regions,
@@ -332,7 +332,7 @@ function drawArea({ land, areas, exclude = [], special = [], labels, projection,
   const out = [];
   const onCoast = makeOnCoast(land);
   const landPath = pathData(multiPolygonRings(land, minArea), true);
-  out.push(`<path d="${landPath}" fill="${TINT[70]}" stroke="none"/>`);
+  out.push(`<path${areaId(70)} d="${landPath}" fill="${TINT[70]}" stroke="none"/>`);
 
   const atLeast = {};
   let below = land;
@@ -344,12 +344,12 @@ function drawArea({ land, areas, exclude = [], special = [], labels, projection,
   }
   for (const s of SPEEDS.slice(1)) {
     if (!atLeast[s].length) continue;
-    out.push(`<path d="${pathData(multiPolygonRings(atLeast[s], minArea), true)}" fill="${TINT[s]}" stroke="none"/>`);
+    out.push(`<path${areaId(s)} d="${pathData(multiPolygonRings(atLeast[s], minArea), true)}" fill="${TINT[s]}" stroke="none"/>`);
   }
   let specialArea = [];
   if (special.length) {
     specialArea = polygonClipping.intersection(unionAll(special.map((c) => areaPolygon(c, projection))), land);
-    out.push(`<path d="${pathData(multiPolygonRings(specialArea, minArea), true)}" fill="${SPECIAL_FILL}" stroke="none"/>`);
+    out.push(`<path${areaId("special")} d="${pathData(multiPolygonRings(specialArea, minArea), true)}" fill="${SPECIAL_FILL}" stroke="none"/>`);
   }
   if (borders) out.push(`<path d="${pathData(borders, false)}" fill="none" stroke="${STATE_STROKE}" stroke-width="0.55" stroke-linejoin="round"/>`);
   if (specialArea.length) {

@@ -120,3 +120,20 @@ export function text(x, y, s, { size = 11, anchor = "start", weight = "normal", 
     (anchor !== "start" ? ` text-anchor="${anchor}"` : "");
   return `<text x="${num(x)}" y="${num(y)}" font-family="${FONT}" font-size="${size}" fill="${fill}"${extra}>${esc(s)}</text>`;
 }
+
+// Ids of the filled areas: the program reads the value under a point off
+// these paths, so every area of one value is `region-<value>-<n>` and every
+// veil `veil-<n>`. Written as placeholders while a map is put together and
+// numbered by numberAreas() over the finished document, so the counters run
+// in document order whatever order the pieces were built in.
+export const areaId = (value) => ` id="region-${value}-#"`;
+export const veilId = () => ` id="veil-#"`;
+
+export function numberAreas(svg) {
+  const counts = new Map();
+  return svg.replace(/ id="((?:region-[0-9a-z]+)|veil)-#"/g, (_, name) => {
+    const n = (counts.get(name) || 0) + 1;
+    counts.set(name, n);
+    return ` id="${name}-${n}"`;
+  });
+}
