@@ -28,6 +28,7 @@ import {
   areaId, esc, lineRings, multiPolygonRings, num, pathData, projectGeometry, smoothRing, snap, text,
   numberAreas, unionAll,
 } from "./map_svg.mjs";
+import { projectionRow, writeProjections } from "./projections.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const outDir = join(here, "..", "..", "assets", "maps");
@@ -308,8 +309,12 @@ const OUTSIDE_48 = new Set(["02", "15", "60", "66", "69", "72", "78"]);
 const geoms48 = topo.objects.states.geometries.filter((g) => !OUTSIDE_48.has(g.id));
 const lower48 = { type: "FeatureCollection", features: states.filter((f) => !OUTSIDE_48.has(f.id)) };
 
+// The projection of every part drawn, for assets/maps/projections.tsv.
+const projectionRows = [];
+
 function map48() {
   const projection = geoAlbers().fitExtent([[14, 44], [W - 14, SAFE_BOTTOM - 6]], lower48);
+  projectionRows.push(projectionRow("seismic_zones_48", "main", projection, lower48));
   let land = [];
   for (const f of lower48.features) land = polygonClipping.union(land, projectGeometry(f.geometry, projection));
   const inner = mesh(topo, { type: "GeometryCollection", geometries: geoms48 }, (a, b) => a !== b);
@@ -337,9 +342,10 @@ function frame(x0, y0, x1, y1, title) {
     text(x0 + 8, y0 + 17, title, { size: 12.5, weight: "bold" });
 }
 
-function inset(id, projection, box, zones, labels, minArea, names) {
+function inset(part, id, projection, box, zones, labels, minArea, names) {
   const f = stateFeature(id);
   projection.fitExtent(box, f);
+  projectionRows.push(projectionRow("seismic_zones_ak_hi_pr", part, projection, f));
   const land = polygonClipping.union(projectGeometry(f.geometry, projection));
   return drawArea({ land, zones, labels, names, projection, borders: null, minArea });
 }
@@ -352,19 +358,19 @@ function mapAkHiPr() {
   const ak = [14, 40, 640, SAFE_BOTTOM - 4];
   body.push(frame(...ak, "ALASKA"));
   const akProj = geoConicEqualArea().rotate([154, 0]).center([0, 60]).parallels([55, 65]);
-  body.push(inset("02", akProj, [[ak[0] + 10, ak[1] + 26], [ak[2] - 10, ak[3] - 10]], ZONES_AK, LABELS_AK, 0.3));
+  body.push(inset("alaska", "02", akProj, [[ak[0] + 10, ak[1] + 26], [ak[2] - 10, ak[3] - 10]], ZONES_AK, LABELS_AK, 0.3));
 
   // Hawaii
   const hi = [652, 40, W - 14, 232];
   body.push(frame(...hi, "HAWAII"));
   const hiProj = geoConicEqualArea().rotate([157, 0]).center([0, 20.5]).parallels([19, 22]);
-  body.push(inset("15", hiProj, [[hi[0] + 14, hi[1] + 46], [hi[2] - 14, hi[3] - 10]], ZONES_HI, LABELS_HI, 0.2, NAMES_HI));
+  body.push(inset("hawaii", "15", hiProj, [[hi[0] + 14, hi[1] + 46], [hi[2] - 14, hi[3] - 10]], ZONES_HI, LABELS_HI, 0.2, NAMES_HI));
 
   // Puerto Rico
   const pr = [652, 242, W - 14, 372];
   body.push(frame(...pr, "PUERTO RICO"));
   const prProj = geoMercator();
-  body.push(inset("72", prProj, [[pr[0] + 14, pr[1] + 28], [pr[2] - 14, pr[3] - 10]], ZONES_PR, LABELS_PR, 0.2));
+  body.push(inset("puerto_rico", "72", prProj, [[pr[0] + 14, pr[1] + 28], [pr[2] - 14, pr[3] - 10]], ZONES_PR, LABELS_PR, 0.2));
 
   // The legend sits in the empty north-west corner of the Alaska inset.
   body.push(legend(30, 84));
@@ -386,3 +392,5 @@ for (const [name, svg] of [["seismic_zones_48.svg", map48()], ["seismic_zones_ak
   writeFileSync(join(outDir, name), svg);
   console.log(`${name}: ${svg.length} bytes`);
 }
+writeProjections(outDir, projectionRows);
+console.log(`projections.tsv: ${projectionRows.length} rows of the seismic maps`);

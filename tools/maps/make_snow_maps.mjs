@@ -31,6 +31,7 @@ import {
   areaId, esc, lineRings, multiPolygonRings, num, pathData, projectGeometry, ringArea, smoothRing, snap,
   numberAreas, text, unionAll, veilId,
 } from "./map_svg.mjs";
+import { projectionRow, writeProjections } from "./projections.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const outDir = join(here, "..", "..", "assets", "maps");
@@ -688,12 +689,17 @@ function valueAt(pt, exact, caseStudy) {
   return undefined;
 }
 
+// The projection of every map drawn, for assets/maps/projections.tsv.
+const projectionRows = [];
+
 function buildMap(map) {
   const [fx0, fy0, fx1, fy1] = map.frame;
   const main = lower48.filter((f) => map.states.includes(f.id));
   const pad = 10;
   const projection = geoConicEqualArea().rotate([map.rotate, 0]).parallels(map.parallels)
     .fitExtent([[fx0 + pad, fy0 + pad], [fx1 - pad, fy1 - pad]], { type: "FeatureCollection", features: main });
+  projectionRows.push(projectionRow(map.file.replace(/\.svg$/, ""), "main", projection,
+    { type: "FeatureCollection", features: main }));
   const frameRing = [[fx0, fy0], [fx1, fy0], [fx1, fy1], [fx0, fy1], [fx0, fy0]];
   const minArea = 0.6;
 
@@ -804,3 +810,5 @@ for (const map of MAPS) {
   writeFileSync(join(outDir, map.file), svg);
   console.log(`${map.file}: ${svg.length} bytes`);
 }
+writeProjections(outDir, projectionRows);
+console.log(`projections.tsv: ${projectionRows.length} rows of the snow maps`);

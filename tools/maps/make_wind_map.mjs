@@ -27,6 +27,7 @@ import {
   areaId, esc, lineRings, multiPolygonRings, num, pathData, projectGeometry, smoothRing, snap, text,
   numberAreas, unionAll,
 } from "./map_svg.mjs";
+import { projectionRow, writeProjections } from "./projections.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const outDir = join(here, "..", "..", "assets", "maps");
@@ -388,6 +389,9 @@ const AK_BOX = [14, 54, 280, 242];
 // 180th meridian, are cut off at the frame.
 const AK_EXTENT = { type: "MultiPoint", coordinates: [[-179.6, 51.2], [-179.6, 71.4], [-154, 71.4], [-129.9, 71.4], [-129.9, 54.6], [-154, 51.2]] };
 
+// The projection of every part drawn, for assets/maps/projections.tsv.
+const projectionRows = [];
+
 function windMap() {
   const body = [];
   body.push(text(W / 2, 24, "BASIC WIND SPEED MAP", { size: 16, weight: "bold", anchor: "middle" }));
@@ -396,6 +400,7 @@ function windMap() {
 
   // the contiguous 48 states
   const projection = geoAlbers().fitExtent(MAP_BOX, lower48);
+  projectionRows.push(projectionRow("wind_speeds", "main", projection, lower48));
   let land = [];
   for (const f of lower48.features) land = polygonClipping.union(land, projectGeometry(f.geometry, projection));
   const inner = mesh(topo, { type: "GeometryCollection", geometries: geoms48 }, (a, b) => a !== b);
@@ -408,6 +413,7 @@ function windMap() {
   const ak = states.find((f) => f.id === "02");
   const akProj = geoConicEqualArea().rotate([154, 0]).center([0, 60]).parallels([55, 65])
     .fitExtent([[ax0 + 10, ay0 + 22], [ax1 - 8, ay1 - 8]], AK_EXTENT);
+  projectionRows.push(projectionRow("wind_speeds", "alaska", akProj, ak));
   const inFrame = [[[ax0 + 1, ay0 + 1], [ax1 - 1, ay0 + 1], [ax1 - 1, ay1 - 1], [ax0 + 1, ay1 - 1], [ax0 + 1, ay0 + 1]]];
   const akLand = polygonClipping.intersection(projectGeometry(ak.geometry, akProj), inFrame);
   body.push(drawArea({ land: akLand, areas: AREAS_AK, exclude: [INTERIOR_AK], labels: LABELS_AK,
@@ -426,3 +432,5 @@ mkdirSync(outDir, { recursive: true });
 const svg = windMap();
 writeFileSync(join(outDir, "wind_speeds.svg"), svg);
 console.log(`wind_speeds.svg: ${svg.length} bytes`);
+writeProjections(outDir, projectionRows);
+console.log(`projections.tsv: ${projectionRows.length} rows of the wind map`);
