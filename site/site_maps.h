@@ -1,0 +1,92 @@
+#pragma once
+
+// The drawn regions of the program's maps, read from the SVG pictures themselves (the region-*
+// and veil-* paths), and the projections that put a latitude and longitude onto each picture
+// (assets/maps/projections.tsv). What a site lies in is decided on the same paths the user sees.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace corvane {
+
+// A point of a map's picture, in its SVG coordinates. `part` names the part of the map whose
+// projection gave it (main, alaska, hawaii, puerto_rico); empty for a point clicked on the
+// picture, whose part is then found from the point itself.
+struct MapPoint {
+    double x = 0, y = 0;
+    std::string part;
+};
+
+class SiteMaps {
+public:
+    // Reads projections.tsv (its rows are added to those read before). A wrong header or a
+    // malformed row adds nothing and says which line and why in `error`.
+    bool AddProjections(std::string_view tsv, std::string& error);
+
+    // Reads the region-* and veil-* paths of a map's SVG, in document order. A path whose data
+    // cannot be read refuses the map and says why in `error`.
+    bool AddMap(const std::string& name, std::string_view svgText, std::string& error);
+
+    // The point of a latitude and longitude on the map, from the first part of the map whose box
+    // holds it; nothing when none does.
+    std::optional<MapPoint> Project(const std::string& map, double lat, double lon) const;
+
+    // The value of the region under the point (painter's rule: the last region or veil path in
+    // document order that holds it, even-odd); nothing under a veil or outside every path.
+    std::optional<std::string> ValueAt(const std::string& map, MapPoint p) const;
+
+    // Of the region paths with a numeric value higher than `value`, those whose outline lies
+    // within `miles` of the point (or that hold it): the highest such value and the miles to its
+    // nearest path. Nothing when `value` is not a number, or there is none, or no part of the
+    // map holds the point.
+    std::optional<std::pair<std::string, double>> HigherWithin(const std::string& map, MapPoint p,
+                                                               const std::string& value,
+                                                               double miles = 25) const;
+
+    // The maps (in the order their projections were read) with a part whose box holds the site.
+    std::vector<std::string> MapsHolding(double lat, double lon) const;
+
+    // Whether the map's projections and its picture's regions have both been read.
+    bool Has(const std::string& map) const;
+
+private:
+    struct Part {
+        std::string name;
+        bool conic = true;
+        double lon0 = 0, n = 0, c = 0, r0 = 0; // conic constants
+        double k = 0, dx = 0, dy = 0, pxPerMile = 0;
+        double west = 0, south = 0, east = 0, north = 0;
+    };
+    struct Box {
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    struct Xy {
+        double x = 0, y = 0;
+    };
+    struct Ring {
+        std::vector<Xy> points; // closed implicitly
+        Box box;
+    };
+    struct Region {
+        std::string value; // empty for a veil
+        bool numeric = false;
+        double number = 0;
+        std::vector<Ring> rings;
+        Box box;
+    };
+    struct Map {
+        std::string name;
+        std::vector<Part> parts;
+        std::vector<Region> regions; // document order
+        bool drawn = false;
+    };
+    const Map* Find(const std::string& name) const;
+    Map& Get(const std::string& name);
+    const Part* PartOf(const Map& map, const MapPoint& p) const;
+    std::vector<Map> maps_; // in the order their projections were read
+};
+
+} // namespace corvane

@@ -1,0 +1,285 @@
+#include "site/site_proposal.h"
+
+#include "state/numbers.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace corvane {
+
+namespace {
+
+constexpr const char* Governs = " The code's own map governs.";
+constexpr const char* NothingProposed = " Nothing proposed.";
+constexpr const char* WhatToType =
+    "a ZIP code, a place (Springfield, IL) or a latitude and longitude (39.80, -89.65).";
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// "zone 2", "90 mph", "25 psf"
+std::string ValueText(SiteQuantity q, const std::string& v) {
+    switch (q) {
+    case SiteQuantity::Zone:
+        return "zone " + v;
+    case SiteQuantity::Wind:
+        return v + " mph";
+    case SiteQuantity::Snow:
+        return v + " psf";
+    }
+    return v;
+}
+
+const char* MapText(SiteQuantity q) {
+    switch (q) {
+    case SiteQuantity::Zone:
+        return "the seismic zone map";
+    case SiteQuantity::Wind:
+        return "the wind speed map";
+    case SiteQuantity::Snow:
+        return "the ground snow load map";
+    }
+    return "";
+}
+
+bool IsNumeric(const std::string& v) {
+    return !v.empty() && v.find_first_not_of("0123456789.") == std::string::npos && IsDigit(v[0]);
+}
+
+// The line and the value for what a map gives at a site (`label` is the site as written, or
+// "The point clicked").
+void Describe(SiteProposal& p, SiteQuantity q, const std::string& label, const std::string& value,
+              const std::string& nearValue, double nearMiles, bool hawaiiNote) {
+    if (q == SiteQuantity::Wind && value == "special") {
+        p.line = label + ": a special wind region: the basic wind speed needs a site study." +
+                 NothingProposed;
+    } else if (q == SiteQuantity::Snow && value == "nodata") {
+        p.line = label + ": No Data on the ground snow load map: a site study is needed." +
+                 NothingProposed;
+    } else if (!IsNumeric(value)) {
+        p.line = label + ": the map does not cover this site." + NothingProposed;
+    } else if (!nearValue.empty()) {
+        p.proposed = true;
+        p.value = nearValue;
+        std::string v = ValueText(q, nearValue);
+        p.line = label + ": Near the " + v + " line: " + v + " proposed (" +
+                 Format(float(nearMiles), "0.0") + " miles away)." + Governs;
+    } else if (hawaiiNote) {
+        p.proposed = true;
+        p.value = value;
+        p.line = label + ": " + ValueText(q, value) + ", the map's note for Hawaii." + Governs;
+    } else {
+        p.proposed = true;
+        p.value = value;
+        p.line = label + ": " + ValueText(q, value) + " on " + MapText(q) + "." + Governs;
+    }
+}
+
+SiteProposal Refused(std::string line) {
+    SiteProposal p;
+    p.line = std::move(line);
+    return p;
+}
+
+// The wind map draws no Hawaii; its note gives the islands' speed.
+bool InHawaii(double lat, double lon) {
+    return lat >= 18.5 && lat <= 22.6 && lon >= -160.6 && lon <= -154.5;
+}
+constexpr const char* HawaiiWindSpeed = "110";
+
+// A number as typed into the Site box: "39.80", "-89.65", "+5", ".5".
+bool ReadTyped(std::string_view& s, double& v, std::string& typed) {
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+    size_t digits = 0;
+    while (i < s.size() && IsDigit(s[i]))
+        ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && IsDigit(s[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    typed = std::string(s.substr(0, i));
+    const char* b = s.data() + (s[0] == '+' ? 1 : 0);
+    auto [end, ec] = std::from_chars(b, s.data() + i, v);
+    if (ec != std::errc() || end != s.data() + i) return false;
+    s.remove_prefix(i);
+    return true;
+}
+
+void SkipBlanks(std::string_view& s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+}
+
+// An optional hemisphere letter after a number: N or S (latitude), E or W (longitude).
+bool Hemisphere(std::string_view& s, double& v, std::string_view letters) {
+    SkipBlanks(s);
+    if (s.empty()) return true;
+    char c = char(s.front() & ~0x20);
+    if (c != letters[0] && c != letters[1]) return true;
+    if (s.size() > 1 && ((s[1] | 0x20) >= 'a' && (s[1] | 0x20) <= 'z'))
+        return false;        // a word, not a letter
+    if (v < 0) return false; // "-39 S" says it twice
+    if (c == letters[1]) v = -v;
+    s.remove_prefix(1);
+    return true;
+}
+
+// "39.80, -89.65", "39.80 -89.65", "39.80 N, 89.65 W": a latitude and a longitude.
+struct TypedPoint {
+    double lat = 0, lon = 0;
+    std::string latText, lonText;
+};
+std::optional<TypedPoint> ReadPoint(std::string_view s) {
+    TypedPoint t;
+    if (!ReadTyped(s, t.lat, t.latText) || !Hemisphere(s, t.lat, "NS")) return std::nullopt;
+    SkipBlanks(s);
+    bool separated = false;
+    if (!s.empty() && s.front() == ',') {
+        s.remove_prefix(1);
+        separated = true;
+    }
+    size_t before = s.size();
+    SkipBlanks(s);
+    if (!separated && s.size() == before) return std::nullopt;
+    if (!ReadTyped(s, t.lon, t.lonText) || !Hemisphere(s, t.lon, "EW")) return std::nullopt;
+    SkipBlanks(s);
+    if (!s.empty()) return std::nullopt;
+    return t;
+}
+
+SiteProposal ForRecord(const SiteRecord& r, const SiteMaps& maps, SiteQuantity q,
+                       const std::vector<std::string>& mapNames) {
+    SiteProposal p;
+    p.site = true;
+    p.siteName = r.place + ", " + r.state + " " + r.zip;
+    p.lat = r.lat;
+    p.lon = r.lon;
+    // The pin goes on the first map that gives the site a value, else the first that holds it.
+    for (const std::string& name : mapNames) {
+        auto point = maps.Project(name, r.lat, r.lon);
+        if (!point) continue;
+        bool valued = maps.ValueAt(name, *point).has_value();
+        if (!p.pinned || valued) {
+            p.map = name;
+            p.pin = *point;
+            p.pinned = true;
+        }
+        if (valued) break;
+    }
+    const SiteValue& v = q == SiteQuantity::Zone   ? r.zone
+                         : q == SiteQuantity::Wind ? r.wind
+                                                   : r.snow;
+    bool hawaii = q == SiteQuantity::Wind && r.state == "HI" && v.value == HawaiiWindSpeed &&
+                  v.nearValue.empty();
+    Describe(p, q, SiteText(p.siteName, r.lat, r.lon), v.value, v.nearValue, v.nearMiles, hawaii);
+    return p;
+}
+
+SiteProposal ForPoint(const TypedPoint& t, const SiteMaps& maps, SiteQuantity q,
+                      const std::vector<std::string>& mapNames) {
+    std::string label = SiteText("", t.lat, t.lon);
+    SiteProposal p;
+    p.lat = t.lat;
+    p.lon = t.lon;
+    for (const std::string& name : mapNames) {
+        auto point = maps.Project(name, t.lat, t.lon);
+        if (!point) continue;
+        auto value = maps.ValueAt(name, *point);
+        if (!value) continue;
+        p.site = true;
+        p.map = name;
+        p.pin = *point;
+        p.pinned = true;
+        auto higher = maps.HigherWithin(name, *point, *value);
+        Describe(p, q, label, *value, higher ? higher->first : "", higher ? higher->second : 0,
+                 false);
+        return p;
+    }
+    if (q == SiteQuantity::Wind && InHawaii(t.lat, t.lon)) {
+        p.site = true;
+        Describe(p, q, label, HawaiiWindSpeed, "", 0, true);
+        return p;
+    }
+    return Refused(label + " lies on no area of the map." + NothingProposed);
+}
+
+std::string Coordinate(double v, char positive, char negative) {
+    std::string text = Format(float(std::abs(v)), "0.00");
+    return text + ' ' + (v < 0 && text != "0.00" ? negative : positive);
+}
+
+} // namespace
+
+std::string SiteText(std::string_view name, double lat, double lon) {
+    std::string point = Coordinate(lat, 'N', 'S') + ", " + Coordinate(lon, 'E', 'W');
+    if (name.empty()) return point;
+    return std::string(name) + " (" + point + ")";
+}
+
+SiteProposal ProposeForQuery(const SiteTable& table, const SiteMaps& maps, SiteQuantity q,
+                             std::string_view query, const std::vector<std::string>& mapNames) {
+    if (query.size() > SiteQueryMaxLength)
+        return Refused(std::string("The site is too long: type ") + WhatToType);
+    std::string_view text = Trim(query);
+    if (text.empty()) return Refused(std::string("Type ") + WhatToType);
+
+    // A ZIP code (a ZIP+4 code is looked up by its first five digits).
+    bool zip5 = text.size() == 5;
+    bool zip9 = text.size() == 10 && text[5] == '-';
+    for (size_t i = 0; i < text.size() && (zip5 || zip9); ++i)
+        if (i != 5 && !IsDigit(text[i])) zip5 = zip9 = false;
+    if (zip5 || zip9) {
+        std::string_view zip = text.substr(0, 5);
+        const SiteRecord* r = table.ByZip(zip);
+        if (!r) return Refused("No ZIP code " + std::string(zip) + " in the site table.");
+        return ForRecord(*r, maps, q, mapNames);
+    }
+
+    if (auto point = ReadPoint(text)) {
+        if (!(point->lat >= -90 && point->lat <= 90))
+            return Refused("A latitude lies between -90 and 90: " + point->latText +
+                           " is not one.");
+        if (!(point->lon >= -180 && point->lon <= 180))
+            return Refused("A longitude lies between -180 and 180: " + point->lonText +
+                           " is not one.");
+        return ForPoint(*point, maps, q, mapNames);
+    }
+
+    auto places = table.ByPlace(text, SIZE_MAX);
+    if (places.empty())
+        return Refused("No place in the site table begins with \"" + std::string(text) + "\".");
+    if (places.size() > 1)
+        return Refused("\"" + std::string(text) + "\" matches " + std::to_string(places.size()) +
+                       " places: pick one from the list, or add the state (Springfield, IL).");
+    return ForRecord(*places.front(), maps, q, mapNames);
+}
+
+SiteProposal ProposeAtPoint(const SiteMaps& maps, SiteQuantity q, const std::string& map,
+                            MapPoint point) {
+    auto value = maps.ValueAt(map, point);
+    if (!value)
+        return Refused("The point clicked lies on no area of the map." +
+                       std::string(NothingProposed));
+    SiteProposal p;
+    p.map = map;
+    p.pin = point;
+    p.pinned = true;
+    auto higher = maps.HigherWithin(map, point, *value);
+    Describe(p, q, "The point clicked", *value, higher ? higher->first : "",
+             higher ? higher->second : 0, false);
+    return p;
+}
+
+} // namespace corvane

@@ -1,0 +1,49 @@
+#pragma once
+
+// What the map dialogs propose for a site typed into their Site box (a ZIP code, the start of a
+// place, a latitude and longitude) or clicked on their map: the value to fill into the dialog's
+// box (conservatively the higher value near a boundary), the one line that says where it comes
+// from, and the site to keep in the job when the user accepts it.
+
+#include "site/site_maps.h"
+#include "site/site_table.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane {
+
+enum class SiteQuantity { Zone, Wind, Snow };
+
+struct SiteProposal {
+    bool proposed = false; // a value to fill in
+    std::string value;     // "0".."4", "70".."110", the psf number; empty when nothing proposed
+    std::string line;      // the line to show, always set
+    std::string map;       // the map the pin goes on
+    MapPoint pin;
+    bool pinned = false;
+    std::string siteName; // "Springfield, IL 62701"; empty for a latitude and longitude
+    double lat = 0, lon = 0;
+    bool site = false; // a site was found (siteName, lat, lon)
+};
+
+// The longest text the Site box takes.
+inline constexpr size_t SiteQueryMaxLength = 100;
+
+// `mapNames`: the dialog's maps in the order a site is looked for on them (SMAP:
+// seismic_zones_48, seismic_zones_ak_hi_pr; windmap: wind_speeds; SNOW1: snow_eastern,
+// snow_central, snow_western). A ZIP code or a place proposes the table's value; a latitude and
+// longitude the value of the first of the maps that gives one there.
+SiteProposal ProposeForQuery(const SiteTable& table, const SiteMaps& maps, SiteQuantity quantity,
+                             std::string_view query, const std::vector<std::string>& mapNames);
+
+// A click on the drawn map `map` at the point p of its picture.
+SiteProposal ProposeAtPoint(const SiteMaps& maps, SiteQuantity quantity, const std::string& map,
+                            MapPoint p);
+
+// A site as the program writes it: "Springfield, IL 62701 (39.80 N, 89.65 W)", or
+// "39.80 N, 89.65 W" when it has no name.
+std::string SiteText(std::string_view name, double lat, double lon);
+
+} // namespace corvane

@@ -1,0 +1,218 @@
+#include "site/site_table.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace corvane {
+
+namespace {
+
+constexpr std::string_view Header =
+    "zip\tplace\tstate\tlat\tlon\tzone\tzone_near\tzone_miles\twind\t"
+    "wind_near\twind_miles\tsnow\tsnow_near\tsnow_miles";
+constexpr size_t FieldCount = 14;
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+bool IsDigits(std::string_view s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A decimal number as the scripts write one ("39.8", "-89.65", "8.3"): no exponent, no blanks.
+std::optional<double> ReadDecimal(std::string_view s) {
+    if (s.empty() || s.find_first_not_of("+-.0123456789") != std::string_view::npos)
+        return std::nullopt;
+    double v = 0;
+    const char* b = s.data();
+    if (*b == '+') ++b;
+    auto [end, ec] = std::from_chars(b, s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// A quantity's value: empty, a whole or decimal number of at most 4 digits before the point, or
+// one of the words the quantity allows ("special", "nodata").
+bool ValidValue(std::string_view s, std::string_view word) {
+    if (s.empty() || (!word.empty() && s == word)) return true;
+    size_t point = s.find('.');
+    std::string_view whole = s.substr(0, point);
+    if (!IsDigits(whole) || whole.size() > 4) return false;
+    return point == std::string_view::npos || IsDigits(s.substr(point + 1));
+}
+
+// "Springfield, IL" the way a place is looked for: lower case, blanks trimmed, runs of blanks
+// made one, and one blank after a comma (so "springfield," and "Springfield ,il" find it too).
+std::string LookupKey(std::string_view text) {
+    std::string key;
+    key.reserve(text.size());
+    bool blank = false;
+    for (char c : text) {
+        if (c == ' ' || c == '\t') {
+            blank = true;
+            continue;
+        }
+        if (blank && !key.empty() && key.back() != ' ') key += ' ';
+        blank = false;
+        if (c == ',') {
+            if (!key.empty() && key.back() == ' ') key.pop_back();
+            key += ", ";
+            continue;
+        }
+        key += Lower(c);
+    }
+    return key;
+}
+
+} // namespace
+
+std::optional<SiteTable> SiteTable::Parse(std::string_view tsv, std::string& error) {
+    SiteTable table;
+    size_t lineNumber = 0;
+    size_t pos = 0;
+    auto fail = [&](const std::string& why) {
+        error = "line " + std::to_string(lineNumber) + ": " + why;
+        return std::nullopt;
+    };
+    while (pos < tsv.size()) {
+        size_t end = tsv.find('\n', pos);
+        if (end == std::string_view::npos) end = tsv.size();
+        std::string_view line = tsv.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNumber;
+        if (lineNumber == 1) {
+            if (line != Header)
+                return fail("not the site table's header (zip, place, state, lat, lon, zone ...)");
+            continue;
+        }
+        std::array<std::string_view, FieldCount> f;
+        size_t count = 0, start = 0;
+        while (true) {
+            size_t tab = line.find('\t', start);
+            if (count < FieldCount)
+                f[count] = line.substr(start, tab == std::string_view::npos ? tab : tab - start);
+            ++count;
+            if (tab == std::string_view::npos) break;
+            start = tab + 1;
+        }
+        if (count != FieldCount)
+            return fail(std::to_string(count) + " fields where the table has " +
+                        std::to_string(FieldCount));
+        SiteRecord r;
+        if (f[0].size() != 5 || !IsDigits(f[0]))
+            return fail("the ZIP code \"" + std::string(f[0].substr(0, 20)) +
+                        "\" is not five digits");
+        if (!table.records_.empty() && !(table.records_.back().zip < f[0]))
+            return fail("the ZIP code " + std::string(f[0]) + " does not follow " +
+                        table.records_.back().zip + " (the table is sorted by ZIP code)");
+        if (f[1].empty() || f[1].size() > 100 ||
+            std::any_of(f[1].begin(), f[1].end(), [](char c) { return (unsigned char)c < 32; }))
+            return fail("the place is empty, too long or holds a control character");
+        if (f[2].size() != 2 ||
+            !std::all_of(f[2].begin(), f[2].end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+            return fail("the state \"" + std::string(f[2].substr(0, 20)) +
+                        "\" is not two capital letters");
+        auto lat = ReadDecimal(f[3]);
+        auto lon = ReadDecimal(f[4]);
+        if (!lat || *lat < -90 || *lat > 90)
+            return fail("the latitude \"" + std::string(f[3].substr(0, 20)) +
+                        "\" is not a number between -90 and 90");
+        if (!lon || *lon < -180 || *lon > 180)
+            return fail("the longitude \"" + std::string(f[4].substr(0, 20)) +
+                        "\" is not a number between -180 and 180");
+        r.zip = f[0];
+        r.place = f[1];
+        r.state = f[2];
+        r.lat = *lat;
+        r.lon = *lon;
+        struct Quantity {
+            const char* name;
+            std::string_view word;
+            SiteValue SiteRecord::*member;
+        };
+        const Quantity quantities[] = {{"zone", "", &SiteRecord::zone},
+                                       {"wind", "special", &SiteRecord::wind},
+                                       {"snow", "nodata", &SiteRecord::snow}};
+        for (size_t q = 0; q < 3; ++q) {
+            std::string_view value = f[5 + 3 * q], nearValue = f[6 + 3 * q], miles = f[7 + 3 * q];
+            std::string name = quantities[q].name;
+            if (!ValidValue(value, quantities[q].word))
+                return fail("the " + name + " \"" + std::string(value.substr(0, 20)) +
+                            "\" is not a value of its map");
+            if (!ValidValue(nearValue, "") || nearValue.empty() != miles.empty())
+                return fail("the " + name + "_near and " + name +
+                            "_miles are not a value and its miles");
+            SiteValue& v = r.*quantities[q].member;
+            v.value = value;
+            v.nearValue = nearValue;
+            if (!miles.empty()) {
+                auto m = ReadDecimal(miles);
+                if (!m || *m < 0 || *m > 1000)
+                    return fail("the " + name + "_miles \"" + std::string(miles.substr(0, 20)) +
+                                "\" is not a distance in miles");
+                v.nearMiles = *m;
+            }
+        }
+        table.records_.push_back(std::move(r));
+    }
+    if (lineNumber == 0)
+        return fail("not the site table's header (zip, place, state, lat, lon, zone ...)");
+
+    // One key per place and state, from its lowest ZIP code (the records are in ZIP order).
+    table.places_.reserve(table.records_.size());
+    for (size_t i = 0; i < table.records_.size(); ++i)
+        table.places_.push_back(
+            {LookupKey(table.records_[i].place + ", " + table.records_[i].state), i});
+    std::stable_sort(table.places_.begin(), table.places_.end(),
+                     [](const PlaceKey& a, const PlaceKey& b) { return a.key < b.key; });
+    table.places_.erase(
+        std::unique(table.places_.begin(), table.places_.end(),
+                    [](const PlaceKey& a, const PlaceKey& b) { return a.key == b.key; }),
+        table.places_.end());
+    table.places_.shrink_to_fit();
+    error.clear();
+    return table;
+}
+
+const SiteRecord* SiteTable::ByZip(std::string_view zip) const {
+    auto it = std::lower_bound(records_.begin(), records_.end(), zip,
+                               [](const SiteRecord& r, std::string_view z) { return r.zip < z; });
+    return it != records_.end() && it->zip == zip ? &*it : nullptr;
+}
+
+std::vector<const SiteRecord*> SiteTable::ByPlace(std::string_view text, size_t limit) const {
+    std::vector<const SiteRecord*> found;
+    std::string prefix = LookupKey(text);
+    if (prefix.empty() || limit == 0) return found;
+    auto it = std::lower_bound(places_.begin(), places_.end(), prefix,
+                               [](const PlaceKey& p, const std::string& s) { return p.key < s; });
+    std::vector<size_t> matches;
+    for (; it != places_.end() && it->key.compare(0, prefix.size(), prefix) == 0; ++it)
+        matches.push_back(it->record);
+    // The keys' order puts "york haven, pa" before "york, pa"; the list goes by place, then
+    // state.
+    auto byPlace = [this](size_t a, size_t b) {
+        const SiteRecord& x = records_[a];
+        const SiteRecord& y = records_[b];
+        auto less = [](char p, char q) { return Lower(p) < Lower(q); };
+        if (std::lexicographical_compare(x.place.begin(), x.place.end(), y.place.begin(),
+                                         y.place.end(), less))
+            return true;
+        if (std::lexicographical_compare(y.place.begin(), y.place.end(), x.place.begin(),
+                                         x.place.end(), less))
+            return false;
+        return x.state < y.state;
+    };
+    size_t n = std::min(limit, matches.size());
+    std::partial_sort(matches.begin(), matches.begin() + n, matches.end(), byPlace);
+    found.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        found.push_back(&records_[matches[i]]);
+    return found;
+}
+
+} // namespace corvane
