@@ -61,12 +61,23 @@ export function svgProjection(row) {
 }
 
 const sig12 = (v) => v.toPrecision(12);
+// a longitude in -180..180, kept to the 0.01 degree of the boxes
+const wrap = (lon) => Math.round((lon > 180 ? lon - 360 : lon < -180 ? lon + 360 : lon) * 1e9) / 1e9;
+// the degrees of longitude a box spans
+const boxSpan = (r) => (r.east >= r.west ? r.east - r.west : r.east + 360 - r.west);
+
+// Whether a row's box holds a point.
+export function boxHolds(r, lon, lat) {
+  const inLon = r.west <= r.east ? lon >= r.west && lon <= r.east : lon >= r.west || lon <= r.east;
+  return inLon && lat >= r.south && lat <= r.north;
+}
 const down = (v) => Math.floor(v * 100) / 100;
 const up = (v) => Math.ceil(v * 100) / 100;
 
 // The row of one part of a map. `land` is the GeoJSON of the land the part
-// draws; a land that crosses the 180th meridian (the Near Islands of
-// Alaska) is cut there: the box holds longitudes from -180 on.
+// draws. The box of a land that crosses the 180th meridian (Alaska, with the
+// Near Islands) has west > east: it holds the longitudes from west up to 180
+// and from -180 up to east.
 export function projectionRow(map, part, projection, land) {
   const [rl, rp, rg] = projection.rotate();
   if (rp !== 0 || rg !== 0) throw new Error(`${map} ${part}: only a rotation about the axis can be written`);
@@ -76,9 +87,9 @@ export function projectionRow(map, part, projection, land) {
   const row = { map, part, kind: conic ? "conic" : "mercator", lon0: degrees(-rl) };
   if (conic) [row.lat1, row.lat2] = projection.parallels().map(degrees);
 
-  let [[west, south], [east, north]] = geoBounds(land);
-  if (west > east) west = -180;
-  const centre = [(west + east) / 2, (south + north) / 2];
+  const [[west, south], [east0, north]] = geoBounds(land);
+  const east = east0 < west ? east0 + 360 : east0;
+  const centre = [wrap((west + east) / 2), (south + north) / 2];
 
   // dx, dy from the part's centre as d3 and the raw formula project it
   const raw = rawProjection(row);
@@ -89,10 +100,11 @@ export function projectionRow(map, part, projection, land) {
   const dy = Number(sig12(py + k * cy));
   Object.assign(row, { k, dx, dy });
 
-  row.west = Math.max(-180, down(west - BOX_MARGIN));
+  row.west = wrap(down(west - BOX_MARGIN));
   row.south = Math.max(-90, down(south - BOX_MARGIN));
-  row.east = Math.min(180, up(east + BOX_MARGIN));
+  row.east = wrap(up(east + BOX_MARGIN));
   row.north = Math.min(90, up(north + BOX_MARGIN));
+  const span = boxSpan(row);
 
   // The written numbers must give d3's points over the whole box.
   const svg = svgProjection(row);
@@ -100,7 +112,7 @@ export function projectionRow(map, part, projection, land) {
   let worst = 0;
   for (let i = 0; i <= steps; i++) {
     for (let j = 0; j <= steps; j++) {
-      const lon = row.west + ((row.east - row.west) * i) / steps;
+      const lon = wrap(row.west + (span * i) / steps);
       const lat = row.south + ((row.north - row.south) * j) / steps;
       const [ex, ey] = projection([lon, lat]);
       const [gx, gy] = svg(lon, lat);
@@ -131,7 +143,10 @@ function checkBoxes(rows) {
     for (let j = i + 1; j < rows.length; j++) {
       const a = rows[i];
       const b = rows[j];
-      if (a.west <= b.east && b.west <= a.east && a.south <= b.north && b.south <= a.north) {
+      const lonA = [a.west, a.west + boxSpan(a)];
+      const lonB = [b.west, b.west + boxSpan(b)];
+      const lonMeet = [-360, 0, 360].some((shift) => lonA[0] <= lonB[1] + shift && lonB[0] + shift <= lonA[1]);
+      if (lonMeet && a.south <= b.north && b.south <= a.north) {
         throw new Error(`${a.map}: the boxes of ${a.part} and ${b.part} overlap`);
       }
     }
