@@ -133,11 +133,7 @@ void StepLines(const CalculationStep& step, LineSink& out) {
 
 ReportLines BuildCalculationSheet(const CalcState& s) {
     LineSink out;
-    out.StartGroup();
-    out.Add("     " + s.ReportTitle);
-    out.Add("     BY: " + s.ReportEngineer);
-    out.Add("     DATE: " + s.ReportDate);
-    out.Add(" ");
+    ReportHeader(s, out);
     out.Add("CALCULATION SHEET");
     out.Add("The working of each stored load: formula, values put in, table and row, result.");
 

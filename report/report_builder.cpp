@@ -4,6 +4,7 @@
 #include "report/seismic_lines.h"
 #include "report/snow_lines.h"
 #include "report/wind_lines.h"
+#include "site/site_proposal.h"
 
 namespace corvane {
 
@@ -12,13 +13,21 @@ void SectionTitle(LineSink& out, const std::string& title) {
     out.Add(std::string(title.size(), '*'));
 }
 
-ReportLines BuildReport(const CalcState& s) {
-    LineSink out;
-    out.StartGroup(); // the four lines of the header
+void ReportHeader(const CalcState& s, LineSink& out) {
+    out.StartGroup();
     out.Add("     " + s.ReportTitle);
     out.Add("     BY: " + s.ReportEngineer);
     out.Add("     DATE: " + s.ReportDate);
+    if (s.SiteChosen == 1)
+        out.Guard([&] {
+            out.Add("     SITE: " + SiteText(s.SiteName, s.SiteLatitude, s.SiteLongitude));
+        });
     out.Add(" ");
+}
+
+ReportLines BuildReport(const CalcState& s) {
+    LineSink out;
+    ReportHeader(s, out);
 
     // Live loads come before impact loads, although their switches are numbered the other way.
     if (s.ReportContents[1] == 1) SeismicSection(s, out);

@@ -12,6 +12,10 @@ namespace corvane {
 
 ReportLines BuildReport(const CalcState& s);
 
+// The header that the report and the calculation sheet begin with, as one group: title, BY,
+// DATE, the SITE when one is chosen, and a blank line.
+void ReportHeader(const CalcState& s, LineSink& out);
+
 // A section's title and its underline of asterisks of the same length.
 void SectionTitle(LineSink& out, const std::string& title);
 

@@ -9,6 +9,7 @@
 // "ZERO" for UseGroup, 0 for the flag arrays.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,8 @@ namespace corvane {
 
 inline constexpr int MaxFloors = 100;
 inline constexpr const char* UseGroupNotChosen = "ZERO";
+// The longest site name a job keeps (in UTF-16 code units, as a window counts them).
+inline constexpr size_t MaxSiteName = 100;
 
 struct CalcState {
     // --- report header and contents ---------------------------------------------------------
@@ -24,6 +27,13 @@ struct CalcState {
     std::string ReportDate;
     // 1 seismic, 2 wind, 3 snow, 4 impact, 5 live, 6 special; 1 = print
     std::array<int16_t, 7> ReportContents{};
+    // the site a map dialog's Site box found, kept with the value OK stored (1 = chosen):
+    // "Springfield, IL 62701" (empty for a latitude and longitude typed in), degrees north and
+    // east
+    std::string SiteName;
+    float SiteLatitude = 0;
+    float SiteLongitude = 0;
+    int16_t SiteChosen = 0;
 
     // --- seismic ----------------------------------------------------------------------------
     int16_t SeismicZone = -1; // -1 = not chosen

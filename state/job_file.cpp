@@ -185,6 +185,13 @@ const ArrayField<int16_t, 26> SpecialArray = {"SpecialLoadFlags", &CalcState::Sp
 
 // --- writing --------------------------------------------------------------------------------
 
+// Jobs without a site are written as before the site was kept, so that a job that never had one
+// stays the same file.
+bool HasSite(const CalcState& s) {
+    return s.SiteChosen != 0 || !s.SiteName.empty() || s.SiteLatitude != 0 ||
+           s.SiteLongitude != 0 || std::signbit(s.SiteLatitude) || std::signbit(s.SiteLongitude);
+}
+
 // The shortest decimal that reads back as the same single, as a number of the file (a double
 // that rounds to it: checked, else the single's exact value).
 double FileNumber(float f) {
@@ -391,6 +398,34 @@ bool KnownUseGroup(const CalcState& s, const std::string& group) {
     return false;
 }
 
+// The site is optional: a job written before the program kept one has none (SiteChosen 0).
+void ReadSite(const Json& state, CalcState& s) {
+    if (const auto it = state.find("SiteName"); it != state.end()) {
+        if (!it->is_string()) throw Refusal("SiteName must be a text");
+        std::string name = it->get<std::string>();
+        if (Utf16Length(name) > MaxSiteName)
+            throw Refusal("SiteName is longer than the " + std::to_string(MaxSiteName) +
+                          " characters of a site's name");
+        if (const int code = ControlCharacterIn(name); code >= 0)
+            throw Refusal("SiteName holds a control character (code " + std::to_string(code) +
+                          "): a text of the report may hold tabs but no other control "
+                          "characters");
+        s.SiteName = std::move(name);
+    }
+    if (const auto it = state.find("SiteLatitude"); it != state.end()) {
+        s.SiteLatitude = ReadFloat(*it, "SiteLatitude");
+        if (!(s.SiteLatitude >= -90 && s.SiteLatitude <= 90))
+            throw Refusal("SiteLatitude must be a number from -90 to 90");
+    }
+    if (const auto it = state.find("SiteLongitude"); it != state.end()) {
+        s.SiteLongitude = ReadFloat(*it, "SiteLongitude");
+        if (!(s.SiteLongitude >= -180 && s.SiteLongitude <= 180))
+            throw Refusal("SiteLongitude must be a number from -180 to 180");
+    }
+    if (const auto it = state.find("SiteChosen"); it != state.end())
+        s.SiteChosen = ReadInt(*it, "SiteChosen", 0, 1);
+}
+
 } // namespace
 
 std::string WriteJob(const CalcState& s, const WindowValues& windows) {
@@ -398,6 +433,12 @@ std::string WriteJob(const CalcState& s, const WindowValues& windows) {
     for (const auto& f : TextFields)
         state[f.name] = s.*f.member;
     WriteArray(state, s, ContentsArray);
+    if (HasSite(s)) {
+        state["SiteName"] = s.SiteName;
+        state["SiteLatitude"] = FileNumber(s.SiteLatitude);
+        state["SiteLongitude"] = FileNumber(s.SiteLongitude);
+        state["SiteChosen"] = s.SiteChosen;
+    }
     for (const auto& f : IntFields)
         state[f.name] = s.*f.member;
     for (const auto& f : FloatFields)
@@ -500,6 +541,7 @@ std::optional<Job> ReadJob(std::string_view text, std::string& error) {
         if (!KnownUseGroup(s, s.UseGroup))
             throw Refusal("UseGroup \"" + Quote(s.UseGroup) + "\" is not a use group of the code");
         ReadArray(state, s, ContentsArray);
+        ReadSite(state, s);
         for (const auto& f : IntFields)
             s.*f.member = ReadInt(Member(state, f.name), f.name, f.low, f.high);
         for (const auto& f : FloatFields)
