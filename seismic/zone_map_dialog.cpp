@@ -7,6 +7,7 @@
 #include "platform/keyboard.h"
 #include "platform/map_view.h"
 #include "platform/picture_store.h"
+#include "platform/site_panel.h"
 #include "seismic/seismic_calc.h"
 #include "state/calc_state.h"
 
@@ -77,7 +78,13 @@ ZoneMapDialog::ZoneMapDialog(AppContext& app, std::function<void()> zoneAccepted
         connect(b, &QPushButton::clicked, this, [this, z] { ZoneButton_Click(z); });
     }
     layout->addLayout(row);
+    Site =
+        new SitePanel(SiteQuantity::Zone, {"seismic_zones_48", "seismic_zones_ak_hi_pr"}, central);
+    layout->addWidget(Site);
     setCentralWidget(central);
+    connect(Site, &SitePanel::Proposed, this, &ZoneMapDialog::Site_Proposed);
+    connect(Map, &MapView::PictureClicked, this,
+            [this](QPointF at) { Site->MapClicked(SiteMapName(Map->PicturePath()), at); });
 
     auto item = [this](const char* name, const QString& text) {
         QAction* a = menuBar()->addAction(text);
@@ -123,8 +130,22 @@ void ZoneMapDialog::Command3D6_Click() {
         AcceptZone(app_.state, Label3->text().toStdString(), Text1->text().toStdString());
     app_.dialogs.Messages(this, o.messages);
     if (o.stopped) return;
+    Site->KeepSite(app_.state, Label3->text());
     zoneAccepted_();
     close();
+}
+
+void ZoneMapDialog::Site_Proposed(const SiteProposal& proposal) {
+    if (proposal.proposed) ZoneButton_Click(std::stoi(proposal.value));
+    if (!proposal.pinned) {
+        if (!proposal.proposed) Map->SetPin(std::nullopt);
+        return;
+    }
+    if (proposal.map == SiteMapName(SeismicMap2))
+        mp2_Click();
+    else
+        mp1_Click();
+    Map->SetPin(QPointF(proposal.pin.x, proposal.pin.y));
 }
 
 void ZoneMapDialog::mp1_Click() {

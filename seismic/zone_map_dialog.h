@@ -17,6 +17,8 @@ namespace corvane {
 
 class AppContext;
 class MapView;
+class SitePanel;
+struct SiteProposal;
 
 inline const QString SeismicMap1 = QStringLiteral(":/maps/seismic_zones_48.svg");
 inline const QString SeismicMap2 = QStringLiteral(":/maps/seismic_zones_ak_hi_pr.svg");
@@ -30,6 +32,7 @@ public:
     QPushButton *Command3D1, *Command3D2, *Command3D3, *Command3D4, *Command3D5, *Command3D6;
     QLineEdit* Text1;
     QLabel *Label3, *Label4;
+    SitePanel* Site;
     QAction *mp1, *mp2, *hlp;
 
 public slots:
@@ -38,6 +41,9 @@ public slots:
     void mp1_Click();
     void mp2_Click();
     void hlp_Click();
+    // A zone proposed for a site or a point of the map: shown as its button shows it, the site
+    // pinned on its map.
+    void Site_Proposed(const SiteProposal& proposal);
 
 private:
     void Form_Load();

@@ -8,6 +8,7 @@
 #include "platform/keyboard.h"
 #include "platform/map_view.h"
 #include "platform/picture_store.h"
+#include "platform/site_panel.h"
 #include "platform/twips_layout.h"
 #include "snow/snow_calc.h"
 
@@ -54,8 +55,11 @@ SnowMapDialog::SnowMapDialog(AppContext& app, std::function<void()> loadEntered)
     place->Add(Command3D3, QRect(4320, 600, 1335, 255));
     place->Add(Command3D4, QRect(4320, 840, 1335, 255));
     place->Add(Command3D5, QRect(4320, 1200, 1335, 375));
+    Site = new SitePanel(SiteQuantity::Snow, {"snow_eastern", "snow_central", "snow_western"},
+                         central);
+    place->Add(Site, QRect(120, 1000, 4080, 1100));
     // The entry sits on the map's free top band, in front of it.
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Text1, Command3D1})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Text1, Command3D1, Site})
         w->raise();
     setCentralWidget(central);
 
@@ -64,6 +68,9 @@ SnowMapDialog::SnowMapDialog(AppContext& app, std::function<void()> loadEntered)
     connect(Command3D3, &QPushButton::clicked, this, &SnowMapDialog::Command3D3_Click);
     connect(Command3D4, &QPushButton::clicked, this, &SnowMapDialog::Command3D4_Click);
     connect(Command3D5, &QPushButton::clicked, this, &SnowMapDialog::Command3D5_Click);
+    connect(Site, &SitePanel::Proposed, this, &SnowMapDialog::Site_Proposed);
+    connect(Map, &MapView::PictureClicked, this,
+            [this](QPointF at) { Site->MapClicked(SiteMapName(Map->PicturePath()), at); });
 
     EnterPresses({Text1}, Command3D1);
     EscapePresses(this, Command3D2);
@@ -91,6 +98,7 @@ void SnowMapDialog::Command3D1_Click() {
     const Outcome o = AcceptGroundSnowLoad(app_.state, Text1->text().toStdString());
     app_.dialogs.Messages(this, o.messages);
     if (o.stopped) return;
+    Site->KeepSite(app_.state, Text1->text());
     loadEntered_();
     close();
 }
@@ -99,13 +107,18 @@ void SnowMapDialog::Command3D2_Click() {
     close(); // the ground snow load stays as it was
 }
 
-void SnowMapDialog::ShowOtherMap(const QString& path, const QString& caption) {
+MapView* SnowMapDialog::ShowOtherMap(const QString& path, const QString& caption) {
     if (!otherMap_) {
         otherMap_ = new QMainWindow;
         otherMap_->setObjectName(QStringLiteral("SNOW1MAP"));
         otherMap_->setAttribute(Qt::WA_DeleteOnClose);
-        otherMap_->setCentralWidget(new MapView(otherMap_));
+        auto* view = new MapView(otherMap_);
+        otherMap_->setCentralWidget(view);
         otherMap_->resize(900, 620);
+        // A click there proposes a load to this dialog's box, as a click on its own map does.
+        connect(view, &MapView::PictureClicked, this, [this, view](QPointF at) {
+            Site->MapClicked(SiteMapName(view->PicturePath()), at);
+        });
     }
     auto* view = static_cast<MapView*>(otherMap_->centralWidget());
     view->SetPicture(app_.Pictures().Picture(path), path);
@@ -113,6 +126,24 @@ void SnowMapDialog::ShowOtherMap(const QString& path, const QString& caption) {
     otherMap_->show();
     otherMap_->raise();
     otherMap_->activateWindow();
+    return view;
+}
+
+void SnowMapDialog::Site_Proposed(const SiteProposal& proposal) {
+    if (proposal.proposed) Text1->setText(QString::fromStdString(proposal.value));
+    if (!proposal.pinned) {
+        if (!proposal.proposed) Map->SetPin(std::nullopt);
+        return;
+    }
+    const QPointF pin(proposal.pin.x, proposal.pin.y);
+    if (proposal.map == SiteMapName(SnowMapCentral))
+        ShowOtherMap(SnowMapCentral, QStringLiteral("Ground Snow Load (Central U.S.)"))
+            ->SetPin(pin);
+    else if (proposal.map == SiteMapName(SnowMapWestern))
+        ShowOtherMap(SnowMapWestern, QStringLiteral("Ground Snow Load (Western U.S.)"))
+            ->SetPin(pin);
+    else
+        Map->SetPin(pin);
 }
 
 void SnowMapDialog::Command3D3_Click() {

@@ -17,6 +17,8 @@ namespace corvane {
 
 class AppContext;
 class MapView;
+class SitePanel;
+struct SiteProposal;
 
 inline const QString SnowMapEastern = QStringLiteral(":/maps/snow_eastern.svg");
 inline const QString SnowMapCentral = QStringLiteral(":/maps/snow_central.svg");
@@ -32,6 +34,7 @@ public:
     QLabel* Label1;
     QLineEdit* Text1;
     QPushButton *Command3D1, *Command3D2, *Command3D3, *Command3D4, *Command3D5;
+    SitePanel* Site;
 
     // The central or western map opened by its button, while it is open.
     QMainWindow* OtherMap() const { return otherMap_; }
@@ -42,10 +45,13 @@ public slots:
     void Command3D3_Click();
     void Command3D4_Click();
     void Command3D5_Click();
+    // A load proposed for a site or a point of a map: in the box, the site pinned on its map
+    // (the central and western maps open in their window).
+    void Site_Proposed(const SiteProposal& proposal);
 
 private:
     void Form_Load();
-    void ShowOtherMap(const QString& path, const QString& caption);
+    MapView* ShowOtherMap(const QString& path, const QString& caption);
     AppContext& app_;
     std::function<void()> loadEntered_; // the snow window follows the new ground snow load
     QPointer<QMainWindow> otherMap_;

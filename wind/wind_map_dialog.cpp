@@ -8,6 +8,7 @@
 #include "platform/keyboard.h"
 #include "platform/map_view.h"
 #include "platform/picture_store.h"
+#include "platform/site_panel.h"
 #include "state/calc_state.h"
 #include "state/numbers.h"
 #include "wind/wind_calc.h"
@@ -59,7 +60,12 @@ WindMapDialog::WindMapDialog(AppContext& app, std::function<void()> speedAccepte
                 [this, speed] { SpeedButton_Click(speed); });
     }
     layout->addLayout(row);
+    Site = new SitePanel(SiteQuantity::Wind, {"wind_speeds"}, central);
+    layout->addWidget(Site);
     setCentralWidget(central);
+    connect(Site, &SitePanel::Proposed, this, &WindMapDialog::Site_Proposed);
+    connect(Map, &MapView::PictureClicked, this,
+            [this](QPointF at) { Site->MapClicked(SiteMapName(Map->PicturePath()), at); });
 
     hlp = AddHelpCommand(this);
     connect(Command3D6, &QPushButton::clicked, this, &WindMapDialog::Command3D6_Click);
@@ -100,8 +106,17 @@ void WindMapDialog::Command3D6_Click() {
     const Outcome o = AcceptWindSpeed(app_.state, Text1->text().toStdString());
     app_.dialogs.Messages(this, o.messages);
     if (o.stopped) return;
+    Site->KeepSite(app_.state, Text1->text());
     hide();
     speedAccepted_();
+}
+
+void WindMapDialog::Site_Proposed(const SiteProposal& proposal) {
+    if (proposal.proposed) Text1->setText(QString::fromStdString(proposal.value));
+    if (proposal.pinned)
+        Map->SetPin(QPointF(proposal.pin.x, proposal.pin.y));
+    else if (!proposal.proposed)
+        Map->SetPin(std::nullopt);
 }
 
 void WindMapDialog::hlp_Click() {

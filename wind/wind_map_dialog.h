@@ -18,6 +18,8 @@ namespace corvane {
 
 class AppContext;
 class MapView;
+class SitePanel;
+struct SiteProposal;
 
 inline const QString WindSpeedMap = QStringLiteral(":/maps/wind_speeds.svg");
 
@@ -30,12 +32,15 @@ public:
     QPushButton *Command3D1, *Command3D2, *Command3D3, *Command3D4, *Command3D5, *Command3D6;
     QLabel* Label1;
     QLineEdit* Text1;
+    SitePanel* Site;
     QAction* hlp;
 
 public slots:
     void SpeedButton_Click(const QString& speed);
     void Command3D6_Click();
     void hlp_Click();
+    // A speed proposed for a site or a point of the map: in the box, the site pinned.
+    void Site_Proposed(const SiteProposal& proposal);
 
 protected:
     void showEvent(QShowEvent* event) override;

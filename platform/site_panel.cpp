@@ -1,0 +1,156 @@
+#include "platform/site_panel.h"
+
+#include "site/site_maps.h"
+#include "site/site_table.h"
+
+#include <QCompleter>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+std::string ReadResource(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+}
+
+} // namespace
+
+const SiteData& LoadedSiteData() {
+    static std::optional<SiteTable> table;
+    static SiteMaps maps;
+    static const SiteData data = [] {
+        SiteData d;
+        std::string error;
+        table = SiteTable::Parse(ReadResource(QStringLiteral(":/maps/sites.tsv")), error);
+        bool read =
+            table.has_value() &&
+            maps.AddProjections(ReadResource(QStringLiteral(":/maps/projections.tsv")), error);
+        for (const char* name : {"seismic_zones_48", "seismic_zones_ak_hi_pr", "wind_speeds",
+                                 "snow_eastern", "snow_central", "snow_western"})
+            read = read &&
+                   maps.AddMap(
+                       name,
+                       ReadResource(QStringLiteral(":/maps/%1.svg").arg(QString::fromLatin1(name))),
+                       error);
+        if (!read) {
+            d.error = "The site table could not be read: " + error;
+            return d;
+        }
+        d.table = &*table;
+        d.maps = &maps;
+        return d;
+    }();
+    return data;
+}
+
+std::string SiteMapName(const QString& picturePath) {
+    return QFileInfo(picturePath).completeBaseName().toStdString();
+}
+
+SitePanel::SitePanel(SiteQuantity quantity, std::vector<std::string> maps, QWidget* parent)
+    : QWidget(parent), quantity_(quantity), maps_(std::move(maps)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    auto* row = new QHBoxLayout;
+    SiteBox = new QLineEdit(this);
+    SiteBox->setObjectName(QStringLiteral("SiteBox"));
+    SiteBox->setPlaceholderText(
+        QStringLiteral("ZIP code, place (Springfield, IL) or latitude, longitude (39.80, -89.65)"));
+    SiteBox->setAccessibleName(QStringLiteral("Site"));
+    SiteButton = new QPushButton(QStringLiteral("Site…"), this);
+    SiteButton->setObjectName(QStringLiteral("SiteButton"));
+    SiteButton->setMinimumWidth(90);
+    row->addWidget(SiteBox, 1);
+    row->addWidget(SiteButton);
+    layout->addLayout(row);
+    SiteLine = new QLabel(this);
+    SiteLine->setObjectName(QStringLiteral("SiteLine"));
+    SiteLine->setTextFormat(Qt::PlainText); // the place names come from outside
+    SiteLine->setWordWrap(true);
+    SiteLine->setAccessibleName(QStringLiteral("Where the proposed value comes from"));
+    layout->addWidget(SiteLine);
+
+    matches_ = new QStringListModel(this);
+    auto* completer = new QCompleter(matches_, this);
+    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    SiteBox->setCompleter(completer);
+    connect(SiteBox, &QLineEdit::textEdited, this, &SitePanel::Complete);
+    connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
+            [this](const QString& text) {
+                SiteBox->setText(text);
+                SiteButton_Click();
+            });
+    connect(SiteButton, &QPushButton::clicked, this, &SitePanel::SiteButton_Click);
+    connect(SiteBox, &QLineEdit::returnPressed, this, &SitePanel::SiteButton_Click);
+}
+
+// The places that begin with what is typed, once it is a word of two letters or more.
+void SitePanel::Complete(const QString& text) {
+    QStringList list;
+    const QString t = text.trimmed();
+    if (t.size() >= 2 && t.size() <= 100 && t.at(0).isLetter()) {
+        const SiteData& data = LoadedSiteData();
+        if (data.table)
+            for (const SiteRecord* r : data.table->ByPlace(t.toStdString(), 12))
+                list << QString::fromStdString(r->place + ", " + r->state);
+    }
+    matches_->setStringList(list);
+}
+
+void SitePanel::SiteButton_Click() {
+    const SiteData& data = LoadedSiteData();
+    if (!data.table) {
+        SiteLine->setText(QString::fromStdString(data.error));
+        return;
+    }
+    Show(ProposeForQuery(*data.table, *data.maps, quantity_, SiteBox->text().toStdString(), maps_));
+}
+
+void SitePanel::MapClicked(const std::string& map, QPointF picturePoint) {
+    const SiteData& data = LoadedSiteData();
+    if (!data.maps) {
+        SiteLine->setText(QString::fromStdString(data.error));
+        return;
+    }
+    MapPoint at;
+    at.x = picturePoint.x();
+    at.y = picturePoint.y();
+    Show(ProposeAtPoint(*data.maps, quantity_, map, at));
+}
+
+void SitePanel::Show(const SiteProposal& proposal) {
+    SiteLine->setText(QString::fromStdString(proposal.line));
+    if (proposal.site) last_ = proposal.proposed ? std::optional(proposal) : std::nullopt;
+    emit Proposed(proposal);
+}
+
+std::optional<SiteProposal> SitePanel::SiteFor(const QString& boxValue) const {
+    if (last_ && boxValue.trimmed() == QString::fromStdString(last_->value)) return last_;
+    return std::nullopt;
+}
+
+} // namespace corvane
+
+namespace corvane {
+
+void SitePanel::KeepSite(CalcState& s, const QString& boxValue) const {
+    const auto site = SiteFor(boxValue);
+    if (!site) return;
+    s.SiteName = site->siteName;
+    s.SiteLatitude = static_cast<float>(site->lat);
+    s.SiteLongitude = static_cast<float>(site->lon);
+    s.SiteChosen = 1;
+}
+
+} // namespace corvane

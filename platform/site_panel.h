@@ -1,0 +1,74 @@
+#pragma once
+
+// "Site..." in the map dialogs: a box that takes a ZIP code, the start of a place name (with a
+// list of matches) or a latitude and longitude, and a line saying what the maps give there. A
+// proposal (from the box, or from a click on the map) is handed to the dialog, which fills its
+// own box and pins the site on its map; nothing is stored until the dialog's own OK.
+
+#include "site/site_proposal.h"
+#include "state/calc_state.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QCompleter;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStringListModel;
+
+namespace corvane {
+
+class SiteMaps;
+class SiteTable;
+
+// The site table and the maps' regions, read from the resources on the first lookup (not at
+// start-up). A table that cannot be read leaves both empty and says why in `error`.
+struct SiteData {
+    const SiteTable* table = nullptr;
+    const SiteMaps* maps = nullptr;
+    std::string error;
+};
+const SiteData& LoadedSiteData();
+
+// The map name the site data knows a picture by: ":/maps/wind_speeds.svg" -> "wind_speeds".
+std::string SiteMapName(const QString& picturePath);
+
+class SitePanel : public QWidget {
+    Q_OBJECT
+public:
+    // `maps`: the dialog's maps in the order a site is looked for on them.
+    SitePanel(SiteQuantity quantity, std::vector<std::string> maps, QWidget* parent);
+
+    QLineEdit* SiteBox;
+    QPushButton* SiteButton;
+    QLabel* SiteLine;
+
+    void SiteButton_Click();
+    // A click on the drawn map named `map`, at a point of its picture.
+    void MapClicked(const std::string& map, QPointF picturePoint);
+    // The site of the last proposal, while the dialog's box still holds its value: what OK
+    // keeps in the job with the value.
+    std::optional<SiteProposal> SiteFor(const QString& boxValue) const;
+    // The dialog's OK, once its value is stored: the site goes into the job with it, when the
+    // value is the one proposed for the site.
+    void KeepSite(CalcState& s, const QString& boxValue) const;
+
+signals:
+    // A value proposed: the dialog fills its box with proposal.value and pins proposal.pin on
+    // proposal.map.
+    void Proposed(const corvane::SiteProposal& proposal);
+
+private:
+    void Show(const SiteProposal& proposal);
+    void Complete(const QString& text);
+    SiteQuantity quantity_;
+    std::vector<std::string> maps_;
+    QStringListModel* matches_;
+    std::optional<SiteProposal> last_;
+};
+
+} // namespace corvane
