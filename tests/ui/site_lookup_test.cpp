@@ -1,0 +1,229 @@
+// Site… in the three map dialogs: a ZIP code, a place or a latitude and longitude proposes the
+// value of the drawn area there, fills the dialog's own box and pins the site; a click on the map
+// does the same for the point clicked; nothing is stored until the dialog's OK, which keeps the
+// site with the value; wrong input says so and proposes nothing.
+
+#include "ui_test.h"
+
+#include "platform/map_view.h"
+#include "platform/site_panel.h"
+#include "report/report_builder.h"
+#include "seismic/seismic_window.h"
+#include "seismic/zone_map_dialog.h"
+#include "snow/snow_map_dialog.h"
+#include "snow/snow_window.h"
+#include "wind/wind_map_dialog.h"
+#include "wind/wind_window.h"
+
+#include <QAbstractItemModel>
+#include <QCompleter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace corvane;
+
+namespace {
+
+void LookUp(SitePanel* site, const QString& text) {
+    site->SiteBox->setText(text);
+    Click(site->SiteButton);
+}
+
+QString Line(SitePanel* site) {
+    return site->SiteLine->text();
+}
+
+bool ReportHas(const CalcState& s, const std::string& line) {
+    const auto lines = BuildReport(s).lines;
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+struct Wind {
+    TestApp t;
+    WindWindow w{t.app};
+    WindMapDialog* map = nullptr;
+    Wind() {
+        w.show();
+        Click(w.Command3D1);
+        map = w.WindMap();
+    }
+};
+
+} // namespace
+
+class SiteLookupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A ZIP code fills the speed box as the buttons do and pins the site; OK stores the speed
+    // with the site, which the report's header then names.
+    void aZipCodeProposesAndOkKeepsTheSite() {
+        Wind f;
+        LookUp(f.map->Site, QStringLiteral("62701"));
+        QCOMPARE(f.map->Text1->text(), QStringLiteral("70"));
+        QCOMPARE(Line(f.map->Site),
+                 QStringLiteral("Springfield, IL 62701 (39.80 N, 89.65 W): 70 mph "
+                                "on the wind speed map. The code's own map "
+                                "governs."));
+        QVERIFY(f.map->Map->Pin());
+        QCOMPARE(f.t.state.BaseWindSpeed, 0.0f); // nothing stored before OK
+        QCOMPARE(f.t.state.SiteChosen, int16_t(0));
+
+        Click(f.map->Command3D6);
+        QCOMPARE(f.t.state.BaseWindSpeed, 70.0f);
+        QCOMPARE(f.t.state.SiteChosen, int16_t(1));
+        QCOMPARE(f.t.state.SiteName, std::string("Springfield, IL 62701"));
+        QVERIFY(ReportHas(f.t.state, "     SITE: Springfield, IL 62701 (39.80 N, 89.65 W)"));
+    }
+
+    // A value changed after the proposal is no longer the site's: OK stores it without the
+    // site. The site is kept only with its own value.
+    void aValueChangedAfterTheProposalKeepsNoSite() {
+        Wind f;
+        LookUp(f.map->Site, QStringLiteral("Springfield, IL"));
+        QCOMPARE(f.map->Text1->text(), QStringLiteral("70"));
+        Click(f.map->Command3D3); // 90 mph
+        Click(f.map->Command3D6);
+        QCOMPARE(f.t.state.BaseWindSpeed, 90.0f);
+        QCOMPARE(f.t.state.SiteChosen, int16_t(0));
+    }
+
+    // A click on the map proposes the area under the pointer, as drawn, and pins it.
+    void aClickOnTheMapProposesTheAreaUnderThePointer() {
+        Wind f;
+        f.map->resize(900, 640);
+        LookUp(f.map->Site, QStringLiteral("62701"));
+        const QPointF site = *f.map->Map->Pin();
+        f.map->Text1->clear();
+        QTest::mouseClick(f.map->Map, Qt::LeftButton, {}, f.map->Map->WidgetPoint(site).toPoint());
+        QCOMPARE(f.map->Text1->text(), QStringLiteral("70"));
+        QCOMPARE(Line(f.map->Site),
+                 QStringLiteral("The point clicked: 70 mph on the wind speed map. The code's own "
+                                "map governs."));
+        QVERIFY(f.map->Map->Pin());
+        // The sea off the coast (the picture's corner) is no area of the map.
+        f.map->Text1->setText(QStringLiteral("80"));
+        QTest::mouseClick(f.map->Map, Qt::LeftButton, {},
+                          f.map->Map->WidgetPoint(QPointF(950, 500)).toPoint());
+        QCOMPARE(Line(f.map->Site), QStringLiteral("The point clicked lies on no area of the map. "
+                                                   "Nothing proposed."));
+        QCOMPARE(f.map->Text1->text(), QStringLiteral("80"));
+        // A click proposes but keeps no site: OK stores the speed alone.
+        Click(f.map->Command3D6);
+        QCOMPARE(f.t.state.BaseWindSpeed, 80.0f);
+        QCOMPARE(f.t.state.SiteChosen, int16_t(0));
+    }
+
+    void wrongInputSaysSoAndProposesNothing() {
+        Wind f;
+        f.map->Text1->setText(QStringLiteral("90"));
+        const struct {
+            QString text, line;
+        } rows[] = {
+            {"", "Type a ZIP code, a place (Springfield, IL) or a latitude and longitude (39.80, "
+                 "-89.65)."},
+            {"99999", "No ZIP code 99999 in the site table."},
+            {"95, -89.65", "A latitude lies between -90 and 90: 95 is not one."},
+            {"39.80, -60", "39.80 N, 60.00 W lies on no area of the map. Nothing proposed."},
+            {QString(1000, QLatin1Char('7')),
+             "The site is too long: type a ZIP code, a place (Springfield, IL) or a latitude and "
+             "longitude (39.80, -89.65)."},
+            {"Xyzzy", "No place in the site table begins with \"Xyzzy\"."},
+        };
+        for (const auto& r : rows) {
+            LookUp(f.map->Site, r.text);
+            QCOMPARE(Line(f.map->Site), r.line);
+            QCOMPARE(f.map->Text1->text(), QStringLiteral("90"));
+            QVERIFY(!f.map->Map->Pin());
+        }
+        QCOMPARE(f.t.state.BaseWindSpeed, 0.0f);
+        QCOMPARE(f.t.state.SiteChosen, int16_t(0));
+    }
+
+    // Typing the start of a place lists the matching places; picking one looks it up.
+    void typingAPlaceListsTheMatches() {
+        Wind f;
+        f.map->Site->SiteBox->setFocus();
+        QTest::keyClicks(f.map->Site->SiteBox, QStringLiteral("Springf"));
+        QAbstractItemModel* model = f.map->Site->SiteBox->completer()->model();
+        QVERIFY(model->rowCount() > 1);
+        QStringList places;
+        for (int i = 0; i < model->rowCount(); ++i)
+            places << model->index(i, 0).data().toString();
+        QVERIFY(places.contains(QStringLiteral("Springfield, IL")));
+        for (const QString& place : places)
+            QVERIFY(place.startsWith(QStringLiteral("Springf")));
+    }
+
+    // Alaska is on Map 2: the dialog turns to it; the zone's button value comes with the zone;
+    // closing without OK stores nothing.
+    void seismicSiteOnTheSecondMapAndCancel() {
+        TestApp t;
+        SeismicWindow w(t.app);
+        w.show();
+        Click(w.Command3D1);
+        ZoneMapDialog* map = w.ZoneMap();
+        QCOMPARE(map->Map->PicturePath(), SeismicMap1);
+        LookUp(map->Site, QStringLiteral("99501"));
+        QCOMPARE(map->Map->PicturePath(), SeismicMap2);
+        QCOMPARE(map->Label3->text(), QStringLiteral("4"));
+        QCOMPARE(map->Text1->text(), QStringLiteral(".40"));
+        QCOMPARE(Line(map->Site), QStringLiteral("Anchorage, AK 99501 (61.21 N, 149.88 W): zone 4 "
+                                                 "on the seismic zone map. The code's own map "
+                                                 "governs."));
+        QVERIFY(map->Map->Pin());
+        map->close();
+        QCOMPARE(t.state.SeismicZone, int16_t(-1));
+        QCOMPARE(t.state.SiteChosen, int16_t(0));
+
+        Click(w.Command3D1);
+        map = w.ZoneMap();
+        LookUp(map->Site, QStringLiteral("62701"));
+        QCOMPARE(map->Map->PicturePath(), SeismicMap1);
+        QCOMPARE(map->Label3->text(), QStringLiteral("1"));
+        QCOMPARE(map->Text1->text(), QStringLiteral(".10"));
+        Click(map->Command3D6);
+        QCOMPARE(t.state.SeismicZone, int16_t(1));
+        QCOMPARE(t.state.SeismicAv, 0.1f);
+        QCOMPARE(t.state.SiteChosen, int16_t(1));
+        QCOMPARE(t.state.SiteName, std::string("Springfield, IL 62701"));
+    }
+
+    // The snow dialog: near a higher zone the higher load is proposed; a western site opens
+    // the western map with the pin; a No Data site proposes nothing.
+    void snowNearABoundaryOnAnotherMapAndNoData() {
+        TestApp t;
+        SnowWindow w(t.app);
+        w.show();
+        Click(w.Command3D1);
+        SnowMapDialog* map = w.SnowMap();
+        LookUp(map->Site, QStringLiteral("04401"));
+        QCOMPARE(map->Text1->text(), QStringLiteral("70"));
+        QCOMPARE(Line(map->Site),
+                 QStringLiteral("Bangor, ME 04401 (44.82 N, 68.79 W): Near the 70 psf line: 70 psf "
+                                "proposed (7.8 miles away). The code's own map governs."));
+        QVERIFY(map->Map->Pin());
+
+        LookUp(map->Site, QStringLiteral("81611"));
+        QCOMPARE(Line(map->Site),
+                 QStringLiteral("Aspen, CO 81611 (39.20 N, 106.82 W): No Data on the ground snow "
+                                "load map: a site study is needed. Nothing proposed."));
+        QCOMPARE(map->Text1->text(), QStringLiteral("70")); // as it was
+
+        LookUp(map->Site, QStringLiteral("80202"));
+        QCOMPARE(map->Text1->text(), QStringLiteral("25"));
+        QVERIFY(map->OtherMap() && map->OtherMap()->isVisible());
+        auto* other = static_cast<MapView*>(map->OtherMap()->centralWidget());
+        QCOMPARE(other->PicturePath(), SnowMapWestern);
+        QVERIFY(other->Pin());
+
+        Click(map->Command3D1); // ENTER
+        QCOMPARE(t.state.GroundSnowLoad, 25.0f);
+        QCOMPARE(t.state.SiteChosen, int16_t(1));
+        QCOMPARE(t.state.SiteName, std::string("Denver, CO 80202"));
+    }
+};
+
+QTEST_MAIN(SiteLookupTest)
+#include "site_lookup_test.moc"
