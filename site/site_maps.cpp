@@ -73,6 +73,16 @@ std::optional<std::string_view> Attribute(std::string_view tag, std::string_view
     return std::nullopt;
 }
 
+struct Xy {
+    double x = 0, y = 0;
+};
+
+// Rows of the picture, 4 px high: a point's even-odd test looks at the edges of its row only.
+constexpr double Strip = 4;
+long Row(double y) {
+    return long(std::floor(y / Strip));
+}
+
 bool IsSeparator(char c) {
     return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r';
 }
@@ -244,13 +254,18 @@ bool SiteMaps::AddMap(const std::string& name, std::string_view svg, std::string
             return false;
         }
         // M, L, H, V and Z, absolute and relative; every sub-path is closed for filling.
-        Ring ring;
+        std::vector<Xy> ring;
         double x = 0, y = 0, startX = 0, startY = 0;
         char command = 0;
         size_t i = 0;
         auto close = [&] {
-            if (ring.points.size() >= 2) region.rings.push_back(std::move(ring));
-            ring = Ring{};
+            if (ring.size() >= 2)
+                for (size_t k = 0; k < ring.size(); ++k) {
+                    const Xy& a = ring[k];
+                    const Xy& b = ring[(k + 1) % ring.size()];
+                    if (a.x != b.x || a.y != b.y) region.edges.push_back({a.x, a.y, b.x, b.y});
+                }
+            ring.clear();
         };
         while (true) {
             while (i < d->size() && IsSeparator((*d)[i]))
@@ -284,7 +299,7 @@ bool SiteMaps::AddMap(const std::string& name, std::string_view svg, std::string
                 y = command == 'm' ? y + b : b;
                 startX = x;
                 startY = y;
-                ring.points.push_back({x, y});
+                ring.push_back({x, y});
                 command = command == 'm' ? 'l' : 'L'; // pairs after a move are lines
                 continue;
             }
@@ -308,26 +323,28 @@ bool SiteMaps::AddMap(const std::string& name, std::string_view svg, std::string
                 y += a;
                 break;
             }
-            if (ring.points.empty()) // drawing on after a z starts at the sub-path's start
-                ring.points.push_back({startX, startY});
-            ring.points.push_back({x, y});
+            if (ring.empty()) // drawing on after a z starts at the sub-path's start
+                ring.push_back({startX, startY});
+            ring.push_back({x, y});
         }
         close();
-        region.box = {
-            std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
-            -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
-        for (Ring& r : region.rings) {
-            r.box = region.box;
-            for (const Xy& q : r.points) {
-                r.box.x0 = std::min(r.box.x0, q.x);
-                r.box.y0 = std::min(r.box.y0, q.y);
-                r.box.x1 = std::max(r.box.x1, q.x);
-                r.box.y1 = std::max(r.box.y1, q.y);
+        Box& box = region.box;
+        box = {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+               -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+        for (const Edge& e : region.edges) {
+            box.x0 = std::min({box.x0, e.ax, e.bx});
+            box.y0 = std::min({box.y0, e.ay, e.by});
+            box.x1 = std::max({box.x1, e.ax, e.bx});
+            box.y1 = std::max({box.y1, e.ay, e.by});
+        }
+        if (!region.edges.empty()) {
+            region.rowMin = Row(box.y0);
+            region.rows.resize(size_t(Row(box.y1) - region.rowMin + 1));
+            for (size_t k = 0; k < region.edges.size(); ++k) {
+                const Edge& e = region.edges[k];
+                for (long r = Row(std::min(e.ay, e.by)); r <= Row(std::max(e.ay, e.by)); ++r)
+                    region.rows[size_t(r - region.rowMin)].push_back(unsigned(k));
             }
-            region.box.x0 = std::min(region.box.x0, r.box.x0);
-            region.box.y0 = std::min(region.box.y0, r.box.y0);
-            region.box.x1 = std::max(region.box.x1, r.box.x1);
-            region.box.y1 = std::max(region.box.y1, r.box.y1);
         }
         regions.push_back(std::move(region));
     }
@@ -392,34 +409,164 @@ const SiteMaps::Part* SiteMaps::PartOf(const Map& map, const MapPoint& p) const 
     return nullptr;
 }
 
-namespace {
-
-template <class Ring> bool RingsHold(const std::vector<Ring>& rings, double px, double py) {
+bool SiteMaps::Holds(const Region& region, double x, double y) {
+    const Box& b = region.box;
+    if (region.edges.empty() || x < b.x0 || x > b.x1 || y < b.y0 || y > b.y1) return false;
+    long row = Row(y) - region.rowMin;
+    if (row < 0 || row >= long(region.rows.size())) return false;
     bool inside = false; // even-odd over every sub-path
-    for (const auto& ring : rings) {
-        if (px < ring.box.x0 || px > ring.box.x1 || py < ring.box.y0 || py > ring.box.y1) continue;
-        const auto& pts = ring.points;
-        for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-            if ((pts[i].y > py) != (pts[j].y > py) &&
-                px < (pts[j].x - pts[i].x) * (py - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
-                inside = !inside;
-        }
+    for (unsigned k : region.rows[size_t(row)]) {
+        const Edge& e = region.edges[k];
+        if ((e.ay > y) != (e.by > y) && x < (e.bx - e.ax) * (y - e.ay) / (e.by - e.ay) + e.ax)
+            inside = !inside;
     }
     return inside;
 }
 
-} // namespace
+// The painter's rule: the last region or veil path that holds the point, or -1.
+int SiteMaps::AreaAt(const Map& map, double x, double y) {
+    for (size_t i = map.regions.size(); i-- > 0;)
+        if (Holds(map.regions[i], x, y)) return int(i);
+    return -1;
+}
 
 std::optional<std::string> SiteMaps::ValueAt(const std::string& mapName, MapPoint p) const {
     const Map* map = Find(mapName);
     if (!map) return std::nullopt;
-    for (auto it = map->regions.rbegin(); it != map->regions.rend(); ++it) {
-        const Box& b = it->box;
-        if (p.x < b.x0 || p.x > b.x1 || p.y < b.y0 || p.y > b.y1) continue;
-        if (RingsHold(it->rings, p.x, p.y))
-            return it->value.empty() ? std::nullopt : std::optional<std::string>(it->value);
+    int area = AreaAt(*map, p.x, p.y);
+    if (area < 0 || map->regions[size_t(area)].value.empty()) return std::nullopt;
+    return map->regions[size_t(area)].value;
+}
+
+// The least distance from the point to an edge of the path, when it is at most `radius`; else
+// infinity.
+double SiteMaps::OutlineDistance(const Region& region, double x, double y, double radius) {
+    const Box& b = region.box;
+    if (region.edges.empty() || x < b.x0 - radius || x > b.x1 + radius || y < b.y0 - radius ||
+        y > b.y1 + radius)
+        return std::numeric_limits<double>::infinity();
+    double best2 = std::numeric_limits<double>::infinity();
+    long first = std::max(Row(y - radius) - region.rowMin, 0L);
+    long last = std::min(Row(y + radius) - region.rowMin, long(region.rows.size()) - 1);
+    for (long r = first; r <= last; ++r)
+        for (unsigned k : region.rows[size_t(r)]) {
+            const Edge& e = region.edges[k];
+            best2 = std::min(best2, SegmentDistance2(x, y, e.ax, e.ay, e.bx, e.by));
+        }
+    double best = std::sqrt(best2);
+    return best <= radius ? best : std::numeric_limits<double>::infinity();
+}
+
+namespace {
+
+// Where segment a-b crosses or touches c-d, as parameters on a-b strictly between 0 and 1.
+void Crossings(const double* s, const double* o, std::vector<double>& out) {
+    double rx = s[2] - s[0], ry = s[3] - s[1], sx = o[2] - o[0], sy = o[3] - o[1];
+    double denom = rx * sy - ry * sx;
+    double qx = o[0] - s[0], qy = o[1] - s[1];
+    double rr = rx * rx + ry * ry;
+    if (std::abs(denom) > 1e-12 * std::sqrt(rr * (sx * sx + sy * sy))) {
+        double t = (qx * sy - qy * sx) / denom;
+        double u = (qx * ry - qy * rx) / denom;
+        if (t > 0 && t < 1 && u >= -1e-9 && u <= 1 + 1e-9) out.push_back(t);
+    } else if (std::abs(qx * ry - qy * rx) <= 1e-9 * std::sqrt(rr)) {
+        // on one line: where the other segment begins and ends
+        for (int end = 0; end < 2; ++end) {
+            double t = ((o[2 * end] - s[0]) * rx + (o[2 * end + 1] - s[1]) * ry) / rr;
+            if (t > 0 && t < 1) out.push_back(t);
+        }
     }
-    return std::nullopt;
+}
+
+} // namespace
+
+// The least distance (at most `radius`) from the point to where the map shows `value` by the
+// painter's rule: the edges near the point, cut where they cross or touch one another, are
+// pieces along which the map shows the same on either side; the nearest piece with the value
+// on one side gives the distance.
+double SiteMaps::ShownDistance(const Map& map, const std::string& value, double x, double y,
+                               double radius) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    size_t first = 0;
+    while (first < map.regions.size() && map.regions[first].value != value)
+        ++first;
+    // The edges of the paths from the value's first on (those drawn before it cannot bound
+    // where it shows), cut to the square round the point.
+    std::vector<std::array<double, 4>> segs;
+    std::vector<unsigned> seen;
+    for (size_t a = first; a < map.regions.size(); ++a) {
+        const Region& region = map.regions[a];
+        const Box& b = region.box;
+        if (region.edges.empty() || x < b.x0 - radius || x > b.x1 + radius || y < b.y0 - radius ||
+            y > b.y1 + radius)
+            continue;
+        seen.clear();
+        long firstRow = std::max(Row(y - radius) - region.rowMin, 0L);
+        long lastRow = std::min(Row(y + radius) - region.rowMin, long(region.rows.size()) - 1);
+        for (long r = firstRow; r <= lastRow; ++r)
+            seen.insert(seen.end(), region.rows[size_t(r)].begin(), region.rows[size_t(r)].end());
+        std::sort(seen.begin(), seen.end());
+        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+        for (unsigned k : seen) {
+            const Edge& e = region.edges[k];
+            double t0 = 0, t1 = 1, ddx = e.bx - e.ax, ddy = e.by - e.ay;
+            const double pq[4][2] = {{-ddx, e.ax - (x - radius)},
+                                     {ddx, x + radius - e.ax},
+                                     {-ddy, e.ay - (y - radius)},
+                                     {ddy, y + radius - e.ay}};
+            bool outside = false;
+            for (const auto& [p, q] : pq) {
+                if (p == 0) {
+                    if (q < 0) outside = true;
+                    continue;
+                }
+                double t = q / p;
+                if (p < 0)
+                    t0 = std::max(t0, t);
+                else
+                    t1 = std::min(t1, t);
+            }
+            if (outside || t0 >= t1) continue;
+            segs.push_back({e.ax + t0 * ddx, e.ay + t0 * ddy, e.ax + t1 * ddx, e.ay + t1 * ddy});
+        }
+    }
+    struct Piece {
+        double distance, mx, my, nx, ny;
+    };
+    std::vector<Piece> pieces;
+    std::vector<double> ts;
+    for (size_t i = 0; i < segs.size(); ++i) {
+        const auto& s = segs[i];
+        double sx0 = std::min(s[0], s[2]), sx1 = std::max(s[0], s[2]);
+        double sy0 = std::min(s[1], s[3]), sy1 = std::max(s[1], s[3]);
+        ts.assign({0.0, 1.0});
+        for (size_t j = 0; j < segs.size(); ++j) {
+            const auto& o = segs[j];
+            if (j == i || std::max(o[0], o[2]) < sx0 - 1e-9 || std::min(o[0], o[2]) > sx1 + 1e-9 ||
+                std::max(o[1], o[3]) < sy0 - 1e-9 || std::min(o[1], o[3]) > sy1 + 1e-9)
+                continue;
+            Crossings(s.data(), o.data(), ts);
+        }
+        std::sort(ts.begin(), ts.end());
+        double ex = s[2] - s[0], ey = s[3] - s[1], len = std::hypot(ex, ey);
+        for (size_t k = 0; k + 1 < ts.size(); ++k) {
+            if ((ts[k + 1] - ts[k]) * len < 1e-9) continue;
+            double ax = s[0] + ts[k] * ex, ay = s[1] + ts[k] * ey;
+            double bx = s[0] + ts[k + 1] * ex, by = s[1] + ts[k + 1] * ey;
+            double distance = std::sqrt(SegmentDistance2(x, y, ax, ay, bx, by));
+            if (distance <= radius)
+                pieces.push_back({distance, (ax + bx) / 2, (ay + by) / 2, -ey / len, ex / len});
+        }
+    }
+    std::sort(pieces.begin(), pieces.end(),
+              [](const Piece& a, const Piece& b) { return a.distance < b.distance; });
+    constexpr double side = 1e-4; // px either side of a piece
+    for (const Piece& p : pieces)
+        for (double d : {side, -side}) {
+            int area = AreaAt(map, p.mx + d * p.nx, p.my + d * p.ny);
+            if (area >= 0 && map.regions[size_t(area)].value == value) return p.distance;
+        }
+    return inf;
 }
 
 std::optional<std::pair<std::string, double>> SiteMaps::HigherWithin(const std::string& mapName,
@@ -432,30 +579,28 @@ std::optional<std::pair<std::string, double>> SiteMaps::HigherWithin(const std::
     const Part* part = PartOf(*map, p);
     if (!part) return std::nullopt;
     double radius = miles * part->pxPerMile;
+    int ownArea = AreaAt(*map, p.x, p.y);
     const Region* best = nullptr;
     double bestDistance = 0;
-    for (const Region& region : map->regions) {
+    std::vector<std::pair<const std::string*, double>> shown; // by value, worked out once
+    for (size_t a = 0; a < map->regions.size(); ++a) {
+        const Region& region = map->regions[a];
         if (!region.numeric || region.number <= *own || (best && region.number < best->number))
             continue;
-        const Box& b = region.box;
-        if (p.x < b.x0 - radius || p.x > b.x1 + radius || p.y < b.y0 - radius ||
-            p.y > b.y1 + radius)
-            continue;
-        double distance = 0;
-        if (!RingsHold(region.rings, p.x, p.y)) {
-            double nearest2 = std::numeric_limits<double>::infinity();
-            for (const Ring& ring : region.rings) {
-                double gx = std::max({ring.box.x0 - p.x, 0.0, p.x - ring.box.x1});
-                double gy = std::max({ring.box.y0 - p.y, 0.0, p.y - ring.box.y1});
-                if (gx * gx + gy * gy >= nearest2) continue;
-                const auto& pts = ring.points;
-                for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
-                    nearest2 = std::min(nearest2, SegmentDistance2(p.x, p.y, pts[j].x, pts[j].y,
-                                                                   pts[i].x, pts[i].y));
+        double distance;
+        if (int(a) < ownArea) {
+            auto known = std::find_if(shown.begin(), shown.end(),
+                                      [&](const auto& v) { return *v.first == region.value; });
+            if (known == shown.end()) {
+                shown.emplace_back(&region.value,
+                                   ShownDistance(*map, region.value, p.x, p.y, radius));
+                known = shown.end() - 1;
             }
-            distance = std::sqrt(nearest2);
+            distance = known->second;
+        } else {
+            distance = Holds(region, p.x, p.y) ? 0 : OutlineDistance(region, p.x, p.y, radius);
         }
-        if (distance > radius) continue;
+        if (!(distance / part->pxPerMile <= miles)) continue;
         if (!best || region.number > best->number || distance < bestDistance) {
             best = &region;
             bestDistance = distance;

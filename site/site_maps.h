@@ -38,10 +38,13 @@ public:
     // document order that holds it, even-odd); nothing under a veil or outside every path.
     std::optional<std::string> ValueAt(const std::string& map, MapPoint p) const;
 
-    // Of the region paths with a numeric value higher than `value`, those whose outline lies
-    // within `miles` of the point (or that hold it): the highest such value and the miles to its
-    // nearest path. Nothing when `value` is not a number, or there is none, or no part of the
-    // map holds the point.
+    // Of the region paths with a numeric value higher than `value`, those within `miles` of the
+    // point: the highest such value and the miles to the nearest of them. A path drawn above the
+    // one the point lies in counts from its outline (0 when it holds the point); a path drawn
+    // under it (zone 1 land under the zone 0 areas) holds the point without showing there, so
+    // it counts from where the map shows its value. Miles are px over the pxPerMile of the part
+    // that holds the point. Nothing when `value` is not a number, or there is none, or no part
+    // of the map holds the point.
     std::optional<std::pair<std::string, double>> HigherWithin(const std::string& map, MapPoint p,
                                                                const std::string& value,
                                                                double miles = 25) const;
@@ -63,19 +66,19 @@ private:
     struct Box {
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     };
-    struct Xy {
-        double x = 0, y = 0;
-    };
-    struct Ring {
-        std::vector<Xy> points; // closed implicitly
-        Box box;
+    struct Edge {
+        double ax = 0, ay = 0, bx = 0, by = 0;
     };
     struct Region {
         std::string value; // empty for a veil
         bool numeric = false;
         double number = 0;
-        std::vector<Ring> rings;
         Box box;
+        std::vector<Edge> edges; // of every sub-path, each closed
+        // the edges that reach into each strip of the picture's rows, for the even-odd test and
+        // the distance search
+        long rowMin = 0;
+        std::vector<std::vector<unsigned>> rows;
     };
     struct Map {
         std::string name;
@@ -86,6 +89,11 @@ private:
     const Map* Find(const std::string& name) const;
     Map& Get(const std::string& name);
     const Part* PartOf(const Map& map, const MapPoint& p) const;
+    static bool Holds(const Region& region, double x, double y);
+    static int AreaAt(const Map& map, double x, double y);
+    static double OutlineDistance(const Region& region, double x, double y, double radius);
+    static double ShownDistance(const Map& map, const std::string& value, double x, double y,
+                                double radius);
     std::vector<Map> maps_; // in the order their projections were read
 };
 

@@ -90,9 +90,11 @@ SiteProposal Refused(std::string line) {
     return p;
 }
 
-// The wind map draws no Hawaii; its note gives the islands' speed.
-bool InHawaii(double lat, double lon) {
-    return lat >= 18.5 && lat <= 22.6 && lon >= -160.6 && lon <= -154.5;
+// The wind map draws no Hawaii; its note gives the islands' speed. Hawaii is the box of the
+// Hawaii inset of the seismic map, as the site table has it.
+bool InHawaii(const SiteMaps& maps, double lat, double lon) {
+    auto point = maps.Project("seismic_zones_ak_hi_pr", lat, lon);
+    return point && point->part == "hawaii";
 }
 constexpr const char* HawaiiWindSpeed = "110";
 
@@ -181,8 +183,8 @@ SiteProposal ForRecord(const SiteRecord& r, const SiteMaps& maps, SiteQuantity q
     const SiteValue& v = q == SiteQuantity::Zone   ? r.zone
                          : q == SiteQuantity::Wind ? r.wind
                                                    : r.snow;
-    bool hawaii = q == SiteQuantity::Wind && r.state == "HI" && v.value == HawaiiWindSpeed &&
-                  v.nearValue.empty();
+    bool hawaii = q == SiteQuantity::Wind && v.value == HawaiiWindSpeed && v.nearValue.empty() &&
+                  !p.pinned && InHawaii(maps, r.lat, r.lon);
     Describe(p, q, SiteText(p.siteName, r.lat, r.lon), v.value, v.nearValue, v.nearMiles, hawaii);
     return p;
 }
@@ -207,7 +209,7 @@ SiteProposal ForPoint(const TypedPoint& t, const SiteMaps& maps, SiteQuantity q,
                  false);
         return p;
     }
-    if (q == SiteQuantity::Wind && InHawaii(t.lat, t.lon)) {
+    if (q == SiteQuantity::Wind && InHawaii(maps, t.lat, t.lon)) {
         p.site = true;
         Describe(p, q, label, HawaiiWindSpeed, "", 0, true);
         return p;
@@ -221,6 +223,13 @@ std::string Coordinate(double v, char positive, char negative) {
 }
 
 } // namespace
+
+const std::vector<std::string>& SiteMapsFor(SiteQuantity q) {
+    static const std::vector<std::string> zone = {"seismic_zones_48", "seismic_zones_ak_hi_pr"};
+    static const std::vector<std::string> wind = {"wind_speeds"};
+    static const std::vector<std::string> snow = {"snow_eastern", "snow_central", "snow_western"};
+    return q == SiteQuantity::Zone ? zone : q == SiteQuantity::Wind ? wind : snow;
+}
 
 std::string SiteText(std::string_view name, double lat, double lon) {
     std::string point = Coordinate(lat, 'N', 'S') + ", " + Coordinate(lon, 'E', 'W');

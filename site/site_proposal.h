@@ -31,6 +31,9 @@ struct SiteProposal {
 // The longest text the Site box takes.
 inline constexpr size_t SiteQueryMaxLength = 100;
 
+// The maps a quantity's dialog shows, in the order a site is looked for on them.
+const std::vector<std::string>& SiteMapsFor(SiteQuantity quantity);
+
 // `mapNames`: the dialog's maps in the order a site is looked for on them (SMAP:
 // seismic_zones_48, seismic_zones_ak_hi_pr; windmap: wind_speeds; SNOW1: snow_eastern,
 // snow_central, snow_western). A ZIP code or a place proposes the table's value; a latitude and
