@@ -1,0 +1,400 @@
+// Builds the site table the program proposes a site's seismic zone, basic
+// wind speed and ground snow load from:
+//
+//   assets/maps/sites.tsv   one row per US ZIP code of the zipcodes package
+//
+// Every value is read off the committed map pictures themselves, as the
+// program reads them: the region and veil paths of assets/maps/*.svg and the
+// projections of assets/maps/projections.tsv. So the table can never disagree
+// with what the maps show. Run the map scripts first when a map changed.
+//
+//   node make_sites.mjs                 writes the table and prints a summary
+//   node make_sites.mjs 62701 99501     also prints the rows of these ZIP codes
+//
+// Run:  cd tools/maps && npm ci && node make_sites.mjs
+
+import { readFileSync, writeFileSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { createRequire } from "node:module";
+import { boxHolds, readProjections, svgProjection } from "./projections.mjs";
+
+const started = process.hrtime.bigint();
+const here = dirname(fileURLToPath(import.meta.url));
+const mapDir = join(here, "..", "..", "assets", "maps");
+const require = createRequire(import.meta.url);
+const { codes } = require("zipcodes/lib/codes.js");
+
+const SEISMIC_MAPS = ["seismic_zones_48", "seismic_zones_ak_hi_pr"];
+const WIND_MAP = "wind_speeds";
+const SNOW_MAPS = ["snow_eastern", "snow_central", "snow_western"];
+// The wind map gives Hawaii as a note, not as an area.
+const HAWAII_WIND = "110";
+const HAWAII_PART = ["seismic_zones_ak_hi_pr", "hawaii"];
+// A higher value within this distance of a site is proposed in its place.
+const NEAR_MILES = 25;
+
+// ---------------------------------------------------------------------------
+// The paths of a map picture
+
+// Path data as the map scripts write it: M/m, L/l, z, numbers such as .4,
+// -1.2 and 12 separated by blanks or by the next number's minus sign.
+function parsePathData(d) {
+  const tokens = d.match(/[A-Za-z]|[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?/g) || [];
+  const rings = [];
+  let ring = null;
+  let cmd = "";
+  let x = 0;
+  let y = 0;
+  let startX = 0;
+  let startY = 0;
+  for (let i = 0; i < tokens.length;) {
+    const t = tokens[i];
+    if (/[A-Za-z]/.test(t)) {
+      cmd = t;
+      i++;
+      if (cmd === "z" || cmd === "Z") {
+        x = startX;
+        y = startY;
+        ring = null;
+      } else if (!"MmLl".includes(cmd)) {
+        throw new Error(`path command ${cmd} is not read`);
+      }
+      continue;
+    }
+    if (!cmd || cmd === "z" || cmd === "Z") throw new Error("path number without a command");
+    const a = Number(tokens[i]);
+    const b = Number(tokens[i + 1]);
+    if (!Number.isFinite(a) || !Number.isFinite(b) || /[A-Za-z]/.test(tokens[i + 1])) throw new Error("odd path numbers");
+    i += 2;
+    const rel = cmd === "m" || cmd === "l";
+    x = rel ? x + a : a;
+    y = rel ? y + b : b;
+    if (cmd === "M" || cmd === "m") {
+      ring = [];
+      rings.push(ring);
+      startX = x;
+      startY = y;
+      cmd = cmd === "M" ? "L" : "l"; // pairs after a move are line-tos
+    } else if (!ring) {
+      ring = [[startX, startY]];
+      rings.push(ring);
+    }
+    ring.push([x, y]);
+  }
+  return rings.filter((r) => r.length >= 2);
+}
+
+const STRIP = 4; // px, rows of the even-odd test
+const CELL = 8; // px, cells of the distance search
+
+// A filled path: its edges (every sub-path closed), its box, edges by row
+// for the even-odd test and by cell for the distance search.
+function makeArea(id, d, order) {
+  const m = /^(?:region-([0-9a-z]+)|veil)-\d+$/.exec(id);
+  const value = m[1] ?? null; // null: a veil
+  const rings = parsePathData(d);
+  const segs = [];
+  for (const ring of rings) {
+    for (let i = 0; i < ring.length; i++) {
+      const a = ring[i];
+      const b = ring[(i + 1) % ring.length];
+      if (a[0] !== b[0] || a[1] !== b[1]) segs.push(a[0], a[1], b[0], b[1]);
+    }
+  }
+  const seg = Float64Array.from(segs);
+  const count = seg.length / 4;
+  let x0 = Infinity, y0 = Infinity, x1 = -Infinity, y1 = -Infinity;
+  for (let s = 0; s < count; s++) {
+    x0 = Math.min(x0, seg[4 * s], seg[4 * s + 2]);
+    x1 = Math.max(x1, seg[4 * s], seg[4 * s + 2]);
+    y0 = Math.min(y0, seg[4 * s + 1], seg[4 * s + 3]);
+    y1 = Math.max(y1, seg[4 * s + 1], seg[4 * s + 3]);
+  }
+  const rows = new Map();
+  const cells = new Map();
+  const push = (map, key, s) => {
+    const list = map.get(key);
+    if (list) list.push(s);
+    else map.set(key, [s]);
+  };
+  for (let s = 0; s < count; s++) {
+    const ax = seg[4 * s], ay = seg[4 * s + 1], bx = seg[4 * s + 2], by = seg[4 * s + 3];
+    for (let r = Math.floor(Math.min(ay, by) / STRIP); r <= Math.floor(Math.max(ay, by) / STRIP); r++) push(rows, r, s);
+    const i0 = Math.floor(Math.min(ax, bx) / CELL), i1 = Math.floor(Math.max(ax, bx) / CELL);
+    const j0 = Math.floor(Math.min(ay, by) / CELL), j1 = Math.floor(Math.max(ay, by) / CELL);
+    for (let i = i0; i <= i1; i++) for (let j = j0; j <= j1; j++) push(cells, i * 65536 + j, s);
+  }
+  return {
+    id, order, value, numeric: value !== null && /^\d+$/.test(value) ? Number(value) : null,
+    seg, count, box: [x0, y0, x1, y1], rows, cells, stamp: new Int32Array(count), rings: rings.length,
+  };
+}
+
+// Even-odd over all the sub-paths of the path.
+function holds(area, x, y) {
+  const [x0, y0, x1, y1] = area.box;
+  if (x < x0 || x > x1 || y < y0 || y > y1) return false;
+  const list = area.rows.get(Math.floor(y / STRIP));
+  if (!list) return false;
+  const seg = area.seg;
+  let inside = false;
+  for (const s of list) {
+    const ax = seg[4 * s], ay = seg[4 * s + 1], bx = seg[4 * s + 2], by = seg[4 * s + 3];
+    if ((ay > y) !== (by > y) && x < ((bx - ax) * (y - ay)) / (by - ay) + ax) inside = !inside;
+  }
+  return inside;
+}
+
+let queryStamp = 0;
+
+// The edges of a path that reach into the square of half side r round a
+// point, each once.
+function edgesNear(area, x, y, r, visit) {
+  const [x0, y0, x1, y1] = area.box;
+  if (x < x0 - r || x > x1 + r || y < y0 - r || y > y1 + r) return;
+  const stamp = ++queryStamp;
+  for (let i = Math.floor((x - r) / CELL); i <= Math.floor((x + r) / CELL); i++) {
+    for (let j = Math.floor((y - r) / CELL); j <= Math.floor((y + r) / CELL); j++) {
+      const list = area.cells.get(i * 65536 + j);
+      if (!list) continue;
+      for (const s of list) {
+        if (area.stamp[s] === stamp) continue;
+        area.stamp[s] = stamp;
+        visit(s);
+      }
+    }
+  }
+}
+
+function segmentDistance(px, py, ax, ay, bx, by) {
+  const dx = bx - ax;
+  const dy = by - ay;
+  const l2 = dx * dx + dy * dy;
+  const t = l2 ? Math.max(0, Math.min(1, ((px - ax) * dx + (py - ay) * dy) / l2)) : 0;
+  return Math.hypot(ax + t * dx - px, ay + t * dy - py);
+}
+
+// The least distance from a point to the outline of a path, if it is at
+// most r (else Infinity).
+function outlineDistance(area, x, y, r) {
+  let best = Infinity;
+  const seg = area.seg;
+  edgesNear(area, x, y, r, (s) => {
+    best = Math.min(best, segmentDistance(x, y, seg[4 * s], seg[4 * s + 1], seg[4 * s + 2], seg[4 * s + 3]));
+  });
+  return best <= r ? best : Infinity;
+}
+
+function readMap(name) {
+  const svg = readFileSync(join(mapDir, `${name}.svg`), "utf8");
+  const areas = [];
+  for (const m of svg.matchAll(/<path\b([^>]*?)\/?>/g)) {
+    const attrs = {};
+    for (const a of m[1].matchAll(/([A-Za-z_:][-\w:.]*)="([^"]*)"/g)) attrs[a[1]] = a[2];
+    if (attrs.id && /^(?:region-[0-9a-z]+|veil)-\d+$/.test(attrs.id)) {
+      areas.push(makeArea(attrs.id, attrs.d || "", areas.length));
+    }
+  }
+  if (!areas.length) throw new Error(`${name}.svg: no region paths`);
+  return { name, areas };
+}
+
+// ---------------------------------------------------------------------------
+// Reading a map at a site
+
+const projections = readProjections(mapDir);
+const maps = new Map();
+for (const name of [...SEISMIC_MAPS, WIND_MAP, ...SNOW_MAPS]) {
+  const parts = projections.filter((r) => r.map === name).map((r) => ({ ...r, project: svgProjection(r) }));
+  if (!parts.length) throw new Error(`projections.tsv: no rows of ${name}`);
+  maps.set(name, { ...readMap(name), parts });
+}
+const hawaii = projections.find((r) => r.map === HAWAII_PART[0] && r.part === HAWAII_PART[1]);
+
+// The point of a site on a map: the first part whose box holds it.
+function placeOn(map, lat, lon) {
+  const part = map.parts.find((p) => boxHolds(p, lon, lat));
+  if (!part) return null;
+  const [x, y] = part.project(lon, lat);
+  return { x, y, part };
+}
+
+// The painter's rule: the last region or veil path holding the point.
+function areaAt(map, x, y) {
+  for (let i = map.areas.length - 1; i >= 0; i--) if (holds(map.areas[i], x, y)) return map.areas[i];
+  return null;
+}
+
+// Crossings and touches of segment (a, b) with (c, d), as parameters on
+// (a, b) in 0..1.
+function splitParams(ax, ay, bx, by, cx, cy, dx, dy, out) {
+  const rx = bx - ax, ry = by - ay, sx = dx - cx, sy = dy - cy;
+  const denom = rx * sy - ry * sx;
+  const qx = cx - ax, qy = cy - ay;
+  const rr = rx * rx + ry * ry;
+  if (Math.abs(denom) > 1e-12 * Math.sqrt(rr * (sx * sx + sy * sy))) {
+    const t = (qx * sy - qy * sx) / denom;
+    const u = (qx * ry - qy * rx) / denom;
+    if (t > 0 && t < 1 && u >= -1e-9 && u <= 1 + 1e-9) out.push(t);
+  } else if (Math.abs(qx * ry - qy * rx) <= 1e-9 * Math.sqrt(rr)) {
+    // on one line: where the other segment begins and ends
+    for (const [px, py] of [[cx, cy], [dx, dy]]) {
+      const t = ((px - ax) * rx + (py - ay) * ry) / rr;
+      if (t > 0 && t < 1) out.push(t);
+    }
+  }
+}
+
+const SIDE = 1e-4; // px, how far either side of an edge is looked at
+
+// The least distance (at most r) from a point to where the map shows a
+// value, by the painter's rule: the pieces of the edges near the point,
+// split where edges cross or touch, on one side of which the map shows it.
+function shownDistance(map, value, x, y, r) {
+  const first = map.areas.findIndex((a) => a.value === value);
+  const segs = [];
+  for (const area of map.areas.slice(first)) {
+    const seg = area.seg;
+    edgesNear(area, x, y, r, (s) => {
+      // cut to the square round the point, so that every crossing inside
+      // it is found among these edges
+      const [ax, ay, bx, by] = [seg[4 * s], seg[4 * s + 1], seg[4 * s + 2], seg[4 * s + 3]];
+      let t0 = 0, t1 = 1;
+      const ddx = bx - ax, ddy = by - ay;
+      for (const [p, q] of [[-ddx, ax - (x - r)], [ddx, x + r - ax], [-ddy, ay - (y - r)], [ddy, y + r - ay]]) {
+        if (p === 0) { if (q < 0) return; continue; }
+        const t = q / p;
+        if (p < 0) t0 = Math.max(t0, t); else t1 = Math.min(t1, t);
+      }
+      if (t0 >= t1) return;
+      segs.push([ax + t0 * ddx, ay + t0 * ddy, ax + t1 * ddx, ay + t1 * ddy]);
+    });
+  }
+  const pieces = [];
+  for (let i = 0; i < segs.length; i++) {
+    const [ax, ay, bx, by] = segs[i];
+    const ts = [0, 1];
+    for (let j = 0; j < segs.length; j++) if (j !== i) splitParams(ax, ay, bx, by, ...segs[j], ts);
+    ts.sort((p, q) => p - q);
+    const len = Math.hypot(bx - ax, by - ay);
+    for (let k = 0; k + 1 < ts.length; k++) {
+      if ((ts[k + 1] - ts[k]) * len < 1e-9) continue;
+      const [pax, pay] = [ax + ts[k] * (bx - ax), ay + ts[k] * (by - ay)];
+      const [pbx, pby] = [ax + ts[k + 1] * (bx - ax), ay + ts[k + 1] * (by - ay)];
+      const dist = segmentDistance(x, y, pax, pay, pbx, pby);
+      if (dist <= r) pieces.push({ dist, mx: (pax + pbx) / 2, my: (pay + pby) / 2, nx: -(by - ay) / len, ny: (bx - ax) / len });
+    }
+  }
+  pieces.sort((p, q) => p.dist - q.dist);
+  for (const p of pieces) {
+    for (const side of [SIDE, -SIDE]) {
+      const a = areaAt(map, p.mx + side * p.nx, p.my + side * p.ny);
+      if (a && a.value === value) return p.dist;
+    }
+  }
+  return Infinity;
+}
+
+let shownCount = 0;
+
+// The value of a map at a point, and the highest higher value within
+// NEAR_MILES with the distance to it. A higher path drawn under the site's
+// own (the zone 1 land under the zone 0 areas) holds the site but does not
+// show there: for it the distance is to where the map shows its value.
+function valueOn(map, place) {
+  const area = areaAt(map, place.x, place.y);
+  if (!area || area.value === null) return null;
+  const out = { value: area.value, near: "", miles: "" };
+  if (area.numeric === null) return out;
+  const r = NEAR_MILES * place.part.pxPerMile;
+  let best = null;
+  for (const other of map.areas) {
+    if (other.numeric === null || other.numeric <= area.numeric) continue;
+    if (best && other.numeric < best.value) continue;
+    let dist;
+    if (other.order < area.order) {
+      dist = shownDistance(map, other.value, place.x, place.y, r);
+      if (dist !== Infinity) shownCount++;
+    } else {
+      dist = holds(other, place.x, place.y) ? 0 : outlineDistance(other, place.x, place.y, r);
+    }
+    if (dist === Infinity || dist / place.part.pxPerMile > NEAR_MILES) continue;
+    if (!best || other.numeric > best.value || dist < best.dist) best = { value: other.numeric, text: other.value, dist };
+  }
+  if (best) {
+    out.near = best.text;
+    out.miles = (best.dist / place.part.pxPerMile).toFixed(1);
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// The table
+
+const HEADER = ["zip", "place", "state", "lat", "lon", "zone", "zone_near", "zone_miles", "wind", "wind_near",
+  "wind_miles", "snow", "snow_near", "snow_miles"];
+const none = { value: "", near: "", miles: "" };
+
+function site(e) {
+  const { latitude: lat, longitude: lon } = e;
+  let zone = none;
+  for (const name of SEISMIC_MAPS) {
+    const map = maps.get(name);
+    const place = placeOn(map, lat, lon);
+    if (!place) continue;
+    zone = valueOn(map, place) || none;
+    break;
+  }
+  let wind = none;
+  const windMap = maps.get(WIND_MAP);
+  const windPlace = placeOn(windMap, lat, lon);
+  if (windPlace) wind = valueOn(windMap, windPlace) || none;
+  else if (hawaii && boxHolds(hawaii, lon, lat)) wind = { value: HAWAII_WIND, near: "", miles: "" };
+  let snow = none;
+  for (const name of SNOW_MAPS) {
+    const map = maps.get(name);
+    const place = placeOn(map, lat, lon);
+    const v = place && valueOn(map, place);
+    if (v) { snow = v; break; }
+  }
+  return [e.zip, e.city, e.state, String(lat), String(lon), zone.value, zone.near, zone.miles, wind.value,
+    wind.near, wind.miles, snow.value, snow.near, snow.miles];
+}
+
+const entries = Object.values(codes).filter((e) => e.country === "US").sort((a, b) => (a.zip < b.zip ? -1 : a.zip > b.zip ? 1 : 0));
+for (const e of entries) {
+  if (/[\t\n\r]/.test(`${e.zip}${e.city}${e.state}`)) throw new Error(`ZIP code ${e.zip}: a tab or line end in its text`);
+  if (!Number.isFinite(e.latitude) || !Number.isFinite(e.longitude)) throw new Error(`ZIP code ${e.zip}: no position`);
+}
+const rows = entries.map(site);
+const text = [HEADER, ...rows].map((r) => r.join("\t")).join("\n") + "\n";
+writeFileSync(join(mapDir, "sites.tsv"), text);
+
+// ---------------------------------------------------------------------------
+// Summary
+
+const col = (name) => HEADER.indexOf(name);
+function tally(name) {
+  const counts = new Map();
+  for (const r of rows) counts.set(r[col(name)], (counts.get(r[col(name)]) || 0) + 1);
+  // numbers first, then special or nodata, then the sites on no map
+  const rank = (k) => (k === "" ? 2e9 : /^\d+$/.test(k) ? Number(k) : 1e9);
+  const keys = [...counts.keys()].sort((a, b) => rank(a) - rank(b));
+  return keys.map((k) => `${k === "" ? "none" : k} ${counts.get(k)}`).join(", ");
+}
+const nearCount = (name) => rows.filter((r) => r[col(name)] !== "").length;
+const ms = Number(process.hrtime.bigint() - started) / 1e6;
+console.log(`sites.tsv: ${rows.length} sites, ${text.length} bytes`);
+console.log(`zone: ${tally("zone")}; ${nearCount("zone_near")} near a higher zone`);
+console.log(`wind: ${tally("wind")}; ${nearCount("wind_near")} near a higher speed`);
+console.log(`snow: ${tally("snow")}; ${nearCount("snow_near")} near a higher load`);
+console.log(`${shownCount} distances to where a map shows a value drawn under the site's own`);
+console.log(`on no map at all: ${rows.filter((r) => r[col("zone")] === "" && r[col("wind")] === "" && r[col("snow")] === "").length}`);
+console.log(`${ms.toFixed(0)} ms`);
+
+const show = new Set(process.argv.slice(2));
+if (show.size) {
+  console.log(HEADER.join("\t"));
+  for (const r of rows) if (show.has(r[0])) console.log(r.join("\t"));
+}
