@@ -219,7 +219,10 @@ bool SiteMaps::AddProjections(std::string_view tsv, std::string& error) {
         }
         rows.emplace_back(std::string(f[0]), std::move(part));
     }
-    if (lineNumber == 0) return fail("not the projections' header (map, part, kind, lon0 ...)");
+    if (lineNumber == 0) {
+        lineNumber = 1;
+        return fail("not the projections' header (map, part, kind, lon0 ...)");
+    }
     for (auto& [map, part] : rows)
         Get(map).parts.push_back(std::move(part));
     error.clear();

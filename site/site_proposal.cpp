@@ -145,16 +145,13 @@ struct TypedPoint {
 };
 std::optional<TypedPoint> ReadPoint(std::string_view s) {
     TypedPoint t;
-    if (!ReadTyped(s, t.lat, t.latText) || !Hemisphere(s, t.lat, "NS")) return std::nullopt;
+    if (!ReadTyped(s, t.lat, t.latText)) return std::nullopt;
+    const size_t afterLatitude = s.size();
+    if (!Hemisphere(s, t.lat, "NS")) return std::nullopt;
     SkipBlanks(s);
-    bool separated = false;
-    if (!s.empty() && s.front() == ',') {
-        s.remove_prefix(1);
-        separated = true;
-    }
-    size_t before = s.size();
+    if (!s.empty() && s.front() == ',') s.remove_prefix(1);
     SkipBlanks(s);
-    if (!separated && s.size() == before) return std::nullopt;
+    if (s.size() == afterLatitude) return std::nullopt; // "39.8-89.6" is no pair
     if (!ReadTyped(s, t.lon, t.lonText) || !Hemisphere(s, t.lon, "EW")) return std::nullopt;
     SkipBlanks(s);
     if (!s.empty()) return std::nullopt;

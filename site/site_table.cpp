@@ -159,8 +159,10 @@ std::optional<SiteTable> SiteTable::Parse(std::string_view tsv, std::string& err
         }
         table.records_.push_back(std::move(r));
     }
-    if (lineNumber == 0)
+    if (lineNumber == 0) {
+        lineNumber = 1;
         return fail("not the site table's header (zip, place, state, lat, lon, zone ...)");
+    }
 
     // One key per place and state, from its lowest ZIP code (the records are in ZIP order).
     table.places_.reserve(table.records_.size());

@@ -1,0 +1,641 @@
+// The site lookup: the site table (ZIP codes and places), the maps' regions and projections, and
+// what the map dialogs propose for a typed or clicked site, word for word.
+
+#include "site/site_maps.h"
+#include "site/site_proposal.h"
+#include "site/site_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+const std::string TableHeader = "zip\tplace\tstate\tlat\tlon\tzone\tzone_near\tzone_miles\twind\t"
+                                "wind_near\twind_miles\tsnow\tsnow_near\tsnow_miles\n";
+const std::string ProjectionHeader =
+    "map\tpart\tkind\tlon0\tlat1\tlat2\tk\tdx\tdy\tpxPerMile\twest\tsouth\teast\tnorth\n";
+
+// Springfield four times (Gardens sorts after the three by place, before them by key), one ZIP
+// code of Springfield, IL near higher lines, a No Data and special region site, Hawaii, Alaska.
+const std::string Table =
+    TableHeader + "01101\tSpringfield\tMA\t42.10\t-72.59\t2\t\t\t90\t\t\t30\t\t\n"
+                  "11413\tSpringfield Gardens\tNY\t40.66\t-73.75\t1\t\t\t90\t\t\t25\t\t\n"
+                  "62701\tSpringfield\tIL\t39.80\t-89.65\t2\t\t\t90\t\t\t25\t\t\n"
+                  "62704\tSpringfield\tIL\t39.77\t-89.68\t2\t3\t8.3\t80\t90\t8.3\t25\t30\t8.3\n"
+                  "65801\tSpringfield\tMO\t37.21\t-93.29\t1\t\t\t70\t\t\t20\t\t\n"
+                  "83001\tJackson\tWY\t43.48\t-110.76\t3\t\t\tspecial\t\t\tnodata\t\t\n"
+                  "96813\tHonolulu\tHI\t21.30\t-157.85\t2\t\t\t110\t\t\t\t\t\n"
+                  "99501\tAnchorage\tAK\t61.20\t-149.90\t4\t\t\t100\t\t\t\t\t\n";
+
+SiteTable FixtureTable() {
+    std::string error;
+    auto table = SiteTable::Parse(Table, error);
+    EXPECT_TRUE(table) << error;
+    return table ? std::move(*table) : SiteTable();
+}
+
+// k = 100 * 180 / pi: on these maps x = 100 px per degree of longitude east of lon0 (plus dx),
+// so the sites of the fixture, all at 39.80 N, lie on one row of the picture, 1 px a mile.
+const std::string FixtureProjections =
+    ProjectionHeader +
+    "seismic_zones_48\tmain\tmercator\t-90\t\t\t5729.57795131\t0\t0\t1\t-130\t20\t-65\t55\n"
+    "seismic_zones_ak_hi_pr\talaska\tmercator\t-150\t\t\t5729.57795131\t0\t0\t0.5\t172\t50\t-129\t"
+    "72\n"
+    "seismic_zones_ak_hi_pr\thawaii\tmercator\t-157\t\t\t5729.57795131\t5000\t0\t2\t-161\t18\t-"
+    "154\t"
+    "23\n"
+    "wind_speeds\tmain\tmercator\t-90\t\t\t5729.57795131\t0\t0\t1\t-130\t20\t-65\t55\n"
+    "snow_eastern\tmain\tmercator\t-90\t\t\t5729.57795131\t0\t0\t1\t-100\t20\t-65\t55\n"
+    "snow_central\tmain\tmercator\t-90\t\t\t5729.57795131\t0\t0\t1\t-105\t20\t-85\t55\n";
+
+std::string Num(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.9f", v);
+    return buf;
+}
+
+// A rectangle as the map scripts write a sub-path: absolute move, relative lines, z.
+std::string Rect(double x0, double x1, double y0, double y1) {
+    return "M" + Num(x0) + " " + Num(y0) + "l" + Num(x1 - x0) + " 0 0 " + Num(y1 - y0) + "-" +
+           Num(x1 - x0) + " 0z";
+}
+
+std::string Path(const std::string& id, const std::string& d) {
+    return "<path id=\"" + id + "\" fill=\"#ddd\" d=\"" + d + "\"/>\n";
+}
+
+std::string Svg(const std::string& paths) {
+    return "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\">\n"
+           "<path d=\"M-5000 -9000l10000 0 0 10000-10000 0z\" fill=\"#eee\"/>\n" +
+           paths + "</svg>\n";
+}
+
+// The fixture maps. On the 48 states' maps (x = 100 (lon + 90), y0 the row of 39.80 N):
+//   seismic: zone 1 land, zone 2 at x 0..100, zone 3 at 103.3..200 and 260..270, zone 4 at
+//            300..400 with a hole at 330..370, a zone 0 area at -600..-300 (60 px up and down)
+//            drawn over the land
+//   wind:    70 land, 90 at 0..100, 100 at 103.3..200, a special region at -300..-200
+//   snow:    eastern: a veil west of -150, 20 land, 25 at 0..100, 30 at 103.3..200, No Data at
+//            300..400; central: 40 at -500..-200 (under the eastern map's veil)
+// Alaska (0.5 px a mile) and Hawaii (2 px a mile): an area with a higher one 10 px beside it.
+struct Fixture {
+    SiteTable table = FixtureTable();
+    SiteMaps maps;
+    double y0 = 0;
+    MapPoint anchorage, honolulu;
+
+    Fixture() {
+        std::string error;
+        EXPECT_TRUE(maps.AddProjections(FixtureProjections, error)) << error;
+        y0 = maps.Project("seismic_zones_48", 39.80, -90)->y;
+        auto band = [&](double x0, double x1) { return Rect(x0, x1, y0 - 20, y0 + 20); };
+        const std::string land = Rect(-1000, 1000, y0 - 100, y0 + 100);
+        Add("seismic_zones_48",
+            Path("region-1-1", land) + Path("region-2-2", band(0, 100)) +
+                Path("region-3-3", band(103.3, 200)) + Path("region-3-4", band(260, 270)) +
+                Path("region-4-5", band(300, 400) + Rect(330, 370, y0 - 10, y0 + 10)) +
+                Path("region-0-6", Rect(-600, -300, y0 - 60, y0 + 60)));
+        Add("wind_speeds", Path("region-70-1", land) + Path("region-90-2", band(0, 100)) +
+                               Path("region-100-3", band(103.3, 200)) +
+                               Path("region-special-4", band(-300, -200)));
+        Add("snow_eastern", Path("veil-1", Rect(-1000, -150, y0 - 100, y0 + 100)) +
+                                Path("region-20-2", Rect(-150, 1000, y0 - 100, y0 + 100)) +
+                                Path("region-25-3", band(0, 100)) +
+                                Path("region-30-4", band(103.3, 200)) +
+                                Path("region-nodata-5", band(300, 400)));
+        Add("snow_central", Path("region-40-1", band(-500, -200)));
+        anchorage = *maps.Project("seismic_zones_ak_hi_pr", 61.20, -149.90);
+        honolulu = *maps.Project("seismic_zones_ak_hi_pr", 21.30, -157.85);
+        auto beside = [](const MapPoint& p, double x0, double x1) {
+            return Rect(p.x + x0, p.x + x1, p.y - 20, p.y + 20);
+        };
+        Add("seismic_zones_ak_hi_pr", Path("region-3-1", beside(anchorage, -20, 5)) +
+                                          Path("region-4-2", beside(anchorage, 10, 40)) +
+                                          Path("region-2-3", beside(honolulu, -20, 5)) +
+                                          Path("region-3-4", beside(honolulu, 10, 40)));
+    }
+    void Add(const std::string& name, const std::string& paths) {
+        std::string error;
+        EXPECT_TRUE(maps.AddMap(name, Svg(paths), error)) << name << ": " << error;
+    }
+    // A point of the row of 39.80 N, as clicked (no part).
+    MapPoint At(double x) const { return {x, y0, ""}; }
+};
+
+// --- the site table ---------------------------------------------------------------------------
+
+TEST(SiteTable, MalformedTablesAreRefusedWithTheirLine) {
+    const std::string good = "62701\tSpringfield\tIL\t39.80\t-89.65\t2\t\t\t90\t\t\t25\t\t\n";
+    auto with = [&](int field, const std::string& text) {
+        std::vector<std::string> f;
+        std::stringstream in(good.substr(0, good.size() - 1));
+        for (std::string part; std::getline(in, part, '\t');)
+            f.push_back(part);
+        f.resize(14);
+        f[size_t(field)] = text;
+        std::string row;
+        for (size_t i = 0; i < f.size(); ++i)
+            row += (i ? "\t" : "") + f[i];
+        return TableHeader + row + "\n";
+    };
+    struct Row {
+        const char* what;
+        std::string text;
+        const char* error;
+    } rows[] = {
+        {"no text", "",
+         "line 1: not the site table's header (zip, place, state, lat, lon, zone ...)"},
+        {"another header", "zip\tplace\tstate\n" + good,
+         "line 1: not the site table's header (zip, place, state, lat, lon, zone ...)"},
+        {"a field short", TableHeader + good.substr(0, good.rfind('\t')) + "\n",
+         "line 2: 13 fields where the table has 14"},
+        {"four digits", with(0, "6270"), "line 2: the ZIP code \"6270\" is not five digits"},
+        {"out of order",
+         TableHeader + good + "01101\tSpringfield\tMA\t42.1\t-72.59\t\t\t\t\t\t\t\t\t\n",
+         "line 3: the ZIP code 01101 does not follow 62701 (the table is sorted by ZIP code)"},
+        {"twice", TableHeader + good + good,
+         "line 3: the ZIP code 62701 does not follow 62701 (the table is sorted by ZIP code)"},
+        {"no place", with(1, ""),
+         "line 2: the place is empty, too long or holds a control character"},
+        {"a state in lower case", with(2, "Il"),
+         "line 2: the state \"Il\" is not two capital letters"},
+        {"latitude 95", with(3, "95"),
+         "line 2: the latitude \"95\" is not a number between -90 and 90"},
+        {"longitude text", with(4, "west"),
+         "line 2: the longitude \"west\" is not a number between -180 and 180"},
+        {"a zone word", with(5, "special"),
+         "line 2: the zone \"special\" is not a value of its map"},
+        {"snow special", with(11, "special"),
+         "line 2: the snow \"special\" is not a value of its map"},
+        {"wind nodata", with(8, "nodata"), "line 2: the wind \"nodata\" is not a value of its map"},
+        {"near without miles", with(9, "100"),
+         "line 2: the wind_near and wind_miles are not a value and its miles"},
+        {"miles text", with(13, "far"),
+         "line 2: the snow_near and snow_miles are not a value and its miles"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::string error;
+        EXPECT_FALSE(SiteTable::Parse(r.text, error));
+        EXPECT_EQ(error, r.error);
+    }
+    // The same row well formed, and every value each quantity may have.
+    std::string error;
+    auto table = SiteTable::Parse(TableHeader + good +
+                                      "83001\tJackson\tWY\t43.48\t-110.76\t\t\t\tspecial\t\t\t"
+                                      "nodata\t\t\n",
+                                  error);
+    ASSERT_TRUE(table) << error;
+    EXPECT_EQ(table->size(), 2u);
+    const SiteRecord* jackson = table->ByZip("83001");
+    ASSERT_NE(jackson, nullptr);
+    EXPECT_EQ(jackson->wind.value, "special");
+    EXPECT_EQ(jackson->snow.value, "nodata");
+    EXPECT_EQ(jackson->zone.value, "");
+    EXPECT_DOUBLE_EQ(jackson->lon, -110.76);
+}
+
+TEST(SiteTable, ByZip) {
+    const SiteTable table = FixtureTable();
+    EXPECT_EQ(table.size(), 8u);
+    const SiteRecord* r = table.ByZip("62704");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->place, "Springfield");
+    EXPECT_EQ(r->state, "IL");
+    EXPECT_DOUBLE_EQ(r->lat, 39.77);
+    EXPECT_EQ(r->zone.nearValue, "3");
+    EXPECT_DOUBLE_EQ(r->zone.nearMiles, 8.3);
+    EXPECT_EQ(r->wind.value, "80");
+    EXPECT_EQ(r->snow.nearValue, "30");
+    for (const char* zip : {"01101", "99501"}) // the first and the last row
+        EXPECT_NE(table.ByZip(zip), nullptr) << zip;
+    for (const char* zip : {"62702", "6270", "627011", "", "00000", "99999"})
+        EXPECT_EQ(table.ByZip(zip), nullptr) << zip;
+}
+
+TEST(SiteTable, ByPlaceFindsOnePlaceAndStateByItsStart) {
+    const SiteTable table = FixtureTable();
+    auto found = [&](const char* text, size_t limit = 100) {
+        std::vector<std::string> names;
+        for (const SiteRecord* r : table.ByPlace(text, limit))
+            names.push_back(r->place + ", " + r->state + " " + r->zip);
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    // One entry for Springfield, IL (its lowest ZIP code); by place, then state.
+    const Names all = {"Springfield, IL 62701", "Springfield, MA 01101", "Springfield, MO 65801",
+                       "Springfield Gardens, NY 11413"};
+    EXPECT_EQ(found("Springf"), all);
+    EXPECT_EQ(found("sPRINGFIELD"), all);
+    EXPECT_EQ(found("springfield, i"), Names{"Springfield, IL 62701"});
+    EXPECT_EQ(found("  Springfield ,il "), Names{"Springfield, IL 62701"});
+    EXPECT_EQ(found("springfield,  m"), (Names{"Springfield, MA 01101", "Springfield, MO 65801"}));
+    EXPECT_EQ(found("Springfield G"), Names{"Springfield Gardens, NY 11413"});
+    EXPECT_EQ(found("Springf", 2), (Names{"Springfield, IL 62701", "Springfield, MA 01101"}));
+    EXPECT_EQ(found("Springf", 0), Names{});
+    EXPECT_EQ(found("j"), Names{"Jackson, WY 83001"});
+    for (const char* none : {"", "   ", "Xyzzy", "zz", "Springfield, IA", "pringfield"})
+        EXPECT_EQ(found(none), Names{}) << none;
+}
+
+// --- the maps ---------------------------------------------------------------------------------
+
+// Rows written as the map scripts write them for d3's own projections, against d3's numbers for
+// the same points: the default geoAlbers, geoConicEqualArea().rotate([154, 0]).parallels([55, 65])
+// (its default centre 33.6442 N moves dy) and the default geoMercator.
+TEST(SiteMaps, ProjectionsGiveD3sPoints) {
+    SiteMaps maps;
+    std::string error;
+    ASSERT_TRUE(maps.AddProjections(
+        ProjectionHeader +
+            "albers\tmain\tconic\t-96\t29.5\t45.5\t1070\t488.660356320\t941.393800534\t1\t-"
+            "130\t20\t"
+            "-60\t55\n"
+            "albers\tworld\tmercator\t0\t\t\t152.947900311\t480\t250\t1\t-180\t-80\t180\t80\n"
+            "ak\talaska\tconic\t-154\t55\t65\t155.424000000\t480\t328.040178134\t1\t172\t50\t-129\t"
+            "72\n"
+            "merc\tmain\tmercator\t0\t\t\t152.947900311\t480\t250\t1\t-180\t-80\t180\t80\n",
+        error))
+        << error;
+    struct Row {
+        const char* map;
+        double lat, lon, x, y;
+        const char* part;
+    } rows[] = {
+        {"albers", 39.8, -89.65, 578.8636908165635, 226.27441174294404, "main"},
+        {"albers", 37.77, -122.42, 107.39310852867544, 214.22955108513963, "main"},
+        {"albers", 44, -70, 832.3406943184036, 103.00087379577519, "main"},
+        // outside the first row's box: the next row of the map
+        {"albers", 18.4, -66.1, 303.5497222222222, 200.01551752323593, "world"},
+        // across the 180th meridian, the box from 172 E to 129 W
+        {"ak", 52.9, 173, 428.0302874515422, 186.07259477739703, "alaska"},
+        {"ak", 61.2, -149.9, 485.3348001267742, 176.5407929683197, "alaska"},
+        {"merc", 21.31, -157.86, 58.60149999999993, 191.75535747966472, "main"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.map) + " " + std::to_string(r.lat) + " " +
+                     std::to_string(r.lon));
+        auto p = maps.Project(r.map, r.lat, r.lon);
+        ASSERT_TRUE(p);
+        EXPECT_NEAR(p->x, r.x, 1e-6);
+        EXPECT_NEAR(p->y, r.y, 1e-6);
+        EXPECT_EQ(p->part, r.part);
+    }
+    EXPECT_FALSE(maps.Project("ak", 52.9, 170));      // west of the box
+    EXPECT_FALSE(maps.Project("ak", 40, -150));       // south of it
+    EXPECT_FALSE(maps.Project("albers", 85, -89.65)); // in no box of the map
+    EXPECT_FALSE(maps.Project("nomap", 39.8, -89.65));
+    EXPECT_EQ(maps.MapsHolding(39.8, -89.65), (std::vector<std::string>{"albers", "merc"}));
+    EXPECT_EQ(maps.MapsHolding(52.9, 173), (std::vector<std::string>{"albers", "ak", "merc"}));
+    EXPECT_EQ(maps.MapsHolding(85, 0), std::vector<std::string>{});
+}
+
+TEST(SiteMaps, MalformedProjectionsAreRefusedAndAddNothing) {
+    const std::string good =
+        "m\tmain\tconic\t-96\t29.5\t45.5\t1070\t480\t250\t1\t-130\t20\t-60\t55\n";
+    struct Row {
+        const char* what;
+        std::string text;
+        const char* error;
+    } rows[] = {
+        {"another header", "map\tpart\n" + good,
+         "line 1: not the projections' header (map, part, kind, lon0 ...)"},
+        {"a kind",
+         ProjectionHeader + good + "m\tmain\tlambert\t-96\t29.5\t45.5\t1\t0\t0\t1\t0\t0\t1\t1\n",
+         "line 3: the kind \"lambert\" is neither conic nor mercator"},
+        {"k text", ProjectionHeader + "m\tmain\tconic\t-96\t29.5\t45.5\tbig\t0\t0\t1\t0\t0\t1\t1\n",
+         "line 2: the k \"big\" is not a number"},
+        {"mercator parallels",
+         ProjectionHeader + "m\tmain\tmercator\t0\t29.5\t\t1\t0\t0\t1\t0\t0\t1\t1\n",
+         "line 2: a mercator part has no lat1"},
+        {"a field short",
+         ProjectionHeader + "m\tmain\tconic\t-96\t29.5\t45.5\t1\t0\t0\t1\t0\t0\t1\n",
+         "line 2: 13 fields where the table has 14"},
+        {"no scale", ProjectionHeader + "m\tmain\tconic\t-96\t29.5\t45.5\t0\t0\t0\t1\t0\t0\t1\t1\n",
+         "line 2: k and pxPerMile must be above 0"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        SiteMaps maps;
+        std::string error;
+        EXPECT_FALSE(maps.AddProjections(r.text, error));
+        EXPECT_EQ(error, r.error);
+        EXPECT_FALSE(maps.Project("m", 39.8, -89.65)); // not even the good row before
+    }
+}
+
+TEST(SiteMaps, PaintersRuleEvenOddAndVeils) {
+    SiteMaps maps;
+    std::string error;
+    ASSERT_TRUE(maps.AddMap(
+        "m",
+        "<svg>\n"
+        // not value areas: no id, or another id
+        "<path d=\"M0 0l1000 0 0 1000-1000 0z\"/>\n"
+        "<path id=\"border-1\" d=\"M0 0l1000 0 0 1000-1000 0z\"/>\n"
+        // attributes in any order; numbers run together as the scripts write them
+        "<path fill=\"#fff\" d=\"M0 0l100 0 0 100-100 0z\" stroke=\"none\" id=\"region-1-1\"/>\n"
+        "<path id=\"region-2-2\" d=\"M20 20l.5.5 9.5-.5 0 10-10 0z\"/>\n"
+        // a hole: two sub-paths, even-odd; absolute L, H and V
+        "<path id=\"region-3-3\" d=\"M40 0L60 0 60 20H40z M45 5l10 0 0 10-10 0z\"/>\n"
+        // a veil over the right-hand half, and an area drawn after it
+        "<path id='veil-4' d='M70 0l30 0 0 100-30 0z'/>\n"
+        "<path\n id=\"region-4-5\"\n d=\"M80 80l10 0 0 10-10 0z\"></path>\n"
+        "</svg>\n",
+        error))
+        << error;
+    struct Row {
+        double x, y;
+        const char* value; // "" for none
+    } rows[] = {
+        {10, 50, "1"},     {25, 25, "2"}, {25, 31, "1"}, {31, 25, "1"}, // the second over the first
+        {20.4, 20.2, "1"},                                              // under the .5.5 corner
+        {42, 2, "3"},      {50, 10, "1"}, {56, 16, "3"},                // the hole shows the first
+        {75, 50, ""},      {85, 85, "4"}, {95, 95, ""},                 // veil; drawn after it
+        {150, 50, ""},     {-1, 50, ""},                                // outside every area
+    };
+    for (const Row& r : rows) {
+        auto v = maps.ValueAt("m", {r.x, r.y, ""});
+        EXPECT_EQ(v.value_or(""), r.value) << r.x << ", " << r.y;
+    }
+    EXPECT_FALSE(maps.ValueAt("other", {10, 50, ""}));
+
+    // Path data that is not lines is refused, with nothing of the map kept.
+    for (const char* svg :
+         {"<path id=\"region-1-1\" d=\"M0 0c1 1 2 2 3 3z\"/>",
+          "<path id=\"region-1-1\" d=\"0 0l1 1z\"/>", "<path id=\"region-1-1\" d=\"M0 0l1z\"/>"}) {
+        std::string why;
+        EXPECT_FALSE(maps.AddMap("bad", svg, why)) << svg;
+        EXPECT_TRUE(why.starts_with("the path region-1-1 has data the program does not read at "))
+            << why;
+    }
+    std::string why;
+    EXPECT_FALSE(maps.AddMap("bad", "<path id=\"region-2-1\" fill=\"#fff\"/>", why));
+    EXPECT_EQ(why, "the path region-2-1 has no d");
+    EXPECT_FALSE(maps.ValueAt("bad", {0.5, 0.5, ""}));
+}
+
+// Within 25 miles of a higher value's outline the higher value counts; the highest such value
+// wins, with the miles to its nearest area. An area drawn under the point's own counts from
+// where the map shows its value.
+TEST(SiteMaps, HigherValueWithin25Miles) {
+    const Fixture f;
+    struct Row {
+        const char* map;
+        MapPoint p;
+        const char* value;
+        const char* higher; // "" for none
+        double miles;
+    } rows[] = {
+        {"seismic_zones_48", f.At(79.3), "2", "3", 24.0},
+        {"seismic_zones_48", f.At(77.3), "2", "", 0},   // 26 miles
+        {"seismic_zones_48", f.At(95), "2", "3", 8.3},  //
+        {"seismic_zones_48", f.At(280), "1", "4", 20},  // 3 at 10 miles, 4 at 20: the highest
+        {"seismic_zones_48", f.At(350), "1", "4", 10},  // in the hole: 10 miles to its edge
+        {"seismic_zones_48", f.At(150), "2", "3", 0},   // inside a higher area
+        {"seismic_zones_48", f.At(-310), "0", "1", 10}, // the land shows 10 miles away
+        {"seismic_zones_48", f.At(-450), "0", "", 0},   // the land holds it but shows 60 off
+        {"seismic_zones_48", f.At(95), "4", "", 0},     // nothing higher
+        {"seismic_zones_48", f.At(95), "special", "", 0},
+        {"wind_speeds", f.At(-190), "70", "", 0}, // a special region is never higher
+        {"snow_eastern", f.At(290), "20", "", 0}, // nor No Data
+        {"snow_eastern", f.At(95), "25", "30", 8.3},
+        // Alaska 0.5 px a mile, Hawaii 2: 10 px is 20 and 5 miles, the part found from the point
+        {"seismic_zones_ak_hi_pr", {f.anchorage.x, f.anchorage.y, ""}, "3", "4", 20},
+        {"seismic_zones_ak_hi_pr", {f.honolulu.x, f.honolulu.y, ""}, "2", "3", 5},
+        {"seismic_zones_ak_hi_pr", f.honolulu, "2", "3", 5},
+        {"seismic_zones_ak_hi_pr", {f.honolulu.x, f.honolulu.y, "alaska"}, "2", "3", 20},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.map) + " x " + std::to_string(r.p.x) + " " + r.value);
+        auto h = f.maps.HigherWithin(r.map, r.p, r.value);
+        if (!*r.higher) {
+            EXPECT_FALSE(h) << h->first;
+            continue;
+        }
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->first, r.higher);
+        EXPECT_NEAR(h->second, r.miles, 1e-6);
+    }
+    // The distance is the caller's: 30 miles takes in the 26.
+    auto wider = f.maps.HigherWithin("seismic_zones_48", f.At(77.3), "2", 30);
+    ASSERT_TRUE(wider);
+    EXPECT_NEAR(wider->second, 26, 1e-6);
+}
+
+// --- the proposals ----------------------------------------------------------------------------
+
+// Every text a proposal can show, word for word, with the value it fills in.
+TEST(SiteProposal, TypedSites) {
+    const Fixture f;
+    using Q = SiteQuantity;
+    const std::string governs = " The code's own map governs.";
+    const std::string il = "Springfield, IL 62701 (39.80 N, 89.65 W)";
+    const std::string il4 = "Springfield, IL 62704 (39.77 N, 89.68 W)";
+    const std::string wy = "Jackson, WY 83001 (43.48 N, 110.76 W)";
+    const std::string hi = "Honolulu, HI 96813 (21.30 N, 157.85 W)";
+    const std::string type =
+        "a ZIP code, a place (Springfield, IL) or a latitude and longitude (39.80, -89.65).";
+    struct Row {
+        Q q;
+        std::string query, line, value; // value "": nothing proposed
+        bool site = true;               // false: refused, nothing else set
+    } rows[] = {
+        {Q::Zone, "62701", il + ": zone 2 on the seismic zone map." + governs, "2"},
+        {Q::Wind, " 62701 ", il + ": 90 mph on the wind speed map." + governs, "90"},
+        {Q::Snow, "springfield, il", il + ": 25 psf on the ground snow load map." + governs, "25"},
+        {Q::Zone, "62704",
+         il4 + ": Near the zone 3 line: zone 3 proposed (8.3 miles away)." + governs, "3"},
+        {Q::Wind, "62704",
+         il4 + ": Near the 90 mph line: 90 mph proposed (8.3 miles away)." + governs, "90"},
+        {Q::Snow, "62704-1234",
+         il4 + ": Near the 30 psf line: 30 psf proposed (8.3 miles away)." + governs, "30"},
+        {Q::Snow, "83001",
+         wy + ": No Data on the ground snow load map: a site study is needed. Nothing proposed.",
+         ""},
+        {Q::Wind, "Jackson",
+         wy + ": a special wind region: the basic wind speed needs a site study. Nothing proposed.",
+         ""},
+        {Q::Wind, "96813", hi + ": 110 mph, the map's note for Hawaii." + governs, "110"},
+        {Q::Snow, "honolulu", hi + ": the map does not cover this site. Nothing proposed.", ""},
+        {Q::Zone, "99501",
+         "Anchorage, AK 99501 (61.20 N, 149.90 W): zone 4 on the seismic zone map." + governs, "4"},
+        // a latitude and longitude: what the maps show there
+        {Q::Zone, "39.80, -89.65", "39.80 N, 89.65 W: zone 2 on the seismic zone map." + governs,
+         "2"},
+        {Q::Zone, "39.8 -89.05",
+         "39.80 N, 89.05 W: Near the zone 3 line: zone 3 proposed (8.3 miles away)." + governs,
+         "3"},
+        {Q::Wind, "39.80,-89.65", "39.80 N, 89.65 W: 90 mph on the wind speed map." + governs,
+         "90"},
+        {Q::Wind, "39.80, -92.50",
+         "39.80 N, 92.50 W: a special wind region: the basic wind speed needs a site study. "
+         "Nothing "
+         "proposed.",
+         ""},
+        {Q::Wind, "21.30, -157.85",
+         "21.30 N, 157.85 W: 110 mph, the map's note for Hawaii." + governs, "110"},
+        {Q::Snow, "39.80 N, 89.05 W",
+         "39.80 N, 89.05 W: Near the 30 psf line: 30 psf proposed (8.3 miles away)." + governs,
+         "30"},
+        {Q::Snow, "39.80, -93", "39.80 N, 93.00 W: 40 psf on the ground snow load map." + governs,
+         "40"},
+        {Q::Snow, "39.80, -86.50",
+         "39.80 N, 86.50 W: No Data on the ground snow load map: a site study is needed. Nothing "
+         "proposed.",
+         ""},
+        {Q::Zone, "39.80, -60", "39.80 N, 60.00 W lies on no area of the map. Nothing proposed.",
+         "", false},
+        {Q::Zone, "39.80, -70", "39.80 N, 70.00 W lies on no area of the map. Nothing proposed.",
+         "", false},
+        {Q::Snow, "39.80, -95.50", "39.80 N, 95.50 W lies on no area of the map. Nothing proposed.",
+         "", false},
+        // refused
+        {Q::Zone, "", "Type " + type, "", false},
+        {Q::Snow, "  \t ", "Type " + type, "", false},
+        {Q::Zone, std::string(101, 'a'), "The site is too long: type " + type, "", false},
+        {Q::Zone, std::string(100, 'a'),
+         "No place in the site table begins with \"" + std::string(100, 'a') + "\".", "", false},
+        {Q::Wind, "99999", "No ZIP code 99999 in the site table.", "", false},
+        {Q::Zone, "95, 10", "A latitude lies between -90 and 90: 95 is not one.", "", false},
+        {Q::Zone, "-90.5 10", "A latitude lies between -90 and 90: -90.5 is not one.", "", false},
+        {Q::Zone, "39.8, 200", "A longitude lies between -180 and 180: 200 is not one.", "", false},
+        {Q::Zone, "Xyzzy", "No place in the site table begins with \"Xyzzy\".", "", false},
+        {Q::Zone, "Springfield",
+         "\"Springfield\" matches 4 places: pick one from the list, or add the state (Springfield, "
+         "IL).",
+         "", false},
+        {Q::Zone, "springfield, m",
+         "\"springfield, m\" matches 2 places: pick one from the list, or add the state "
+         "(Springfield, IL).",
+         "", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.query);
+        const SiteProposal p = ProposeForQuery(f.table, f.maps, r.q, r.query, SiteMapsFor(r.q));
+        EXPECT_EQ(p.line, r.line);
+        EXPECT_EQ(p.value, r.value);
+        EXPECT_EQ(p.proposed, !r.value.empty());
+        EXPECT_EQ(p.site, r.site);
+        if (!r.site) { // nothing else set
+            EXPECT_FALSE(p.pinned);
+            EXPECT_EQ(p.siteName, "");
+            EXPECT_EQ(p.map, "");
+        }
+    }
+}
+
+// The site and the pin that go with a proposal.
+TEST(SiteProposal, SiteAndPin) {
+    const Fixture f;
+    const auto& zone = SiteMapsFor(SiteQuantity::Zone);
+    SiteProposal p = ProposeForQuery(f.table, f.maps, SiteQuantity::Zone, "springfield, il", zone);
+    EXPECT_EQ(p.siteName, "Springfield, IL 62701");
+    EXPECT_DOUBLE_EQ(p.lat, 39.80);
+    EXPECT_DOUBLE_EQ(p.lon, -89.65);
+    ASSERT_TRUE(p.pinned);
+    EXPECT_EQ(p.map, "seismic_zones_48");
+    EXPECT_NEAR(p.pin.x, 35, 1e-6);
+    EXPECT_NEAR(p.pin.y, f.y0, 1e-6);
+
+    // Anchorage is pinned on the second map of the dialog.
+    p = ProposeForQuery(f.table, f.maps, SiteQuantity::Zone, "99501", zone);
+    EXPECT_EQ(p.map, "seismic_zones_ak_hi_pr");
+    EXPECT_EQ(p.pin.part, "alaska");
+    EXPECT_NEAR(p.pin.x, f.anchorage.x, 1e-9);
+
+    // The snow map that gives the value, not the first whose box holds the site (the veil).
+    p = ProposeForQuery(f.table, f.maps, SiteQuantity::Snow, "39.80, -93.00",
+                        SiteMapsFor(SiteQuantity::Snow));
+    EXPECT_TRUE(p.site);
+    EXPECT_EQ(p.siteName, "");
+    EXPECT_DOUBLE_EQ(p.lon, -93);
+    EXPECT_EQ(p.map, "snow_central");
+    EXPECT_NEAR(p.pin.x, -300, 1e-6);
+
+    // Hawaii on the wind map: the note's value and the site, no pin (the map draws no Hawaii).
+    p = ProposeForQuery(f.table, f.maps, SiteQuantity::Wind, "96813",
+                        SiteMapsFor(SiteQuantity::Wind));
+    EXPECT_TRUE(p.site);
+    EXPECT_FALSE(p.pinned);
+
+    // The dialog's maps in their order.
+    EXPECT_EQ(zone, (std::vector<std::string>{"seismic_zones_48", "seismic_zones_ak_hi_pr"}));
+    EXPECT_EQ(SiteMapsFor(SiteQuantity::Wind), std::vector<std::string>{"wind_speeds"});
+    EXPECT_EQ(SiteMapsFor(SiteQuantity::Snow),
+              (std::vector<std::string>{"snow_eastern", "snow_central", "snow_western"}));
+}
+
+TEST(SiteProposal, ClickedPoints) {
+    const Fixture f;
+    using Q = SiteQuantity;
+    const std::string governs = " The code's own map governs.";
+    const std::string none = "The point clicked lies on no area of the map. Nothing proposed.";
+    struct Row {
+        Q q;
+        const char* map;
+        MapPoint p;
+        std::string line, value;
+    } rows[] = {
+        {Q::Zone, "seismic_zones_48", f.At(35),
+         "The point clicked: zone 2 on the seismic zone map." + governs, "2"},
+        {Q::Zone, "seismic_zones_48", f.At(95),
+         "The point clicked: Near the zone 3 line: zone 3 proposed (8.3 miles away)." + governs,
+         "3"},
+        {Q::Zone,
+         "seismic_zones_ak_hi_pr",
+         {f.honolulu.x, f.honolulu.y, ""},
+         "The point clicked: Near the zone 3 line: zone 3 proposed (5.0 miles away)." + governs,
+         "3"},
+        {Q::Wind, "wind_speeds", f.At(95),
+         "The point clicked: Near the 100 mph line: 100 mph proposed (8.3 miles away)." + governs,
+         "100"},
+        {Q::Wind, "wind_speeds", f.At(-250),
+         "The point clicked: a special wind region: the basic wind speed needs a site study. "
+         "Nothing "
+         "proposed.",
+         ""},
+        {Q::Snow, "snow_eastern", f.At(35),
+         "The point clicked: 25 psf on the ground snow load map." + governs, "25"},
+        {Q::Snow, "snow_eastern", f.At(350),
+         "The point clicked: No Data on the ground snow load map: a site study is needed. Nothing "
+         "proposed.",
+         ""},
+        {Q::Snow, "snow_eastern", f.At(-500), none, ""}, // under the veil
+        {Q::Snow, "snow_eastern", f.At(2000), none, ""}, // on no path
+        {Q::Zone, "no_such_map", f.At(35), none, ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.map) + " " + std::to_string(r.p.x));
+        const SiteProposal p = ProposeAtPoint(f.maps, r.q, r.map, r.p);
+        EXPECT_EQ(p.line, r.line);
+        EXPECT_EQ(p.value, r.value);
+        EXPECT_EQ(p.proposed, !r.value.empty());
+        EXPECT_FALSE(p.site); // a click is no site of the job
+        EXPECT_EQ(p.pinned, r.line != none);
+        if (p.pinned) {
+            EXPECT_EQ(p.map, r.map);
+            EXPECT_EQ(p.pin.x, r.p.x);
+        }
+    }
+}
+
+TEST(SiteProposal, SiteText) {
+    EXPECT_EQ(SiteText("Springfield, IL 62701", 39.8, -89.65),
+              "Springfield, IL 62701 (39.80 N, 89.65 W)");
+    EXPECT_EQ(SiteText("", 39.8, -89.65), "39.80 N, 89.65 W");
+    EXPECT_EQ(SiteText("", -33.868, 151.209), "33.87 S, 151.21 E");
+    EXPECT_EQ(SiteText("", -0.001, -0.004), "0.00 N, 0.00 E"); // no "0.00 S"
+    EXPECT_EQ(SiteText("", 90, -180), "90.00 N, 180.00 W");
+}
+
+} // namespace
+} // namespace corvane
