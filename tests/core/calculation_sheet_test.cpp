@@ -647,6 +647,27 @@ TEST(CalculationSheet, NothingComputedAndClearedResults) {
     EXPECT_TRUE(SnowSteps(far).empty());
 }
 
+// The sheet begins with the report's own header, the site's line with it when one is chosen.
+TEST(CalculationSheet, HeaderIsTheReports) {
+    for (int16_t chosen : {0, 1}) {
+        CalcState s = Header();
+        s.SiteName = "Springfield, IL 62701";
+        s.SiteLatitude = 39.8f;
+        s.SiteLongitude = -89.65f;
+        s.SiteChosen = chosen;
+        const Lines sheet = BuildCalculationSheet(s).lines;
+        const Lines report = BuildReport(s).lines;
+        const size_t header = chosen ? 5 : 4;
+        ASSERT_GT(sheet.size(), header);
+        EXPECT_EQ(Lines(sheet.begin(), sheet.begin() + header),
+                  Lines(report.begin(), report.begin() + header));
+        EXPECT_EQ(sheet[header], "CALCULATION SHEET");
+        EXPECT_EQ(std::count(sheet.begin(), sheet.end(),
+                             "     SITE: Springfield, IL 62701 (39.80 N, 89.65 W)"),
+                  chosen);
+    }
+}
+
 TEST(CalculationSheet, AGapBetweenRangesIsNotedAtItsCoefficient) {
     const CalculationSteps steps = WindSteps(EveryWindType());
     const auto gap = std::find_if(steps.begin(), steps.end(),

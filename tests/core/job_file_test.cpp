@@ -9,7 +9,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -371,6 +373,129 @@ TEST(JobFile, HostileFilesAreRefused) {
         replace("\"Text1\": \"45\"", "\"Text1\": \"" + std::string(32767, '4') + "\""), error);
     ASSERT_TRUE(limit) << error;
     EXPECT_EQ(limit->windows.at("SNOW").at("Text1").size(), 32767u);
+}
+
+// The site chosen in a map dialog: four optional values. A job with a site keeps it bit for bit;
+// a job without one is written as before the site was kept and opens with none chosen.
+TEST(JobFile, TheSiteIsKeptAndOptional) {
+    auto roundTrip = [](const CalcState& s) {
+        const std::string text = WriteJob(s, {});
+        std::string error;
+        const auto job = ReadJob(text, error);
+        EXPECT_TRUE(job) << error;
+        if (job) {
+            EXPECT_TRUE(SameBits(job->state, s));
+            EXPECT_EQ(std::signbit(job->state.SiteLatitude), std::signbit(s.SiteLatitude));
+            EXPECT_EQ(WriteJob(job->state, {}), text);
+        }
+        return text;
+    };
+    CalcState s = Everything();
+    s.SiteName = "Springfield, IL 62701";
+    s.SiteLatitude = 39.8f;
+    s.SiteLongitude = -89.65f;
+    s.SiteChosen = 1;
+    const std::string text = roundTrip(s);
+    EXPECT_NE(text.find("\"SiteName\": \"Springfield, IL 62701\",\n    \"SiteLatitude\": 39.8,\n"
+                        "    \"SiteLongitude\": -89.65,\n    \"SiteChosen\": 1,"),
+              std::string::npos);
+    // A latitude and longitude typed in: no name; a site of the southern and eastern half.
+    s.SiteName = "";
+    s.SiteLatitude = -33.87f;
+    s.SiteLongitude = 151.21f;
+    roundTrip(s);
+    // Only the sign of a zero latitude: still written.
+    CalcState zero = Everything();
+    zero.SiteLatitude = -0.0f;
+    EXPECT_NE(roundTrip(zero).find("\"SiteLatitude\": -0.0"), std::string::npos);
+
+    // No site: none of the four is written, so the job is the file it was before.
+    const std::string none = roundTrip(Everything());
+    EXPECT_EQ(none.find("Site"), std::string::npos);
+    CalcState fresh;
+    InitialiseState(fresh);
+    EXPECT_EQ(roundTrip(fresh).find("Site"), std::string::npos);
+
+    // Jobs written before the site was kept open with none chosen, and are written back the same.
+    for (const char* name : {"fresh.cdl", "worked.cdl"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(std::string(CORVANE_JOB_CORPUS) + "/" + name, std::ios::binary);
+        const std::string old((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_FALSE(old.empty());
+        ASSERT_EQ(old.find("Site"), std::string::npos);
+        std::string error;
+        const auto job = ReadJob(old, error);
+        ASSERT_TRUE(job) << error;
+        EXPECT_EQ(job->state.SiteChosen, 0);
+        EXPECT_EQ(job->state.SiteName, "");
+        EXPECT_EQ(job->state.SiteLatitude, 0);
+        EXPECT_EQ(job->state.SiteLongitude, 0);
+        EXPECT_EQ(WriteJob(job->state, job->windows), old);
+    }
+}
+
+TEST(JobFile, BadSiteValuesAreRefused) {
+    CalcState s = Everything();
+    s.SiteName = "Springfield, IL 62701";
+    s.SiteLatitude = 39.8f;
+    s.SiteLongitude = -89.65f;
+    s.SiteChosen = 1;
+    const std::string good = WriteJob(s, {});
+    auto replace = [&](const std::string& from, const std::string& to) {
+        std::string t = good;
+        const size_t at = t.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? t : t.replace(at, from.size(), to);
+    };
+    const std::string name = "\"SiteName\": \"Springfield, IL 62701\"";
+    const std::string lat = "\"SiteLatitude\": 39.8";
+    const std::string lon = "\"SiteLongitude\": -89.65";
+    const std::string chosen = "\"SiteChosen\": 1";
+    // 100 characters as a window counts them, one of them two bytes
+    const std::string name100 = "\xC3\xA9" + std::string(99, 'a');
+    struct Row {
+        const char* what;
+        std::string text;
+        const char* reason; // "" for a job that is read
+    } rows[] = {
+        {"latitude 95", replace(lat, "\"SiteLatitude\": 95"),
+         "SiteLatitude must be a number from -90 to 90"},
+        {"latitude -90.5", replace(lat, "\"SiteLatitude\": -90.5"),
+         "SiteLatitude must be a number from -90 to 90"},
+        {"latitude as text", replace(lat, "\"SiteLatitude\": \"39.8\""),
+         "SiteLatitude must be a number"},
+        {"latitude null", replace(lat, "\"SiteLatitude\": null"), "SiteLatitude must be a number"},
+        {"longitude 200", replace(lon, "\"SiteLongitude\": 200"),
+         "SiteLongitude must be a number from -180 to 180"},
+        {"longitude -180.01", replace(lon, "\"SiteLongitude\": -180.01"),
+         "SiteLongitude must be a number from -180 to 180"},
+        {"chosen 2", replace(chosen, "\"SiteChosen\": 2"),
+         "SiteChosen must be a whole number from 0 to 1"},
+        {"chosen one half", replace(chosen, "\"SiteChosen\": 0.5"),
+         "SiteChosen must be a whole number from 0 to 1"},
+        {"chosen -1", replace(chosen, "\"SiteChosen\": -1"),
+         "SiteChosen must be a whole number from 0 to 1"},
+        {"a name not text", replace(name, "\"SiteName\": 62701"), "SiteName must be a text"},
+        {"a bell in the name", replace(name, "\"SiteName\": \"Springfield\\u0007\""),
+         "SiteName holds a control character (code 7): a text of the report may hold tabs but no "
+         "other control characters"},
+        {"a C1 control in the name", replace(name, "\"SiteName\": \"A\\u0085B\""),
+         "SiteName holds a control character (code 133)"},
+        {"a name of 101", replace(name, "\"SiteName\": \"" + name100 + "b\""),
+         "SiteName is longer than the 100 characters of a site's name"},
+        {"latitude -90", replace(lat, "\"SiteLatitude\": -90"), ""},
+        {"a name of 100", replace(name, "\"SiteName\": \"" + name100 + "\""), ""},
+        {"longitude 180", replace(lon, "\"SiteLongitude\": 180"), ""},
+        {"latitude 90", replace(lat, "\"SiteLatitude\": 90"), ""},
+        {"chosen 0", replace(chosen, "\"SiteChosen\": 0"), ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::string error;
+        const auto job = ReadJob(r.text, error);
+        EXPECT_EQ(job.has_value(), !*r.reason) << error;
+        EXPECT_EQ(error.substr(0, std::strlen(r.reason)), r.reason) << error;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "report/seismic_lines.h"
 #include "report/snow_lines.h"
 #include "report/wind_lines.h"
+#include "site/site_proposal.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,48 @@ TEST(BuildReport, HeaderKeepsTrailingBlanksAndTextAsTyped) {
     EXPECT_EQ(BuildReport(s).lines, Concat({{"       Warehouse, Bay 3 ", "     BY: J. Smith, P.E.",
                                              "     DATE: 12/22/2026", " "},
                                             Closing}));
+}
+
+// The site a map dialog found: one line under the date, only when it is chosen; the rest of the
+// report stays as it is.
+TEST(BuildReport, SiteLineUnderTheDateOnlyWhenChosen) {
+    struct Row {
+        const char* name;
+        float lat, lon;
+        int16_t chosen;
+        const char* line; // "" for no line
+    } rows[] = {
+        {"Springfield, IL 62701", 39.8f, -89.65f, 1,
+         "     SITE: Springfield, IL 62701 (39.80 N, 89.65 W)"},
+        {"", 39.8f, -89.65f, 1, "     SITE: 39.80 N, 89.65 W"},
+        {"", -33.868f, 151.209f, 1, "     SITE: 33.87 S, 151.21 E"},
+        {"", -0.001f, -0.004f, 1, "     SITE: 0.00 N, 0.00 E"},
+        {"Anchorage, AK 99501", 61.2181f, -149.9003f, 1,
+         "     SITE: Anchorage, AK 99501 (61.22 N, 149.90 W)"},
+        {"Springfield, IL 62701", 39.8f, -89.65f, 0, ""}, // kept, but not chosen
+        {"", 0, 0, 1, "     SITE: 0.00 N, 0.00 E"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.line);
+        CalcState s = Fresh();
+        s.SiteName = r.name;
+        s.SiteLatitude = r.lat;
+        s.SiteLongitude = r.lon;
+        s.SiteChosen = r.chosen;
+        s.ReportContents = {0, 0, 1, 0, 0, 0, 0};
+        Lines header = EmptyHeader;
+        if (*r.line) header.insert(header.begin() + 3, r.line);
+        EXPECT_EQ(BuildReport(s).lines, Concat({header, Wind, Closing}));
+    }
+    // The dialog's line and the report say the same of a site typed in with 2 decimals, as
+    // stored in single precision.
+    for (double lat : {39.80, 61.215, 0.005, -12.345}) {
+        CalcState s = Fresh();
+        s.SiteChosen = 1;
+        s.SiteLatitude = float(lat);
+        s.SiteLongitude = float(-lat * 2);
+        EXPECT_EQ(BuildReport(s).lines[3], "     SITE: " + SiteText("", lat, -lat * 2)) << lat;
+    }
 }
 
 TEST(BuildReport, SectionsInTheirOrder) {
