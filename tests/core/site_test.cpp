@@ -10,9 +10,12 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace corvane {
@@ -635,6 +638,135 @@ TEST(SiteProposal, SiteText) {
     EXPECT_EQ(SiteText("", -33.868, 151.209), "33.87 S, 151.21 E");
     EXPECT_EQ(SiteText("", -0.001, -0.004), "0.00 N, 0.00 E"); // no "0.00 S"
     EXPECT_EQ(SiteText("", 90, -180), "90.00 N, 180.00 W");
+}
+
+// --- the shipped table and maps ----------------------------------------------------------------
+
+std::string ReadAsset(const std::string& name) {
+    std::ifstream in(std::string(CORVANE_SITE_ASSETS) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(in) << name;
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+struct Shipped {
+    std::optional<SiteTable> table;
+    SiteMaps maps;
+    Shipped() {
+        std::string error;
+        table = SiteTable::Parse(ReadAsset("sites.tsv"), error);
+        EXPECT_TRUE(table) << "sites.tsv " << error;
+        EXPECT_TRUE(maps.AddProjections(ReadAsset("projections.tsv"), error))
+            << "projections.tsv " << error;
+        for (const char* name : {"seismic_zones_48", "seismic_zones_ak_hi_pr", "wind_speeds",
+                                 "snow_eastern", "snow_central", "snow_western"}) {
+            EXPECT_TRUE(maps.AddMap(name, ReadAsset(std::string(name) + ".svg"), error))
+                << name << " " << error;
+            EXPECT_TRUE(maps.Has(name)) << name;
+        }
+    }
+};
+
+// The table the map scripts wrote and the program's own reading of the pictures agree: for 200
+// ZIP codes picked with a fixed seed, each value and higher value of the table is what the maps
+// show at the site's point; a latitude and longitude typed in, and a click on that point,
+// propose what the ZIP code proposes.
+TEST(SiteAssets, TheTableIsWhatTheMapsShow) {
+    const Shipped shipped;
+    ASSERT_TRUE(shipped.table);
+    const SiteTable& table = *shipped.table;
+    const SiteMaps& maps = shipped.maps;
+    EXPECT_GT(table.size(), 40000u);
+    std::mt19937 random(1990);
+    int checked = 0;
+    while (checked < 200) {
+        char zip[8];
+        std::snprintf(zip, sizeof zip, "%05u", unsigned(random() % 100000));
+        const SiteRecord* r = table.ByZip(zip);
+        if (!r) continue;
+        ++checked;
+        for (SiteQuantity q : {SiteQuantity::Zone, SiteQuantity::Wind, SiteQuantity::Snow}) {
+            SCOPED_TRACE(std::string(zip) + " quantity " + std::to_string(int(q)));
+            const SiteValue& v = q == SiteQuantity::Zone   ? r->zone
+                                 : q == SiteQuantity::Wind ? r->wind
+                                                           : r->snow;
+            std::string value, nearValue, map;
+            double miles = 0;
+            std::optional<MapPoint> point;
+            for (const std::string& name : SiteMapsFor(q)) {
+                point = maps.Project(name, r->lat, r->lon);
+                if (!point) continue;
+                if (auto shown = maps.ValueAt(name, *point)) {
+                    value = *shown;
+                    map = name;
+                    if (auto higher = maps.HigherWithin(name, *point, value))
+                        std::tie(nearValue, miles) = *higher;
+                    break;
+                }
+            }
+            if (q == SiteQuantity::Wind && value.empty() && !v.value.empty()) {
+                EXPECT_EQ(v.value, "110"); // Hawaii, the wind map's note
+                auto inset = maps.Project("seismic_zones_ak_hi_pr", r->lat, r->lon);
+                EXPECT_TRUE(inset && inset->part == "hawaii");
+                value = "110";
+            }
+            EXPECT_EQ(value, v.value);
+            EXPECT_EQ(nearValue, v.nearValue);
+            EXPECT_NEAR(miles, v.nearMiles, 0.05 + 1e-9);
+
+            const SiteProposal byZip = ProposeForQuery(table, maps, q, zip, SiteMapsFor(q));
+            const std::string typed = std::to_string(r->lat) + ", " + std::to_string(r->lon);
+            const SiteProposal byPoint = ProposeForQuery(table, maps, q, typed, SiteMapsFor(q));
+            EXPECT_EQ(byPoint.value, byZip.value) << byPoint.line;
+            if (!map.empty()) {
+                const SiteProposal clicked = ProposeAtPoint(maps, q, map, {point->x, point->y, ""});
+                EXPECT_EQ(clicked.value, byZip.value) << clicked.line;
+            }
+        }
+    }
+}
+
+// A few sites as the program proposes them from the shipped table.
+TEST(SiteAssets, KnownSites) {
+    const Shipped shipped;
+    ASSERT_TRUE(shipped.table);
+    const std::string governs = " The code's own map governs.";
+    const std::string nothing = " Nothing proposed.";
+    const std::string il = "Springfield, IL 62701 (39.80 N, 89.65 W): ";
+    const std::string ak = "Anchorage, AK 99501 (61.21 N, 149.88 W): ";
+    const std::string hi = "Honolulu, HI 96813 (21.32 N, 157.85 W): ";
+    const std::string pr = "San Juan, PR 00901 (18.40 N, 66.06 W): ";
+    using Q = SiteQuantity;
+    struct Row {
+        Q q;
+        const char* query;
+        std::string line;
+    } rows[] = {
+        {Q::Zone, "62701", il + "zone 1 on the seismic zone map." + governs},
+        {Q::Wind, "62701", il + "70 mph on the wind speed map." + governs},
+        {Q::Snow, "Springfield, IL", il + "20 psf on the ground snow load map." + governs},
+        {Q::Zone, "99501", ak + "zone 4 on the seismic zone map." + governs},
+        {Q::Wind, "99501",
+         ak + "Near the 90 mph line: 90 mph proposed (12.4 miles away)." + governs},
+        {Q::Snow, "99501", ak + "the map does not cover this site." + nothing},
+        {Q::Zone, "96813", hi + "zone 2 on the seismic zone map." + governs},
+        {Q::Wind, "96813", hi + "110 mph, the map's note for Hawaii." + governs},
+        {Q::Zone, "00901", pr + "zone 3 on the seismic zone map." + governs},
+        {Q::Wind, "00901", pr + "the map does not cover this site." + nothing},
+        {Q::Snow, "83001",
+         "Jackson, WY 83001 (43.45 N, 110.74 W): No Data on the ground snow load map: a site "
+         "study is needed." +
+             nothing},
+        {Q::Zone, "01001",
+         "Agawam, MA 01001 (42.07 N, 72.62 W): Near the zone 2 line: zone 2 proposed (15.0 miles "
+         "away)." +
+             governs},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.query);
+        EXPECT_EQ(
+            ProposeForQuery(*shipped.table, shipped.maps, r.q, r.query, SiteMapsFor(r.q)).line,
+            r.line);
+    }
 }
 
 } // namespace
