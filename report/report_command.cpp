@@ -3,6 +3,7 @@
 //   corvane-report JOB.cdl --pdf OUT.pdf    the printed report as a PDF file
 //   corvane-report JOB.cdl --sheet [...]    the calculation sheet in place of the report
 //   corvane-report JOB.cdl --csv | --json   the stored results on standard output
+//   corvane-report --site ZIP               what the map dialogs propose for a ZIP code
 // The job's own report contents apply to the report. A bad job or an output that cannot be written
 // ends with a one-line message on standard error and a non-zero exit.
 
@@ -11,6 +12,7 @@
 #include "report/report_builder.h"
 #include "report/report_printer.h"
 #include "report/results_export.h"
+#include "site/site_proposal.h"
 #include "state/job_file.h"
 
 #include <QBuffer>
@@ -23,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -30,10 +33,13 @@ namespace {
 constexpr const char* Usage =
     "usage: corvane-report JOB.cdl [--sheet] [--pdf OUT.pdf]\n"
     "       corvane-report JOB.cdl --csv | --json\n"
+    "       corvane-report --site ZIP\n"
     "Prints the report of a Corvane Design Loads job: its lines on standard output, or with\n"
     "--pdf the printed report as a PDF file. The job's report contents apply. With --sheet the\n"
     "calculation sheet (the working of every stored load) takes the report's place. --csv and\n"
-    "--json write the stored results, for spreadsheets and analysis programs.\n";
+    "--json write the stored results, for spreadsheets and analysis programs. --site prints\n"
+    "the seismic zone, basic wind speed and ground snow load the map dialogs propose for a\n"
+    "ZIP code (\"none\" where they propose nothing); the code's own maps govern.\n";
 
 // Qt's own notes (a missing runtime folder, a font fallback) are no business of the report's user:
 // its standard error holds one line, and only when something went wrong.
@@ -47,11 +53,58 @@ int Fail(const std::string& message) {
     return 1;
 }
 
+std::optional<std::string> ReadResource(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll().toStdString();
+}
+
+// --site ZIP: three lines for scripts, from the same proposals the map dialogs make.
+int Site(const std::string& zip) {
+    if (zip.size() != 5 || zip.find_first_not_of("0123456789") != std::string::npos)
+        return Fail("\"" + zip.substr(0, 20) + "\" is not a ZIP code: --site takes five digits");
+    std::string error;
+    const auto tableText = ReadResource(QStringLiteral(":/maps/sites.tsv"));
+    const auto table = tableText ? corvane::SiteTable::Parse(*tableText, error) : std::nullopt;
+    if (!table) return Fail("the site table cannot be read" + (error.empty() ? "" : ": " + error));
+    corvane::SiteMaps maps;
+    const auto projections = ReadResource(QStringLiteral(":/maps/projections.tsv"));
+    if (!projections || !maps.AddProjections(*projections, error))
+        return Fail("the maps' projections cannot be read" + (error.empty() ? "" : ": " + error));
+    for (const auto q :
+         {corvane::SiteQuantity::Zone, corvane::SiteQuantity::Wind, corvane::SiteQuantity::Snow})
+        for (const std::string& map : corvane::SiteMapsFor(q)) {
+            const auto svg = ReadResource(QStringLiteral(":/maps/%1.svg").arg(map.c_str()));
+            if (!svg || !maps.AddMap(map, *svg, error))
+                return Fail("the map " + map + " cannot be read" +
+                            (error.empty() ? "" : ": " + error));
+        }
+    struct Line {
+        corvane::SiteQuantity quantity;
+        const char* label;
+        const char* unit;
+    } const lines[] = {{corvane::SiteQuantity::Zone, "Seismic zone: ", ""},
+                       {corvane::SiteQuantity::Wind, "Basic wind speed: ", " mph"},
+                       {corvane::SiteQuantity::Snow, "Ground snow load: ", " psf"}};
+    std::string out;
+    for (const Line& line : lines) {
+        const corvane::SiteProposal p = corvane::ProposeForQuery(
+            *table, maps, line.quantity, zip, corvane::SiteMapsFor(line.quantity));
+        if (!p.site) return Fail(p.line); // no such ZIP code
+        out += line.label + (p.proposed ? p.value + line.unit : std::string("none")) + "\n";
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return Fail(std::string("the site's values could not be written to standard output: ") +
+                    std::strerror(errno));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string jobPath, pdfPath;
-    bool sheet = false;
+    std::string jobPath, pdfPath, siteZip;
+    bool sheet = false, site = false;
     enum class Results { None, Csv, Json } results = Results::None;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -59,7 +112,11 @@ int main(int argc, char** argv) {
             std::cout << Usage;
             return 0;
         }
-        if (arg == "--sheet") {
+        if (arg == "--site" && !site) {
+            if (i + 1 >= argc) return Fail("--site needs a ZIP code");
+            site = true;
+            siteZip = argv[++i];
+        } else if (arg == "--sheet") {
             sheet = true;
         } else if ((arg == "--csv" || arg == "--json") && results == Results::None) {
             results = arg == "--csv" ? Results::Csv : Results::Json;
@@ -72,6 +129,13 @@ int main(int argc, char** argv) {
             std::cerr << Usage;
             return 2;
         }
+    }
+    if (site) {
+        if (!jobPath.empty() || sheet || !pdfPath.empty() || results != Results::None) {
+            std::cerr << Usage;
+            return 2;
+        }
+        return Site(siteZip);
     }
     if (jobPath.empty() || (results != Results::None && (sheet || !pdfPath.empty()))) {
         std::cerr << Usage;

@@ -162,6 +162,72 @@ private slots:
         }
     }
 
+    // --site ZIP: three lines for scripts, the proposals of the three map dialogs from the
+    // table and maps the program ships; "none" where a dialog proposes nothing.
+    void printsTheSitesProposals() {
+        struct Row {
+            const char* zip;
+            const char* out;
+        } rows[] = {
+            {"62701", "Seismic zone: 1\nBasic wind speed: 70 mph\nGround snow load: 20 psf\n"},
+            // near the 90 mph line; Alaska is on no snow map
+            {"99501", "Seismic zone: 4\nBasic wind speed: 90 mph\nGround snow load: none\n"},
+            // the wind map's note for Hawaii
+            {"96813", "Seismic zone: 2\nBasic wind speed: 110 mph\nGround snow load: none\n"},
+            {"00901", "Seismic zone: 3\nBasic wind speed: none\nGround snow load: none\n"},
+            // No Data: a site study
+            {"83001", "Seismic zone: 3\nBasic wind speed: 70 mph\nGround snow load: none\n"},
+        };
+        for (const Row& r : rows) {
+            const Run run = Report({QStringLiteral("--site"), QString::fromLatin1(r.zip)});
+            QCOMPARE(run.exit, 0);
+            QCOMPARE(run.out, QString::fromLatin1(r.out));
+            QVERIFY(run.err.isEmpty());
+        }
+        const struct {
+            QStringList arguments;
+            int exit;
+            QString err;
+        } refused[] = {
+            {{QStringLiteral("--site"), QStringLiteral("99999")},
+             1,
+             QStringLiteral("corvane-report: No ZIP code 99999 in the site table.\n")},
+            {{QStringLiteral("--site"), QStringLiteral("6270")},
+             1,
+             QStringLiteral(
+                 "corvane-report: \"6270\" is not a ZIP code: --site takes five digits\n")},
+            {{QStringLiteral("--site"), QStringLiteral("Springfield")},
+             1,
+             QStringLiteral("corvane-report: \"Springfield\" is not a ZIP code: --site takes "
+                            "five digits\n")},
+            {{QStringLiteral("--site")},
+             1,
+             QStringLiteral("corvane-report: --site needs a ZIP code\n")},
+        };
+        for (const auto& r : refused) {
+            const Run run = Report(r.arguments);
+            QCOMPARE(run.exit, r.exit);
+            QVERIFY(run.out.isEmpty());
+            QCOMPARE(run.err, r.err);
+        }
+        // A site is no job: with a job or another output it is a usage fault.
+        QTemporaryDir dir;
+        const QString job = WriteJobFile(dir, Sample());
+        for (const QStringList& wrong :
+             {QStringList{job, QStringLiteral("--site"), QStringLiteral("62701")},
+              QStringList{QStringLiteral("--site"), QStringLiteral("62701"),
+                          QStringLiteral("--csv")},
+              QStringList{QStringLiteral("--site"), QStringLiteral("62701"),
+                          QStringLiteral("--site"), QStringLiteral("62702")}}) {
+            const Run run = Report(wrong);
+            QCOMPARE(run.exit, 2);
+            QVERIFY(run.out.isEmpty());
+            QVERIFY(run.err.startsWith(QStringLiteral("usage: corvane-report")));
+        }
+        QVERIFY(Report({QStringLiteral("--help")})
+                    .out.contains(QStringLiteral("       corvane-report --site ZIP\n")));
+    }
+
     void refusesWithOneLine() {
         QTemporaryDir dir;
         const QString broken = dir.filePath(QStringLiteral("broken.cdl"));
@@ -222,8 +288,8 @@ private slots:
         }
         const Run help = Report({QStringLiteral("--help")});
         QCOMPARE(help.exit, 0);
-        QVERIFY(
-            help.out.startsWith(QStringLiteral("usage: corvane-report JOB.cdl [--sheet] [--pdf OUT.pdf]")));
+        QVERIFY(help.out.startsWith(
+            QStringLiteral("usage: corvane-report JOB.cdl [--sheet] [--pdf OUT.pdf]")));
         QCOMPARE(Report({}).exit, 2);
     }
 
