@@ -79,6 +79,12 @@ struct Xy {
 
 // Rows of the picture, 4 px high: a point's even-odd test looks at the edges of its row only.
 constexpr double Strip = 4;
+// Cells of 8 px: the edges near a point are those of the cells round it.
+constexpr double CellSize = 8;
+long Cell(double v) {
+    return long(std::floor(v / CellSize));
+}
+
 long Row(double y) {
     return long(std::floor(y / Strip));
 }
@@ -348,6 +354,27 @@ bool SiteMaps::AddMap(const std::string& name, std::string_view svg, std::string
                 for (long r = Row(std::min(e.ay, e.by)); r <= Row(std::max(e.ay, e.by)); ++r)
                     region.rows[size_t(r - region.rowMin)].push_back(unsigned(k));
             }
+            region.cellX0 = Cell(box.x0);
+            region.cellY0 = Cell(box.y0);
+            region.cellsX = Cell(box.x1) - region.cellX0 + 1;
+            region.cellsY = Cell(box.y1) - region.cellY0 + 1;
+            // Counted first, then filled: one array for every cell's edges.
+            region.cellStart.assign(size_t(region.cellsX * region.cellsY + 1), 0);
+            auto cells = [&](const Edge& e, auto&& visit) {
+                for (long cx = Cell(std::min(e.ax, e.bx)); cx <= Cell(std::max(e.ax, e.bx)); ++cx)
+                    for (long cy = Cell(std::min(e.ay, e.by)); cy <= Cell(std::max(e.ay, e.by));
+                         ++cy)
+                        visit(size_t((cy - region.cellY0) * region.cellsX + (cx - region.cellX0)));
+            };
+            for (const Edge& e : region.edges)
+                cells(e, [&](size_t c) { ++region.cellStart[c + 1]; });
+            for (size_t c = 1; c < region.cellStart.size(); ++c)
+                region.cellStart[c] += region.cellStart[c - 1];
+            region.cellEdges.resize(region.cellStart.back());
+            std::vector<unsigned> filled(region.cellStart.begin(), region.cellStart.end() - 1);
+            for (size_t k = 0; k < region.edges.size(); ++k)
+                cells(region.edges[k],
+                      [&](size_t c) { region.cellEdges[filled[c]++] = unsigned(k); });
         }
         regions.push_back(std::move(region));
     }
@@ -449,15 +476,38 @@ double SiteMaps::OutlineDistance(const Region& region, double x, double y, doubl
         y > b.y1 + radius)
         return std::numeric_limits<double>::infinity();
     double best2 = std::numeric_limits<double>::infinity();
-    long first = std::max(Row(y - radius) - region.rowMin, 0L);
-    long last = std::min(Row(y + radius) - region.rowMin, long(region.rows.size()) - 1);
-    for (long r = first; r <= last; ++r)
-        for (unsigned k : region.rows[size_t(r)]) {
-            const Edge& e = region.edges[k];
-            best2 = std::min(best2, SegmentDistance2(x, y, e.ax, e.ay, e.bx, e.by));
+    const long x0 = std::max(Cell(x - radius), region.cellX0) - region.cellX0;
+    const long x1 = std::min(Cell(x + radius) - region.cellX0, region.cellsX - 1);
+    const long y0 = std::max(Cell(y - radius), region.cellY0) - region.cellY0;
+    const long y1 = std::min(Cell(y + radius) - region.cellY0, region.cellsY - 1);
+    for (long cy = y0; cy <= y1; ++cy)
+        for (long cx = x0; cx <= x1; ++cx) {
+            const size_t c = size_t(cy * region.cellsX + cx);
+            for (unsigned i = region.cellStart[c]; i < region.cellStart[c + 1]; ++i) {
+                const Edge& e = region.edges[region.cellEdges[i]];
+                best2 = std::min(best2, SegmentDistance2(x, y, e.ax, e.ay, e.bx, e.by));
+            }
         }
     double best = std::sqrt(best2);
     return best <= radius ? best : std::numeric_limits<double>::infinity();
+}
+
+// The edges of the cells round the point, each once.
+void SiteMaps::EdgesNear(const Region& region, double x, double y, double radius,
+                         std::vector<unsigned>& edges) {
+    edges.clear();
+    const long x0 = std::max(Cell(x - radius), region.cellX0) - region.cellX0;
+    const long x1 = std::min(Cell(x + radius) - region.cellX0, region.cellsX - 1);
+    const long y0 = std::max(Cell(y - radius), region.cellY0) - region.cellY0;
+    const long y1 = std::min(Cell(y + radius) - region.cellY0, region.cellsY - 1);
+    for (long cy = y0; cy <= y1; ++cy)
+        for (long cx = x0; cx <= x1; ++cx) {
+            const size_t c = size_t(cy * region.cellsX + cx);
+            edges.insert(edges.end(), region.cellEdges.begin() + region.cellStart[c],
+                         region.cellEdges.begin() + region.cellStart[c + 1]);
+        }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
 }
 
 namespace {
@@ -503,13 +553,7 @@ double SiteMaps::ShownDistance(const Map& map, const std::string& value, double 
         if (region.edges.empty() || x < b.x0 - radius || x > b.x1 + radius || y < b.y0 - radius ||
             y > b.y1 + radius)
             continue;
-        seen.clear();
-        long firstRow = std::max(Row(y - radius) - region.rowMin, 0L);
-        long lastRow = std::min(Row(y + radius) - region.rowMin, long(region.rows.size()) - 1);
-        for (long r = firstRow; r <= lastRow; ++r)
-            seen.insert(seen.end(), region.rows[size_t(r)].begin(), region.rows[size_t(r)].end());
-        std::sort(seen.begin(), seen.end());
-        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+        EdgesNear(region, x, y, radius, seen);
         for (unsigned k : seen) {
             const Edge& e = region.edges[k];
             double t0 = 0, t1 = 1, ddx = e.bx - e.ax, ddy = e.by - e.ay;
@@ -538,15 +582,28 @@ double SiteMaps::ShownDistance(const Map& map, const std::string& value, double 
     };
     std::vector<Piece> pieces;
     std::vector<double> ts;
+    // The segments by their left end, so that each meets only those that overlap it across.
+    constexpr double slack = 1e-9;
+    std::vector<std::pair<double, size_t>> byLeft;
+    byLeft.reserve(segs.size());
+    double widest = 0;
+    for (size_t i = 0; i < segs.size(); ++i) {
+        byLeft.emplace_back(std::min(segs[i][0], segs[i][2]), i);
+        widest = std::max(widest, std::abs(segs[i][2] - segs[i][0]));
+    }
+    std::sort(byLeft.begin(), byLeft.end());
     for (size_t i = 0; i < segs.size(); ++i) {
         const auto& s = segs[i];
         double sx0 = std::min(s[0], s[2]), sx1 = std::max(s[0], s[2]);
         double sy0 = std::min(s[1], s[3]), sy1 = std::max(s[1], s[3]);
         ts.assign({0.0, 1.0});
-        for (size_t j = 0; j < segs.size(); ++j) {
+        auto from = std::lower_bound(byLeft.begin(), byLeft.end(),
+                                     std::make_pair(sx0 - widest - slack, size_t(0)));
+        for (auto it = from; it != byLeft.end() && it->first <= sx1 + slack; ++it) {
+            const size_t j = it->second;
             const auto& o = segs[j];
-            if (j == i || std::max(o[0], o[2]) < sx0 - 1e-9 || std::min(o[0], o[2]) > sx1 + 1e-9 ||
-                std::max(o[1], o[3]) < sy0 - 1e-9 || std::min(o[1], o[3]) > sy1 + 1e-9)
+            if (j == i || std::max(o[0], o[2]) < sx0 - slack ||
+                std::max(o[1], o[3]) < sy0 - slack || std::min(o[1], o[3]) > sy1 + slack)
                 continue;
             Crossings(s.data(), o.data(), ts);
         }
@@ -563,12 +620,21 @@ double SiteMaps::ShownDistance(const Map& map, const std::string& value, double 
     }
     std::sort(pieces.begin(), pieces.end(),
               [](const Piece& a, const Piece& b) { return a.distance < b.distance; });
+    // Whether the map shows the value at a point: the value's own paths first (most points near
+    // by lie in none of them), then whether a path drawn above the last that holds it covers it.
+    auto shows = [&](double px, double py) {
+        size_t top = map.regions.size();
+        while (top-- > first)
+            if (map.regions[top].value == value && Holds(map.regions[top], px, py)) break;
+        if (top == size_t(-1) || top < first) return false;
+        for (size_t a = top + 1; a < map.regions.size(); ++a)
+            if (Holds(map.regions[a], px, py)) return false;
+        return true;
+    };
     constexpr double side = 1e-4; // px either side of a piece
     for (const Piece& p : pieces)
-        for (double d : {side, -side}) {
-            int area = AreaAt(map, p.mx + d * p.nx, p.my + d * p.ny);
-            if (area >= 0 && map.regions[size_t(area)].value == value) return p.distance;
-        }
+        for (double d : {side, -side})
+            if (shows(p.mx + d * p.nx, p.my + d * p.ny)) return p.distance;
     return inf;
 }
 

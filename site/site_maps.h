@@ -75,10 +75,13 @@ private:
         double number = 0;
         Box box;
         std::vector<Edge> edges; // of every sub-path, each closed
-        // the edges that reach into each strip of the picture's rows, for the even-odd test and
-        // the distance search
+        // the edges that reach into each strip of the picture's rows, for the even-odd test
         long rowMin = 0;
         std::vector<std::vector<unsigned>> rows;
+        // and into each cell of a grid over the path's box, for the edges near a point: cell c
+        // holds cellEdges[cellStart[c] .. cellStart[c + 1])
+        long cellX0 = 0, cellY0 = 0, cellsX = 0, cellsY = 0;
+        std::vector<unsigned> cellStart, cellEdges;
     };
     struct Map {
         std::string name;
@@ -91,6 +94,8 @@ private:
     const Part* PartOf(const Map& map, const MapPoint& p) const;
     static bool Holds(const Region& region, double x, double y);
     static int AreaAt(const Map& map, double x, double y);
+    static void EdgesNear(const Region& region, double x, double y, double radius,
+                          std::vector<unsigned>& edges);
     static double OutlineDistance(const Region& region, double x, double y, double radius);
     static double ShownDistance(const Map& map, const std::string& value, double x, double y,
                                 double radius);
