@@ -72,6 +72,7 @@ std::string LookupKey(std::string_view text) {
 
 std::optional<SiteTable> SiteTable::Parse(std::string_view tsv, std::string& error) {
     SiteTable table;
+    table.records_.reserve(size_t(std::count(tsv.begin(), tsv.end(), '\n')));
     size_t lineNumber = 0;
     size_t pos = 0;
     auto fail = [&](const std::string& why) {
@@ -164,13 +165,16 @@ std::optional<SiteTable> SiteTable::Parse(std::string_view tsv, std::string& err
         return fail("not the site table's header (zip, place, state, lat, lon, zone ...)");
     }
 
-    // One key per place and state, from its lowest ZIP code (the records are in ZIP order).
+    // One key per place and state, from its lowest ZIP code: the records are in ZIP order, and
+    // the record's index breaks a tie.
     table.places_.reserve(table.records_.size());
     for (size_t i = 0; i < table.records_.size(); ++i)
         table.places_.push_back(
             {LookupKey(table.records_[i].place + ", " + table.records_[i].state), i});
-    std::stable_sort(table.places_.begin(), table.places_.end(),
-                     [](const PlaceKey& a, const PlaceKey& b) { return a.key < b.key; });
+    std::sort(table.places_.begin(), table.places_.end(), [](const PlaceKey& a, const PlaceKey& b) {
+        int order = a.key.compare(b.key);
+        return order != 0 ? order < 0 : a.record < b.record;
+    });
     table.places_.erase(
         std::unique(table.places_.begin(), table.places_.end(),
                     [](const PlaceKey& a, const PlaceKey& b) { return a.key == b.key; }),
