@@ -102,6 +102,16 @@ void ByPlacePrefix(benchmark::State& state) {
 }
 BENCHMARK(ByPlacePrefix)->Unit(benchmark::kMicrosecond);
 
+// One letter and Enter: every place it begins counted for the message (some thousands).
+void ProposeOneLetter(benchmark::State& state) {
+    const SiteTable& table = Table();
+    const SiteMaps& maps = ShippedMaps();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            ProposeForQuery(table, maps, SiteQuantity::Zone, "s", SiteMapsFor(SiteQuantity::Zone)));
+}
+BENCHMARK(ProposeOneLetter)->Unit(benchmark::kMicrosecond);
+
 // A latitude and longitude typed into each dialog: Springfield, IL; near the zone 2 line in
 // Massachusetts; Anchorage near the 90 mph line; the snow maps' western edge.
 void ProposeLatitudeLongitude(benchmark::State& state) {
@@ -139,7 +149,7 @@ void ProposeEverySite(benchmark::State& state) {
                 benchmark::DoNotOptimize(
                     ProposeForQuery(table, maps, quantity, q, SiteMapsFor(quantity)));
     state.counters["lookups"] = double(queries.size() * 3);
-    state.counters["per lookup us"] = benchmark::Counter(
+    state.counters["per lookup"] = benchmark::Counter(
         double(queries.size() * 3),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

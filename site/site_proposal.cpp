@@ -263,13 +263,13 @@ SiteProposal ProposeForQuery(const SiteTable& table, const SiteMaps& maps, SiteQ
         return ForPoint(*point, maps, q, mapNames);
     }
 
-    auto places = table.ByPlace(text, SIZE_MAX);
-    if (places.empty())
+    const size_t places = table.PlaceCount(text);
+    if (places == 0)
         return Refused("No place in the site table begins with \"" + std::string(text) + "\".");
-    if (places.size() > 1)
-        return Refused("\"" + std::string(text) + "\" matches " + std::to_string(places.size()) +
+    if (places > 1)
+        return Refused("\"" + std::string(text) + "\" matches " + std::to_string(places) +
                        " places: pick one from the list, or add the state (Springfield, IL).");
-    return ForRecord(*places.front(), maps, q, mapNames);
+    return ForRecord(*table.ByPlace(text, 1).front(), maps, q, mapNames);
 }
 
 SiteProposal ProposeAtPoint(const SiteMaps& maps, SiteQuantity q, const std::string& map,

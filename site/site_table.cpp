@@ -190,14 +190,31 @@ const SiteRecord* SiteTable::ByZip(std::string_view zip) const {
     return it != records_.end() && it->zip == zip ? &*it : nullptr;
 }
 
+std::pair<std::vector<SiteTable::PlaceKey>::const_iterator,
+          std::vector<SiteTable::PlaceKey>::const_iterator>
+SiteTable::Matching(std::string_view text) const {
+    const std::string prefix = LookupKey(text);
+    if (prefix.empty()) return {places_.end(), places_.end()};
+    auto from = std::lower_bound(places_.begin(), places_.end(), prefix,
+                                 [](const PlaceKey& p, const std::string& s) { return p.key < s; });
+    auto to = std::partition_point(from, places_.end(), [&](const PlaceKey& p) {
+        return p.key.compare(0, prefix.size(), prefix) == 0;
+    });
+    return {from, to};
+}
+
+size_t SiteTable::PlaceCount(std::string_view text) const {
+    auto [from, to] = Matching(text);
+    return size_t(to - from);
+}
+
 std::vector<const SiteRecord*> SiteTable::ByPlace(std::string_view text, size_t limit) const {
     std::vector<const SiteRecord*> found;
-    std::string prefix = LookupKey(text);
-    if (prefix.empty() || limit == 0) return found;
-    auto it = std::lower_bound(places_.begin(), places_.end(), prefix,
-                               [](const PlaceKey& p, const std::string& s) { return p.key < s; });
+    if (limit == 0) return found;
+    auto [from, to] = Matching(text);
     std::vector<size_t> matches;
-    for (; it != places_.end() && it->key.compare(0, prefix.size(), prefix) == 0; ++it)
+    matches.reserve(size_t(to - from));
+    for (auto it = from; it != to; ++it)
         matches.push_back(it->record);
     // The keys' order puts "york haven, pa" before "york, pa"; the list goes by place, then
     // state.

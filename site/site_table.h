@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace corvane {
@@ -40,6 +41,9 @@ public:
     // sorted by place, then state; at most `limit` of them.
     std::vector<const SiteRecord*> ByPlace(std::string_view text, size_t limit) const;
 
+    // How many places and states ByPlace finds for `text`, without listing them.
+    size_t PlaceCount(std::string_view text) const;
+
     size_t size() const { return records_.size(); }
 
 private:
@@ -49,6 +53,9 @@ private:
         size_t record;
     };
     std::vector<PlaceKey> places_; // ascending keys, one per place and state
+    // the keys that begin with the looked-for form of `text`
+    std::pair<std::vector<PlaceKey>::const_iterator, std::vector<PlaceKey>::const_iterator>
+    Matching(std::string_view text) const;
 };
 
 } // namespace corvane

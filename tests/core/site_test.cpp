@@ -245,6 +245,9 @@ TEST(SiteTable, ByPlaceFindsOnePlaceAndStateByItsStart) {
     EXPECT_EQ(found("Springf", 2), (Names{"Springfield, IL 62701", "Springfield, MA 01101"}));
     EXPECT_EQ(found("Springf", 0), Names{});
     EXPECT_EQ(found("j"), Names{"Jackson, WY 83001"});
+    // Counted without the list, as a proposal counts them.
+    for (const char* text : {"Springf", "springfield, i", "springfield,  m", "j", "Xyzzy", ""})
+        EXPECT_EQ(table.PlaceCount(text), found(text).size()) << text;
     for (const char* none : {"", "   ", "Xyzzy", "zz", "Springfield, IA", "pringfield"})
         EXPECT_EQ(found(none), Names{}) << none;
 }
