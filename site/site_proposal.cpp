@@ -1,5 +1,7 @@
 #include "site/site_proposal.h"
 
+#include <algorithm>
+
 #include "state/numbers.h"
 
 #include <charconv>
@@ -263,7 +265,34 @@ SiteProposal ProposeForQuery(const SiteTable& table, const SiteMaps& maps, SiteQ
         return ForPoint(*point, maps, q, mapNames);
     }
 
-    const size_t places = table.PlaceCount(text);
+    // A site as the program writes it ("Springfield, IL 62701"): its ZIP code.
+    if (const size_t blank = text.find_last_of(' ');
+        blank != std::string_view::npos && text.size() - blank - 1 == 5 &&
+        std::all_of(text.begin() + blank + 1, text.end(), IsDigit) &&
+        !std::all_of(text.begin(), text.begin() + blank, [](char c) {
+            return IsDigit(c) || c == ' ' || c == ',' || c == '.' || c == '-' || c == '+';
+        })) {
+        if (const SiteRecord* r = table.ByZip(text.substr(blank + 1)))
+            return ForRecord(*r, maps, q, mapNames);
+    }
+    // Digits that are no ZIP code and no latitude and longitude.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c) || c == '-'; }))
+        return Refused("A ZIP code has five digits: " + std::string(text) + " is not one.");
+
+    std::string asTyped(text);
+    size_t places = table.PlaceCount(text);
+    // "Springfield IL", without the comma before the state.
+    if (const size_t blank = text.find_last_of(' ');
+        places == 0 && blank != std::string_view::npos && text.size() - blank - 1 == 2 &&
+        text[blank - 1] != ',') {
+        const std::string withComma =
+            std::string(text.substr(0, blank)) + ", " + std::string(text.substr(blank + 1));
+        if (const size_t found = table.PlaceCount(withComma)) {
+            places = found;
+            asTyped = withComma;
+        }
+    }
+    text = asTyped;
     if (places == 0)
         return Refused("No place in the site table begins with \"" + std::string(text) + "\".");
     if (places > 1)

@@ -515,6 +515,15 @@ TEST(SiteProposal, TypedSites) {
         {Q::Zone, "-90.5 10", "A latitude lies between -90 and 90: -90.5 is not one.", "", false},
         {Q::Zone, "39.8, 200", "A longitude lies between -180 and 180: 200 is not one.", "", false},
         {Q::Zone, "Xyzzy", "No place in the site table begins with \"Xyzzy\".", "", false},
+        {Q::Zone, "6270", "A ZIP code has five digits: 6270 is not one.", "", false},
+        {Q::Zone, "627011", "A ZIP code has five digits: 627011 is not one.", "", false},
+        {Q::Zone, "62701-12", "A ZIP code has five digits: 62701-12 is not one.", "", false},
+        // the program's own form of a site, and a place without the comma before its state
+        {Q::Zone, "Springfield, IL 62704",
+         il4 + ": Near the zone 3 line: zone 3 proposed (8.3 miles away)." + governs, "3"},
+        {Q::Snow, "Springfield IL", il + ": 25 psf on the ground snow load map." + governs, "25"},
+        {Q::Zone, "Springfield XX", "No place in the site table begins with \"Springfield XX\".",
+         "", false},
         {Q::Zone, "Springfield",
          "\"Springfield\" matches 4 places: pick one from the list, or add the state (Springfield, "
          "IL).",
