@@ -779,6 +779,35 @@ TEST(SiteAssets, KnownSites) {
             ProposeForQuery(*shipped.table, shipped.maps, r.q, r.query, SiteMapsFor(r.q)).line,
             r.line);
     }
+
+    // Sites deep inside each zone, band and load as the maps draw them (at least 25 miles from
+    // another value), and three about 10 miles from a higher one: the higher value, said so.
+    struct Deep {
+        Q q;
+        const char* zip;
+        const char* value; // "": nothing proposed
+        bool near = false;
+    } deep[] = {
+        {Q::Zone, "55401", "0"},        {Q::Zone, "43215", "1"},
+        {Q::Zone, "83702", "2"},        {Q::Zone, "83402", "3"},
+        {Q::Zone, "92501", "4"},        {Q::Wind, "46204", "70"},
+        {Q::Wind, "31201", "80"},       {Q::Wind, "29501", "90"},
+        {Q::Wind, "32801", "100"},      {Q::Wind, "33030", "110"},
+        {Q::Wind, "80461", ""},         {Q::Snow, "32801", "0"},
+        {Q::Snow, "31201", "5"},        {Q::Snow, "43215", "20"},
+        {Q::Snow, "50309", "25"},       {Q::Snow, "58501", "40"},
+        {Q::Snow, "55401", "50"},       {Q::Snow, "80461", ""},
+        {Q::Zone, "30470", "2", true},  {Q::Wind, "12122", "80", true},
+        {Q::Snow, "02027", "40", true},
+    };
+    for (const Deep& d : deep) {
+        SCOPED_TRACE(d.zip);
+        const SiteProposal p =
+            ProposeForQuery(*shipped.table, shipped.maps, d.q, d.zip, SiteMapsFor(d.q));
+        EXPECT_EQ(p.value, d.value);
+        EXPECT_EQ(p.line.find(": Near the ") != std::string::npos, d.near) << p.line;
+        EXPECT_TRUE(p.pinned);
+    }
 }
 
 } // namespace
