@@ -77,8 +77,9 @@ SitePanel::SitePanel(SiteQuantity quantity, std::vector<std::string> maps, QWidg
     SiteLine->setObjectName(QStringLiteral("SiteLine"));
     SiteLine->setTextFormat(Qt::PlainText); // the place names come from outside
     SiteLine->setWordWrap(true);
+    SiteLine->setAlignment(Qt::AlignLeft | Qt::AlignTop); // right under the box, however tall
     SiteLine->setAccessibleName(QStringLiteral("Where the proposed value comes from"));
-    layout->addWidget(SiteLine);
+    layout->addWidget(SiteLine, 1);
 
     matches_ = new QStringListModel(this);
     auto* completer = new QCompleter(matches_, this);

@@ -21,8 +21,9 @@ namespace corvane {
 
 namespace {
 
-// The map fills the left of the dialog, 4080 x 7605 twips; the buttons stand at its right.
-constexpr int MapWidth = 4080, MapHeight = 7605, DialogWidth = 5760;
+// The map fills the left of the dialog, 4080 x 7605 twips; the buttons stand at its right, and
+// the site lookup under them, in a column of its own wide enough for its line.
+constexpr int MapWidth = 4080, MapHeight = 7605, DialogWidth = 8160;
 
 } // namespace
 
@@ -57,9 +58,9 @@ SnowMapDialog::SnowMapDialog(AppContext& app, std::function<void()> loadEntered)
     place->Add(Command3D5, QRect(4320, 1200, 1335, 375));
     Site = new SitePanel(SiteQuantity::Snow, {"snow_eastern", "snow_central", "snow_western"},
                          central);
-    place->Add(Site, QRect(120, 1000, 4080, 1100));
+    place->Add(Site, QRect(4320, 1800, 3720, 2400));
     // The entry sits on the map's free top band, in front of it.
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Text1, Command3D1, Site})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Text1, Command3D1})
         w->raise();
     setCentralWidget(central);
 
