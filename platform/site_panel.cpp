@@ -145,6 +145,12 @@ std::optional<SiteProposal> SitePanel::SiteFor(const QString& boxValue) const {
 
 namespace corvane {
 
+void SitePanel::Clear() {
+    SiteBox->clear();
+    SiteLine->clear();
+    last_.reset();
+}
+
 void SitePanel::KeepSite(CalcState& s, const QString& boxValue) const {
     const auto site = SiteFor(boxValue);
     if (!site) return;

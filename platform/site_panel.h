@@ -56,6 +56,8 @@ public:
     // The dialog's OK, once its value is stored: the site goes into the job with it, when the
     // value is the one proposed for the site.
     void KeepSite(CalcState& s, const QString& boxValue) const;
+    // A dialog shown again starts without the last lookup: no line, no site to keep.
+    void Clear();
 
 signals:
     // A value proposed: the dialog fills its box with proposal.value and pins proposal.pin on

@@ -94,6 +94,8 @@ void WindMapDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) { // shown by the program, not brought back by the window system
         const float speed = app_.state.BaseWindSpeed;
         Text1->setText(speed == 0 ? QString() : QString::fromStdString(PlainNumber(speed)));
+        Site->Clear(); // a lookup not taken with OK last time is gone with its pin
+        Map->SetPin(std::nullopt);
     }
     QMainWindow::showEvent(event);
 }

@@ -77,6 +77,21 @@ private slots:
         QVERIFY(ReportHas(f.t.state, "     SITE: Springfield, IL 62701 (39.80 N, 89.65 W)"));
     }
 
+    // The wind map is kept when it is closed: shown again, it has forgotten a lookup that was
+    // not taken with OK, so OK then keeps no site.
+    void aLookupNotTakenIsGoneWhenTheMapIsShownAgain() {
+        Wind f;
+        f.t.state.BaseWindSpeed = 70;
+        LookUp(f.map->Site, QStringLiteral("62701"));
+        QCOMPARE(f.map->Text1->text(), QStringLiteral("70"));
+        f.map->hide();
+        Click(f.w.Command3D1);
+        QVERIFY(f.map->Site->SiteLine->text().isEmpty());
+        QVERIFY(!f.map->Map->Pin());
+        Click(f.map->Command3D6);
+        QCOMPARE(f.t.state.SiteChosen, int16_t(0));
+    }
+
     // A value changed after the proposal is no longer the site's: OK stores it without the
     // site. The site is kept only with its own value.
     void aValueChangedAfterTheProposalKeepsNoSite() {
