@@ -1,5 +1,7 @@
 #include "site/site_maps.h"
 
+#include "site/table_text.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -15,31 +17,10 @@ constexpr std::string_view ProjectionHeader =
     "map\tpart\tkind\tlon0\tlat1\tlat2\tk\tdx\tdy\tpxPerMile\twest\tsouth\teast\tnorth";
 constexpr double Radians = std::numbers::pi / 180;
 
-std::optional<double> ReadNumber(std::string_view s) {
-    if (s.empty() || s.size() > 40) return std::nullopt;
-    const char* b = s.data();
-    if (*b == '+') ++b;
-    double v = 0;
-    auto [end, ec] = std::from_chars(b, s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
 // Degrees wrapped into -180..180.
 double Wrap(double degrees) {
     double d = std::remainder(degrees, 360.0);
     return d == -180 ? 180 : d;
-}
-
-std::vector<std::string_view> Split(std::string_view line, char sep) {
-    std::vector<std::string_view> fields;
-    size_t start = 0;
-    while (true) {
-        size_t at = line.find(sep, start);
-        fields.push_back(line.substr(start, at == std::string_view::npos ? at : at - start));
-        if (at == std::string_view::npos) return fields;
-        start = at + 1;
-    }
 }
 
 // The value of an attribute of one tag's text (`<path id="..." d="..."/>`), in any order.
@@ -153,24 +134,18 @@ SiteMaps::Map& SiteMaps::Get(const std::string& name) {
 
 bool SiteMaps::AddProjections(std::string_view tsv, std::string& error) {
     std::vector<std::pair<std::string, Part>> rows;
-    size_t lineNumber = 0, pos = 0;
+    TableLines lines(tsv);
     auto fail = [&](const std::string& why) {
-        error = "line " + std::to_string(lineNumber) + ": " + why;
+        error = "line " + std::to_string(std::max<size_t>(lines.Number(), 1)) + ": " + why;
         return false;
     };
-    while (pos < tsv.size()) {
-        size_t end = tsv.find('\n', pos);
-        if (end == std::string_view::npos) end = tsv.size();
-        std::string_view line = tsv.substr(pos, end - pos);
-        pos = end + 1;
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (lineNumber == 1) {
+    for (std::string_view line; lines.Next(line);) {
+        if (lines.Number() == 1) {
             if (line != ProjectionHeader)
                 return fail("not the projections' header (map, part, kind, lon0 ...)");
             continue;
         }
-        auto f = Split(line, '\t');
+        auto f = SplitFields(line);
         if (f.size() != 14)
             return fail(std::to_string(f.size()) + " fields where the table has 14");
         if (f[0].empty() || f[1].empty()) return fail("a row without its map or part");
@@ -192,7 +167,7 @@ bool SiteMaps::AddProjections(std::string_view tsv, std::string& error) {
                     return fail(std::string("a mercator part has no ") + names[i]);
                 continue;
             }
-            auto n = ReadNumber(f[3 + i]);
+            auto n = ReadTableNumber(f[3 + i]);
             if (!n)
                 return fail(std::string("the ") + names[i] + " \"" +
                             std::string(f[3 + i].substr(0, 20)) + "\" is not a number");
@@ -225,10 +200,8 @@ bool SiteMaps::AddProjections(std::string_view tsv, std::string& error) {
         }
         rows.emplace_back(std::string(f[0]), std::move(part));
     }
-    if (lineNumber == 0) {
-        lineNumber = 1;
-        return fail("not the projections' header (map, part, kind, lon0 ...)");
-    }
+    if (lines.Number() == 0)
+        return fail("not the projections' header (map, part, kind, lon0 ...)"); // an empty text
     for (auto& [map, part] : rows)
         Get(map).parts.push_back(std::move(part));
     error.clear();
@@ -251,7 +224,7 @@ bool SiteMaps::AddMap(const std::string& name, std::string_view svg, std::string
             size_t dash = id->rfind('-');
             if (dash <= 7) continue;
             region.value = id->substr(7, dash - 7);
-            auto number = ReadNumber(region.value);
+            auto number = ReadTableNumber(region.value);
             region.numeric = number.has_value();
             region.number = number.value_or(0);
         } else if (!id->starts_with("veil-")) {
@@ -643,7 +616,7 @@ std::optional<std::pair<std::string, double>> SiteMaps::HigherWithin(const std::
                                                                      const std::string& value,
                                                                      double miles) const {
     const Map* map = Find(mapName);
-    auto own = ReadNumber(value);
+    auto own = ReadTableNumber(value);
     if (!map || !own) return std::nullopt;
     const Part* part = PartOf(*map, p);
     if (!part) return std::nullopt;

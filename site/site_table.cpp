@@ -1,5 +1,7 @@
 #include "site/site_table.h"
 
+#include "site/table_text.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -25,14 +27,8 @@ bool IsDigits(std::string_view s) {
 
 // A decimal number as the scripts write one ("39.8", "-89.65", "8.3"): no exponent, no blanks.
 std::optional<double> ReadDecimal(std::string_view s) {
-    if (s.empty() || s.find_first_not_of("+-.0123456789") != std::string_view::npos)
-        return std::nullopt;
-    double v = 0;
-    const char* b = s.data();
-    if (*b == '+') ++b;
-    auto [end, ec] = std::from_chars(b, s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
+    if (s.find_first_not_of("+-.0123456789") != std::string_view::npos) return std::nullopt;
+    return ReadTableNumber(s);
 }
 
 // A quantity's value: empty, a whole or decimal number of at most 4 digits before the point, or
@@ -73,19 +69,13 @@ std::string LookupKey(std::string_view text) {
 std::optional<SiteTable> SiteTable::Parse(std::string_view tsv, std::string& error) {
     SiteTable table;
     table.records_.reserve(size_t(std::count(tsv.begin(), tsv.end(), '\n')));
-    size_t lineNumber = 0;
-    size_t pos = 0;
+    TableLines lines(tsv);
     auto fail = [&](const std::string& why) {
-        error = "line " + std::to_string(lineNumber) + ": " + why;
+        error = "line " + std::to_string(std::max<size_t>(lines.Number(), 1)) + ": " + why;
         return std::nullopt;
     };
-    while (pos < tsv.size()) {
-        size_t end = tsv.find('\n', pos);
-        if (end == std::string_view::npos) end = tsv.size();
-        std::string_view line = tsv.substr(pos, end - pos);
-        pos = end + 1;
-        ++lineNumber;
-        if (lineNumber == 1) {
+    for (std::string_view line; lines.Next(line);) {
+        if (lines.Number() == 1) {
             if (line != Header)
                 return fail("not the site table's header (zip, place, state, lat, lon, zone ...)");
             continue;
@@ -160,10 +150,9 @@ std::optional<SiteTable> SiteTable::Parse(std::string_view tsv, std::string& err
         }
         table.records_.push_back(std::move(r));
     }
-    if (lineNumber == 0) {
-        lineNumber = 1;
-        return fail("not the site table's header (zip, place, state, lat, lon, zone ...)");
-    }
+    if (lines.Number() == 0)
+        return fail(
+            "not the site table's header (zip, place, state, lat, lon, zone ...)"); // an empty text
 
     // One key per place and state, from its lowest ZIP code: the records are in ZIP order, and
     // the record's index breaks a tie.
