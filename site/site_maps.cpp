@@ -441,6 +441,26 @@ std::optional<std::string> SiteMaps::ValueAt(const std::string& mapName, MapPoin
     return map->regions[size_t(area)].value;
 }
 
+namespace {
+
+// Calls `use` with the index of every edge filed in the grid cells within `radius` of the point
+// (an edge that crosses several cells comes once for each).
+template <class RegionOfMap, class Use>
+void ForEdgesNear(const RegionOfMap& region, double x, double y, double radius, Use use) {
+    const long x0 = std::max(Cell(x - radius), region.cellX0) - region.cellX0;
+    const long x1 = std::min(Cell(x + radius) - region.cellX0, region.cellsX - 1);
+    const long y0 = std::max(Cell(y - radius), region.cellY0) - region.cellY0;
+    const long y1 = std::min(Cell(y + radius) - region.cellY0, region.cellsY - 1);
+    for (long cy = y0; cy <= y1; ++cy)
+        for (long cx = x0; cx <= x1; ++cx) {
+            const size_t c = size_t(cy * region.cellsX + cx);
+            for (unsigned i = region.cellStart[c]; i < region.cellStart[c + 1]; ++i)
+                use(region.cellEdges[i]);
+        }
+}
+
+} // namespace
+
 // The least distance from the point to an edge of the path, when it is at most `radius`; else
 // infinity.
 double SiteMaps::OutlineDistance(const Region& region, double x, double y, double radius) {
@@ -449,18 +469,10 @@ double SiteMaps::OutlineDistance(const Region& region, double x, double y, doubl
         y > b.y1 + radius)
         return std::numeric_limits<double>::infinity();
     double best2 = std::numeric_limits<double>::infinity();
-    const long x0 = std::max(Cell(x - radius), region.cellX0) - region.cellX0;
-    const long x1 = std::min(Cell(x + radius) - region.cellX0, region.cellsX - 1);
-    const long y0 = std::max(Cell(y - radius), region.cellY0) - region.cellY0;
-    const long y1 = std::min(Cell(y + radius) - region.cellY0, region.cellsY - 1);
-    for (long cy = y0; cy <= y1; ++cy)
-        for (long cx = x0; cx <= x1; ++cx) {
-            const size_t c = size_t(cy * region.cellsX + cx);
-            for (unsigned i = region.cellStart[c]; i < region.cellStart[c + 1]; ++i) {
-                const Edge& e = region.edges[region.cellEdges[i]];
-                best2 = std::min(best2, SegmentDistance2(x, y, e.ax, e.ay, e.bx, e.by));
-            }
-        }
+    ForEdgesNear(region, x, y, radius, [&](unsigned i) {
+        const Edge& e = region.edges[i];
+        best2 = std::min(best2, SegmentDistance2(x, y, e.ax, e.ay, e.bx, e.by));
+    });
     double best = std::sqrt(best2);
     return best <= radius ? best : std::numeric_limits<double>::infinity();
 }
@@ -469,16 +481,7 @@ double SiteMaps::OutlineDistance(const Region& region, double x, double y, doubl
 void SiteMaps::EdgesNear(const Region& region, double x, double y, double radius,
                          std::vector<unsigned>& edges) {
     edges.clear();
-    const long x0 = std::max(Cell(x - radius), region.cellX0) - region.cellX0;
-    const long x1 = std::min(Cell(x + radius) - region.cellX0, region.cellsX - 1);
-    const long y0 = std::max(Cell(y - radius), region.cellY0) - region.cellY0;
-    const long y1 = std::min(Cell(y + radius) - region.cellY0, region.cellsY - 1);
-    for (long cy = y0; cy <= y1; ++cy)
-        for (long cx = x0; cx <= x1; ++cx) {
-            const size_t c = size_t(cy * region.cellsX + cx);
-            edges.insert(edges.end(), region.cellEdges.begin() + region.cellStart[c],
-                         region.cellEdges.begin() + region.cellStart[c + 1]);
-        }
+    ForEdgesNear(region, x, y, radius, [&](unsigned i) { edges.push_back(i); });
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
 }
