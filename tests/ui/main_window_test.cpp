@@ -403,11 +403,9 @@ private slots:
         QCOMPARE(t.dialogs.offeredPage.id(), QPageSize::Letter); // the printer starts on Letter
         QVERIFY(t.dialogs.offeredFile.isEmpty());
 
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"),
-                        {QStringLiteral("-layout"), t.dialogs.pdfFile, QStringLiteral("-")});
-        QVERIFY(pdftotext.waitForFinished(20000));
-        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        const auto pdfText = PdfText(t.dialogs.pdfFile);
+        QVERIFY(pdfText);
+        const QString text = *pdfText;
         QVERIFY2(text.contains(QStringLiteral("Page 2")), qPrintable(text.left(400)));
         const QString fonts = [&] {
             QProcess pdffonts;
@@ -571,11 +569,9 @@ private slots:
         QTemporaryDir dir;
         t.dialogs.pdfFile = dir.filePath(QStringLiteral("sheet.pdf"));
         w.prs->trigger();
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"),
-                        {QStringLiteral("-layout"), t.dialogs.pdfFile, QStringLiteral("-")});
-        QVERIFY(pdftotext.waitForFinished(20000));
-        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        const auto pdfText = PdfText(t.dialogs.pdfFile);
+        QVERIFY(pdfText);
+        const QString text = *pdfText;
         QVERIFY2(text.contains(QStringLiteral("CALCULATION SHEET")), qPrintable(text.left(400)));
         QVERIFY(text.contains(QStringLiteral("= 31 psf x 1.05^2 x 1.4")));
         QVERIFY(text.contains(QStringLiteral("END OF CALCULATION SHEET")));

@@ -89,11 +89,9 @@ private slots:
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
         const Run r = Report({WriteJobFile(dir, s), QStringLiteral("--pdf"), pdf});
         QCOMPARE(r.exit, 0);
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"),
-                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(text.waitForFinished(20000));
-        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        const auto text = PdfText(pdf);
+        QVERIFY(text);
+        const QString printed = *text;
         qsizetype at = 0;
         for (const auto& line : BuildReport(s).lines) {
             const QString l = QString::fromStdString(line).trimmed();
@@ -133,11 +131,9 @@ private slots:
 
         const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
         QCOMPARE(Report({job, QStringLiteral("--sheet"), QStringLiteral("--pdf"), pdf}).exit, 0);
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"),
-                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(text.waitForFinished(20000));
-        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        const auto text = PdfText(pdf);
+        QVERIFY(text);
+        const QString printed = *text;
         QVERIFY(printed.startsWith(QStringLiteral("Warehouse 3\n")));
         QVERIFY(printed.indexOf(QStringLiteral("CALCULATION SHEET")) <
                 printed.indexOf(QStringLiteral("= 21.00 psf")));

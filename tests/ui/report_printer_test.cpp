@@ -80,12 +80,7 @@ struct PrintedPage {
 };
 
 QList<PrintedPage> ReadPages(const QString& pdf) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    pdftotext.waitForFinished(120000);
-    QStringList texts =
-        QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    QStringList texts = PdfText(pdf, 120000).value_or(QString()).split(QLatin1Char('\f'));
     if (!texts.isEmpty() && texts.back().trimmed().isEmpty()) texts.removeLast();
     QList<PrintedPage> pages;
     for (const QString& text : texts) {

@@ -12,11 +12,13 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <algorithm>
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 
 namespace corvane {
@@ -111,6 +113,16 @@ struct FileSizeLimit {
         std::signal(SIGXFSZ, signal);
     }
 };
+
+// The text of a PDF file as pdftotext lays it out, its pages parted by form feeds; nothing when
+// pdftotext did not run to its end.
+inline std::optional<QString> PdfText(const QString& pdf, int timeoutMs = 20000) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(timeoutMs)) return std::nullopt;
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
 
 template <class T> T* Find(QWidget* window, const char* name) {
     T* w = window->findChild<T*>(QString::fromLatin1(name));
