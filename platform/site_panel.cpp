@@ -1,10 +1,6 @@
 #include "platform/site_panel.h"
 
-#include "site/site_maps.h"
-#include "site/site_table.h"
-
 #include <QCompleter>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,40 +11,8 @@
 
 namespace corvane {
 
-namespace {
-
-std::string ReadResource(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
-}
-
-} // namespace
-
 const SiteData& LoadedSiteData() {
-    static std::optional<SiteTable> table;
-    static SiteMaps maps;
-    static const SiteData data = [] {
-        SiteData d;
-        std::string error;
-        table = SiteTable::Parse(ReadResource(QStringLiteral(":/maps/sites.tsv")), error);
-        bool read =
-            table.has_value() &&
-            maps.AddProjections(ReadResource(QStringLiteral(":/maps/projections.tsv")), error);
-        for (const char* name : {"seismic_zones_48", "seismic_zones_ak_hi_pr", "wind_speeds",
-                                 "snow_eastern", "snow_central", "snow_western"})
-            read = read &&
-                   maps.AddMap(
-                       name,
-                       ReadResource(QStringLiteral(":/maps/%1.svg").arg(QString::fromLatin1(name))),
-                       error);
-        if (!read) {
-            d.error = "The site table could not be read: " + error;
-            return d;
-        }
-        d.table = &*table;
-        d.maps = &maps;
-        return d;
-    }();
+    static const SiteData data = ReadSiteData();
     return data;
 }
 
@@ -109,25 +73,27 @@ void SitePanel::Complete(const QString& text) {
     matches_->setStringList(list);
 }
 
-void SitePanel::SiteButton_Click() {
+const SiteData* SitePanel::Data() {
     const SiteData& data = LoadedSiteData();
-    if (!data.table) {
-        SiteLine->setText(QString::fromStdString(data.error));
-        return;
-    }
-    Show(ProposeForQuery(*data.table, *data.maps, quantity_, SiteBox->text().toStdString(), maps_));
+    if (data.table) return &data;
+    SiteLine->setText(
+        QString::fromStdString("The site lookup is not at hand: " + data.error + "."));
+    return nullptr;
+}
+
+void SitePanel::SiteButton_Click() {
+    if (const SiteData* data = Data())
+        Show(ProposeForQuery(*data->table, data->maps, quantity_, SiteBox->text().toStdString(),
+                             maps_));
 }
 
 void SitePanel::MapClicked(const std::string& map, QPointF picturePoint) {
-    const SiteData& data = LoadedSiteData();
-    if (!data.maps) {
-        SiteLine->setText(QString::fromStdString(data.error));
-        return;
-    }
+    const SiteData* data = Data();
+    if (!data) return;
     MapPoint at;
     at.x = picturePoint.x();
     at.y = picturePoint.y();
-    Show(ProposeAtPoint(*data.maps, quantity_, map, at));
+    Show(ProposeAtPoint(data->maps, quantity_, map, at));
 }
 
 void SitePanel::Show(const SiteProposal& proposal) {

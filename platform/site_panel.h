@@ -5,6 +5,7 @@
 // proposal (from the box, or from a click on the map) is handed to the dialog, which fills its
 // own box and pins the site on its map; nothing is stored until the dialog's own OK.
 
+#include "report/site_data.h"
 #include "site/site_proposal.h"
 #include "state/calc_state.h"
 
@@ -22,16 +23,8 @@ class QStringListModel;
 
 namespace corvane {
 
-class SiteMaps;
-class SiteTable;
-
-// The site table and the maps' regions, read from the resources on the first lookup (not at
-// start-up). A table that cannot be read leaves both empty and says why in `error`.
-struct SiteData {
-    const SiteTable* table = nullptr;
-    const SiteMaps* maps = nullptr;
-    std::string error;
-};
+// The site table and the maps' areas, read from the resources on the first lookup (not at
+// start-up).
 const SiteData& LoadedSiteData();
 
 // The map name the site data knows a picture by: ":/maps/wind_speeds.svg" -> "wind_speeds".
@@ -65,6 +58,8 @@ signals:
     void Proposed(const corvane::SiteProposal& proposal);
 
 private:
+    // The site data, or nothing with the line saying why it is not at hand.
+    const SiteData* Data();
     void Show(const SiteProposal& proposal);
     void Complete(const QString& text);
     SiteQuantity quantity_;

@@ -12,6 +12,7 @@
 #include "report/report_builder.h"
 #include "report/report_printer.h"
 #include "report/results_export.h"
+#include "report/site_data.h"
 #include "site/site_proposal.h"
 #include "state/job_file.h"
 
@@ -53,32 +54,12 @@ int Fail(const std::string& message) {
     return 1;
 }
 
-std::optional<std::string> ReadResource(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll().toStdString();
-}
-
 // --site ZIP: three lines for scripts, from the same proposals the map dialogs make.
 int Site(const std::string& zip) {
     if (zip.size() != 5 || zip.find_first_not_of("0123456789") != std::string::npos)
         return Fail("\"" + zip.substr(0, 20) + "\" is not a ZIP code: --site takes five digits");
-    std::string error;
-    const auto tableText = ReadResource(QStringLiteral(":/maps/sites.tsv"));
-    const auto table = tableText ? corvane::SiteTable::Parse(*tableText, error) : std::nullopt;
-    if (!table) return Fail("the site table cannot be read" + (error.empty() ? "" : ": " + error));
-    corvane::SiteMaps maps;
-    const auto projections = ReadResource(QStringLiteral(":/maps/projections.tsv"));
-    if (!projections || !maps.AddProjections(*projections, error))
-        return Fail("the maps' projections cannot be read" + (error.empty() ? "" : ": " + error));
-    for (const auto q :
-         {corvane::SiteQuantity::Zone, corvane::SiteQuantity::Wind, corvane::SiteQuantity::Snow})
-        for (const std::string& map : corvane::SiteMapsFor(q)) {
-            const auto svg = ReadResource(QStringLiteral(":/maps/%1.svg").arg(map.c_str()));
-            if (!svg || !maps.AddMap(map, *svg, error))
-                return Fail("the map " + map + " cannot be read" +
-                            (error.empty() ? "" : ": " + error));
-        }
+    const corvane::SiteData data = corvane::ReadSiteData();
+    if (!data.table) return Fail(data.error);
     struct Line {
         corvane::SiteQuantity quantity;
         const char* label;
@@ -89,7 +70,7 @@ int Site(const std::string& zip) {
     std::string out;
     for (const Line& line : lines) {
         const corvane::SiteProposal p = corvane::ProposeForQuery(
-            *table, maps, line.quantity, zip, corvane::SiteMapsFor(line.quantity));
+            *data.table, data.maps, line.quantity, zip, corvane::SiteMapsFor(line.quantity));
         if (!p.site) return Fail(p.line); // no such ZIP code
         out += line.label + (p.proposed ? p.value + line.unit : std::string("none")) + "\n";
     }
