@@ -1,5 +1,7 @@
 #include "platform/site_panel.h"
 
+#include "platform/map_view.h"
+
 #include <QCompleter>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -94,6 +96,11 @@ void SitePanel::MapClicked(const std::string& map, QPointF picturePoint) {
     at.x = picturePoint.x();
     at.y = picturePoint.y();
     Show(ProposeAtPoint(data->maps, quantity_, map, at));
+}
+
+void SitePanel::ProposeOnClick(MapView* view) {
+    connect(view, &MapView::PictureClicked, this,
+            [this, view](QPointF at) { MapClicked(SiteMapName(view->PicturePath()), at); });
 }
 
 void SitePanel::Show(const SiteProposal& proposal) {

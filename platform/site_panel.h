@@ -23,6 +23,8 @@ class QStringListModel;
 
 namespace corvane {
 
+class MapView;
+
 // The site table and the maps' areas, read from the resources on the first lookup (not at
 // start-up).
 const SiteData& LoadedSiteData();
@@ -43,6 +45,8 @@ public:
     void SiteButton_Click();
     // A click on the drawn map named `map`, at a point of its picture.
     void MapClicked(const std::string& map, QPointF picturePoint);
+    // Clicks on the map view propose the area under the pointer of the picture it shows.
+    void ProposeOnClick(MapView* view);
     // The site of the last proposal, while the dialog's box still holds its value: what OK
     // keeps in the job with the value.
     std::optional<SiteProposal> SiteFor(const QString& boxValue) const;

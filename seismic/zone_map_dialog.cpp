@@ -83,8 +83,7 @@ ZoneMapDialog::ZoneMapDialog(AppContext& app, std::function<void()> zoneAccepted
     layout->addWidget(Site);
     setCentralWidget(central);
     connect(Site, &SitePanel::Proposed, this, &ZoneMapDialog::Site_Proposed);
-    connect(Map, &MapView::PictureClicked, this,
-            [this](QPointF at) { Site->MapClicked(SiteMapName(Map->PicturePath()), at); });
+    Site->ProposeOnClick(Map);
 
     auto item = [this](const char* name, const QString& text) {
         QAction* a = menuBar()->addAction(text);

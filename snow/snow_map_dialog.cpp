@@ -70,8 +70,7 @@ SnowMapDialog::SnowMapDialog(AppContext& app, std::function<void()> loadEntered)
     connect(Command3D4, &QPushButton::clicked, this, &SnowMapDialog::Command3D4_Click);
     connect(Command3D5, &QPushButton::clicked, this, &SnowMapDialog::Command3D5_Click);
     connect(Site, &SitePanel::Proposed, this, &SnowMapDialog::Site_Proposed);
-    connect(Map, &MapView::PictureClicked, this,
-            [this](QPointF at) { Site->MapClicked(SiteMapName(Map->PicturePath()), at); });
+    Site->ProposeOnClick(Map);
 
     EnterPresses({Text1}, Command3D1);
     EscapePresses(this, Command3D2);
@@ -108,7 +107,7 @@ void SnowMapDialog::Command3D2_Click() {
     close(); // the ground snow load stays as it was
 }
 
-MapView* SnowMapDialog::ShowOtherMap(const QString& path, const QString& caption) {
+void SnowMapDialog::ShowOtherMap(const QString& path, const QString& caption) {
     if (!otherMap_) {
         otherMap_ = new QMainWindow;
         otherMap_->setObjectName(QStringLiteral("SNOW1MAP"));
@@ -117,9 +116,7 @@ MapView* SnowMapDialog::ShowOtherMap(const QString& path, const QString& caption
         otherMap_->setCentralWidget(view);
         otherMap_->resize(900, 620);
         // A click there proposes a load to this dialog's box, as a click on its own map does.
-        connect(view, &MapView::PictureClicked, this, [this, view](QPointF at) {
-            Site->MapClicked(SiteMapName(view->PicturePath()), at);
-        });
+        Site->ProposeOnClick(view);
     }
     auto* view = static_cast<MapView*>(otherMap_->centralWidget());
     view->SetPicture(app_.Pictures().Picture(path), path);
@@ -127,7 +124,6 @@ MapView* SnowMapDialog::ShowOtherMap(const QString& path, const QString& caption
     otherMap_->show();
     otherMap_->raise();
     otherMap_->activateWindow();
-    return view;
 }
 
 void SnowMapDialog::Site_Proposed(const SiteProposal& proposal) {
@@ -136,15 +132,17 @@ void SnowMapDialog::Site_Proposed(const SiteProposal& proposal) {
         if (!proposal.proposed) Map->SetPin(std::nullopt);
         return;
     }
-    const QPointF pin(proposal.pin.x, proposal.pin.y);
-    if (proposal.map == SiteMapName(SnowMapCentral))
-        ShowOtherMap(SnowMapCentral, QStringLiteral("Ground Snow Load (Central U.S.)"))
-            ->SetPin(pin);
-    else if (proposal.map == SiteMapName(SnowMapWestern))
-        ShowOtherMap(SnowMapWestern, QStringLiteral("Ground Snow Load (Western U.S.)"))
-            ->SetPin(pin);
-    else
-        Map->SetPin(pin);
+    // The central and western maps open as their buttons open them.
+    MapView* view = Map;
+    if (proposal.map == SiteMapName(SnowMapCentral) ||
+        proposal.map == SiteMapName(SnowMapWestern)) {
+        if (proposal.map == SiteMapName(SnowMapCentral))
+            Command3D3_Click();
+        else
+            Command3D4_Click();
+        view = static_cast<MapView*>(otherMap_->centralWidget());
+    }
+    view->SetPin(QPointF(proposal.pin.x, proposal.pin.y));
 }
 
 void SnowMapDialog::Command3D3_Click() {

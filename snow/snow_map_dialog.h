@@ -51,7 +51,7 @@ public slots:
 
 private:
     void Form_Load();
-    MapView* ShowOtherMap(const QString& path, const QString& caption);
+    void ShowOtherMap(const QString& path, const QString& caption);
     AppContext& app_;
     std::function<void()> loadEntered_; // the snow window follows the new ground snow load
     QPointer<QMainWindow> otherMap_;

@@ -64,8 +64,7 @@ WindMapDialog::WindMapDialog(AppContext& app, std::function<void()> speedAccepte
     layout->addWidget(Site);
     setCentralWidget(central);
     connect(Site, &SitePanel::Proposed, this, &WindMapDialog::Site_Proposed);
-    connect(Map, &MapView::PictureClicked, this,
-            [this](QPointF at) { Site->MapClicked(SiteMapName(Map->PicturePath()), at); });
+    Site->ProposeOnClick(Map);
 
     hlp = AddHelpCommand(this);
     connect(Command3D6, &QPushButton::clicked, this, &WindMapDialog::Command3D6_Click);
