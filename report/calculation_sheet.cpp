@@ -67,8 +67,6 @@ void TableLines(const CalculationStep& step, std::vector<std::string>& out) {
     }
 }
 
-} // namespace
-
 // A value put into a formula: as stored, but a large one written out in full rather than with
 // an exponent (10800000, not 1.08E+07).
 std::string InputNumber(double value) {
@@ -81,6 +79,8 @@ std::string InputNumber(double value) {
     if (number.back() == '.') number.pop_back();
     return number;
 }
+
+} // namespace
 
 std::string Substituted(const CalculationStep& step) {
     return Fill(step, [](const StepValue& v) {
