@@ -155,11 +155,15 @@ Outcome ComputeNaturalPeriod(CalcState& s, const PeriodInputs& in) {
     const float oldH = s.BuildingHeight, oldD1 = s.BuildingWidth, oldD2 = s.BuildingDepth;
     bool computed = false;
     try {
+        // All three are read before any is stored: a box that holds no number changes nothing.
+        const float h = StoreSingle(ReadBoxNumber(in.h, "height H"));
+        const float d1 = StoreSingle(ReadBoxNumber(in.d1, "dimension D1"));
+        const float d2 = StoreSingle(ReadBoxNumber(in.d2, "dimension D2"));
         // The dimensions are kept even when a check below refuses them, so the summary shows
         // what was typed.
-        s.BuildingHeight = StoreSingle(ReadLeadingNumber(in.h));
-        s.BuildingWidth = StoreSingle(ReadLeadingNumber(in.d1));
-        s.BuildingDepth = StoreSingle(ReadLeadingNumber(in.d2));
+        s.BuildingHeight = h;
+        s.BuildingWidth = d1;
+        s.BuildingDepth = d2;
 
         if (s.BuildingWidth <= 0)
             out.Stop("YOU NEED A VALUE FOR D1!");
@@ -340,10 +344,13 @@ std::string LoadsNotComputedLine(const Outcome& refused) {
 
 Outcome EnterFloorCount(CalcState& s, std::string_view countText) {
     Outcome out;
-    // A text without a number (a typo) or a count beyond the tables is refused before a floor is
+    // A text that is no number (a typo) or a count beyond the tables is refused before a floor is
     // cleared; the count is the nearest whole number.
+    const bool empty = countText.find_first_not_of(" \t") == std::string_view::npos;
+    if (!empty && !IsNumber(countText))
+        return out.Stop(NotANumberMessage(countText, "number of floors"));
     const double count = std::nearbyint(ReadLeadingNumber(countText));
-    if (!BeginsWithNumber(countText) || !(count >= 0 && count <= MaxFloors))
+    if (empty || !(count >= 0 && count <= MaxFloors))
         return out.Stop("The number of floors must be a whole number from 0 to 100.");
     const auto n = static_cast<int16_t>(count);
     for (int i = 1; i <= MaxFloors; ++i) {
@@ -368,8 +375,8 @@ Outcome StoreFloor(CalcState& s, std::string_view floorCaption, std::string_view
             return out.Stop("Floor " + std::to_string(i) +
                             " is not in the list of floors. Click a floor in the list to edit it.");
         CheckFloorCount(s.FloorCount);
-        const float w = StoreSingle(ReadLeadingNumber(weightText));
-        const float h = StoreSingle(ReadLeadingNumber(heightText));
+        const float w = StoreSingle(ReadBoxNumber(weightText, "weight"));
+        const float h = StoreSingle(ReadBoxNumber(heightText, "height"));
         s.FloorWeights[i] = w;
         s.FloorHeights[i] = h;
         s.FloorHeights[s.FloorCount] = s.BuildingHeight;
@@ -525,7 +532,7 @@ Outcome AcceptZone(CalcState& s, std::string_view zoneCaption, std::string_view 
     try {
         const double z = ReadLeadingNumber(zoneCaption); // no zone button pressed reads as 0
         if (z < 0 || z > 4) return out.Stop("You need to select a Zone between 0 and 4!");
-        const double av = ReadLeadingNumber(avText);
+        const double av = ReadBoxNumber(avText, "value of Av");
         if (av <= 0) return out.Stop("You need to enter a value for Av!");
         // Both are converted before either is stored: an Av too large for the state leaves the
         // zone as it was, and the dialog stays open for a corrected value.

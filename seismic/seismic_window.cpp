@@ -518,11 +518,7 @@ void SeismicWindow::FillFloorList() {
 
 void SeismicWindow::Command3D14_Click() {
     const Outcome o = EnterFloorCount(app_.state, Text(Text4));
-    if (!o.stopped) {
-        Label9->setText(QStringLiteral("1"));
-        FillFloorList();
-        InputChanged();
-    }
+    if (!o.stopped) FloorsReplaced();
     app_.dialogs.Messages(this, o.messages);
 }
 
@@ -531,11 +527,17 @@ void SeismicWindow::Command3D16_Click() {
     const Outcome o = PasteFloors(app_.state, table.toStdString());
     if (!o.stopped) {
         Text4->setText(QString::number(app_.state.FloorCount));
-        Label9->setText(QStringLiteral("1"));
-        FillFloorList();
-        InputChanged();
+        FloorsReplaced();
     }
     app_.dialogs.Messages(this, o.messages);
+}
+
+void SeismicWindow::FloorsReplaced() {
+    // The editor shows floor 1 as stored now: the boxes must never hold another floor's values
+    // under its number, or the next Enter would write them into floor 1.
+    List3_Click(1);
+    FillFloorList();
+    InputChanged();
 }
 
 void SeismicWindow::CopyFloors() {

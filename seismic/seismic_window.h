@@ -100,6 +100,8 @@ private:
     void PlacePanel(Panel3D* panel);
     void FillSelectionList(const char* prompt, int16_t mode);
     void FillFloorList();
+    // After a floor count or a pasted table: the editor on floor 1, the lists and the loads.
+    void FloorsReplaced();
     void CalculateLateralLoads();
     // Every handler that writes an input calls this: the summary and the loads follow at once.
     void InputChanged();

@@ -433,7 +433,7 @@ void ClearDrift(CalcState& s) {
 Outcome AcceptGroundSnowLoad(CalcState& s, std::string_view text) {
     Outcome out;
     try {
-        s.GroundSnowLoad = StoreSingle(ReadLeadingNumber(text));
+        s.GroundSnowLoad = StoreSingle(ReadBoxNumber(text, "ground snow load"));
     } catch (const RuntimeFault& fault) {
         out.Stop(fault.what());
     }
@@ -475,8 +475,9 @@ Outcome ApplyRoofAngle(CalcState& s, std::string_view text) {
         if (!IsAngleCase(s.SnowRoofCase)) return out;
         if (const char* missing = MissingRoofInput(s)) return out.Stop(missing);
         // An empty box is no angle of 0 degrees.
-        if (!BeginsWithNumber(text)) return out.Stop("Enter the roof angle in degrees.");
-        s.SnowRoofAngle = StoreSingle(ReadLeadingNumber(text));
+        if (text.find_first_not_of(" \t") == std::string_view::npos)
+            return out.Stop("Enter the roof angle in degrees.");
+        s.SnowRoofAngle = StoreSingle(ReadBoxNumber(text, "roof angle"));
         ComputeRoofCase(s, s.SnowRoofCase, s.SnowRoofAngle, out);
     } catch (const RuntimeFault& fault) {
         out.Stop(fault.what());
@@ -487,11 +488,16 @@ Outcome ApplyRoofAngle(CalcState& s, std::string_view text) {
 Outcome RunDriftCalculation(CalcState& s, const DriftInputs& in) {
     DriftDims d;
     try {
-        d.wb = StoreSingle(ReadLeadingNumber(in.wb));
-        d.wb1 = StoreSingle(ReadLeadingNumber(in.wb1));
-        d.wb2 = StoreSingle(ReadLeadingNumber(in.wb2));
-        d.hr = StoreSingle(ReadLeadingNumber(in.hr));
-        d.s = StoreSingle(ReadLeadingNumber(in.s));
+        // Only the boxes the configuration shows: a hidden one may hold anything.
+        const int c = s.DriftCase;
+        auto read = [](const std::string& text, const char* name, bool used) {
+            return used ? StoreSingle(ReadBoxNumber(text, name)) : 0.0f;
+        };
+        d.wb = read(in.wb, "roof length Wb", c == 1 || c == 2);
+        d.wb1 = read(in.wb1, "roof length Wb1", c == 3 || c == 4);
+        d.wb2 = read(in.wb2, "roof length Wb2", c == 3 || c == 4);
+        d.hr = read(in.hr, "step height hr", true);
+        d.s = read(in.s, "separation S", c == 2);
     } catch (const RuntimeFault& fault) {
         return Outcome{}.Stop(fault.what());
     }

@@ -5,7 +5,6 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -197,8 +196,8 @@ bool HasSite(const CalcState& s) {
 double FileNumber(float f) {
     char buf[32];
     const auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
-    *end = '\0';
-    const double d = std::strtod(buf, nullptr);
+    double d = 0;
+    std::from_chars(buf, end, d);
     return static_cast<float>(d) == f && std::signbit(d) == std::signbit(f)
                ? d
                : static_cast<double>(f);

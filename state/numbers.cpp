@@ -1,16 +1,19 @@
 #include "state/numbers.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace corvane {
 
 namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The characters of the number the text begins with, as strtod reads them; empty when the text
 // does not begin with one. `end`, where given, is where the number ends in the text.
@@ -21,13 +24,13 @@ std::string LeadingNumber(std::string_view text, size_t* end = nullptr) {
     std::string number;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
     bool digits = false;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+    while (i < text.size() && IsDigit(text[i])) {
         number += text[i++];
         digits = true;
     }
     if (i < text.size() && text[i] == '.') {
         number += text[i++];
-        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+        while (i < text.size() && IsDigit(text[i])) {
             number += text[i++];
             digits = true;
         }
@@ -38,7 +41,7 @@ std::string LeadingNumber(std::string_view text, size_t* end = nullptr) {
         size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
         bool expDigits = false;
-        while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
+        while (j < text.size() && IsDigit(text[j])) {
             exponent += text[j++];
             expDigits = true;
         }
@@ -54,8 +57,34 @@ std::string LeadingNumber(std::string_view text, size_t* end = nullptr) {
 } // namespace
 
 double ReadLeadingNumber(std::string_view text) {
-    const std::string number = LeadingNumber(text);
-    return number.empty() ? 0.0 : std::strtod(number.c_str(), nullptr);
+    std::string number = LeadingNumber(text);
+    if (number.empty()) return 0.0;
+    // from_chars never consults the locale: a decimal comma of the user's never turns 98000.5
+    // into 98000. It takes no leading plus.
+    if (number[0] == '+') number.erase(0, 1);
+    const bool negative = number[0] == '-';
+    double value = 0;
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec !=
+        std::errc::result_out_of_range)
+        return value;
+    // Out of double range: infinity for a large number (which StoreSingle refuses), 0 for a tiny
+    // one, as the platform's conversion gives them. Where the first digit stands and the
+    // exponent tell which.
+    const size_t e = std::min(number.find('e'), number.size());
+    long long magnitude = 0;
+    if (e < number.size()) {
+        const char* x = number.data() + e + 1;
+        if (*x == '+') ++x;
+        if (std::from_chars(x, number.data() + number.size(), magnitude).ec != std::errc())
+            magnitude = *x == '-' ? -(1LL << 60) : 1LL << 60; // beyond any text's digits
+    }
+    const std::string_view mantissa(number.data(), e);
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t first = mantissa.find_first_of("123456789");
+    magnitude += first < point ? static_cast<long long>(point - first)
+                               : -static_cast<long long>(first - point - 1);
+    const double limit = magnitude > 0 ? HUGE_VAL : 0.0;
+    return negative ? -limit : limit;
 }
 
 bool BeginsWithNumber(std::string_view text) {
@@ -70,12 +99,111 @@ bool IsNumber(std::string_view text) {
     return end == text.size();
 }
 
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// What a refusal quotes of a typed text: at most 40 characters, never half of one.
+std::string Quoted(std::string_view text) {
+    size_t bytes = 0;
+    for (int chars = 0; bytes < text.size() && chars < 40; ++chars) {
+        ++bytes;
+        while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
+            ++bytes;
+    }
+    return "\"" + std::string(text.substr(0, bytes)) + (bytes < text.size() ? "...\"" : "\"");
+}
+
+// Digits in groups of three after the first, parted by one kind of separator, and perhaps
+// decimals after a point ("1,500,000", "1 500", "12'000.5"): the number without the separators,
+// and how many there were; nothing for any other text.
+std::optional<std::pair<std::string, int>> WithoutSeparators(std::string_view t) {
+    std::string digits;
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) digits += t[i++];
+    size_t group = 0;
+    while (i < t.size() && IsDigit(t[i]))
+        digits += t[i++], ++group;
+    if (group < 1 || group > 3 || i == t.size()) return std::nullopt;
+    const char separator = t[i];
+    if (separator != ',' && separator != ' ' && separator != '\'') return std::nullopt;
+    int separators = 0;
+    while (i < t.size() && t[i] == separator) {
+        ++i, ++separators;
+        for (group = 0; i < t.size() && IsDigit(t[i]); ++group)
+            digits += t[i++];
+        if (group != 3) return std::nullopt;
+    }
+    if (i < t.size() && t[i] == '.') {
+        digits += t[i++];
+        while (i < t.size() && IsDigit(t[i]))
+            digits += t[i++];
+    }
+    if (i != t.size()) return std::nullopt;
+    return std::pair{digits, separators};
+}
+
+// A hint for a text that is no number but for something a user often adds to one.
+std::string Hint(std::string_view t) {
+    if (const auto plain = WithoutSeparators(t)) {
+        const auto& [digits, separators] = *plain;
+        // "1,500" may be a thousand and a half, or one and a half written with a decimal comma.
+        if (separators == 1 && t.find(',') != std::string_view::npos &&
+            digits.find('.') == std::string::npos) {
+            std::string decimal(t);
+            decimal[decimal.find(',')] = '.';
+            return " Type it without separators: " + digits + ", or with a point for decimals: " +
+                   decimal + ".";
+        }
+        return " Type it without separators: " + digits + ".";
+    }
+    // "12,5": a decimal comma.
+    const size_t comma = t.find(',');
+    if (comma != std::string_view::npos && t.find(',', comma + 1) == std::string_view::npos) {
+        std::string decimal(t);
+        decimal[comma] = '.';
+        if (IsNumber(decimal)) return " Type a point for the decimals: " + decimal + ".";
+    }
+    // "12 ft", "36'": a unit after the number.
+    size_t end = 0;
+    if (LeadingNumber(t, &end).empty() || end > 20) return {};
+    const std::string_view unit = Trimmed(t.substr(end));
+    const bool letters = !unit.empty() && std::all_of(unit.begin(), unit.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == ' ';
+    });
+    if (letters || unit == "'" || unit == "\"" || unit == "%")
+        return " Type the number alone, without its unit: " + std::string(t.substr(0, end)) + ".";
+    return {};
+}
+
+} // namespace
+
+std::string NotANumberMessage(std::string_view text, std::string_view name) {
+    const std::string_view t = Trimmed(text);
+    return "The " + std::string(name) + " " + Quoted(t) + " is not a number." + Hint(t);
+}
+
+double ReadBoxNumber(std::string_view text, std::string_view name) {
+    const std::string_view t = Trimmed(text);
+    if (t.empty()) return 0;
+    if (!IsNumber(t)) throw NotANumber(NotANumberMessage(t, name));
+    const double v = ReadLeadingNumber(t);
+    if (!(std::fabs(v) <= FLT_MAX))
+        throw NotANumber("The " + std::string(name) + " " + Quoted(t) +
+                         " is too large for the program.");
+    return v;
+}
+
 float StoreSingle(double value) {
     if (std::isnan(value) || std::fabs(value) > FLT_MAX) throw RuntimeFault(OverflowText);
     const float f = static_cast<float>(value);
     if (std::isinf(f)) // rounds up past the largest float
         throw RuntimeFault(OverflowText);
-    return f;
+    return f + 0.0f; // never -0, which would print as "-0"
 }
 
 int16_t ToInt16(double value) {
@@ -146,14 +274,15 @@ std::string Format(float value, std::string_view pattern) {
 
 std::string PlainNumber(float value) {
     if (!std::isfinite(value)) throw RuntimeFault(OverflowText);
+    // As %.7g writes it, but never with the locale's decimal comma.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
-    std::string s(buf);
-    if (s.find('e') != std::string::npos) {
-        // 1e+10 -> 1E+10, as the platform writes large singles
-        for (char& c : s)
-            if (c == 'e') c = 'E';
-    }
+    const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value),
+                                   std::chars_format::general, 7)
+                         .ptr;
+    std::string s(buf, end);
+    // 1e+10 -> 1E+10, as the platform writes large singles
+    for (char& c : s)
+        if (c == 'e') c = 'E';
     return s;
 }
 

@@ -36,6 +36,26 @@ bool BeginsWithNumber(std::string_view text);
 // not "12 ft", "1,5" or "".
 bool IsNumber(std::string_view text);
 
+// A number typed into a box refused: the message names the box and quotes what was typed.
+// Thrown where a calculation reads its boxes, before it stores anything, and shown as a run-time
+// fault's text is; the calculation stores nothing.
+class NotANumber : public RuntimeFault {
+public:
+    using RuntimeFault::RuntimeFault;
+};
+
+// The number typed into a box: a text that is wholly one number (blanks around it allowed; "-5",
+// "1e3", ".5"), or an empty text, which reads as 0. Anything else is refused (NotANumber) with a
+// message that names the box (`name`, "weight", "height H1") and quotes the text, with a hint
+// where one helps: "The weight "1,500,000" is not a number. Type it without separators:
+// 1500000." So is a number beyond single range ("... is too large for the program."). Never
+// consults the locale.
+double ReadBoxNumber(std::string_view text, std::string_view name);
+
+// The refusal ReadBoxNumber gives a text that is not wholly one number: the message, without the
+// box's other checks.
+std::string NotANumberMessage(std::string_view text, std::string_view name);
+
 // Rounds a double to the nearest float; a result beyond single range (or not a number) is an
 // Overflow fault.
 float StoreSingle(double value);

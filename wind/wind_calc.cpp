@@ -3,9 +3,8 @@
 #include "state/numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace corvane {
@@ -61,8 +60,10 @@ bool In(float v, double low, double high) {
 double Significant6(double v) {
     if (v == 0 || !std::isfinite(v)) return v;
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.5e", v);
-    return std::strtod(buf, nullptr);
+    const char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 5).ptr;
+    double rounded = v;
+    std::from_chars(buf, end, rounded);
+    return rounded;
 }
 
 float Ratio(double a, double b) {
@@ -722,6 +723,28 @@ std::array<bool, 5> BoxesUsed(int type, int16_t sub) {
     return used;
 }
 
+// A box as a refusal names it, by what the structure type reads from it.
+std::string BoxName(int type, int box) {
+    switch (type) {
+    case RoofStructure:
+    case MonoslopeStructure:
+        return std::array{"height H", "", "length L", "width B", "roof angle a"}[box];
+    case ArchedRoofStructure:
+        return std::array{"height H1", "height H2", "length L", "", ""}[box];
+    case ChimneyStructure:
+        return std::array{"height H", "", "dimension D", "", ""}[box];
+    case TowerStructure:
+        return std::array{"height H", "gross area", "solid area", "", ""}[box];
+    case SolidSignStructure:
+        return std::array{"height H1", "height H2", "width W", "", ""}[box];
+    case OpenSignStructure:
+        return std::array{"height H1", "height H2", "gross area", "solid area",
+                          "diameter of the round members"}[box];
+    default:
+        return std::array{"height H1", "height H2", "length L", "width B", "angle a"}[box];
+    }
+}
+
 // What a type was last calculated with, as the boxes held it.
 Dims StoredDims(const CalcState& s, int type) {
     Dims d;
@@ -771,7 +794,7 @@ Outcome CalculateWindPressures(CalcState& s, const WindInputs& in) {
     try {
         float* boxes[] = {&d.h1, &d.h2, &d.l, &d.b, &d.a};
         for (int i = 0; i < 5; ++i)
-            if (used[i]) *boxes[i] = StoreSingle(ReadLeadingNumber(in.boxes[i])) + 0.0f; // "-0"
+            if (used[i]) *boxes[i] = StoreSingle(ReadBoxNumber(in.boxes[i], BoxName(type, i)));
     } catch (const RuntimeFault& fault) {
         return Outcome{}.Stop(fault.what());
     }
@@ -840,7 +863,7 @@ CalculationSteps WindSteps(const CalcState& s) {
 Outcome AcceptWindSpeed(CalcState& s, std::string_view text) {
     Outcome out;
     try {
-        s.BaseWindSpeed = StoreSingle(ReadLeadingNumber(text));
+        s.BaseWindSpeed = StoreSingle(ReadBoxNumber(text, "wind speed"));
     } catch (const RuntimeFault& fault) {
         out.Stop(fault.what());
     }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <clocale>
+#include <string>
 #include <cmath>
 #include <limits>
 
@@ -190,4 +192,79 @@ TEST(IsNumber, TheWholeTextIsANumber) {
         EXPECT_TRUE(IsNumber(yes)) << yes;
     for (const char* no : {"", " ", "12 ft", "1,5", "ten", "1e", "--1", "12 13"})
         EXPECT_FALSE(IsNumber(no)) << no;
+}
+
+// What a box takes: a text that is wholly one number, or nothing (0); anything else is refused
+// with the box's name, the text and a hint where one helps.
+TEST(ReadBoxNumber, WholeNumbersOnlyWithAMessageThatSaysWhy) {
+    struct Row {
+        const char* text;
+        double value;        // where taken
+        const char* refusal; // where refused
+    } rows[] = {
+        {"12.5", 12.5, nullptr},
+        {"  -5 ", -5, nullptr},
+        {"1e3", 1000, nullptr},
+        {".5", 0.5, nullptr},
+        {"+2", 2, nullptr},
+        {"", 0, nullptr},
+        {" \t", 0, nullptr},
+        {"1,500,000", 0,
+         "The weight \"1,500,000\" is not a number. Type it without separators: 1500000."},
+        {"1 500 000.5", 0,
+         "The weight \"1 500 000.5\" is not a number. Type it without separators: 1500000.5."},
+        {"1'250", 0, "The weight \"1'250\" is not a number. Type it without separators: 1250."},
+        {"1,500", 0,
+         "The weight \"1,500\" is not a number. Type it without separators: 1500, or with a point "
+         "for decimals: 1.500."},
+        {"12,5", 0, "The weight \"12,5\" is not a number. Type a point for the decimals: 12.5."},
+        {"-0,25", 0, "The weight \"-0,25\" is not a number. Type a point for the decimals: -0.25."},
+        {"12 ft", 0, "The weight \"12 ft\" is not a number. Type the number alone, without its unit: "
+                     "12."},
+        {"36'", 0, "The weight \"36'\" is not a number. Type the number alone, without its unit: 36."},
+        {"12 13", 0, "The weight \"12 13\" is not a number."},
+        {"1.5.2", 0, "The weight \"1.5.2\" is not a number."},
+        {"abc", 0, "The weight \"abc\" is not a number."},
+        {"1e39", 0, "The weight \"1e39\" is too large for the program."},
+        {"-1e999", 0, "The weight \"-1e999\" is too large for the program."},
+        {"0x10", 0, "The weight \"0x10\" is not a number."},
+        {"nan", 0, "The weight \"nan\" is not a number."},
+        {"12345678901234567890123456789012345678901234567890x", 0,
+         "The weight \"1234567890123456789012345678901234567890...\" is not a number."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        if (!r.refusal) {
+            EXPECT_EQ(ReadBoxNumber(r.text, "weight"), r.value);
+            continue;
+        }
+        try {
+            ReadBoxNumber(r.text, "weight");
+            ADD_FAILURE() << "taken";
+        } catch (const NotANumber& refused) {
+            EXPECT_STREQ(refused.what(), r.refusal);
+        }
+    }
+    // A quoted text is cut between characters, never inside one.
+    std::string greek;
+    for (int i = 0; i < 45; ++i)
+        greek += "\xCE\xA9";
+    EXPECT_EQ(NotANumberMessage(greek, "weight"),
+              "The weight \"" + greek.substr(0, 80) + "...\" is not a number.");
+}
+
+// Under a locale that writes numbers with a decimal comma, numbers are read and printed with a
+// point all the same. ./dev makes the locale.
+TEST(Numbers, TheUsersLocaleChangesNoNumber) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "the locale de_DE.UTF-8 is missing: ./dev test makes it";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    EXPECT_EQ(ReadLeadingNumber("98000.5"), 98000.5);
+    EXPECT_EQ(ReadBoxNumber("90.5", "wind speed"), 90.5);
+    EXPECT_EQ(ReadLeadingNumber("1e999"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(PlainNumber(90.5f), "90.5");
+    EXPECT_EQ(PlainNumber(1.25e10f), "1.25E+10");
+    EXPECT_EQ(Format(98000.5f, "0.00"), "98000.50");
+    std::setlocale(LC_ALL, before.c_str());
 }

@@ -367,7 +367,7 @@ TEST(ComputeNaturalPeriod, PeriodsOfEachBuildingType) {
         {{"100", "100", "100", 1, false}, "0.500", "0.500", 0.5f},
         {{"100", "100", "100", 1, true}, "0.500", "0.500", 0.5f}, // frame option unused
         {{"60", "36", "144", 2, false}, "0.500", "0.250", 0.5f},
-        {{"80 ft", "25", "400", 1, false}, "0.800", "0.200", 0.5f},
+        {{" 80 ", "25", "400", 1, false}, "0.800", "0.200", 0.5f},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "type " << r.in.buildingType << ", H " << r.in.h
@@ -396,7 +396,13 @@ TEST(ComputeNaturalPeriod, DimensionsAreStoredBeforeTheChecks) {
         {{"10", "20", "0", 2, false}, "YOU NEED A VALUE FOR D2!", 10, 20, 0},
         {{"", "20", "30", 3, true}, "YOU NEED A VALUE FOR H!", 0, 20, 30},
         {{"-5", "20", "30", 1, false}, "YOU NEED A VALUE FOR H!", -5, 20, 30},
-        {{"H", "20", "30", 1, false}, "YOU NEED A VALUE FOR H!", 0, 20, 30},
+        // A box that holds no number stores nothing at all.
+        {{"H", "20", "30", 1, false}, "The height H \"H\" is not a number.", 0, 0, 0},
+        {{"80 ft", "25", "40", 1, false},
+         "The height H \"80 ft\" is not a number. Type the number alone, without its unit: 80.",
+         0, 0, 0},
+        {{"80", "25", "1,5", 1, false},
+         "The dimension D2 \"1,5\" is not a number. Type a point for the decimals: 1.5.", 0, 0, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.message);
@@ -453,9 +459,10 @@ TEST(ComputeNaturalPeriod, NoBuildingTypeComputesNothingButPasses) {
 TEST(ComputeNaturalPeriod, OverflowStopsAndKeepsTheDimensionsBeforeIt) {
     CalcState s;
     s.BuildingHeight = s.BuildingWidth = s.BuildingDepth = 5;
-    ExpectOnly(ComputeNaturalPeriod(s, {"10", "20", "1e39", 1, false}), "Overflow");
-    EXPECT_EQ(s.BuildingHeight, 10.0f);
-    EXPECT_EQ(s.BuildingWidth, 20.0f);
+    ExpectOnly(ComputeNaturalPeriod(s, {"10", "20", "1e39", 1, false}),
+               "The dimension D2 \"1e39\" is too large for the program.");
+    EXPECT_EQ(s.BuildingHeight, 5.0f);
+    EXPECT_EQ(s.BuildingWidth, 5.0f);
     EXPECT_EQ(s.BuildingDepth, 5.0f);
 
     // The depth period leaves single range: the width period computed before it is not kept
@@ -507,7 +514,8 @@ TEST(FloorEntry, CountIsRoundedAndRefusedOutsideTheTables) {
     } rows[] = {
         {"1", 1, nullptr},
         {"2.4", 2, nullptr},
-        {"2.6 floors", 3, nullptr},
+        {"2.6", 3, nullptr},
+        {" 7 ", 7, nullptr},
         {"100", 100, nullptr},
         {"100.4", 100, nullptr},
         {"-0.4", 0, nullptr},
@@ -518,8 +526,13 @@ TEST(FloorEntry, CountIsRoundedAndRefusedOutsideTheTables) {
         {"40000", -1, "The number of floors must be a whole number from 0 to 100."},
         {"1e9", -1, "The number of floors must be a whole number from 0 to 100."},
         {"1e999", -1, "The number of floors must be a whole number from 0 to 100."},
-        {"floors", -1, "The number of floors must be a whole number from 0 to 100."},
-        {"abc", -1, "The number of floors must be a whole number from 0 to 100."},
+        {"floors", -1, "The number of floors \"floors\" is not a number."},
+        {"2.6 floors", -1,
+         "The number of floors \"2.6 floors\" is not a number. Type the number alone, without its "
+         "unit: 2.6."},
+        {"1,000", -1,
+         "The number of floors \"1,000\" is not a number. Type it without separators: 1000, or "
+         "with a point for decimals: 1.000."},
         {"", -1, "The number of floors must be a whole number from 0 to 100."},
     };
     for (const Row& r : rows) {
@@ -582,9 +595,19 @@ TEST(FloorEntry, FloorOutsideTheListIsRefused) {
     CalcState s;
     s.BuildingHeight = 36;
     ASSERT_FALSE(EnterFloorCount(s, "3").stopped);
-    ExpectOnly(StoreFloor(s, "2", "5000", "1e39"), "Overflow");
+    ExpectOnly(StoreFloor(s, "2", "5000", "1e39"), "The height \"1e39\" is too large for the program.");
     EXPECT_EQ(s.FloorWeights[2], 0.0f);
-    ExpectOnly(StoreFloor(s, "2", "1e39", "12"), "Overflow");
+    ExpectOnly(StoreFloor(s, "2", "1e39", "12"), "The weight \"1e39\" is too large for the program.");
+    EXPECT_EQ(s.FloorHeights[2], 0.0f);
+    // A weight with separators is refused, not read as the 1 it begins with; an empty box is 0.
+    ExpectOnly(StoreFloor(s, "2", "1,500,000", "12"),
+               "The weight \"1,500,000\" is not a number. Type it without separators: 1500000.");
+    ExpectOnly(StoreFloor(s, "2", "1500000", "12,5"),
+               "The height \"12,5\" is not a number. Type a point for the decimals: 12.5.");
+    EXPECT_EQ(s.FloorWeights[2], 0.0f);
+    EXPECT_EQ(s.FloorHeights[2], 0.0f);
+    ASSERT_FALSE(StoreFloor(s, "2", " 1500000 ", "").stopped);
+    EXPECT_EQ(s.FloorWeights[2], 1500000.0f);
     EXPECT_EQ(s.FloorHeights[2], 0.0f);
 }
 
@@ -617,7 +640,9 @@ TEST(AcceptZone, StoresZoneAndAvOrSaysWhatIsMissing) {
         {"5", ".30", "You need to select a Zone between 0 and 4!", -1, 0.1f},
         {"-1", ".30", "You need to select a Zone between 0 and 4!", -1, 0.1f},
         {"5", "", "You need to select a Zone between 0 and 4!", -1, 0.1f}, // zone first
-        {"2", "1e39", "Overflow", -1, 0.1f},
+        {"2", "1e39", "The value of Av \"1e39\" is too large for the program.", -1, 0.1f},
+        {"2", "0,15", "The value of Av \"0,15\" is not a number. Type a point for the decimals: 0.15.",
+         -1, 0.1f},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "zone '" << r.zone << "', Av '" << r.av << "'");

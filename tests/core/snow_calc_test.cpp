@@ -124,7 +124,7 @@ TEST(BalancedSnow, ChecksInOrderForEveryPosition) {
     EXPECT_EQ(s.SnowLoads[SlopedRoof], 0);
     // An angle too large for the state.
     s.GroundSnowLoad = 40;
-    ExpectOnly(ApplyRoofAngle(s, "1e39"), "Overflow");
+    ExpectOnly(ApplyRoofAngle(s, "1e39"), "The roof angle \"1e39\" is too large for the program.");
 }
 
 TEST(UnbalancedSnow, GableBands) {
@@ -272,7 +272,13 @@ TEST(DriftSnow, NoDriftAndRefusals) {
          false},
         {2, {"100", "", "", "6", "20", false}, 30, "'S' IS GREATER THAN 20', NO DRIFTING !", false},
         {1, {"0", "", "", "6", "", false}, 30, "YOU NEED A VALUE FOR Wb!", true},
-        {2, {"100", "", "", "abc", "5", false}, 30, "YOU NEED A VALUE FOR hr !", true},
+        {2, {"100", "", "", "", "5", false}, 30, "YOU NEED A VALUE FOR hr !", true},
+        {2, {"100", "", "", "abc", "5", false}, 30, "The step height hr \"abc\" is not a number.", true},
+        {2, {"100", "", "", "6", "5 ft", false}, 30,
+         "The separation S \"5 ft\" is not a number. Type the number alone, without its unit: 5.",
+         true},
+        // Only the boxes of the configuration are read: a hidden one may hold anything.
+        {1, {"100", "x", "1,5", "0", "y", false}, 30, "YOU NEED A VALUE FOR hr !", true},
         {3, {"", "", "10", "6", "", false}, 30, "YOU NEED A VALUE FOR Wb1!", true},
         {4, {"", "10", "-1", "6", "", false}, 30, "YOU NEED A VALUE FOR Wb2!", true},
         {3, {"", "10", "10", "", "", false}, 30, "YOU NEED A VALUE FOR hr !", true},
@@ -282,7 +288,8 @@ TEST(DriftSnow, NoDriftAndRefusals) {
          30,
          "Pick one of the four drift configurations first.",
          true},
-        {1, {"1e39", "", "", "6", "", false}, 30, "Overflow", true},
+        {1, {"1e39", "", "", "6", "", false}, 30,
+         "The roof length Wb \"1e39\" is too large for the program.", true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.message);
@@ -469,13 +476,21 @@ TEST(SnowOrdinaryInputs, LoadsAsTheCodeGivesThem) {
 
     // An empty or non-numeric angle is no angle of 0 degrees, for every angle case; the angle is
     // read only once pg, Ce and I are there.
+    const std::pair<const char*, const char*> noAngles[] = {
+        {"", "Enter the roof angle in degrees."},
+        {"  ", "Enter the roof angle in degrees."},
+        {"abc", "The roof angle \"abc\" is not a number."},
+        {"-", "The roof angle \"-\" is not a number."},
+        {"30 deg", "The roof angle \"30 deg\" is not a number. Type the number alone, without "
+                   "its unit: 30."}};
     for (int c : {SlopedRoof, CurvedRoof, UnbalancedGable, UnbalancedCurved})
-        for (const char* angle : {"", "  ", "abc", "-"}) {
+        for (const auto& [angle, message] : noAngles) {
             SCOPED_TRACE(testing::Message() << "case " << c << ", angle '" << angle << "'");
             CalcState s = Ready();
-            ExpectOnly(Roof(s, c, angle), "Enter the roof angle in degrees.");
+            ExpectOnly(Roof(s, c, angle), message);
             EXPECT_EQ(s.SnowLoads[c], 0);
             EXPECT_EQ(s.SnowCaseComputed[c], 0);
+            EXPECT_EQ(s.SnowRoofAngle, 0);
         }
     CalcState zero = Ready(0);
     zero.SnowRoofCase = SlopedRoof;

@@ -91,7 +91,7 @@ TEST(VelocityPressure, BandsTakeTheirLowerEdgeAndStopAbove400Feet) {
 // --- common checks --------------------------------------------------------------------------
 
 TEST(CalculateWindPressures, CommonChecksInOrder) {
-    const int16_t wall = WallStructure;
+    const int16_t wall = WallStructure, solid = SolidSignStructure;
     struct Row {
         int16_t exposure;
         float speed, importance;
@@ -112,7 +112,12 @@ TEST(CalculateWindPressures, CommonChecksInOrder) {
         {2, 90, 1, wall, {"10", "-0.5", "-1", "50", ""}, "H1 OR H2 IS LESS THAN 0!"},
         {2, 90, 1, wall, {"10", "30", "100", "-50", ""}, "L OR B IS LESS THAN 0!"},
         {2, 90, 1, 0, {"10", "30", "100", "50", ""}, "PLEASE SELECT A STRUCTURE TYPE"},
-        {2, 90, 1, wall, {"1e39", "30", "100", "50", ""}, "Overflow"},
+        {2, 90, 1, wall, {"1e39", "30", "100", "50", ""},
+         "The height H1 \"1e39\" is too large for the program."},
+        {2, 90, 1, wall, {"10", "30 ft", "100", "50", ""},
+         "The height H2 \"30 ft\" is not a number. Type the number alone, without its unit: 30."},
+        {2, 90, 1, solid, {"10", "30", "8,4", "", ""},
+         "The width W \"8,4\" is not a number. Type a point for the decimals: 8.4."},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.message);

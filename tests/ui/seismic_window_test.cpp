@@ -6,6 +6,7 @@
 #include "platform/picture_box.h"
 #include "platform/picture_button.h"
 #include "report/report_builder.h"
+#include "report/seismic_lines.h"
 #include "seismic/seismic_calc.h"
 #include "seismic/seismic_window.h"
 #include "seismic/zone_map_dialog.h"
@@ -285,7 +286,7 @@ private slots:
         Click(f.w.Command3D9);
         QVERIFY(Rows(f.w.List2).contains(QStringLiteral("Nat. Period, width dir. = 0.949")));
 
-        f.Period(1, "100 ft", "100", "100");
+        f.Period(1, " 100 ", "100", "100");
         QCOMPARE(Rows(f.w.List2),
                  (QStringList{"Building Width = 100.0 FT", "Building Depth = 100.0 FT",
                               "Building Height = 100.0 FT", "Nat. Period, width dir. = 0.500",
@@ -295,10 +296,10 @@ private slots:
     void periodChecksKeepThePanelOpen() {
         Fixture f;
         f.Period(1, "36", "", "20");
-        f.Period(1, "36", "20", "abc");
+        f.Period(1, "36", "20", "abc"); // no number: nothing of it stored
         f.Period(1, "", "20", "20");
         QCOMPARE(f.t.dialogs.Messages(),
-                 (QStringList{"YOU NEED A VALUE FOR D1!", "YOU NEED A VALUE FOR D2!",
+                 (QStringList{"YOU NEED A VALUE FOR D1!", "The dimension D2 \"abc\" is not a number.",
                               "YOU NEED A VALUE FOR H!"}));
         QVERIFY(f.w.Panel3D2->isVisible());
         QCOMPARE(f.t.state.BuildingWidth, 20.0f); // stored before the checks, and shown
@@ -333,10 +334,23 @@ private slots:
         Click(f.w.Command3D12);
         QCOMPARE(Rows(f.w.List3)[1], QStringLiteral("FLOOR 1 = 98000.50 lbs, 12.0 ft"));
 
-        // The count entered again clears every floor.
+        // A weight with separators is refused with its text, and nothing is stored.
+        ClickRow(f.w.List3, 2);
+        Type(f.w.Text5, "1,500,000");
+        Click(f.w.Command3D12);
+        QCOMPARE(f.t.dialogs.Messages(),
+                 QStringList{"The weight \"1,500,000\" is not a number. Type it without "
+                             "separators: 1500000."});
+        QCOMPARE(Rows(f.w.List3)[2], QStringLiteral("FLOOR 2 = 0.00 lbs, 0.0 ft"));
+        f.t.dialogs.shown.clear();
+
+        // The count entered again clears every floor, and the boxes show floor 1 as it now is:
+        // the next Enter writes floor 1 with what they show, not the floor shown before.
         Click(f.w.Command3D14);
         QCOMPARE(Rows(f.w.List3), fresh);
         QCOMPARE(f.w.Label9->text(), QStringLiteral("1"));
+        QCOMPARE(f.w.Text5->text(), QStringLiteral("0.00"));
+        QCOMPARE(f.w.Text6->text(), QStringLiteral("0.0"));
 
         // Counts beyond the tables and floors not in the list are refused, nothing changes.
         ClickRow(f.w.List3, 2);
@@ -649,6 +663,39 @@ private slots:
         QTest::keyClick(f.w.Text5, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f.w.Text5->text(), QStringLiteral("750"));
         QCOMPARE(f.t.state.FloorCount, int16_t(3));
+    }
+
+    // A table pasted over computed loads: the loads, the summary and the report follow it, and
+    // the editor shows floor 1 of the new table, so that its next Enter writes floor 1 as shown.
+    void aPasteRefreshesTheLoadsAndTheEditor() {
+        Fixture f;
+        f.Computed();
+        Click(f.w.Command3D6);
+        ClickRow(f.w.List3, 2);
+        QCOMPARE(f.w.Text5->text(), QStringLiteral("1000.00"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("2000\t10\n3000\t100\n"));
+        Click(f.w.Command3D16);
+        QVERIFY(f.t.dialogs.Messages().isEmpty());
+        QCOMPARE(f.w.Label9->text(), QStringLiteral("1"));
+        QCOMPARE(f.w.Text5->text(), QStringLiteral("2000.00"));
+        QCOMPARE(f.w.Text6->text(), QStringLiteral("10.0"));
+
+        // V = 2.5 x 0.40 x 0.0942809 x 5000 lbs; the floors' forces as the table gives them.
+        CalcState expected = f.t.state;
+        QVERIFY(!corvane::CalculateLateralLoads(expected).stopped);
+        QCOMPARE(Rows(f.w.List4)[1],
+                 QStringLiteral("Total Base Shear Force, in the width dir. = 471.40 lbs"));
+        QStringList lines;
+        for (const auto& line : corvane::ShowSeismicResults(expected).lines)
+            lines << QString::fromStdString(line);
+        QCOMPARE(Rows(f.w.List4), lines);
+        QVERIFY(Rows(f.w.List2).contains(QStringLiteral("FLOOR 1 = 2000.00 lbs, 10.0 ft")));
+        ReportAgrees(f);
+
+        Type(f.w.Text5, QStringLiteral("2500"));
+        Click(f.w.Command3D12);
+        QCOMPARE(Rows(f.w.List3)[1], QStringLiteral("FLOOR 1 = 2500.00 lbs, 10.0 ft"));
+        QCOMPARE(Rows(f.w.List3)[2], QStringLiteral("FLOOR 2 = 3000.00 lbs, 100.0 ft"));
     }
 };
 

@@ -59,8 +59,8 @@ private slots:
             float pg;
             const char* first;
         } rows[] = {
-            {"30", 30, "Ground Snow Load = 30 psf"}, {"25 psf", 25, "Ground Snow Load = 25 psf"},
-            {"psf", 0, "Ground Snow Load = 0 psf"},  {"22.6", 22.6f, "Ground Snow Load = 23 psf"},
+            {"30", 30, "Ground Snow Load = 30 psf"}, {" 25 ", 25, "Ground Snow Load = 25 psf"},
+            {"", 0, "Ground Snow Load = 0 psf"},     {"22.6", 22.6f, "Ground Snow Load = 23 psf"},
             {"-5", -5, "Ground Snow Load = -5 psf"},
         };
         for (const Row& r : rows) {
@@ -101,14 +101,23 @@ private slots:
         QTRY_VERIFY(other.isNull());
     }
 
-    void aLoadTooLargeIsRefused() {
-        Fixture f;
-        f.t.state.GroundSnowLoad = 20;
-        Type(f.map->Text1, QStringLiteral("1e39"));
-        Click(f.map->Command3D1);
-        QCOMPARE(f.t.dialogs.Messages(), QStringList{"Overflow"});
-        QCOMPARE(f.t.state.GroundSnowLoad, 20.0f);
-        QVERIFY(f.map->isVisible());
+    void aTextThatIsNoLoadIsRefused() {
+        const std::pair<const char*, const char*> rows[] = {
+            {"1e39", "The ground snow load \"1e39\" is too large for the program."},
+            {"25 psf", "The ground snow load \"25 psf\" is not a number. Type the number alone, "
+                       "without its unit: 25."},
+            {"psf", "The ground snow load \"psf\" is not a number."},
+            {"22,6", "The ground snow load \"22,6\" is not a number. Type a point for the "
+                     "decimals: 22.6."}};
+        for (const auto& [typed, message] : rows) {
+            Fixture f;
+            f.t.state.GroundSnowLoad = 20;
+            Type(f.map->Text1, QString::fromLatin1(typed));
+            Click(f.map->Command3D1);
+            QCOMPARE(f.t.dialogs.Messages(), QStringList{QString::fromLatin1(message)});
+            QCOMPARE(f.t.state.GroundSnowLoad, 20.0f);
+            QVERIFY(f.map->isVisible());
+        }
     }
 };
 

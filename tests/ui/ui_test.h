@@ -17,6 +17,9 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <string>
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
@@ -130,6 +133,16 @@ template <class T> T* Find(QWidget* window, const char* name) {
     return w;
 }
 
+// A run asked to be under a decimal-comma locale (CORVANE_COMMA_LOCALE) is one only when the
+// C library took it: a missing locale would pass every test under the C locale unseen.
+inline bool CommaLocaleTaken() {
+    if (qEnvironmentVariableIsEmpty("CORVANE_COMMA_LOCALE")) return true;
+    if (std::string(std::localeconv()->decimal_point) == ",") return true;
+    std::fprintf(stderr, "the locale %s has no decimal comma here: ./dev test makes it\n",
+                 qgetenv("LC_ALL").constData());
+    return false;
+}
+
 } // namespace corvane
 
 #define CORVANE_UI_TEST_MAIN(TestClass)                                                            \
@@ -137,6 +150,7 @@ template <class T> T* Find(QWidget* window, const char* name) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
         QApplication app(argc, argv);                                                              \
+        if (!corvane::CommaLocaleTaken()) return 1;                                                \
         QStandardPaths::setTestModeEnabled(true); /* settings of the tests' own, */                \
         QSettings().clear();                      /* fresh for each test program */                \
         TestClass tc;                                                                              \

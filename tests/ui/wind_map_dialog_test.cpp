@@ -74,9 +74,9 @@ private slots:
         } rows[] = {
             {nullptr, 90, "Base Wind Speed = 90.0 mph"},
             {"85", 85, "Base Wind Speed = 85.0 mph"},
-            {"100 mph", 100, "Base Wind Speed = 100.0 mph"},
+            {" 100 ", 100, "Base Wind Speed = 100.0 mph"},
+            {"90.5", 90.5f, "Base Wind Speed = 90.5 mph"},
             {"", 0, "Base Wind Speed = 0.0 mph"},
-            {"fast", 0, "Base Wind Speed = 0.0 mph"},
         };
         for (const Row& r : rows) {
             Fixture f;
@@ -110,14 +110,23 @@ private slots:
         QCOMPARE(f.map, first);
     }
 
-    void aSpeedTooLargeIsRefused() {
-        Fixture f;
-        f.t.state.BaseWindSpeed = 90;
-        Type(f.map->Text1, QStringLiteral("1e999"));
-        Click(f.map->Command3D6);
-        QCOMPARE(f.t.dialogs.Messages(), QStringList{"Overflow"});
-        QCOMPARE(f.t.state.BaseWindSpeed, 90.0f);
-        QVERIFY(f.map->isVisible());
+    void aTextThatIsNoSpeedIsRefused() {
+        const std::pair<const char*, const char*> rows[] = {
+            {"1e999", "The wind speed \"1e999\" is too large for the program."},
+            {"100 mph", "The wind speed \"100 mph\" is not a number. Type the number alone, "
+                        "without its unit: 100."},
+            {"fast", "The wind speed \"fast\" is not a number."},
+            {"90,5", "The wind speed \"90,5\" is not a number. Type a point for the decimals: "
+                     "90.5."}};
+        for (const auto& [typed, message] : rows) {
+            Fixture f;
+            f.t.state.BaseWindSpeed = 90;
+            Type(f.map->Text1, QString::fromLatin1(typed));
+            Click(f.map->Command3D6);
+            QCOMPARE(f.t.dialogs.Messages(), QStringList{QString::fromLatin1(message)});
+            QCOMPARE(f.t.state.BaseWindSpeed, 90.0f);
+            QVERIFY(f.map->isVisible());
+        }
     }
 };
 

@@ -115,13 +115,20 @@ private slots:
     }
 
     void refusedAvStoresNothingAndStaysOpen() {
-        for (const char* typed : {"", "-.1", "0", "abc"}) {
+        const std::pair<const char*, const char*> rows[] = {
+            {"", "You need to enter a value for Av!"},
+            {"-.1", "You need to enter a value for Av!"},
+            {"0", "You need to enter a value for Av!"},
+            {"abc", "The value of Av \"abc\" is not a number."},
+            {"0,15", "The value of Av \"0,15\" is not a number. Type a point for the decimals: "
+                     "0.15."}};
+        for (const auto& [typed, message] : rows) {
             Fixture f;
             f.t.state.SeismicAv = 0.2f;
             Click(f.map->Command3D4);
             f.TypeAv(QString::fromLatin1(typed));
             Click(f.map->Command3D6);
-            QCOMPARE(f.t.dialogs.Messages(), QStringList{"You need to enter a value for Av!"});
+            QCOMPARE(f.t.dialogs.Messages(), QStringList{QString::fromLatin1(message)});
             QCOMPARE(f.t.state.SeismicZone, int16_t(-1));
             QCOMPARE(f.t.state.SeismicAv, 0.2f);
             QVERIFY(!f.map.isNull() && f.map->isVisible());
