@@ -601,7 +601,11 @@ private:
                height, "ft");
         static const float c[] = {1.2f, 1.3f, 1.4f, 1.5f, 1.75f, 1.85f, 2.0f};
         float c1;
-        if (d.h1 <= StoreSingle(0.25 * height)) { // at ground level
+        // At ground level where H1 is not above a quarter of the height; both sides as typed
+        // decimals, so that 29.28 against (146.4 - 29.28) / 4 meets the edge it is in decimal.
+        const bool ground =
+            Significant6(d.h1) <= Significant6(0.25 * (static_cast<double>(d.h2) - d.h1));
+        if (ground) {
             static const std::vector<Range> ratios = {
                 {0, 3, "up to 3"},         {3.1, 5, "3.1 to 5"},     {5.1, 8, "5.1 to 8"},
                 {8.1, 10, "8.1 to 10"},    {10.1, 20, "10.1 to 20"}, {20.1, 30, "20.1 to 30"},
