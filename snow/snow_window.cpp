@@ -426,8 +426,10 @@ void SnowWindow::ShowSnowResults(const std::vector<std::string>& cleared) {
 
 void SnowWindow::InputChanged() {
     ShowSnowResults(SnowInputsChanged(app_.state));
-    // An open drift panel shows the drift as now worked out from its inputs, or nothing.
-    if (Panel3D3->isVisible()) {
+    // An open drift panel shows the drift as now worked out from its inputs, or nothing; also
+    // while the window itself is hidden (a map dialog outlives it), so that it shows no values of
+    // before when the window comes back.
+    if (!Panel3D3->isHidden()) {
         const CalcState& s = app_.state;
         const bool drift = s.DriftTopLoad != 0 && s.DriftResultCase == s.DriftCase;
         ShowDriftOutputs(drift);

@@ -484,6 +484,18 @@ private slots:
         QVERIFY(f.w.Label18->text().isEmpty());
         Click(f.w.Command3D11);
         QCOMPARE(f.w.Label18->text(), QStringLiteral("3.51"));
+
+        // A new pg through the map while the window is put away: the panel shows the drift of
+        // the new pg when the window is back.
+        Click(f.w.Command3D1);
+        Click(f.w.Command3D14); // Done
+        QVERIFY(!f.w.isVisible() && f.w.SnowMap()->isVisible());
+        Type(f.w.SnowMap()->Text1, QStringLiteral("100"));
+        Click(f.w.SnowMap()->Command3D1);
+        f.w.show();
+        QCOMPARE(f.w.Label18->text(), QStringLiteral("3.41"));
+        QCOMPARE(f.w.Label14->text(), QStringLiteral("2.59"));
+        QCOMPARE(f.w.Label9->text(), QStringLiteral("13.63"));
     }
 
     // An empty angle is refused and the entry stays open for it.
