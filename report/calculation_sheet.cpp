@@ -6,6 +6,7 @@
 #include "wind/wind_calc.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace corvane {
@@ -16,11 +17,38 @@ std::string WithUnit(std::string number, const std::string& unit) {
     return unit.empty() ? number : number + " " + unit;
 }
 
+// Whether a value is a stored single (a load, a factor, a dimension) rather than one the sheet
+// worked out in double (a sum, a storey shear): a single prints as the report prints it.
+bool Single(double value) {
+    return static_cast<double>(static_cast<float>(value)) == value;
+}
+
+// A value put into a formula, or a value the sheet shows as stored: every digit it takes to be
+// the stored single (1614387.5, not 1614388), so that the printed values give the printed
+// result, written out in full rather than with an exponent (10800000, not 1.08E+07). A value
+// worked out in double for the sheet alone (a share) is shown to 7 digits.
+std::string InputNumber(double value) {
+    StoreSingle(value); // a value the program could not store cannot be printed
+    value += 0.0;       // never "-0"
+    char buf[400];
+    const bool tiny = value != 0 && std::abs(value) < 1e-4;
+    const auto format = tiny ? std::chars_format::general : std::chars_format::fixed;
+    char* end =
+        Single(value)
+            ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(value), format).ptr
+            : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7).ptr;
+    std::string number(buf, end);
+    for (char& c : number)
+        if (c == 'e') c = 'E';
+    return number;
+}
+
 // A value as the sheet prints it: in the report's format where the report prints such a value,
 // else as stored.
 std::string Shown(double value, const std::string& pattern) {
-    const float v = StoreSingle(value) + 0.0f; // never "-0"
-    return pattern.empty() ? PlainNumber(v) : Format(v, pattern);
+    value += 0.0; // never "-0"
+    if (pattern.empty()) return InputNumber(value);
+    return Single(value) ? Format(StoreSingle(value), pattern) : FormatDouble(value, pattern);
 }
 
 // Each {symbol} of a formula replaced by what `put` gives for that input.
@@ -65,19 +93,6 @@ void TableLines(const CalculationStep& step, std::vector<std::string>& out) {
             line += (c ? "  " : "") + std::string(widths[c] - row[c].size(), ' ') + row[c];
         out.push_back(line);
     }
-}
-
-// A value put into a formula: as stored, but a large one written out in full rather than with
-// an exponent (10800000, not 1.08E+07).
-std::string InputNumber(double value) {
-    const float v = StoreSingle(value) + 0.0f; // never "-0"
-    std::string number = PlainNumber(v);
-    if (number.find('E') == std::string::npos || std::abs(v) < 1) return number;
-    number = Format(v, "0.00");
-    while (number.back() == '0')
-        number.pop_back();
-    if (number.back() == '.') number.pop_back();
-    return number;
 }
 
 } // namespace

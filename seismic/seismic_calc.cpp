@@ -95,6 +95,19 @@ std::optional<PeriodPair> Periods(int buildingType, bool steelFrame, float heigh
     }
 }
 
+// The sheet's sums, tables and storey shears are worked out in double from the stored values,
+// so that their printed digits are their own and not those of the nearest single.
+double WeightTimesHeight(const CalcState& s, int i) {
+    return static_cast<double>(s.FloorWeights[i]) * s.FloorHeights[i];
+}
+
+double SumWeightTimesHeight(const CalcState& s) {
+    double sum = 0;
+    for (int i = 1; i <= s.FloorCount; ++i)
+        sum += WeightTimesHeight(s, i);
+    return sum;
+}
+
 // The floor table of the sheet: each floor's weight, height and w h with its share of the sum.
 CalculationStep FloorTableStep(const CalcState& s) {
     CalculationStep step;
@@ -103,20 +116,28 @@ CalculationStep FloorTableStep(const CalcState& s) {
     StepTable& t = step.table;
     t.columns = {"Floor", "w_x (lbs)", "h_x (ft)", "w_x h_x (lb-ft)", "share"};
     t.patterns = {"0.00", "0.0", "0.00", ""};
+    const double sum = SumWeightTimesHeight(s);
     for (int i = 1; i <= s.FloorCount; ++i) {
-        const double wh = static_cast<double>(s.FloorWeights[i]) * s.FloorHeights[i];
+        const double wh = WeightTimesHeight(s, i);
         t.rowNames.push_back(std::to_string(i));
-        t.rows.push_back({s.FloorWeights[i], s.FloorHeights[i], wh, Divide(wh, s.ScratchA)});
+        t.rows.push_back({s.FloorWeights[i], s.FloorHeights[i], wh, Divide(wh, sum)});
     }
     return step;
 }
 
-// One direction's floor forces, with the storey shear below each floor (the forces at and above
-// it) and the overturning moment at each floor and at the base (the forces above it times their
-// heights above it).
+// One direction's floor forces as stored (the report's), with the storey shear below each floor
+// (the forces at and above it) and the overturning moment at each floor and at the base (the
+// forces above it times their heights above it). The shears and moments are made of the forces
+// as V, Ft and the floor table give them in double, so that the shear at the base is V itself
+// and not the sum of the rounded singles.
 CalculationStep ForceTableStep(const CalcState& s, const char* dir, float v, float ft,
-                               const FloorArray& f) {
+                               const FloorArray& stored) {
     const int n = s.FloorCount;
+    const double sum = SumWeightTimesHeight(s);
+    std::vector<double> f(n + 1);
+    for (int i = 1; i <= n; ++i)
+        f[i] = (static_cast<double>(v) - ft) * Divide(WeightTimesHeight(s, i), sum) +
+               (i == n ? static_cast<double>(ft) : 0.0);
     CalculationStep step;
     step.name = std::string("Lateral loads, ") + dir + " direction";
     step.symbol = "F_x";
@@ -131,20 +152,22 @@ CalculationStep ForceTableStep(const CalcState& s, const char* dir, float v, flo
         double m = 0;
         for (int i = 1; i <= n; ++i)
             if (s.FloorHeights[i] > level)
-                m += static_cast<double>(f[i]) * (s.FloorHeights[i] - level);
+                m += f[i] * (s.FloorHeights[i] - level);
         return m;
     };
     double shear = 0;
     std::vector<std::vector<double>> rows(n);
     for (int i = n; i >= 1; --i) {
         shear += f[i];
-        rows[i - 1] = {f[i], shear, moment(s.FloorHeights[i])};
+        // Below the first floor every force acts: the shear is V, as the report prints it.
+        rows[i - 1] = {stored[i], i == 1 ? static_cast<double>(v) : shear,
+                       moment(s.FloorHeights[i])};
     }
     for (int i = 1; i <= n; ++i)
         t.rowNames.push_back(std::to_string(i));
     t.rows = std::move(rows);
     t.rowNames.push_back("Base");
-    t.rows.push_back({std::nan(""), shear, moment(0)}); // no force at the base
+    t.rows.push_back({std::nan(""), static_cast<double>(v), moment(0)}); // no force at the base
     return step;
 }
 
@@ -276,7 +299,7 @@ Outcome CalculateLateralLoads(CalcState& s, CalculationSteps* steps) {
         DistributeForces(s, v[1], ft[1], fd);
         if (steps) {
             working.push_back(MakeStep("Sum of the floors' weights times heights", "sum(w h)", "",
-                                       {}, s.ScratchA, "lb-ft", "0.00",
+                                       {}, SumWeightTimesHeight(s), "lb-ft", "0.00",
                                        "the sum of the column w_x h_x of the floor table"));
             working.push_back(FloorTableStep(s));
             for (int k = 0; k < 2; ++k)

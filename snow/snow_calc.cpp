@@ -315,23 +315,33 @@ Outcome Drift(CalcState& s, int driftCase, DriftDims d, bool sliding,
             if (d.wb1 <= 0) return out.Stop("YOU NEED A VALUE FOR Wb1!");
             if (d.wb2 <= 0) return out.Stop("YOU NEED A VALUE FOR Wb2!");
             if (d.hr <= 0) return out.Stop("YOU NEED A VALUE FOR hr !");
-            used.wb1 = d.wb1;
+            used.wb1 = d.wb1; // stored as entered
             used.wb2 = d.wb2;
-            if (driftCase == 3) { // a projection is fed by at most 25 ft of roof each side
-                if (used.wb1 >= 25) used.wb1 = 25;
-                if (used.wb2 >= 25) used.wb2 = 25;
-            }
             used.hr = d.hr;
-            r.hd1 = DriftHeightFor(used.wb1, pg);
-            r.hd2 = DriftHeightFor(used.wb2, pg);
+            // A projection is fed by at most 25 ft of roof each side.
+            float feed1 = used.wb1, feed2 = used.wb2;
+            if (driftCase == 3) {
+                if (feed1 >= 25) feed1 = 25;
+                if (feed2 >= 25) feed2 = 25;
+            }
+            r.hd1 = DriftHeightFor(feed1, pg);
+            r.hd2 = DriftHeightFor(feed2, pg);
             r.hd = r.hd1 >= r.hd2 ? r.hd1 : r.hd2;
             if (rec.On()) {
-                if (driftCase == 3)
-                    rec.Ruled("Roof lengths feeding the projection", "Wb1, Wb2", 25, "ft", "",
-                              "each taken at most 25 ft: Wb1 = " + PlainNumber(used.wb1) +
-                                  " ft, Wb2 = " + PlainNumber(used.wb2) + " ft");
-                DriftHeightSteps(rec, "hd1", "Wb1", used.wb1, pg, r.hd1);
-                DriftHeightSteps(rec, "hd2", "Wb2", used.wb2, pg, r.hd2);
+                if (driftCase == 3) {
+                    // Each as entered, and as used where the limit took it.
+                    auto length = [](const char* name, float entered, float taken) {
+                        std::string text = std::string(name) + " = " + PlainNumber(entered) + " ft";
+                        if (taken != entered) text += ", taken as " + PlainNumber(taken) + " ft";
+                        return text;
+                    };
+                    rec.Ruled("Roof lengths feeding the projection, each taken at most 25 ft", "",
+                              0, "", "",
+                              length("Wb1", used.wb1, feed1) + "; " +
+                                  length("Wb2", used.wb2, feed2));
+                }
+                DriftHeightSteps(rec, "hd1", "Wb1", feed1, pg, r.hd1);
+                DriftHeightSteps(rec, "hd2", "Wb2", feed2, pg, r.hd2);
                 rec.Worked("Drift height", "hd", "max({hd1}, {hd2})",
                            {{"hd1", r.hd1, "ft"}, {"hd2", r.hd2, "ft"}}, r.hd, "ft");
             }

@@ -218,22 +218,21 @@ double Divide(double a, double b) {
     return a / b;
 }
 
-std::string Format(float value, std::string_view pattern) {
-    int decimals;
-    if (pattern == "0.000")
-        decimals = 3;
-    else if (pattern == "0.00")
-        decimals = 2;
-    else if (pattern == "0.0")
-        decimals = 1;
-    else if (pattern == "0")
-        decimals = 0;
-    else
-        throw std::invalid_argument("unknown number format");
-    if (!std::isfinite(value)) throw RuntimeFault(OverflowText);
+namespace {
 
-    // The shortest decimal that reads back as the same float (what the user typed, for a typed
-    // value), rounded by hand so that a value halfway goes away from zero.
+int Decimals(std::string_view pattern) {
+    if (pattern == "0.000") return 3;
+    if (pattern == "0.00") return 2;
+    if (pattern == "0.0") return 1;
+    if (pattern == "0") return 0;
+    throw std::invalid_argument("unknown number format");
+}
+
+// The shortest decimal that reads back as the same value (what the user typed, for a typed
+// value), rounded by hand so that a value halfway goes away from zero.
+template <class T> std::string FormatShortest(T value, std::string_view pattern) {
+    const int decimals = Decimals(pattern);
+    if (!std::isfinite(value)) throw RuntimeFault(OverflowText);
     char buf[64];
     const auto end =
         std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific).ptr;
@@ -241,7 +240,8 @@ std::string Format(float value, std::string_view pattern) {
     const size_t e = sci.find('e');
     std::string mantissa = sci.substr(0, e);
     mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
-    const int exponent = std::stoi(sci.substr(e + 1));
+    int exponent = 0;
+    std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+'), sci.data() + sci.size(), exponent);
     // Place the point: the mantissa's first digit stands for 10^exponent.
     std::string digits;
     if (exponent >= 0) {
@@ -270,6 +270,16 @@ std::string Format(float value, std::string_view pattern) {
     const bool zero = kept.find_first_not_of('0') == std::string::npos;
     if (value < 0 && !zero) out.insert(out.begin(), '-');
     return out;
+}
+
+} // namespace
+
+std::string Format(float value, std::string_view pattern) {
+    return FormatShortest(value, pattern);
+}
+
+std::string FormatDouble(double value, std::string_view pattern) {
+    return FormatShortest(value, pattern);
 }
 
 std::string PlainNumber(float value) {

@@ -72,6 +72,10 @@ double Divide(double a, double b);
 // negatives and never "-0.00". A value that is not finite cannot be formatted: Overflow fault.
 std::string Format(float value, std::string_view pattern);
 
+// The same for a value worked out in double precision and never stored (a sum, a table's cell):
+// its own digits, not those of the nearest single.
+std::string FormatDouble(double value, std::string_view pattern);
+
 // The value a text box shows for a stored number typed back in, without a fixed pattern
 // (as the platform prints a single: up to 7 significant digits, no trailing zeros).
 std::string PlainNumber(float value);

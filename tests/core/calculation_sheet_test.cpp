@@ -32,13 +32,20 @@ using Lines = std::vector<std::string>;
 // --- reading the sheet back ---------------------------------------------------------------
 
 // A small evaluator for the sheet's substituted formulas: numbers, + - x / ^, parentheses,
-// sqrt( ), min( , ), max( , ); the unit words after a number are passed over.
+// sqrt( ), min( , ), max( , ); the unit words after a number are passed over. Beside the value it
+// keeps how far the value may lie from the calculation's own: each printed number is the single
+// the program stored, which stands for its decimal to within half a unit of its last place
+// (2^-24 of it), and that error is carried through the arithmetic.
 class Expression {
 public:
     explicit Expression(std::string text) : t_(std::move(text)) {}
 
-    std::optional<double> Value() {
-        const double v = Sum();
+    struct Num {
+        double v = 0, e = 0; // value, and the error it may carry
+    };
+
+    std::optional<Num> Value() {
+        const Num v = Sum();
         Blanks();
         if (failed_ || i_ != t_.size()) return std::nullopt;
         return v;
@@ -70,48 +77,58 @@ private:
         i_ += token.size();
         return true;
     }
-    double Sum() {
-        double v = Product();
+    Num Sum() {
+        Num v = Product();
         for (;;) {
-            if (Eat("+"))
-                v += Product();
-            else if (Eat("- "))
-                v -= Product();
-            else
+            if (Eat("+")) {
+                const Num b = Product();
+                v = {v.v + b.v, v.e + b.e};
+            } else if (Eat("- ")) {
+                const Num b = Product();
+                v = {v.v - b.v, v.e + b.e};
+            } else {
                 return v;
+            }
         }
     }
-    double Product() {
-        double v = Power();
+    Num Product() {
+        Num v = Power();
         for (;;) {
-            if (Eat("x "))
-                v *= Power();
-            else if (Eat("/"))
-                v /= Power();
-            else
+            if (Eat("x ")) {
+                const Num b = Power();
+                v = {v.v * b.v, std::abs(v.v) * b.e + std::abs(b.v) * v.e};
+            } else if (Eat("/")) {
+                const Num b = Power();
+                v = {v.v / b.v, (v.e + std::abs(v.v / b.v) * b.e) / std::abs(b.v)};
+            } else {
                 return v;
+            }
         }
     }
-    double Power() {
-        const double base = Atom();
-        return Eat("^") ? std::pow(base, Atom()) : base;
+    Num Power() {
+        const Num base = Atom();
+        if (!Eat("^")) return base;
+        const Num p = Atom();
+        const double v = std::pow(base.v, p.v);
+        return {v, std::abs(p.v * v) * base.e / std::abs(base.v)};
     }
-    double Atom() {
+    Num Atom() {
         Blanks();
         for (const char* f : {"sqrt(", "min(", "max("}) {
             if (!Eat(f)) continue;
-            const double a = Sum();
-            double v = std::sqrt(a);
+            const Num a = Sum();
+            Num v{std::sqrt(a.v), 0.5 * a.e / std::sqrt(a.v)};
             if (std::string(f) != "sqrt(") {
                 if (!Eat(",")) failed_ = true;
-                const double b = Sum();
-                v = std::string(f) == "min(" ? std::min(a, b) : std::max(a, b);
+                const Num b = Sum();
+                v = (std::string(f) == "min(") == (a.v < b.v) ? a : b;
+                v.e = std::max(a.e, b.e);
             }
             if (!Eat(")")) failed_ = true;
             return v;
         }
         if (Eat("(")) {
-            const double v = Sum();
+            const Num v = Sum();
             if (!Eat(")")) failed_ = true;
             return v;
         }
@@ -119,10 +136,10 @@ private:
         try {
             const double v = std::stod(t_.substr(i_), &used);
             i_ += used;
-            return v;
+            return {v, std::ldexp(std::abs(v), -24)};
         } catch (const std::exception&) {
             failed_ = true;
-            return 0;
+            return {};
         }
     }
 
@@ -163,10 +180,14 @@ int ExpectResultsFollowFromPrintedValues(const Lines& sheet) {
         const auto value = Expression(put.substr(eq + 2)).Value();
         EXPECT_TRUE(value) << "cannot read back: " << put;
         if (!value) continue;
-        // The printed values carry 7 significant digits; the result is rounded to its decimals.
+        // The result is the single stored (within 2^-24 of the value worked out), rounded to its
+        // decimals; the printed values may differ from the singles worked with by no more than
+        // their own last place.
         const double half = 0.5 * std::pow(10.0, -result->second);
-        EXPECT_NEAR(*value, result->first, half + 2e-6 * std::abs(*value) + 1e-9) << put << "\n"
-                                                                                  << sheet[i];
+        const double single = std::ldexp(std::abs(value->v), -24);
+        EXPECT_NEAR(value->v, result->first, half + single + value->e + 1e-12)
+            << put << "\n"
+            << sheet[i];
         ++checked;
     }
     return checked;
@@ -198,6 +219,13 @@ void ExpectReportLoadsOnTheSheet(const CalcState& s, const Lines& sheet) {
                            text.find(" " + load + "\n") != std::string::npos;
         EXPECT_TRUE(found) << "the report's " << load << " is not on the sheet";
     }
+}
+
+// A worked sheet line for line: a line that differs names itself.
+void ExpectLines(const Lines& actual, const Lines& expected) {
+    for (size_t i = 0; i < std::max(actual.size(), expected.size()); ++i)
+        EXPECT_EQ(i < actual.size() ? actual[i] : "(none)", i < expected.size() ? expected[i] : "(none)")
+            << "line " << i;
 }
 
 // --- states -------------------------------------------------------------------------------
@@ -289,6 +317,16 @@ CalcState EverySnowCase(int configuration = 4, bool sliding = true) {
 TEST(CalculationSheet, EveryResultFollowsFromThePrintedValuesAndMatchesTheReport) {
     std::vector<std::pair<std::string, CalcState>> cases;
     cases.emplace_back("walls", SeismicCase(1));
+    // Buildings of millions of pounds, whose loads take every digit of their inputs.
+    for (int k = 0; k < 12; ++k) {
+        CalcState big = SeismicCase(1 + k % 3, k % 2 == 0, 60 + 37 * k);
+        std::string table;
+        for (int f = 1; f <= 3 + k; ++f)
+            table += std::to_string(123457 * f + 98765 * k) + ".5\t" + std::to_string(12 * f) + "\n";
+        EXPECT_FALSE(PasteFloors(big, table).stopped);
+        EXPECT_FALSE(CalculateLateralLoads(big).stopped);
+        cases.emplace_back("building " + std::to_string(k), big);
+    }
     cases.emplace_back("steel frame", SeismicCase(3, true, 120));
     cases.emplace_back("concrete frame, Ft at 0.25 V", SeismicCase(3, false, 900));
     cases.emplace_back("every wind type", EveryWindType());
@@ -371,6 +409,38 @@ TEST(CalculationSheet, FloorTablesAddUp) {
     }
 }
 
+// Sums, storey shears and moments are worked in double: the storey shear at the base is V to
+// the printed cent and sum(w h) is the sum of its column, whatever the single nearest them.
+TEST(CalculationSheet, SumsAndShearsAreNotSingles) {
+    CalcState s = SeismicCase(1, false, 200);
+    EXPECT_FALSE(PasteFloors(s, "4043000\t100\n4043000\t200\n").stopped);
+    EXPECT_FALSE(CalculateLateralLoads(s).stopped);
+    const Lines sheet = BuildCalculationSheet(s).lines;
+    EXPECT_NE(std::find(sheet.begin(), sheet.end(),
+                        "    sum(w h) = 1212900000.00 lb-ft (the sum of the column w_x h_x of the "
+                        "floor table)"),
+              sheet.end());
+    for (int k = 0; k < 12; ++k) {
+        CalcState big = SeismicCase(1 + k % 3, k % 2 == 0, 60 + 37 * k);
+        std::string table;
+        for (int f = 1; f <= 3 + k; ++f)
+            table += std::to_string(123457 * f + 98765 * k) + ".5\t" + std::to_string(12 * f) + "\n";
+        EXPECT_FALSE(PasteFloors(big, table).stopped);
+        EXPECT_FALSE(CalculateLateralLoads(big).stopped);
+        std::vector<std::string> bases;
+        for (const std::string& line : BuildCalculationSheet(big).lines)
+            if (line.rfind("     Base ", 0) == 0) {
+                std::istringstream cells(line.substr(10));
+                std::string shear;
+                cells >> shear;
+                bases.push_back(shear);
+            }
+        EXPECT_EQ(bases, (std::vector<std::string>{Format(big.BaseShearWidth, "0.00"),
+                                                   Format(big.BaseShearDepth, "0.00")}))
+            << "building " << k;
+    }
+}
+
 TEST(CalculationSheet, WorkedSeismicSheet) {
     const Lines expected = {
         "     Warehouse",
@@ -404,7 +474,7 @@ TEST(CalculationSheet, WorkedSeismicSheet) {
         "      = 16884.00 lbs",
         "Force at the top floor, width direction (0.07 T V, not above the code's limit 0.25 V)",
         "    Ft = 0.07 x T x V",
-        "       = 0.07 x 0.1936492 s x 16884 lbs",
+        "       = 0.07 x 0.19364917 s x 16884 lbs",
         "       = 228.87 lbs",
         "Base shear, depth direction (2.5 Av stands for the zone coefficient Z)",
         "    V = 2.5 x Av x I x K x C x S x W",
@@ -412,7 +482,7 @@ TEST(CalculationSheet, WorkedSeismicSheet) {
         "      = 16884.00 lbs",
         "Force at the top floor, depth direction (0.07 T V, not above the code's limit 0.25 V)",
         "    Ft = 0.07 x T x V",
-        "       = 0.07 x 0.2371708 s x 16884 lbs",
+        "       = 0.07 x 0.23717083 s x 16884 lbs",
         "       = 280.31 lbs",
         "Sum of the floors' weights times heights",
         "    sum(w h) = 7500000.00 lb-ft (the sum of the column w_x h_x of the floor table)",
@@ -423,7 +493,7 @@ TEST(CalculationSheet, WorkedSeismicSheet) {
         "        2  150000.00      30.0       4500000.00    0.6",
         "Lateral loads, width direction",
         "    F_x = (V - Ft) x w_x h_x / sum(w h), plus Ft at the top floor",
-        "        = (16884 lbs - 228.8701 lbs) x w_x h_x / sum(w h), plus Ft at the top floor",
+        "        = (16884 lbs - 228.87009 lbs) x w_x h_x / sum(w h), plus Ft at the top floor",
         "    V_x = the forces at and above floor x; M_x = the forces above floor x times their "
         "heights above it",
         "    Floor  F_x (lbs)  V_x (lbs)  M_x (lb-ft)",
@@ -432,7 +502,7 @@ TEST(CalculationSheet, WorkedSeismicSheet) {
         "     Base              16884.00    406589.22",
         "Lateral loads, depth direction",
         "    F_x = (V - Ft) x w_x h_x / sum(w h), plus Ft at the top floor",
-        "        = (16884 lbs - 280.3075 lbs) x w_x h_x / sum(w h), plus Ft at the top floor",
+        "        = (16884 lbs - 280.30746 lbs) x w_x h_x / sum(w h), plus Ft at the top floor",
         "    V_x = the forces at and above floor x; M_x = the forces above floor x times their "
         "heights above it",
         "    Floor  F_x (lbs)  V_x (lbs)  M_x (lb-ft)",
@@ -451,7 +521,7 @@ TEST(CalculationSheet, WorkedSeismicSheet) {
         "END OF CALCULATION SHEET",
     };
     const Lines sheet = BuildCalculationSheet(SeismicCase()).lines;
-    EXPECT_EQ(sheet, expected);
+    ExpectLines(sheet, expected);
 }
 
 // The lines of the sheet from its wind section's title to the next section's.
@@ -534,7 +604,7 @@ TEST(CalculationSheet, WorkedWindSheet) {
         "      = 31 psf x 1.05^2 x 1.1",
         "      = 37.60 psf",
     };
-    EXPECT_EQ(Section(BuildCalculationSheet(s).lines, "WIND LOADS", "SNOW LOADS"), expected);
+    ExpectLines(Section(BuildCalculationSheet(s).lines, "WIND LOADS", "SNOW LOADS"), expected);
 }
 
 TEST(CalculationSheet, WorkedSnowSheet) {
@@ -577,26 +647,26 @@ TEST(CalculationSheet, WorkedSnowSheet) {
         "Balanced snow depth",
         "    hb = pf / gamma",
         "       = 21 psf / 17.9 pcf",
-        "       = 1.173184 ft",
+        "       = 1.1731844 ft",
         "Drift height from the roof length Wb",
         "    hd = 0.43 x Wb^0.333 x (pg + 10)^0.25 - 1.5",
         "       = 0.43 x 100 ft^0.333 x (30 psf + 10)^0.25 - 1.5",
-        "       = 3.511681 ft",
+        "       = 3.5116813 ft",
         "Clear height above the balanced snow",
         "    hc = hr - hb",
-        "       = 10 ft - 1.173184 ft",
+        "       = 10 ft - 1.1731844 ft",
         "       = 8.826816 ft",
         "Drift height with sliding snow, hd",
         "    hd = 1.4 x hd",
-        "       = 1.4 x 3.511681 ft",
-        "       = 4.916354 ft",
+        "       = 1.4 x 3.5116813 ft",
+        "       = 4.9163537 ft",
         "Design snow load at the top of the drift",
         "    pt = gamma x (hd + hb)",
-        "       = 17.9 pcf x (4.916354 ft + 1.173184 ft)",
+        "       = 17.9 pcf x (4.9163537 ft + 1.1731844 ft)",
         "       = 109.00 psf",
         "Drift surcharge above the balanced load",
         "    pd = pt - pf",
-        "       = 109.0027 psf - 21 psf",
+        "       = 109.00273 psf - 21 psf",
         "       = 88.00 psf",
         "Design snow load at the bottom of the drift",
         "    pf = 21.00 psf (the balanced roof snow load)",
@@ -607,11 +677,29 @@ TEST(CalculationSheet, WorkedSnowSheet) {
     };
     const Lines sheet =
         Section(BuildCalculationSheet(s).lines, "SNOW LOADS", "END OF CALCULATION SHEET");
-    EXPECT_EQ(sheet, expected);
+    ExpectLines(sheet, expected);
 }
 
 // Nothing computed: one line a section. A result cleared because an input changed leaves no
 // steps behind, and a refused calculation adds none.
+// A roof projection's lengths as entered and as the 25 ft limit takes them.
+TEST(CalculationSheet, ProjectionLengthsAsEnteredAndAsUsed) {
+    const std::pair<DriftInputs, const char*> rows[] = {
+        {{"", "40", "10", "8", "", false},
+         "Roof lengths feeding the projection, each taken at most 25 ft: Wb1 = 40 ft, taken as "
+         "25 ft; Wb2 = 10 ft"},
+        {{"", "12.5", "30", "8", "", false},
+         "Roof lengths feeding the projection, each taken at most 25 ft: Wb1 = 12.5 ft; Wb2 = 30 "
+         "ft, taken as 25 ft"},
+    };
+    for (const auto& [in, line] : rows) {
+        CalcState s = Snow();
+        DriftRun(s, 3, in);
+        const Lines sheet = BuildCalculationSheet(s).lines;
+        EXPECT_NE(std::find(sheet.begin(), sheet.end(), line), sheet.end()) << line;
+    }
+}
+
 TEST(CalculationSheet, NothingComputedAndClearedResults) {
     const Lines none = BuildCalculationSheet(Header()).lines;
     for (const char* line : {"No seismic loads are computed.", "No wind pressures are computed.",

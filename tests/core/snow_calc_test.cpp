@@ -244,12 +244,16 @@ TEST(DriftSnow, WorkedCases) {
         EXPECT_EQ(F2(s.DriftWidth2), r.wd2);
         EXPECT_EQ(s.DriftResultCase, r.driftCase);
     }
-    // Case 3 takes at most 25 ft of roof on each side.
-    CalcState s = Ready(30);
-    s.DriftCase = 3;
+    // Case 3 takes at most 25 ft of roof on each side; the lengths are kept as entered.
+    CalcState s = Ready(30), at25 = Ready(30);
+    s.DriftCase = at25.DriftCase = 3;
     ASSERT_FALSE(RunDriftCalculation(s, {"", "40", "10", "6", "", false}).stopped);
-    EXPECT_EQ(s.RoofLength1, 25.0f);
+    ASSERT_FALSE(RunDriftCalculation(at25, {"", "25", "10", "6", "", false}).stopped);
+    EXPECT_EQ(s.RoofLength1, 40.0f);
     EXPECT_EQ(s.RoofLength2, 10.0f);
+    EXPECT_EQ(s.DriftHeight1, at25.DriftHeight1);
+    EXPECT_EQ(s.DriftTopLoad, at25.DriftTopLoad);
+    EXPECT_NE(s.DriftHeight1, s.DriftHeight2);
     // A heavy snow region: the density is limited to 35 pcf.
     CalcState heavy = Ready(200);
     heavy.DriftCase = 1;
