@@ -104,8 +104,8 @@ std::string Substituted(const CalculationStep& step) {
     });
 }
 
-void StepLines(const CalculationStep& step, LineSink& out) {
-    out.StartGroup();
+void StepLines(const CalculationStep& step, LineSink& out, bool group) {
+    if (group) out.StartGroup();
     if (step.heading) {
         out.Add(step.name);
         out.Add(std::string(step.name.size(), '-'));
@@ -140,7 +140,11 @@ void StepLines(const CalculationStep& step, LineSink& out) {
             }
         }
         if (!step.note.empty()) lines.push_back("    Note: " + step.note);
-        if (!step.table.columns.empty()) TableLines(step, lines);
+        if (!step.table.columns.empty()) {
+            const size_t first = out.Lines().size(), heads = first + lines.size();
+            TableLines(step, lines);
+            out.MarkTable(first, heads, first + lines.size());
+        }
         for (auto& line : lines)
             out.Add(std::move(line));
     });
@@ -167,8 +171,12 @@ ReportLines BuildCalculationSheet(const CalcState& s) {
         out.StartSection();
         SectionTitle(out, section.title);
         if (section.steps.empty()) out.Add(section.none);
-        for (const CalculationStep& step : section.steps)
-            StepLines(step, out);
+        // A heading is printed with the step under it: they share a group.
+        bool underHeading = false;
+        for (const CalculationStep& step : section.steps) {
+            StepLines(step, out, !underHeading);
+            underHeading = step.heading;
+        }
     }
     out.Add(" ");
     out.Add("END OF CALCULATION SHEET");

@@ -16,8 +16,9 @@ namespace corvane {
 ReportLines BuildCalculationSheet(const CalcState& s);
 
 // The lines of one step as the sheet prints them (a heading, a formula with its values put in
-// and its result, a value read from a table, a table of rows).
-void StepLines(const CalculationStep& step, LineSink& out);
+// and its result, a value read from a table, a table of rows), a group of their own unless
+// `group` is false (the step under a heading, in the heading's group).
+void StepLines(const CalculationStep& step, LineSink& out, bool group = true);
 
 // A formula with its values put in: each {symbol} replaced by the value of that input as stored
 // and its unit, a negative value in parentheses.

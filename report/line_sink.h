@@ -19,6 +19,13 @@ struct ReportLines {
     // the lines under it) begin, in order. A section or a group that fits on a page is printed on
     // one page, and a heading never ends a page.
     std::vector<size_t> sectionStarts, groupStarts;
+    // Tables whose rows may run onto the next page: there, above the rows, the table's title is
+    // printed again with " (continued)", and its column heads. By line: the title, the column
+    // heads, and one past the last row.
+    struct Table {
+        size_t title, heads, end;
+    };
+    std::vector<Table> tables;
 };
 
 class LineSink {
@@ -27,6 +34,10 @@ public:
     // The next line added begins a section, or a group.
     void StartSection() { out_.sectionStarts.push_back(out_.lines.size()); }
     void StartGroup() { out_.groupStarts.push_back(out_.lines.size()); }
+    // Lines `title`, `heads` and up to `end` (not yet added, perhaps) are a table.
+    void MarkTable(size_t title, size_t heads, size_t end) {
+        out_.tables.push_back({title, heads, end});
+    }
 
     // Runs one line's (or one guarded group's) builder; a RuntimeFault skips what it would have
     // added and is recorded.

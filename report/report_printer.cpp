@@ -85,6 +85,11 @@ bool IsUnderline(const std::string& line) {
     return !line.empty() && line.find_first_not_of('*') == std::string::npos;
 }
 
+// A heading's rule: dashes only.
+bool IsRule(const std::string& line) {
+    return !line.empty() && line.find_first_not_of('-') == std::string::npos;
+}
+
 // The rows of one page, in order.
 using Page = std::vector<const QString*>;
 
@@ -94,9 +99,11 @@ using Page = std::vector<const QString*>;
 // where it fits on a page; and for a line kept with the next (a heading, or the line before the
 // last of a section, a group or the document), the lines up to the next line that is not blank
 // and that line's own lead, where all of that fits on a page. A line whose lead does not fit in
-// what is left starts a new page. Blank lines where a page would begin are left out.
+// what is left starts a new page. Blank lines where a page would begin are left out. A page that
+// begins among a table's rows begins with the table's title again, "(continued)" (`continued`, by
+// table), and its column heads.
 std::vector<Page> LayOutPages(const ReportLines& document, const std::vector<QStringList>& pieces,
-                              int height) {
+                              const std::vector<QStringList>& continued, int height) {
     const size_t n = pieces.size();
     std::vector<qsizetype> before(n + 1, 0); // rows of the lines before line i
     std::vector<bool> blank(n);
@@ -153,7 +160,18 @@ std::vector<Page> LayOutPages(const ReportLines& document, const std::vector<QSt
         const size_t end =
             std::min(sectionEnd[groups[g]], g + 1 < groups.size() ? groups[g + 1] : n);
         keep(groups[g], end);
-        if (nextText[groups[g]] < end) withNext[nextText[groups[g]]] = true;
+        // The heading, and the rule under it, with what follows.
+        for (size_t k = nextText[groups[g]];
+             k < end && (k == nextText[groups[g]] || IsRule(document.lines[k])); ++k)
+            withNext[k] = true;
+    }
+    // The table each line is a row of, if any.
+    std::vector<int> tableOf(n, -1);
+    for (size_t t = 0; t < document.tables.size(); ++t) {
+        const ReportLines::Table& table = document.tables[t];
+        if (table.title >= n || table.heads >= n) continue;
+        for (size_t i = table.heads + 1; i < std::min(table.end, n); ++i)
+            tableOf[i] = static_cast<int>(t);
     }
 
     std::vector<qsizetype> lead(n, 0);
@@ -175,6 +193,15 @@ std::vector<Page> LayOutPages(const ReportLines& document, const std::vector<QSt
         if (!blank[i] && used > 0 && lead[i] > height - used) {
             pages.emplace_back();
             used = 0;
+            if (const int t = tableOf[i]; t >= 0) {
+                const QStringList& heads = pieces[document.tables[t].heads];
+                if (continued[t].size() + heads.size() + pieces[i].size() <= height) {
+                    for (const QStringList* rows : {&continued[t], &heads})
+                        for (const QString& row : *rows)
+                            pages.back().push_back(&row);
+                    used = continued[t].size() + heads.size();
+                }
+            }
         }
         for (const QString& piece : pieces[i]) {
             if (used >= height) {
@@ -252,7 +279,14 @@ QString PrintReport(const ReportLines& document, const RunningHeader& header,
     pieces.reserve(document.lines.size());
     for (const auto& line : document.lines)
         pieces.push_back(WrapReportLine(QString::fromStdString(line), fm, page.width()));
-    std::vector<Page> pages = LayOutPages(document, pieces, rows);
+    std::vector<QStringList> continued;
+    for (const ReportLines::Table& t : document.tables)
+        continued.push_back(t.title < document.lines.size()
+                                ? WrapReportLine(QString::fromStdString(document.lines[t.title]) +
+                                                     QStringLiteral(" (continued)"),
+                                                 fm, page.width())
+                                : QStringList());
+    std::vector<Page> pages = LayOutPages(document, pieces, continued, rows);
 
     // The signature block: a blank row, then the seal's box with the three texts beside it, then
     // the box's caption. It follows the last line, or starts a page of its own.

@@ -6,8 +6,12 @@
 
 #include "ui_test.h"
 
+#include "report/calculation_sheet.h"
 #include "report/report_builder.h"
 #include "report/report_printer.h"
+#include "seismic/seismic_calc.h"
+#include "snow/snow_calc.h"
+#include "wind/wind_calc.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -270,6 +274,57 @@ CalcState FullJob(int floors) {
     return s;
 }
 
+// Worked jobs for the calculation sheet: `floors` floors of a computed building, every wind
+// type, and every snow case with a drift of configuration `drift`.
+CalcState SheetJob(int floors, bool wind, int drift) {
+    CalcState s;
+    InitialiseState(s);
+    s.ReportTitle = "Sheet " + std::to_string(floors);
+    s.ReportEngineer = "J. Smith";
+    s.ReportDate = "12/25/2026";
+    s.SeismicAv = 0.2f;
+    s.SeismicImportance = 1;
+    s.ForceFactorK = 0.67f;
+    s.SoilFactorS = 1.2f;
+    const std::string h = std::to_string(12 * floors);
+    ComputeNaturalPeriod(s, {h, "60", "40", 1, false});
+    std::string table;
+    for (int i = 1; i <= floors; ++i)
+        table += std::to_string(100000 + 731 * i) + "\t" + std::to_string(12 * i) + "\n";
+    PasteFloors(s, table);
+    CalculateLateralLoads(s);
+    if (wind) {
+        s.WindExposure = 2;
+        s.BaseWindSpeed = 90;
+        s.WindImportance = 1.05f;
+        const std::pair<int16_t, std::array<std::string, 5>> types[] = {
+            {WallStructure, {"10", "30", "100", "50", ""}},
+            {RoofStructure, {"25", "", "60", "40", "25"}},
+            {MonoslopeStructure, {"15", "", "140", "200", "12"}},
+            {SolidSignStructure, {"2", "14", "30", "", ""}}};
+        for (const auto& [type, boxes] : types)
+            CalculateWindPressures(s, {boxes, type, 0});
+        CalculateWindPressures(s, {{"20", "32", "40", "", ""}, ArchedRoofStructure, 1});
+        CalculateWindPressures(s, {{"42", "", "40", "", ""}, ChimneyStructure, 3});
+        CalculateWindPressures(s, {{"20", "35", "100", "40", "0.2"}, OpenSignStructure, 1});
+    }
+    if (drift) {
+        s.GroundSnowLoad = 30;
+        s.SnowExposure = 0.7f;
+        s.SnowImportance = 1;
+        for (int c : {FlatRoof, HeatedGreenhouse, MultipleRoofs, UnbalancedMultiPeak})
+            SelectRoofCase(s, c);
+        for (auto [c, angle] : {std::pair{SlopedRoof, "40"}, {CurvedRoof, "35"},
+                                {UnbalancedGable, "12"}, {UnbalancedCurved, "20"}}) {
+            SelectRoofCase(s, c);
+            ApplyRoofAngle(s, angle);
+        }
+        s.DriftCase = static_cast<int16_t>(drift);
+        RunDriftCalculation(s, {"100", "60", "20", "8", "5", true});
+    }
+    return s;
+}
+
 } // namespace
 
 class ReportPrinterTest : public QObject {
@@ -462,6 +517,56 @@ private slots:
         CheckFrame(pages, header.title, header);
         std::map<size_t, Span> pageOf;
         CheckBody(document, pages, pageOf);
+    }
+
+    // The sheets of six jobs: no heading (a structure type, a roof case) ends a page apart from
+    // the step under it, and a table that runs onto another page begins there again with its
+    // title, "(continued)", and its column heads; every line is printed once, in order.
+    void theSheetKeepsItsHeadingsAndContinuesItsTables() {
+        const CalcState jobs[] = {SheetJob(100, false, 0), SheetJob(40, true, 1),
+                                  SheetJob(3, true, 4),    SheetJob(55, true, 2),
+                                  SheetJob(12, false, 3),  SheetJob(70, true, 4)};
+        QTemporaryDir dir;
+        int continuedPages = 0;
+        for (const CalcState& job : jobs) {
+            const ReportLines sheet = BuildCalculationSheet(job);
+            QVERIFY(!sheet.tables.empty());
+            const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+            QCOMPARE(Print(pdf, sheet, HeaderOf(job)), QString());
+            QList<PrintedPage> pages = ReadPages(pdf);
+            CheckFrame(pages, QString::fromStdString(job.ReportTitle), HeaderOf(job));
+            auto text = [&](size_t line) {
+                return QString::fromStdString(sheet.lines[line]).simplified();
+            };
+            // A page that begins among a table's rows begins with the title and the heads.
+            for (qsizetype n = 1; n < pages.size(); ++n) {
+                QStringList& body = pages[n].body;
+                QVERIFY(!body.isEmpty());
+                const auto table =
+                    std::find_if(sheet.tables.begin(), sheet.tables.end(), [&](const auto& t) {
+                        return body.first() == text(t.title) + QStringLiteral(" (continued)");
+                    });
+                bool amongRows = false;
+                for (const auto& t : sheet.tables)
+                    for (size_t i = t.heads + 1; i < t.end; ++i)
+                        amongRows = amongRows || (table == sheet.tables.end() && body.first() == text(i));
+                QVERIFY2(!amongRows, qPrintable(QStringLiteral("a row without its heads: ") +
+                                                body.first()));
+                if (table == sheet.tables.end()) continue;
+                QCOMPARE(body.value(1), text(table->heads));
+                body.remove(0, 2); // the rows repeated: not lines of the sheet
+                ++continuedPages;
+            }
+            std::map<size_t, Span> pageOf;
+            CheckBody(sheet, pages, pageOf);
+            // A heading, its rule and the first line of the step under it share a page.
+            for (size_t i = 0; i + 2 < sheet.lines.size(); ++i)
+                if (!sheet.lines[i].empty() &&
+                    sheet.lines[i + 1] == std::string(sheet.lines[i].size(), '-'))
+                    QVERIFY2(pageOf[i].last == pageOf[i + 2].first, sheet.lines[i].c_str());
+            QVERIFY2(!QTest::currentTestFailed(), job.ReportTitle.c_str());
+        }
+        QVERIFY(continuedPages >= 4);
     }
 
     // The signature block after the last line, or on a page of its own when what is left of the
