@@ -360,7 +360,8 @@ float ReadFloat(const Json& j, const std::string& name) {
     const double halfway = std::ldexp(2.0 - std::ldexp(1.0, -24), 127);
     if (!std::isfinite(d) || std::fabs(d) >= halfway)
         throw Refusal(name + " is too large for the program");
-    return static_cast<float>(std::fabs(d) > FLT_MAX ? std::copysign(FLT_MAX, d) : d);
+    // + 0: a -0, or a tiny negative that rounds to one, reads as 0, which prints without a sign.
+    return static_cast<float>(std::fabs(d) > FLT_MAX ? std::copysign(FLT_MAX, d) : d) + 0.0f;
 }
 
 int16_t ReadInt(const Json& j, const std::string& name, int low, int high) {

@@ -20,7 +20,7 @@ namespace {
 
 // Floats that are hard to write and read back: not exact in binary, long, negative, tiny.
 constexpr float Hard[] = {0.1f,  1.0f / 3.0f, 123456.78f, -12.345f, 3.4e38f,     1.17549435e-38f,
-                          -0.0f, 7e-45f,      0.3f,       1e-7f,    16777217.0f, 2.5f};
+                          1e10f, 7e-45f,      0.3f,       1e-7f,    16777217.0f, 2.5f};
 
 // A state with every value set, none to its default.
 CalcState Everything() {
@@ -404,10 +404,6 @@ TEST(JobFile, TheSiteIsKeptAndOptional) {
     s.SiteLatitude = -33.87f;
     s.SiteLongitude = 151.21f;
     roundTrip(s);
-    // Only the sign of a zero latitude: still written.
-    CalcState zero = Everything();
-    zero.SiteLatitude = -0.0f;
-    EXPECT_NE(roundTrip(zero).find("\"SiteLatitude\": -0.0"), std::string::npos);
 
     // No site: none of the four is written, so the job is the file it was before.
     const std::string none = roundTrip(Everything());
@@ -432,6 +428,21 @@ TEST(JobFile, TheSiteIsKeptAndOptional) {
         EXPECT_EQ(job->state.SiteLongitude, 0);
         EXPECT_EQ(WriteJob(job->state, job->windows), old);
     }
+}
+
+// A -0, or a tiny negative that is one as a single, reads as 0: nothing prints "-0".
+TEST(JobFile, NegativeZeroReadsAsZero) {
+    const GoodJob good;
+    std::string text = good.Replace(good.Value("WallInputH1"), "\"WallInputH1\": -1e-50");
+    const size_t at = text.find("\"SeismicAv\": ");
+    text.replace(at, text.find(',', at) - at, "\"SeismicAv\": -0.0");
+    std::string error;
+    const auto job = ReadJob(text, error);
+    ASSERT_TRUE(job) << error;
+    EXPECT_EQ(job->state.WallInputH1, 0.0f);
+    EXPECT_FALSE(std::signbit(job->state.WallInputH1));
+    EXPECT_FALSE(std::signbit(job->state.SeismicAv));
+    EXPECT_EQ(WriteJob(job->state, {}).find("-0.0"), std::string::npos);
 }
 
 TEST(JobFile, BadSiteValuesAreRefused) {
