@@ -1,6 +1,8 @@
-// The job reader: any bytes give a clear refusal or a job that writes and reads back the same.
+// The job reader: any bytes give a clear refusal or a job that writes and reads back the same;
+// its loads worked out again from its inputs once are what its inputs give.
 
 #include "fuzz/fuzz_input.h"
+#include "report/stored_loads.h"
 #include "state/job_file.h"
 
 #include <string>
@@ -21,5 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!(back->state == job->state)) FuzzFault("the state changed on the way through the file");
     // Window texts may hold invalid UTF-8, which the writer replaces: compare what it wrote.
     if (WriteJob(back->state, back->windows) != written) FuzzFault("written differently again");
+    Job worked = *job;
+    WorkOutStoredLoads(worked);
+    if (!WorkOutStoredLoads(worked).empty()) FuzzFault("loads worked out twice changed again");
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "state/numbers.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +15,9 @@ namespace corvane {
 
 struct ReportLines {
     std::vector<std::string> lines;
-    std::vector<std::string> faults; // at most one per kind of fault, in the order met
+    // What could not be built, said once: no text or one, a line for each kind of fault in the
+    // order met.
+    std::vector<std::string> faults;
     // For the printed pages: the lines where a section (a load type) and a group (a heading and
     // the lines under it) begin, in order. A section or a group that fits on a page is printed on
     // one page, and a heading never ends a page.
@@ -49,10 +52,37 @@ public:
         }
     }
 
+    // The same for a line that shows a value worked out for it: the fault names the line and the
+    // value, as `what` gives them ("Des. Snow Load in Valleys = 3 x 2.1E+38 psf").
+    template <class Build, class What> void Guard(Build&& build, What&& what) {
+        try {
+            std::forward<Build>(build)();
+        } catch (const RuntimeFault& fault) {
+            std::string line = "A line";
+            try {
+                line = what();
+            } catch (const RuntimeFault&) {
+            }
+            const bool overflow = std::string(fault.what()) == OverflowText;
+            Fault(line + " cannot be formed: " +
+                  (overflow ? std::string("it is beyond the largest number the program holds.")
+                            : std::string(fault.what())));
+        }
+    }
+
+    // Said once: the faults of a list or a report are one text, a line for each kind.
     void Fault(const std::string& text) {
-        for (const auto& f : out_.faults)
-            if (f == text) return;
-        out_.faults.push_back(text);
+        if (out_.faults.empty()) {
+            out_.faults.push_back(text);
+            return;
+        }
+        std::string& said = out_.faults.front();
+        for (size_t at = 0; at <= said.size();) {
+            const size_t end = std::min(said.find('\n', at), said.size());
+            if (said.compare(at, end - at, text) == 0) return;
+            at = end + 1;
+        }
+        said += "\n" + text;
     }
 
     ReportLines Take() { return std::move(out_); }

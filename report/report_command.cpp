@@ -5,7 +5,9 @@
 //   corvane-report JOB.cdl --csv | --json   the stored results on standard output
 //   corvane-report --site ZIP               what the map dialogs propose for a ZIP code
 // The job's own report contents apply to the report. A bad job or an output that cannot be written
-// ends with a one-line message on standard error and a non-zero exit.
+// ends with a one-line message on standard error and a non-zero exit; so does a line of the report
+// that cannot be built, after the rest. Loads that the job's inputs do not give are worked out
+// again, and said on standard error.
 
 #include "report/calculation_sheet.h"
 #include "report/job_input.h"
@@ -13,6 +15,7 @@
 #include "report/report_printer.h"
 #include "report/results_export.h"
 #include "report/site_data.h"
+#include "report/stored_loads.h"
 #include "site/site_proposal.h"
 #include "state/job_file.h"
 
@@ -27,6 +30,7 @@
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -128,8 +132,12 @@ int main(int argc, char** argv) {
     const auto bytes = corvane::ReadJobFileBytes(job_path, unreadable);
     if (!bytes) return Fail(jobPath + ": " + unreadable.toStdString());
     std::string error;
-    const auto job = corvane::ReadJob(*bytes, error);
+    auto job = corvane::ReadJob(*bytes, error);
     if (!job) return Fail(jobPath + ": " + error);
+    // The loads as the job's inputs give them, in every mode; what changed is said, and the
+    // report is made all the same.
+    for (const std::string& line : corvane::LoadChangeLines(corvane::WorkOutStoredLoads(*job)))
+        std::cerr << line << "\n";
     // Written in full or said not to be: a full disk must not pass for a report.
     auto written = [](const char* what) {
         if (std::fflush(stdout) != 0 || std::ferror(stdout))
@@ -137,22 +145,35 @@ int main(int argc, char** argv) {
                         " could not be written to standard output: " + std::strerror(errno));
         return 0;
     };
+    // A line that cannot be built is said, and fails the run once what could be built is out:
+    // a report with a load missing must not pass for a whole one.
+    auto unbuilt = [](const corvane::ReportLines& lines) {
+        for (const auto& fault : lines.faults) {
+            std::istringstream each(fault);
+            for (std::string line; std::getline(each, line);)
+                std::cerr << "corvane-report: " << line << "\n";
+        }
+        return lines.faults.empty() ? 0 : 1;
+    };
     if (results != Results::None) {
         const std::string text = results == Results::Csv ? corvane::ResultsCsv(job->state)
                                                          : corvane::ResultsJson(job->state);
         std::fwrite(text.data(), 1, text.size(), stdout);
-        return written("results");
+        // The rows are the report's values: a row left out is a line of the report that could
+        // not be built, whatever the report's switches say.
+        corvane::CalcState all = job->state;
+        all.ReportContents = {0, 1, 1, 1, 1, 1, 1};
+        const int lost = unbuilt(corvane::BuildReport(all));
+        return written("results") != 0 ? 1 : lost;
     }
     const corvane::ReportLines report =
         sheet ? corvane::BuildCalculationSheet(job->state) : corvane::BuildReport(job->state);
-    for (const auto& fault : report.faults)
-        std::cerr << "corvane-report: a " << (sheet ? "sheet" : "report")
-                  << " line could not be built: " << fault << "\n";
 
     if (pdfPath.empty()) {
         for (const auto& line : report.lines)
             std::fwrite((line + "\n").data(), 1, line.size() + 1, stdout);
-        return written(sheet ? "sheet" : "report");
+        const int lost = unbuilt(report);
+        return written(sheet ? "sheet" : "report") != 0 ? 1 : lost;
     }
 
     // The printing needs fonts, not a display.
@@ -180,5 +201,5 @@ int main(int argc, char** argv) {
     out.close();
     if (out.error() != QFileDevice::NoError)
         return Fail(pdfPath + ": " + out.errorString().toStdString());
-    return 0;
+    return unbuilt(report);
 }

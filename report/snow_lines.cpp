@@ -2,6 +2,8 @@
 
 #include "report/report_builder.h"
 
+#include <cmath>
+
 namespace corvane {
 
 namespace {
@@ -31,9 +33,16 @@ void SnowLines(const CalcState& s, SnowTarget target, LineSink& out) {
     for (int i = 1; i <= 5; ++i)
         if (L[i] != 0) out.Guard([&] { out.Add(balanced[i] + Psf(L[i]) + " psf"); });
 
-    // Each value is a line of its own: one that cannot be formatted leaves out that line only.
-    auto value = [&](const char* label, double v, const char* unit) {
-        out.Guard([&] { out.Add(label + Psf(v) + unit); });
+    // Each value is a line of its own: one that cannot be formed leaves out that line only, and
+    // says which it is and what it would have been.
+    auto value = [&](const char* label, float base, const char* unit, double factor = 1) {
+        out.Guard([&] { out.Add(label + Psf(factor * base) + unit); },
+                  [&] {
+                      const std::string number = std::isfinite(base) ? PlainNumber(base)
+                                                                     : std::string("a value");
+                      return label + (factor == 1 ? "" : PlainNumber(StoreSingle(factor)) + " x ") +
+                             number + unit;
+                  });
     };
     if (L[6] != 0 && s.GableUnbalancedCase >= 1 && s.GableUnbalancedCase <= 3) {
         out.StartGroup();
@@ -43,7 +52,7 @@ void SnowLines(const CalcState& s, SnowTarget target, LineSink& out) {
             out.Add("Note, Due to the flat slope, no unbalanced load exists!");
         } else if (s.GableUnbalancedCase == 2) {
             value("Des. Snow load on leeward side of roof = ", L[6], " psf");
-            value("Des. Snow load on Winward side of roof = ", 0.5 * L[6], " PSF");
+            value("Des. Snow load on Winward side of roof = ", L[6], " PSF", 0.5);
         } else {
             value("Des. Snow load on leeward side of roof = ", L[6], " psf");
             out.Add("There is no snow load on the winward side of the Roof!");
@@ -52,18 +61,18 @@ void SnowLines(const CalcState& s, SnowTarget target, LineSink& out) {
     if (L[7] != 0) {
         out.StartGroup();
         out.Add("UNBALANCED SNOW LOADS, CURVED ROOFS:");
-        value("Des. Snow Load at Crest = ", 0.5 * L[7], " psf");
+        value("Des. Snow Load at Crest = ", L[7], " psf", 0.5);
         value(target == SnowTarget::Report ? "Des. Snow load at Eave = "
                                            : "Des. Snow load at Eave or peak dist. point = ",
-              2.0 * L[7], " psf");
+              L[7], " psf", 2);
         out.Add("Note, if adjacent to another bldg., the eave load extends to the 30 deg. pt.");
         out.Add("There is no snow load on the winward side.");
     }
     if (L[8] != 0) {
         out.StartGroup();
         out.Add("UNBALANCED SNOW LOADS, MULTI-PEAK ROOFS:");
-        value("Des. Snow Load at peaks = ", 0.5 * L[8], " psf");
-        value("Des. Snow Load in Valleys = ", 3.0 * L[8], " psf");
+        value("Des. Snow Load at peaks = ", L[8], " psf", 0.5);
+        value("Des. Snow Load in Valleys = ", L[8], " psf", 3);
     }
     if (s.DriftTopLoad != 0) {
         out.StartGroup();

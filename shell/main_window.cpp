@@ -20,6 +20,7 @@
 #include "report/report_builder.h"
 #include "report/report_window.h"
 #include "report/results_export.h"
+#include "report/stored_loads.h"
 #include "seismic/seismic_window.h"
 #include "shell/about_box.h"
 #include "shell/banner.h"
@@ -581,10 +582,24 @@ bool MainWindow::OpenJob(const QString& path) {
     std::string error;
     auto job = ReadJob(*bytes, error);
     if (!job) return refuse(QString::fromStdString(error));
+    // The loads as the job's inputs give them; where they are not what the file holds, the job
+    // differs from its file, and the user is told once.
+    const std::string asRead = WriteJob(job->state, {});
+    const std::vector<std::string> changed = LoadChangeLines(WorkOutStoredLoads(*job));
     AfterInput(); // what was done before the Open is a step of its own
     ShowJob(*job);
     JobSaved(QFileInfo(path).absoluteFilePath());
+    if (!changed.empty()) {
+        savedState_ = asRead;
+        UpdateCaption();
+    }
     if (history_.Record(Snapshot(), "Open")) UpdateEditMenu();
+    if (!changed.empty()) {
+        QStringList lines;
+        for (const std::string& line : changed)
+            lines << QString::fromStdString(line);
+        app_.dialogs.Message(this, lines.join(QLatin1Char('\n')));
+    }
     return true;
 }
 

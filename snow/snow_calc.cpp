@@ -3,7 +3,9 @@
 #include "state/numbers.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <limits>
 
 namespace corvane {
 
@@ -276,7 +278,9 @@ Outcome Drift(CalcState& s, int driftCase, DriftDims d, bool sliding,
             rec.Worked("Balanced snow depth", "hb", "{pf} / {gamma}",
                        {{"pf", r.pf, "psf"}, {"gamma", r.gamma, "pcf"}}, r.hb, "ft");
         }
-        if (r.hb <= 0)
+        // A depth below the smallest normal single (a ground snow load of some 1e-37 psf or less)
+        // is none: no drift can be measured against it.
+        if (!(r.hb >= std::numeric_limits<float>::min()))
             return out.Stop("The ground snow load is so small that the balanced snow depth hb is "
                             "0 ft: there is no snow to drift. Check the ground snow load.");
 
@@ -374,7 +378,9 @@ Outcome Drift(CalcState& s, int driftCase, DriftDims d, bool sliding,
                 *h = clear;
             }
         }
-        if (StoreSingle(Divide(clear, r.hb)) <= 0.2f) {
+        // hc / hb, which can lie beyond single range for a very shallow snow: far above 0.2.
+        const double ratio = Divide(clear, r.hb);
+        if (ratio < FLT_MAX && StoreSingle(std::max(ratio, -static_cast<double>(FLT_MAX))) <= 0.2f) {
             out.messages.push_back("LEVEL SNOW DEPTH LOW, NO DRIFT LOAD REQUIRED !");
             r.top = 0;
             StoreDrift(s, driftCase, used, sliding, r);

@@ -316,5 +316,14 @@ TEST(SnowLines, AValueThatCannotBeFormattedDropsOnlyItsLine) {
                "Des. Snow Load at peaks = " + half + " psf",
                "DRIFT & SLIDING SNOW LOADS:", "Des. Snow Load at Top of Drift = 10.00 psf",
                "Des. Snow load at Bottom of Drift = 0.00 psf"}));
-    EXPECT_EQ(r.faults, std::vector<std::string>{"Overflow"}); // said once
+    // Said once, a line for each load that could not be formed, with what it would have been.
+    const std::string beyond = " cannot be formed: it is beyond the largest number the program "
+                               "holds.";
+    EXPECT_EQ(r.faults,
+              std::vector<std::string>{
+                  "Des. Snow load on leeward side of roof = a value psf" + beyond + "\n" +
+                  "Des. Snow load on Winward side of roof = 0.5 x a value PSF" + beyond + "\n" +
+                  "Des. Snow load at Eave or peak dist. point = 2 x 3.402823E+38 psf" + beyond +
+                  "\nDes. Snow Load in Valleys = 3 x 3.402823E+38 psf" + beyond +
+                  "\nWidth of Drift = a value ft" + beyond});
 }

@@ -315,6 +315,22 @@ TEST(DriftSnow, NoDriftAndRefusals) {
     s.SnowImportance = 0;
     ExpectOnly(RunDriftCalculation(s, {"100", "", "", "6", "", false}),
                "YOU NEED AN IMPORTANCE FACTOR !");
+
+    // A ground snow load of next to nothing: no snow to drift, or a drift, but never a bare
+    // run-time fault for a depth too shallow to divide by.
+    const std::string none = "The ground snow load is so small that the balanced snow depth hb "
+                             "is 0 ft: there is no snow to drift. Check the ground snow load.";
+    for (float pg : {2e-44f, 1e-40f, 1e-38f, 1.5e-37f, 3e-37f, 3.5e-37f, 1e-36f, 1e-30f}) {
+        for (int c = 1; c <= 4; ++c) {
+            SCOPED_TRACE(testing::Message() << "pg " << pg << ", configuration " << c);
+            CalcState tiny = Ready(pg);
+            tiny.DriftCase = static_cast<int16_t>(c);
+            const Outcome out = RunDriftCalculation(tiny, {"100", "60", "20", "6", "5", true});
+            for (const std::string& m : out.messages)
+                EXPECT_TRUE(m.find(' ') != std::string::npos) << m;
+            if (pg < 1e-37f) EXPECT_EQ(out.messages, std::vector<std::string>{none});
+        }
+    }
 }
 
 // Ordinary inputs that gave wrong loads: a drift height below 0, the corner drifts' heights

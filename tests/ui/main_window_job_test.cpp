@@ -202,6 +202,55 @@ private slots:
         QVERIFY(Top<SnowWindow>("SNOW")->Check3D1->isChecked());
     }
 
+    // A job edited by hand: Open works its loads out again, says so once, and the job counts as
+    // modified; the job as the program wrote it opens without a word and saves byte for byte.
+    void storedLoadsFollowTheInputsAtOpen() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("job.cdl"));
+        QString v;
+        {
+            WindowJob job;
+            job.t.dialogs.files = {path};
+            job.main.sas->trigger();
+            v = QString::fromStdString(Format(job.t.state.BaseShearWidth, "0.00"));
+        }
+        const QByteArray written = Read(path);
+        {
+            TestApp t;
+            MainWindow main(t.app);
+            main.show();
+            QVERIFY(main.OpenJob(path));
+            QVERIFY(t.dialogs.Messages().isEmpty());
+            QVERIFY(!main.JobModified());
+            main.sav->trigger();
+            QCOMPARE(Read(path), written);
+        }
+        QByteArray edited = written;
+        const QRegularExpression shear(QStringLiteral("\"BaseShearWidth\": [^,]*,"));
+        edited.replace(shear.match(QString::fromUtf8(written)).captured().toUtf8(),
+                       "\"BaseShearWidth\": 1.0,");
+        QVERIFY(edited != written);
+        Write(path, edited);
+        TestApp t;
+        MainWindow main(t.app);
+        main.show();
+        QVERIFY(main.OpenJob(path));
+        QCOMPARE(t.dialogs.Messages(),
+                 QStringList{QStringLiteral("The loads stored with the job are not what its inputs "
+                                            "give; they were worked out again:\nTotal base shear, "
+                                            "width: 1.00 lbs stored, %1 lbs from the inputs")
+                                 .arg(v)});
+        QVERIFY(main.JobModified());
+        QVERIFY(main.isWindowModified());
+        QVERIFY(Lists("seismic", {"List4"})
+                    .contains(QStringLiteral("Total Base Shear Force, in the width dir. = %1 lbs")
+                                  .arg(v)));
+        QCOMPARE(QString::fromStdString(Format(t.state.BaseShearWidth, "0.00")), v);
+        main.sav->trigger(); // the loads as the inputs give them
+        QCOMPARE(Read(path), written);
+        QVERIFY(!main.JobModified());
+    }
+
     void modifiedMarkAndTheBackup() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("job.cdl"));

@@ -6,6 +6,8 @@
 #include "report/calculation_sheet.h"
 #include "report/report_builder.h"
 #include "report/results_export.h"
+#include "report/stored_loads.h"
+#include "seismic/seismic_calc.h"
 #include "snow/snow_calc.h"
 #include "state/job_file.h"
 
@@ -38,7 +40,8 @@ Run Report(const QStringList& arguments) {
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-// A job with a seismic, a snow and a special section.
+// A job with a seismic, a snow and a special section, its loads computed: two floors, T = 1 s,
+// V = 66.67 lbs; a flat roof of 21 psf.
 CalcState Sample() {
     CalcState s;
     InitialiseState(s);
@@ -47,11 +50,17 @@ CalcState Sample() {
     s.ReportContents = {0, 1, 0, 1, 0, 0, 1};
     s.SeismicZone = 2;
     s.SeismicAv = 0.2f;
+    s.SeismicImportance = s.ForceFactorK = s.SoilFactorS = 1;
+    s.PeriodWidth = s.PeriodDepth = 1;
     s.FloorCount = 2;
-    s.FloorWeights[1] = 1000;
-    s.FloorForceWidth[2] = 92;
+    s.FloorWeights[1] = s.FloorWeights[2] = 1000;
+    s.FloorHeights[1] = 10;
+    s.FloorHeights[2] = 20;
+    if (CalculateLateralLoads(s).stopped) qFatal("the sample's loads are refused");
     s.GroundSnowLoad = 30;
-    s.SnowLoads[1] = 21;
+    s.SnowExposure = 0.7f;
+    s.SnowImportance = 1;
+    if (SelectRoofCase(s, FlatRoof).stopped) qFatal("the sample's roof is refused");
     s.SpecialLoadFlags[2] = -1;
     return s;
 }
@@ -113,10 +122,7 @@ private slots:
     // --csv and --json write the stored results; they take no sheet and no PDF.
     void printsTheSheetAndTheResults() {
         QTemporaryDir dir;
-        CalcState s = Sample();
-        s.SnowExposure = 0.7f;
-        s.SnowImportance = 1;
-        QVERIFY(!SelectRoofCase(s, FlatRoof).stopped);
+        const CalcState s = Sample();
         const QString job = WriteJobFile(dir, s);
         auto joined = [](const ReportLines& lines) {
             QString text;
@@ -156,6 +162,80 @@ private slots:
             QVERIFY(r.out.isEmpty());
             QVERIFY(r.err.startsWith(QStringLiteral("usage: corvane-report")));
         }
+    }
+
+    // A job whose stored loads its inputs do not give: every mode prints the loads the inputs
+    // give, the same figures in each, and says on standard error what was worked out again.
+    void loadsAreWorkedOutAgainInEveryMode() {
+        QTemporaryDir dir;
+        const CalcState s = Sample();
+        std::string text = WriteJob(s, {});
+        const std::string key = "\"BaseShearWidth\": ";
+        const size_t at = text.find(key) + key.size();
+        text.replace(at, text.find(',', at) - at, "1.0");
+        const QString job = dir.filePath(QStringLiteral("edited.cdl"));
+        {
+            QFile f(job);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray::fromStdString(text));
+        }
+        const QString said =
+            QStringLiteral("The loads stored with the job are not what its inputs give; they were "
+                           "worked out again:\nTotal base shear, width: 1.00 lbs stored, 66.67 lbs "
+                           "from the inputs\n");
+        auto joined = [](const ReportLines& lines) {
+            QString out;
+            for (const auto& line : lines.lines)
+                out += QString::fromStdString(line) + QLatin1Char('\n');
+            return out;
+        };
+        const Run report = Report({job});
+        QCOMPARE(report.exit, 0);
+        QCOMPARE(report.err, said);
+        QCOMPARE(report.out, joined(BuildReport(s)));
+        QVERIFY(report.out.contains(
+            QStringLiteral("Total Base Shear Force, in the width dir. = 66.67 lbs\n")));
+        const Run sheet = Report({job, QStringLiteral("--sheet")});
+        QCOMPARE(sheet.err, said);
+        QCOMPARE(sheet.out, joined(BuildCalculationSheet(s)));
+        const Run csv = Report({job, QStringLiteral("--csv")});
+        QCOMPARE(csv.err, said);
+        QCOMPARE(csv.out, QString::fromStdString(ResultsCsv(s)));
+        QVERIFY(csv.out.contains(QStringLiteral("Seismic,Base shear,width,66.67,lbs,")));
+        const Run json = Report({job, QStringLiteral("--json")});
+        QCOMPARE(json.err, said);
+        QCOMPARE(json.out, QString::fromStdString(ResultsJson(s)));
+        const QString pdf = dir.filePath(QStringLiteral("edited.pdf"));
+        const Run printed = Report({job, QStringLiteral("--pdf"), pdf});
+        QCOMPARE(printed.exit, 0);
+        QCOMPARE(printed.err, said);
+        QVERIFY(PdfText(pdf).value_or(QString()).contains(
+            QStringLiteral("Total Base Shear Force, in the width dir. = 66.67 lbs")));
+        // The job as the program wrote it: not a word.
+        QVERIFY(Report({WriteJobFile(dir, s)}).err.isEmpty());
+    }
+
+    // A load too large to print: the rest is printed, the load is named, and the run fails.
+    void aLineThatCannotBeBuiltFailsTheRun() {
+        QTemporaryDir dir;
+        CalcState s = Sample();
+        EraseSnowResult(s, FlatRoof);
+        s.GroundSnowLoad = 3e38f;
+        s.ReportContents = {0, 0, 0, 1, 0, 0, 0};
+        QVERIFY(!SelectRoofCase(s, UnbalancedMultiPeak).stopped);
+        const QString job = WriteJobFile(dir, s);
+        const QString said =
+            QStringLiteral("corvane-report: Des. Snow Load in Valleys = 3 x 2.1E+38 psf cannot be "
+                           "formed: it is beyond the largest number the program holds.\n");
+        const Run report = Report({job});
+        QCOMPARE(report.exit, 1);
+        QCOMPARE(report.err, said);
+        QVERIFY(report.out.contains(QStringLiteral("Des. Snow Load at peaks = ")));
+        QVERIFY(report.out.endsWith(QStringLiteral("END OF REPORT\n")));
+        const Run csv = Report({job, QStringLiteral("--csv")});
+        QCOMPARE(csv.exit, 1);
+        QCOMPARE(csv.err, said);
+        QVERIFY(csv.out.contains(QStringLiteral("Snow,Unbalanced load on Multiple Roofs,peaks,")));
     }
 
     // --site ZIP: three lines for scripts, the proposals of the three map dialogs from the
