@@ -487,10 +487,7 @@ void MainWindow::UpdateEditMenu() {
 void MainWindow::und_Click() {
     if (QApplication::activeModalWidget()) return;
     AfterInput(); // what was done last is a step of its own first
-    if (const auto job = history_.Undo()) {
-        ShowJob(*job);
-        history_.Shown(Snapshot());
-    }
+    if (const auto restored = history_.Undo(CurrentFile())) ShowRestored(*restored);
     UpdateEditMenu();
     UpdateCaption();
 }
@@ -498,12 +495,29 @@ void MainWindow::und_Click() {
 void MainWindow::rdo_Click() {
     if (QApplication::activeModalWidget()) return;
     AfterInput();
-    if (const auto job = history_.Redo()) {
-        ShowJob(*job);
-        history_.Shown(Snapshot());
-    }
+    if (const auto restored = history_.Redo(CurrentFile())) ShowRestored(*restored);
     UpdateEditMenu();
     UpdateCaption();
+}
+
+JobFile MainWindow::CurrentFile() const {
+    return {jobPath_.toStdString(), savedState_, savedWindows_};
+}
+
+void MainWindow::ShowRestored(const RestoredJob& restored) {
+    ShowJob(restored.job);
+    if (restored.file) {
+        // The job's own file comes back with it: Save writes there (or asks for a name where the
+        // job had none), the caption and the print default follow.
+        jobPath_ = QString::fromStdString(restored.file->path);
+        app_.jobFile = jobPath_;
+        savedState_ = restored.file->savedState;
+        savedWindows_ = restored.file->savedWindows;
+        // A window made since was fresh in that file's job, as it is shown now.
+        for (const auto& [window, values] : CurrentWindowValues())
+            savedWindows_.emplace(window, values);
+    }
+    history_.Shown(Snapshot());
 }
 
 void MainWindow::JobSaved(const QString& path) {
@@ -587,13 +601,14 @@ bool MainWindow::OpenJob(const QString& path) {
     const std::string asRead = WriteJob(job->state, {});
     const std::vector<std::string> changed = LoadChangeLines(WorkOutStoredLoads(*job));
     AfterInput(); // what was done before the Open is a step of its own
+    const JobFile before = CurrentFile();
     ShowJob(*job);
     JobSaved(QFileInfo(path).absoluteFilePath());
     if (!changed.empty()) {
         savedState_ = asRead;
         UpdateCaption();
     }
-    if (history_.Record(Snapshot(), "Open")) UpdateEditMenu();
+    if (history_.Record(Snapshot(), "Open", &before)) UpdateEditMenu();
     if (!changed.empty()) {
         QStringList lines;
         for (const std::string& line : changed)

@@ -113,6 +113,9 @@ private:
     // Shows a job as an Open does: the state, the check items, the header panels, every window.
     void ShowJob(const Job& job);
     void UpdateEditMenu();
+    // The job's file as it stands, and an undone or redone job shown with its own.
+    JobFile CurrentFile() const;
+    void ShowRestored(const RestoredJob& restored);
     // Save, Discard or Cancel for unsaved changes; false when the user cancels.
     bool MayDropJob();
     void JobSaved(const QString& path); // the job as it stands is what its file holds

@@ -186,7 +186,7 @@ void JobHistory::Reset(const Job& current) {
     typing_.clear();
 }
 
-bool JobHistory::Record(const Job& now, const std::string& name) {
+bool JobHistory::Record(const Job& now, const std::string& name, const JobFile* fileBefore) {
     if (now.state == current_.state && now.windows == current_.windows) return false;
     const std::string typing = name.empty() ? TypingBox(current_, now) : std::string();
     redo_.clear();
@@ -194,29 +194,33 @@ bool JobHistory::Record(const Job& now, const std::string& name) {
         current_ = now; // typing on in the same box: the same step
         return true;
     }
-    undo_.push_back({current_, name.empty() ? StepName(current_, now) : name});
+    undo_.push_back({current_, name.empty() ? StepName(current_, now) : name,
+                     fileBefore ? std::optional<JobFile>(*fileBefore) : std::nullopt});
     if (undo_.size() > Limit) undo_.pop_front();
     current_ = now;
     typing_ = typing;
     return true;
 }
 
-std::optional<Job> JobHistory::Undo() {
-    if (undo_.empty()) return std::nullopt;
-    Step step = std::move(undo_.back());
-    undo_.pop_back();
-    redo_.push_back({current_, step.name});
+std::optional<RestoredJob> JobHistory::Take(std::deque<Step>& from, std::deque<Step>& to,
+                                            const JobFile& current) {
+    if (from.empty()) return std::nullopt;
+    Step step = std::move(from.back());
+    from.pop_back();
+    // Going back over the step again returns to the job as it stands, and to its file as it now
+    // is (saved since, perhaps, under another name).
+    to.push_back({current_, step.name,
+                  step.file ? std::optional<JobFile>(current) : std::nullopt});
     typing_.clear();
-    return std::move(step.job);
+    return RestoredJob{std::move(step.job), std::move(step.file)};
 }
 
-std::optional<Job> JobHistory::Redo() {
-    if (redo_.empty()) return std::nullopt;
-    Step step = std::move(redo_.back());
-    redo_.pop_back();
-    undo_.push_back({current_, step.name});
-    typing_.clear();
-    return std::move(step.job);
+std::optional<RestoredJob> JobHistory::Undo(const JobFile& current) {
+    return Take(undo_, redo_, current);
+}
+
+std::optional<RestoredJob> JobHistory::Redo(const JobFile& current) {
+    return Take(redo_, undo_, current);
 }
 
 } // namespace corvane

@@ -17,6 +17,21 @@ namespace corvane {
 // What changed from one job to the next, as the Edit menu names the step.
 std::string StepName(const Job& before, const Job& after);
 
+// The file a job belongs to: its path (empty before the job was first saved) and the job as the
+// file holds it, which tells whether the job differs from its file.
+struct JobFile {
+    std::string path;
+    std::string savedState;
+    WindowValues savedWindows;
+};
+
+// A job to show after an undo or a redo, and the file it belongs to where the step changed the
+// job's file (an Open).
+struct RestoredJob {
+    Job job;
+    std::optional<JobFile> file;
+};
+
 class JobHistory {
 public:
     // At least this many steps are kept; the oldest go first.
@@ -27,7 +42,9 @@ public:
 
     // After a burst of input: a job that differs from the last one is a step (named from the
     // difference, or `name` where given), and the redo steps are gone. Returns whether it was.
-    bool Record(const Job& now, const std::string& name = {});
+    // A step that also changed the job's file (an Open) is given the file of the job before it,
+    // so that undoing it brings the file back with the job.
+    bool Record(const Job& now, const std::string& name = {}, const JobFile* fileBefore = nullptr);
 
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
@@ -35,9 +52,10 @@ public:
     std::string RedoName() const { return redo_.empty() ? std::string() : redo_.back().name; }
     size_t Steps() const { return undo_.size(); }
 
-    // The job to show instead of the current one, or nothing.
-    std::optional<Job> Undo();
-    std::optional<Job> Redo();
+    // The job to show instead of the current one, or nothing. `current` is the file of the job
+    // as it stands: a step that changed the file gives it back when it is redone or undone.
+    std::optional<RestoredJob> Undo(const JobFile& current);
+    std::optional<RestoredJob> Redo(const JobFile& current);
 
     // A window made for the first time: its fresh values are part of the job as it stands, no
     // change of it.
@@ -57,7 +75,10 @@ private:
     struct Step {
         Job job; // before the step (undo) or after it (redo)
         std::string name;
+        std::optional<JobFile> file; // the file that belongs to `job`, where the step changed it
     };
+    std::optional<RestoredJob> Take(std::deque<Step>& from, std::deque<Step>& to,
+                                    const JobFile& current);
     Job current_;
     std::deque<Step> undo_, redo_;
     std::string typing_; // the box of the last step, while it was typing alone

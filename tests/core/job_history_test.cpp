@@ -77,13 +77,13 @@ TEST(JobHistory, StepsUndoRedoAndTyping) {
     EXPECT_EQ(h.UndoName(), "Exposure Classification");
 
     // Undo gives back each job before its step, redo the one after.
-    EXPECT_EQ(h.Undo()->state.WindExposure, 0);
+    EXPECT_EQ(h.Undo({})->job.state.WindExposure, 0);
     h.Shown(typed);
     EXPECT_EQ(h.RedoName(), "Exposure Classification");
-    EXPECT_EQ(h.Undo()->windows["WIND"]["Text1"], "");
+    EXPECT_EQ(h.Undo({})->job.windows["WIND"]["Text1"], "");
     h.Shown(Fresh());
     EXPECT_FALSE(h.CanUndo());
-    EXPECT_EQ(h.Redo()->windows["WIND"]["Text1"], "120");
+    EXPECT_EQ(h.Redo({})->job.windows["WIND"]["Text1"], "120");
     h.Shown(typed);
     // A new step after an undo: nothing left to redo.
     Job other = typed;
@@ -103,8 +103,44 @@ TEST(JobHistory, StepsUndoRedoAndTyping) {
     }
     EXPECT_EQ(many.Steps(), JobHistory::Limit);
     for (size_t i = 0; i < JobHistory::Limit; ++i)
-        many.Shown(*many.Undo());
+        many.Shown(many.Undo({})->job);
     EXPECT_EQ(many.Current().state.ReportTitle, "50"); // the first 50 steps are gone
+}
+
+// An Open changes the job's file: its undo gives back the file of the job before it, and its
+// redo the file of the opened job as it stands at the undo (saved since under another name).
+TEST(JobHistory, AnOpenCarriesTheFile) {
+    JobHistory h;
+    h.Reset(Fresh());
+    Job a = Fresh();
+    a.state.ReportTitle = "A";
+    h.Record(a);
+    const JobFile fileA{"/jobs/a.cdl", "a as saved", {}};
+    Job b = Fresh();
+    b.state.ReportTitle = "B";
+    h.Record(b, "Open", &fileA);
+    Job edited = b;
+    edited.state.ReportDate = "1/2/90";
+    h.Record(edited);
+
+    const JobFile fileB{"/jobs/b.cdl", "b as saved", {}};
+    const auto date = h.Undo(fileB); // an edit: the file stays
+    ASSERT_TRUE(date);
+    EXPECT_FALSE(date->file);
+    h.Shown(date->job);
+    const JobFile savedAs{"/jobs/c.cdl", "b saved as c", {}};
+    const auto open = h.Undo(savedAs);
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->job.state.ReportTitle, "A");
+    ASSERT_TRUE(open->file);
+    EXPECT_EQ(open->file->path, "/jobs/a.cdl");
+    EXPECT_EQ(open->file->savedState, "a as saved");
+    h.Shown(open->job);
+    const auto again = h.Redo(fileA);
+    ASSERT_TRUE(again && again->file);
+    EXPECT_EQ(again->job.state.ReportTitle, "B");
+    EXPECT_EQ(again->file->path, "/jobs/c.cdl");
+    EXPECT_EQ(again->file->savedState, "b saved as c");
 }
 
 } // namespace

@@ -280,6 +280,64 @@ private slots:
         f.Settle();
         QCOMPARE(f.t.state.ReportTitle, std::string("Second"));
         QCOMPARE(f.main.Panel3D1->caption(), QStringLiteral("Second"));
+        // ... and its file with it: Save writes a.cdl, never b.cdl.
+        QCOMPARE(f.main.JobPath(), dir.filePath(QStringLiteral("a.cdl")));
+        QCOMPARE(f.main.windowTitle(), QStringLiteral("MAIN MENU - a.cdl[*]"));
+        QVERIFY(f.main.isWindowModified()); // "Second" was never saved
+        const QByteArray b = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        const size_t shown = f.t.dialogs.shown.size();
+        f.main.sav->trigger();
+        QCOMPARE(f.t.dialogs.shown.size(), shown); // no question: the job has its file
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), b);
+        QFile a(dir.filePath(QStringLiteral("a.cdl")));
+        QVERIFY(a.open(QIODevice::ReadOnly));
+        QVERIFY(a.readAll().contains("\"ReportTitle\": \"Second\""));
+        QVERIFY(!f.main.JobModified());
+        // Redo brings the opened job back with its own file.
+        QTest::keyClick(&f.main, Qt::Key_Y, Qt::ControlModifier);
+        f.Settle();
+        QCOMPARE(f.t.state.ReportTitle, std::string("Other job"));
+        QCOMPARE(f.main.JobPath(), path);
+        QCOMPARE(f.main.windowTitle(), QStringLiteral("MAIN MENU - b.cdl[*]"));
+        QVERIFY(!f.main.JobModified());
+    }
+
+    // A job that was never saved, then an Open undone: Save asks for a name.
+    void anOpenUndoneOverAJobWithoutAFile() {
+        QTemporaryDir dir;
+        Fixture f;
+        f.t.dialogs.inputs = {QStringLiteral("Unsaved")};
+        QTest::mouseClick(f.main.Panel3D1, Qt::LeftButton);
+        f.Settle();
+        CalcState other;
+        InitialiseState(other);
+        other.ReportTitle = "Other job";
+        const QString path = dir.filePath(QStringLiteral("b.cdl"));
+        const QByteArray b = QByteArray::fromStdString(WriteJob(other, {}));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(b);
+        }
+        QVERIFY(f.main.OpenJob(path));
+        QTest::keyClick(&f.main, Qt::Key_Z, Qt::ControlModifier);
+        f.Settle();
+        QCOMPARE(f.t.state.ReportTitle, std::string("Unsaved"));
+        QVERIFY(f.main.JobPath().isEmpty());
+        QCOMPARE(f.main.windowTitle(), QStringLiteral("MAIN MENU"));
+        const QString chosen = dir.filePath(QStringLiteral("unsaved.cdl"));
+        f.t.dialogs.files = {chosen};
+        f.main.sav->trigger();
+        QCOMPARE(f.t.dialogs.shown.back().kind, QStringLiteral("file"));
+        QCOMPARE(f.main.JobPath(), chosen);
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), b);
     }
 
     // A pasted floor table is one step, undone whole.
