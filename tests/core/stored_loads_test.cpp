@@ -121,6 +121,28 @@ TEST(WorkOutStoredLoads, EditedLoadsAreWorkedOutAndListed) {
     }
 }
 
+// A load too large to print its multiples, stored with the job: worked out again, the report
+// has every line.
+TEST(WorkOutStoredLoads, AHugeStoredLoadGoes) {
+    CalcState s = Computed();
+    ASSERT_FALSE(SelectRoofCase(s, UnbalancedMultiPeak).stopped);
+    Job job = Edited(s, "SnowLoads", "[3e38, 0, 0, 0, 0, 0, 0, 3e38, 0]");
+    CalcState all = job.state;
+    all.ReportContents = {0, 1, 1, 1, 1, 1, 1};
+    ASSERT_FALSE(BuildReport(all).faults.empty());
+    const auto changes = WorkOutStoredLoads(job);
+    // The flat roof, the peaks, and the valleys, which could not be printed as stored.
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(changes[2].name, "Unbalanced load on Multiple Roofs, valleys");
+    EXPECT_EQ(changes[2].stored, "none");
+    EXPECT_EQ(changes[0].name, "Flat Roofs < 30 deg., roof");
+    EXPECT_EQ(changes[0].stored, Format(3e38f, "0.00") + " psf");
+    EXPECT_EQ(changes[0].worked, "21.00 psf");
+    all = job.state;
+    all.ReportContents = {0, 1, 1, 1, 1, 1, 1};
+    EXPECT_TRUE(BuildReport(all).faults.empty());
+}
+
 // A natural period that no formula gives stays an input, and the loads follow from it; the
 // report, the sheet and the exports then print one figure for each load.
 TEST(WorkOutStoredLoads, AStoredPeriodStaysAnInput) {
