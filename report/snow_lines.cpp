@@ -38,8 +38,8 @@ void SnowLines(const CalcState& s, SnowTarget target, LineSink& out) {
     auto value = [&](const char* label, float base, const char* unit, double factor = 1) {
         out.Guard([&] { out.Add(label + Psf(factor * base) + unit); },
                   [&] {
-                      const std::string number = std::isfinite(base) ? PlainNumber(base)
-                                                                     : std::string("a value");
+                      const std::string number =
+                          std::isfinite(base) ? PlainNumber(base) : std::string("a value");
                       return label + (factor == 1 ? "" : PlainNumber(StoreSingle(factor)) + " x ") +
                              number + unit;
                   });

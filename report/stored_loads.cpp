@@ -93,7 +93,8 @@ std::vector<std::string> LoadChangeLines(const std::vector<LoadChange>& changes,
     for (size_t i = 0; i < changes.size() && i < shown; ++i)
         lines.push_back(changes[i].name + ": " + changes[i].stored + " stored, " +
                         changes[i].worked + " from the inputs");
-    if (changes.size() > shown) lines.push_back("and " + std::to_string(changes.size() - shown) + " more");
+    if (changes.size() > shown)
+        lines.push_back("and " + std::to_string(changes.size() - shown) + " more");
     return lines;
 }
 

@@ -151,8 +151,7 @@ CalculationStep ForceTableStep(const CalcState& s, const char* dir, float v, flo
     auto moment = [&](double level) {
         double m = 0;
         for (int i = 1; i <= n; ++i)
-            if (s.FloorHeights[i] > level)
-                m += f[i] * (s.FloorHeights[i] - level);
+            if (s.FloorHeights[i] > level) m += f[i] * (s.FloorHeights[i] - level);
         return m;
     };
     double shear = 0;

@@ -339,10 +339,9 @@ Outcome Drift(CalcState& s, int driftCase, DriftDims d, bool sliding,
                         if (taken != entered) text += ", taken as " + PlainNumber(taken) + " ft";
                         return text;
                     };
-                    rec.Ruled("Roof lengths feeding the projection, each taken at most 25 ft", "",
-                              0, "", "",
-                              length("Wb1", used.wb1, feed1) + "; " +
-                                  length("Wb2", used.wb2, feed2));
+                    rec.Ruled(
+                        "Roof lengths feeding the projection, each taken at most 25 ft", "", 0, "",
+                        "", length("Wb1", used.wb1, feed1) + "; " + length("Wb2", used.wb2, feed2));
                 }
                 DriftHeightSteps(rec, "hd1", "Wb1", feed1, pg, r.hd1);
                 DriftHeightSteps(rec, "hd2", "Wb2", feed2, pg, r.hd2);
@@ -380,7 +379,8 @@ Outcome Drift(CalcState& s, int driftCase, DriftDims d, bool sliding,
         }
         // hc / hb, which can lie beyond single range for a very shallow snow: far above 0.2.
         const double ratio = Divide(clear, r.hb);
-        if (ratio < FLT_MAX && StoreSingle(std::max(ratio, -static_cast<double>(FLT_MAX))) <= 0.2f) {
+        if (ratio < FLT_MAX &&
+            StoreSingle(std::max(ratio, -static_cast<double>(FLT_MAX))) <= 0.2f) {
             out.messages.push_back("LEVEL SNOW DEPTH LOW, NO DRIFT LOAD REQUIRED !");
             r.top = 0;
             StoreDrift(s, driftCase, used, sliding, r);

@@ -209,8 +209,7 @@ std::optional<RestoredJob> JobHistory::Take(std::deque<Step>& from, std::deque<S
     from.pop_back();
     // Going back over the step again returns to the job as it stands, and to its file as it now
     // is (saved since, perhaps, under another name).
-    to.push_back({current_, step.name,
-                  step.file ? std::optional<JobFile>(current) : std::nullopt});
+    to.push_back({current_, step.name, step.file ? std::optional<JobFile>(current) : std::nullopt});
     typing_.clear();
     return RestoredJob{std::move(step.job), std::move(step.file)};
 }

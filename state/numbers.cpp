@@ -156,8 +156,8 @@ std::string Hint(std::string_view t) {
             digits.find('.') == std::string::npos) {
             std::string decimal(t);
             decimal[decimal.find(',')] = '.';
-            return " Type it without separators: " + digits + ", or with a point for decimals: " +
-                   decimal + ".";
+            return " Type it without separators: " + digits +
+                   ", or with a point for decimals: " + decimal + ".";
         }
         return " Type it without separators: " + digits + ".";
     }

@@ -185,9 +185,8 @@ int ExpectResultsFollowFromPrintedValues(const Lines& sheet) {
         // their own last place.
         const double half = 0.5 * std::pow(10.0, -result->second);
         const double single = std::ldexp(std::abs(value->v), -24);
-        EXPECT_NEAR(value->v, result->first, half + single + value->e + 1e-12)
-            << put << "\n"
-            << sheet[i];
+        EXPECT_NEAR(value->v, result->first, half + single + value->e + 1e-12) << put << "\n"
+                                                                               << sheet[i];
         ++checked;
     }
     return checked;
@@ -224,7 +223,8 @@ void ExpectReportLoadsOnTheSheet(const CalcState& s, const Lines& sheet) {
 // A worked sheet line for line: a line that differs names itself.
 void ExpectLines(const Lines& actual, const Lines& expected) {
     for (size_t i = 0; i < std::max(actual.size(), expected.size()); ++i)
-        EXPECT_EQ(i < actual.size() ? actual[i] : "(none)", i < expected.size() ? expected[i] : "(none)")
+        EXPECT_EQ(i < actual.size() ? actual[i] : "(none)",
+                  i < expected.size() ? expected[i] : "(none)")
             << "line " << i;
 }
 
@@ -312,21 +312,25 @@ CalcState EverySnowCase(int configuration = 4, bool sliding = true) {
     return s;
 }
 
+// Building k of twelve: 3 + k floors of hundreds of thousands of pounds, a building type and
+// frame by k; buildings of millions of pounds, whose loads take every digit of their inputs.
+CalcState Building(int k) {
+    CalcState big = SeismicCase(1 + k % 3, k % 2 == 0, 60 + 37 * static_cast<float>(k));
+    std::string table;
+    for (int f = 1; f <= 3 + k; ++f)
+        table += std::to_string(123457 * f + 98765 * k) + ".5\t" + std::to_string(12 * f) + "\n";
+    EXPECT_FALSE(PasteFloors(big, table).stopped);
+    EXPECT_FALSE(CalculateLateralLoads(big).stopped);
+    return big;
+}
+
 // --- the tests ----------------------------------------------------------------------------
 
 TEST(CalculationSheet, EveryResultFollowsFromThePrintedValuesAndMatchesTheReport) {
     std::vector<std::pair<std::string, CalcState>> cases;
     cases.emplace_back("walls", SeismicCase(1));
-    // Buildings of millions of pounds, whose loads take every digit of their inputs.
-    for (int k = 0; k < 12; ++k) {
-        CalcState big = SeismicCase(1 + k % 3, k % 2 == 0, 60 + 37 * k);
-        std::string table;
-        for (int f = 1; f <= 3 + k; ++f)
-            table += std::to_string(123457 * f + 98765 * k) + ".5\t" + std::to_string(12 * f) + "\n";
-        EXPECT_FALSE(PasteFloors(big, table).stopped);
-        EXPECT_FALSE(CalculateLateralLoads(big).stopped);
-        cases.emplace_back("building " + std::to_string(k), big);
-    }
+    for (int k = 0; k < 12; ++k)
+        cases.emplace_back("building " + std::to_string(k), Building(k));
     cases.emplace_back("steel frame", SeismicCase(3, true, 120));
     cases.emplace_back("concrete frame, Ft at 0.25 V", SeismicCase(3, false, 900));
     cases.emplace_back("every wind type", EveryWindType());
@@ -421,12 +425,7 @@ TEST(CalculationSheet, SumsAndShearsAreNotSingles) {
                         "floor table)"),
               sheet.end());
     for (int k = 0; k < 12; ++k) {
-        CalcState big = SeismicCase(1 + k % 3, k % 2 == 0, 60 + 37 * k);
-        std::string table;
-        for (int f = 1; f <= 3 + k; ++f)
-            table += std::to_string(123457 * f + 98765 * k) + ".5\t" + std::to_string(12 * f) + "\n";
-        EXPECT_FALSE(PasteFloors(big, table).stopped);
-        EXPECT_FALSE(CalculateLateralLoads(big).stopped);
+        const CalcState big = Building(k);
         std::vector<std::string> bases;
         for (const std::string& line : BuildCalculationSheet(big).lines)
             if (line.rfind("     Base ", 0) == 0) {

@@ -4,9 +4,9 @@
 
 #include <cfloat>
 #include <clocale>
-#include <string>
 #include <cmath>
 #include <limits>
+#include <string>
 
 using namespace corvane;
 
@@ -219,9 +219,11 @@ TEST(ReadBoxNumber, WholeNumbersOnlyWithAMessageThatSaysWhy) {
          "for decimals: 1.500."},
         {"12,5", 0, "The weight \"12,5\" is not a number. Type a point for the decimals: 12.5."},
         {"-0,25", 0, "The weight \"-0,25\" is not a number. Type a point for the decimals: -0.25."},
-        {"12 ft", 0, "The weight \"12 ft\" is not a number. Type the number alone, without its unit: "
-                     "12."},
-        {"36'", 0, "The weight \"36'\" is not a number. Type the number alone, without its unit: 36."},
+        {"12 ft", 0,
+         "The weight \"12 ft\" is not a number. Type the number alone, without its unit: "
+         "12."},
+        {"36'", 0,
+         "The weight \"36'\" is not a number. Type the number alone, without its unit: 36."},
         {"12 13", 0, "The weight \"12 13\" is not a number."},
         {"1.5.2", 0, "The weight \"1.5.2\" is not a number."},
         {"abc", 0, "The weight \"abc\" is not a number."},

@@ -400,9 +400,14 @@ TEST(ComputeNaturalPeriod, DimensionsAreStoredBeforeTheChecks) {
         {{"H", "20", "30", 1, false}, "The height H \"H\" is not a number.", 0, 0, 0},
         {{"80 ft", "25", "40", 1, false},
          "The height H \"80 ft\" is not a number. Type the number alone, without its unit: 80.",
-         0, 0, 0},
+         0,
+         0,
+         0},
         {{"80", "25", "1,5", 1, false},
-         "The dimension D2 \"1,5\" is not a number. Type a point for the decimals: 1.5.", 0, 0, 0},
+         "The dimension D2 \"1,5\" is not a number. Type a point for the decimals: 1.5.",
+         0,
+         0,
+         0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.message);
@@ -595,9 +600,11 @@ TEST(FloorEntry, FloorOutsideTheListIsRefused) {
     CalcState s;
     s.BuildingHeight = 36;
     ASSERT_FALSE(EnterFloorCount(s, "3").stopped);
-    ExpectOnly(StoreFloor(s, "2", "5000", "1e39"), "The height \"1e39\" is too large for the program.");
+    ExpectOnly(StoreFloor(s, "2", "5000", "1e39"),
+               "The height \"1e39\" is too large for the program.");
     EXPECT_EQ(s.FloorWeights[2], 0.0f);
-    ExpectOnly(StoreFloor(s, "2", "1e39", "12"), "The weight \"1e39\" is too large for the program.");
+    ExpectOnly(StoreFloor(s, "2", "1e39", "12"),
+               "The weight \"1e39\" is too large for the program.");
     EXPECT_EQ(s.FloorHeights[2], 0.0f);
     // A weight with separators is refused, not read as the 1 it begins with; an empty box is 0.
     ExpectOnly(StoreFloor(s, "2", "1,500,000", "12"),
@@ -641,8 +648,9 @@ TEST(AcceptZone, StoresZoneAndAvOrSaysWhatIsMissing) {
         {"-1", ".30", "You need to select a Zone between 0 and 4!", -1, 0.1f},
         {"5", "", "You need to select a Zone between 0 and 4!", -1, 0.1f}, // zone first
         {"2", "1e39", "The value of Av \"1e39\" is too large for the program.", -1, 0.1f},
-        {"2", "0,15", "The value of Av \"0,15\" is not a number. Type a point for the decimals: 0.15.",
-         -1, 0.1f},
+        {"2", "0,15",
+         "The value of Av \"0,15\" is not a number. Type a point for the decimals: 0.15.", -1,
+         0.1f},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "zone '" << r.zone << "', Av '" << r.av << "'");

@@ -277,8 +277,14 @@ TEST(DriftSnow, NoDriftAndRefusals) {
         {2, {"100", "", "", "6", "20", false}, 30, "'S' IS GREATER THAN 20', NO DRIFTING !", false},
         {1, {"0", "", "", "6", "", false}, 30, "YOU NEED A VALUE FOR Wb!", true},
         {2, {"100", "", "", "", "5", false}, 30, "YOU NEED A VALUE FOR hr !", true},
-        {2, {"100", "", "", "abc", "5", false}, 30, "The step height hr \"abc\" is not a number.", true},
-        {2, {"100", "", "", "6", "5 ft", false}, 30,
+        {2,
+         {"100", "", "", "abc", "5", false},
+         30,
+         "The step height hr \"abc\" is not a number.",
+         true},
+        {2,
+         {"100", "", "", "6", "5 ft", false},
+         30,
          "The separation S \"5 ft\" is not a number. Type the number alone, without its unit: 5.",
          true},
         // Only the boxes of the configuration are read: a hidden one may hold anything.
@@ -292,8 +298,11 @@ TEST(DriftSnow, NoDriftAndRefusals) {
          30,
          "Pick one of the four drift configurations first.",
          true},
-        {1, {"1e39", "", "", "6", "", false}, 30,
-         "The roof length Wb \"1e39\" is too large for the program.", true},
+        {1,
+         {"1e39", "", "", "6", "", false},
+         30,
+         "The roof length Wb \"1e39\" is too large for the program.",
+         true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.message);
@@ -327,8 +336,10 @@ TEST(DriftSnow, NoDriftAndRefusals) {
             tiny.DriftCase = static_cast<int16_t>(c);
             const Outcome out = RunDriftCalculation(tiny, {"100", "60", "20", "6", "5", true});
             for (const std::string& m : out.messages)
-                EXPECT_TRUE(m.find(' ') != std::string::npos) << m;
-            if (pg < 1e-37f) EXPECT_EQ(out.messages, std::vector<std::string>{none});
+                EXPECT_TRUE(m != OverflowText && m != DivisionByZeroText) << m;
+            if (pg < 1e-37f) {
+                EXPECT_EQ(out.messages, std::vector<std::string>{none});
+            }
         }
     }
 }

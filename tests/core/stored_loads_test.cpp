@@ -34,7 +34,8 @@ CalcState Computed() {
     s.WindExposure = 1;
     s.BaseWindSpeed = 90;
     s.WindImportance = 1;
-    EXPECT_FALSE(CalculateWindPressures(s, {{"10", "30", "100", "50", ""}, WallStructure, 0}).stopped);
+    EXPECT_FALSE(
+        CalculateWindPressures(s, {{"10", "30", "100", "50", ""}, WallStructure, 0}).stopped);
     s.GroundSnowLoad = 30;
     s.SnowExposure = 0.7f;
     s.SnowImportance = 1;
@@ -96,15 +97,18 @@ TEST(WorkOutStoredLoads, EditedLoadsAreWorkedOutAndListed) {
          "[21, 0, 0, 0, 0, 0, 0, 55, 0]",
          {"Unbalanced load on Multiple Roofs, peaks: 27.50 psf -> 10.50 psf",
           "Unbalanced load on Multiple Roofs, valleys: 165.00 psf -> 63.00 psf"}},
-        {"DriftTopLoad", "80", {"Surcharge due to Drifts & Sliding snow, top: 80.00 psf -> 83.86 psf"}},
+        {"DriftTopLoad",
+         "80",
+         {"Surcharge due to Drifts & Sliding snow, top: 80.00 psf -> 83.86 psf"}},
         // A load whose inputs are no longer there: none from the inputs.
         {"SoilFactorS",
          "0",
-         {"Total base shear, width: 133.33 lbs -> none", "Total base shear, depth: 133.33 lbs -> none",
-          "Total weight W: 2000.00 lbs -> none", "Floor 1, width: 41.33 lbs -> none",
-          "Floor 1, depth: 41.33 lbs -> none", "Floor 2, width: 92.00 lbs -> none",
-          "Floor 2, depth: 92.00 lbs -> none"}},
-        {"DriftResultCase", "0",
+         {"Total base shear, width: 133.33 lbs -> none",
+          "Total base shear, depth: 133.33 lbs -> none", "Total weight W: 2000.00 lbs -> none",
+          "Floor 1, width: 41.33 lbs -> none", "Floor 1, depth: 41.33 lbs -> none",
+          "Floor 2, width: 92.00 lbs -> none", "Floor 2, depth: 92.00 lbs -> none"}},
+        {"DriftResultCase",
+         "0",
          {"Surcharge due to Drifts & Sliding snow, top: 83.86 psf -> none",
           "Surcharge due to Drifts & Sliding snow, bottom: 21.00 psf -> none",
           "Surcharge due to Drifts & Sliding snow, width: 19.31 ft -> none"}},

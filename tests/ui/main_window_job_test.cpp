@@ -242,9 +242,10 @@ private slots:
                                  .arg(v)});
         QVERIFY(main.JobModified());
         QVERIFY(main.isWindowModified());
-        QVERIFY(Lists("seismic", {"List4"})
-                    .contains(QStringLiteral("Total Base Shear Force, in the width dir. = %1 lbs")
-                                  .arg(v)));
+        QVERIFY(
+            Lists("seismic", {"List4"})
+                .contains(
+                    QStringLiteral("Total Base Shear Force, in the width dir. = %1 lbs").arg(v)));
         QCOMPARE(QString::fromStdString(Format(t.state.BaseShearWidth, "0.00")), v);
         main.sav->trigger(); // the loads as the inputs give them
         QCOMPARE(Read(path), written);

@@ -314,8 +314,10 @@ CalcState SheetJob(int floors, bool wind, int drift) {
         s.SnowImportance = 1;
         for (int c : {FlatRoof, HeatedGreenhouse, MultipleRoofs, UnbalancedMultiPeak})
             SelectRoofCase(s, c);
-        for (auto [c, angle] : {std::pair{SlopedRoof, "40"}, {CurvedRoof, "35"},
-                                {UnbalancedGable, "12"}, {UnbalancedCurved, "20"}}) {
+        for (auto [c, angle] : {std::pair{SlopedRoof, "40"},
+                                {CurvedRoof, "35"},
+                                {UnbalancedGable, "12"},
+                                {UnbalancedCurved, "20"}}) {
             SelectRoofCase(s, c);
             ApplyRoofAngle(s, angle);
         }
@@ -549,9 +551,10 @@ private slots:
                 bool amongRows = false;
                 for (const auto& t : sheet.tables)
                     for (size_t i = t.heads + 1; i < t.end; ++i)
-                        amongRows = amongRows || (table == sheet.tables.end() && body.first() == text(i));
-                QVERIFY2(!amongRows, qPrintable(QStringLiteral("a row without its heads: ") +
-                                                body.first()));
+                        amongRows =
+                            amongRows || (table == sheet.tables.end() && body.first() == text(i));
+                QVERIFY2(!amongRows,
+                         qPrintable(QStringLiteral("a row without its heads: ") + body.first()));
                 if (table == sheet.tables.end()) continue;
                 QCOMPARE(body.value(1), text(table->heads));
                 body.remove(0, 2); // the rows repeated: not lines of the sheet

@@ -298,9 +298,9 @@ private slots:
         f.Period(1, "36", "", "20");
         f.Period(1, "36", "20", "abc"); // no number: nothing of it stored
         f.Period(1, "", "20", "20");
-        QCOMPARE(f.t.dialogs.Messages(),
-                 (QStringList{"YOU NEED A VALUE FOR D1!", "The dimension D2 \"abc\" is not a number.",
-                              "YOU NEED A VALUE FOR H!"}));
+        QCOMPARE(f.t.dialogs.Messages(), (QStringList{"YOU NEED A VALUE FOR D1!",
+                                                      "The dimension D2 \"abc\" is not a number.",
+                                                      "YOU NEED A VALUE FOR H!"}));
         QVERIFY(f.w.Panel3D2->isVisible());
         QCOMPARE(f.t.state.BuildingWidth, 20.0f); // stored before the checks, and shown
         QCOMPARE(Rows(f.w.List2),

@@ -18,10 +18,10 @@
 #include <QTest>
 #include <algorithm>
 #include <clocale>
-#include <cstdio>
-#include <string>
 #include <csignal>
+#include <cstdio>
 #include <optional>
+#include <string>
 #include <sys/resource.h>
 
 namespace corvane {
