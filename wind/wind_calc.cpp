@@ -728,13 +728,14 @@ std::array<bool, 5> BoxesUsed(int type, int16_t sub) {
 }
 
 // A box as a refusal names it, by what the structure type reads from it.
-std::string BoxName(int type, int box) {
+std::string BoxName(int type, int16_t sub, int box) {
     switch (type) {
     case RoofStructure:
     case MonoslopeStructure:
         return std::array{"height H", "", "length L", "width B", "roof angle a"}[box];
-    case ArchedRoofStructure:
-        return std::array{"height H1", "height H2", "length L", "", ""}[box];
+    case ArchedRoofStructure: // on the ground: the height H alone
+        return std::array{sub == 2 ? "height H" : "height H1", "height H2", "length L", "",
+                          ""}[box];
     case ChimneyStructure:
         return std::array{"height H", "", "dimension D", "", ""}[box];
     case TowerStructure:
@@ -798,7 +799,8 @@ Outcome CalculateWindPressures(CalcState& s, const WindInputs& in) {
     try {
         float* boxes[] = {&d.h1, &d.h2, &d.l, &d.b, &d.a};
         for (int i = 0; i < 5; ++i)
-            if (used[i]) *boxes[i] = StoreSingle(ReadBoxNumber(in.boxes[i], BoxName(type, i)));
+            if (used[i])
+                *boxes[i] = StoreSingle(ReadBoxNumber(in.boxes[i], BoxName(type, in.subOption, i)));
     } catch (const RuntimeFault& fault) {
         return Outcome{}.Stop(fault.what());
     }
