@@ -1,5 +1,6 @@
 // The number reader and the formats: any text reads as a finite number or infinity, never
-// throws; a stored single formats with exactly its decimals, without "nan", "inf" or "-0.00".
+// throws; a box takes it or refuses it by name; a stored single formats with exactly its
+// decimals, without "nan", "inf" or "-0.00".
 
 #include "fuzz/fuzz_input.h"
 #include "state/numbers.h"
@@ -59,6 +60,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (std::fabs(n - v) > 0.5) FuzzFault("a count that is not the nearest whole number");
     } catch (const RuntimeFault&) {
         if (std::fabs(v) < 32767) FuzzFault("overflow of a count in range");
+    }
+    // A box takes the text when it is wholly one number or blank, and then as the reader reads
+    // it; anything else is refused with a message that quotes it.
+    const bool blank = text.find_first_not_of(" \t") == std::string::npos;
+    try {
+        const double box = ReadBoxNumber(text, "box");
+        if (!blank && !IsNumber(text)) FuzzFault("a box took a text that is no number");
+        if (box != (blank ? 0 : v)) FuzzFault("a box read another number than the reader");
+    } catch (const NotANumber& refused) {
+        if ((blank || IsNumber(text)) && std::fabs(v) <= 3.4e38) FuzzFault("a number refused");
+        if (std::string(refused.what()).rfind("The box \"", 0) != 0)
+            FuzzFault("a refusal that does not name the box");
     }
     // Any single the bytes spell, finite ones formatting and others refused.
     FuzzInput in(data, size);
