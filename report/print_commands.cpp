@@ -2,12 +2,13 @@
 
 #include "platform/app_context.h"
 #include "platform/dialogs.h"
-#include "platform/save_file.h"
 #include "report/report_printer.h"
+#include "report/save_file.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -66,7 +67,8 @@ QString PrintToPdfFile(const ReportLines& report, const RunningHeader& header,
         if (const QString error = PrintReport(report, header, writer, font); !error.isEmpty())
             return error;
     }
-    const QString error = WriteFileWhole(printer.outputFileName(), pdf.data());
+    const QString error =
+        WriteFileWhole(printer.outputFileName(), pdf.data(), QStringLiteral("a PDF"));
     if (error.isEmpty()) return {};
     return QStringLiteral("The report could not be written to %1: %2")
         .arg(QDir::toNativeSeparators(printer.outputFileName()), error);
@@ -94,7 +96,13 @@ void PreviewReportCommand(AppContext& app, QWidget* parent, const ReportLines& r
     const RunningHeader header = HeaderOf(app.state);
     QString error;
     app.dialogs.Preview(parent, printer, [&](QPrinter& device) {
-        error = PrintReport(report, header, device, app.PrintFont());
+        // The preview draws its pages through an engine of its own; its Print button prints onto
+        // the printer itself, and a PDF file then goes through the checked write as Print's does.
+        const QPaintEngine* engine = device.paintEngine();
+        const bool pdfFile = device.outputFormat() == QPrinter::PdfFormat && engine &&
+                             engine->type() == QPaintEngine::Pdf;
+        error = pdfFile ? PrintToPdfFile(report, header, device, app.PrintFont())
+                        : PrintReport(report, header, device, app.PrintFont());
     });
     // Printed from the preview: its print dialog chose the printer.
     RememberPrinter(printer);

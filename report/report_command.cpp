@@ -14,6 +14,7 @@
 #include "report/report_builder.h"
 #include "report/report_printer.h"
 #include "report/results_export.h"
+#include "report/save_file.h"
 #include "report/site_data.h"
 #include "report/stored_loads.h"
 #include "site/site_proposal.h"
@@ -180,8 +181,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietQt);
     QGuiApplication application(argc, argv);
-    // The PDF is made in memory, then written and checked, so that a write that fails (a full
-    // disk) is said instead of leaving an empty file behind.
+    // The PDF is made in memory, then written whole or not at all, so that a write that fails (a
+    // full disk) is said instead of leaving a broken file behind.
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -194,12 +195,10 @@ int main(int argc, char** argv) {
                                                         writer, corvane::DefaultReportFont());
         if (!printError.isEmpty()) return Fail(pdfPath + ": " + printError.toStdString());
     }
-    QFile out(QFile::decodeName(pdfPath.c_str()));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        out.write(pdf.data()) != pdf.data().size() || !out.flush())
-        return Fail(pdfPath + ": " + out.errorString().toStdString());
-    out.close();
-    if (out.error() != QFileDevice::NoError)
-        return Fail(pdfPath + ": " + out.errorString().toStdString());
+    // Written beside the old file and renamed into place, as the window prints: an old PDF
+    // stays whole when the new one cannot be written, and a FIFO or a device is refused.
+    const QString unwritten = corvane::WriteFileWhole(QFile::decodeName(pdfPath.c_str()),
+                                                      pdf.data(), QStringLiteral("a PDF"));
+    if (!unwritten.isEmpty()) return Fail(pdfPath + ": " + unwritten.toStdString());
     return unbuilt(report);
 }

@@ -13,13 +13,13 @@
 #include "platform/panel3d.h"
 #include "platform/picture_button.h"
 #include "platform/picture_store.h"
-#include "platform/save_file.h"
 #include "report/calculation_sheet.h"
 #include "report/job_input.h"
 #include "report/print_commands.h"
 #include "report/report_builder.h"
 #include "report/report_window.h"
 #include "report/results_export.h"
+#include "report/save_file.h"
 #include "report/stored_loads.h"
 #include "seismic/seismic_window.h"
 #include "shell/about_box.h"
@@ -385,7 +385,8 @@ void MainWindow::exr_Click() {
     const bool json =
         QFileInfo(path).suffix().compare(QStringLiteral("json"), Qt::CaseInsensitive) == 0;
     const std::string text = json ? ResultsJson(app_.state) : ResultsCsv(app_.state);
-    const QString error = WriteFileWhole(path, QByteArray::fromStdString(text));
+    const QString error =
+        WriteFileWhole(path, QByteArray::fromStdString(text), QStringLiteral("the results"));
     if (!error.isEmpty())
         app_.dialogs.Message(this, QStringLiteral("The results could not be written to %1: %2")
                                        .arg(QDir::toNativeSeparators(path), error));

@@ -35,6 +35,8 @@
 
 #include <tuple>
 
+#include <sys/stat.h>
+
 using namespace corvane;
 
 class MainWindowTest : public QObject {
@@ -474,6 +476,46 @@ private slots:
                  QStringList{QStringLiteral("The report could not be written to %1: File too large")
                                  .arg(t.dialogs.pdfFile)});
         QVERIFY(QDir(dir.path()).isEmpty());
+
+        // The print preview's own Print to a PDF file: the same checked write.
+        t.dialogs.shown.clear();
+        t.dialogs.previewPdfFile = t.dialogs.pdfFile;
+        {
+            const FileSizeLimit full(1000);
+            w.prv->trigger();
+        }
+        QVERIFY(t.dialogs.previewPages >= 1); // the preview itself drew its pages
+        QCOMPARE(t.dialogs.Messages(),
+                 QStringList{QStringLiteral("The report could not be written to %1: File too large")
+                                 .arg(t.dialogs.pdfFile)});
+        QVERIFY(QDir(dir.path()).isEmpty());
+        t.dialogs.shown.clear();
+        w.prv->trigger(); // with room: a whole PDF
+        QVERIFY(t.dialogs.Messages().isEmpty());
+        QVERIFY(PdfText(t.dialogs.pdfFile)
+                    .value_or(QString())
+                    .contains(QStringLiteral("END OF REPORT")));
+    }
+
+    // A FIFO is no file to print or export onto: said at once, naming what was to be written.
+    void aFifoIsNoFileToWriteOnto() {
+        TestApp t;
+        MainWindow w(t.app);
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("pipe"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        t.dialogs.pdfFile = fifo;
+        w.prt->trigger();
+        t.dialogs.files = {fifo + QStringLiteral(".csv")};
+        QVERIFY(::mkfifo(QFile::encodeName(fifo + QStringLiteral(".csv")).constData(), 0600) == 0);
+        w.exr->trigger();
+        QCOMPARE(t.dialogs.Messages(),
+                 (QStringList{QStringLiteral("The report could not be written to %1: it is a FIFO, "
+                                             "not a file a PDF can be written onto")
+                                  .arg(fifo),
+                              QStringLiteral("The results could not be written to %1.csv: it is a "
+                                             "FIFO, not a file the results can be written onto")
+                                  .arg(fifo)}));
     }
 
     // The preview lays out the pages the printer gets, from the main window's menu and from the

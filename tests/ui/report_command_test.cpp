@@ -11,6 +11,7 @@
 #include "snow/snow_calc.h"
 #include "state/job_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -382,9 +383,39 @@ private slots:
         QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
                  QStringLiteral("corvane-report: the report could not be written to standard "
                                 "output: No space left on device\n"));
-        const Run pdf = Report({job, QStringLiteral("--pdf"), QStringLiteral("/dev/full")});
-        QCOMPARE(pdf.exit, 1);
-        QCOMPARE(pdf.err, QStringLiteral("corvane-report: /dev/full: No space left on device\n"));
+        // A PDF that cannot be written whole leaves the old one whole, and says why.
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        QCOMPARE(Report({job, QStringLiteral("--pdf"), pdf}).exit, 0);
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        const QByteArray whole = old.readAll();
+        old.close();
+        Run full;
+        {
+            const FileSizeLimit limit(4096); // as a disk with 4 KB left
+            full = Report({job, QStringLiteral("--pdf"), pdf});
+        }
+        QCOMPARE(full.exit, 1);
+        QCOMPARE(full.err, QStringLiteral("corvane-report: %1: File too large\n").arg(pdf));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), whole);
+        QCOMPARE(QDir(dir.path())
+                     .entryList(QDir::Hidden | QDir::Files)
+                     .filter(QStringLiteral("report.pdf.")),
+                 QStringList()); // nothing half written left beside it
+        // A device or a FIFO is no file to write a PDF onto: refused at once, not waited on.
+        const QString fifo = dir.filePath(QStringLiteral("out.pdf"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        const std::pair<QString, QString> refused[] = {{QStringLiteral("/dev/full"), "a device"},
+                                                       {fifo, "a FIFO"}};
+        for (const auto& [out, kind] : refused) {
+            const Run r = Report({job, QStringLiteral("--pdf"), out});
+            QCOMPARE(r.exit, 1);
+            QCOMPARE(r.err,
+                     QStringLiteral(
+                         "corvane-report: %1: it is %2, not a file a PDF can be written onto\n")
+                         .arg(out, kind));
+        }
     }
 };
 

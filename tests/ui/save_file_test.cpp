@@ -4,7 +4,7 @@
 
 #include "ui_test.h"
 
-#include "platform/save_file.h"
+#include "report/save_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -127,6 +128,42 @@ private slots:
                                     .arg(previous)));
             next = saved + 1;
         }
+        // The next save removes what the killed ones left half written.
+        QCOMPARE(WriteFileKeepingBackup(job, Version(next, size)), QString());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{QStringLiteral("large.cdl"), QStringLiteral("large.cdl~")}));
+    }
+
+    // Only the leftovers of this file's own names, made by a process that is gone: never a file
+    // of another name, of a process alive, another user's, or anything but a plain file.
+    void onlyLeftoversOfItsOwnAreRemoved() {
+        QTemporaryDir dir;
+        const QString job = dir.filePath(QStringLiteral("hall.cdl"));
+        Write(job, "first");
+        const QString gone = QString::number(std::numeric_limits<int>::max()); // no such process
+        const QString alive = QString::number(::getppid());
+        const QStringList removed = {".hall.cdl." + gone + ".1", ".hall.cdl~." + gone + ".7"};
+        const QStringList kept = {".hall.cdl." + alive + ".1", ".hall.cdl." + gone,
+                                  ".hall.cdl." + gone + ".x",  ".hall.cdl.x" + gone + ".1",
+                                  ".other.cdl." + gone + ".1", "hall.cdl." + gone + ".1",
+                                  ".hall.cdl.." + gone + ".1", ".hall.cdl." + gone + ".1.2"};
+        for (const QString& name : removed + kept)
+            Write(dir.filePath(name), "left");
+        const QString folder = dir.filePath(".hall.cdl." + gone + ".2");
+        QVERIFY(QDir().mkdir(folder)); // not a plain file
+        const QString others = dir.filePath(".hall.cdl." + gone + ".3");
+        Write(others, "theirs");
+        const bool root = ::geteuid() == 0;
+        if (root) QVERIFY(::chown(QFile::encodeName(others).constData(), 65534, 65534) == 0);
+
+        QCOMPARE(WriteFileKeepingBackup(job, "second"), QString());
+        for (const QString& name : removed)
+            QVERIFY2(!QFile::exists(dir.filePath(name)), qPrintable(name));
+        for (const QString& name : kept)
+            QVERIFY2(QFile::exists(dir.filePath(name)), qPrintable(name));
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(QFile::exists(others), root); // as another user's, kept
+        QCOMPARE(Read(job), QByteArray("second"));
     }
 
     // Names that are no files a job can be written onto are refused with their reason, at once,
@@ -136,16 +173,19 @@ private slots:
         const QString fifo = dir.filePath(QStringLiteral("pipe.cdl"));
         QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
         QCOMPARE(WriteFileKeepingBackup(fifo, "job"),
-                 fifo + QStringLiteral(" is a FIFO, not a file a job can be written onto"));
+                 QStringLiteral("it is a FIFO, not a file a job can be written onto"));
         QVERIFY(S_ISFIFO(Mode(fifo)));
         QCOMPARE(WriteFileKeepingBackup(QStringLiteral("/dev/zero"), "job"),
-                 QStringLiteral("/dev/zero is a device, not a file a job can be written onto"));
+                 QStringLiteral("it is a device, not a file a job can be written onto"));
+        // What is written is named.
+        QCOMPARE(WriteFileWhole(fifo, "pdf", QStringLiteral("a PDF")),
+                 QStringLiteral("it is a FIFO, not a file a PDF can be written onto"));
         QCOMPARE(WriteFileKeepingBackup(dir.path(), "job"), QStringLiteral("Is a directory"));
         const QString dangling = dir.filePath(QStringLiteral("gone.cdl"));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere.cdl")), dangling));
         QCOMPARE(WriteFileKeepingBackup(dangling, "job"),
-                 dangling + QStringLiteral(" is a link to %1, which does not exist")
-                                .arg(dir.filePath(QStringLiteral("nowhere.cdl"))));
+                 QStringLiteral("it is a link to %1, which does not exist")
+                     .arg(dir.filePath(QStringLiteral("nowhere.cdl"))));
         // A link of the user's own to a job: the job it points to is written, the link stays.
         const QString real = dir.filePath(QStringLiteral("real.cdl"));
         const QString shortcut = dir.filePath(QStringLiteral("shortcut.cdl"));

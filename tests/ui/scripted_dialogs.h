@@ -88,7 +88,14 @@ public:
         auto* pages = dialog.findChild<QPrintPreviewWidget*>();
         previewPages = pages ? pages->pageCount() : -1;
         previewPage = printer.pageLayout().pageSize();
+        // The preview's own Print, onto a PDF file, as its print dialog would set it.
+        if (!previewPdfFile.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(previewPdfFile);
+            paint(printer);
+        }
     }
+    QString previewPdfFile;
 
     std::optional<QString> SaveFileName(QWidget*, const QString& title, const QString&,
                                         const QString&) override {

@@ -13,13 +13,19 @@
 namespace corvane {
 
 // The reason when the file could not be written (the system's, or that the name is a folder, a
-// FIFO, a device or a link to nothing; the old file and its backup are then as they were), else
-// an empty text. A backup that could not be kept, the file being written, is said in
-// `backupWarning`.
+// FIFO, a device or a link to nothing: "it is a FIFO, not a file a PDF can be written onto"; the
+// old file and its backup are then as they were), else an empty text. `what` names what is written
+// in a refusal ("a job", "a PDF", "the results"). A backup that could not be kept, the file being
+// written, is said in `backupWarning`.
+//
+// The new version's name is hidden and names the process that made it (.NAME.PID.N); a write
+// first removes such files of the same NAME that a process no longer running left behind (a
+// program killed in the middle of a save), never a file of another name or of a process alive.
 QString WriteFileKeepingBackup(const QString& path, const QByteArray& bytes,
-                               QString* backupWarning = nullptr);
+                               QString* backupWarning = nullptr,
+                               const QString& what = QStringLiteral("a job"));
 
 // The same, without keeping the previous version (a printed report written as a PDF file).
-QString WriteFileWhole(const QString& path, const QByteArray& bytes);
+QString WriteFileWhole(const QString& path, const QByteArray& bytes, const QString& what);
 
 } // namespace corvane

@@ -1,16 +1,23 @@
-#include "platform/save_file.h"
+#include "report/save_file.h"
 
 #include "report/job_input.h"
 
 #include <QFile>
+#include <QList>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits>
+#include <optional>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace corvane {
 
@@ -54,6 +61,45 @@ QByteArray FreshName(const QByteArray& dir, const QByteArray& base) {
         struct stat st {};
         // Taken names are passed over; any other fault is the open's to report.
         if (::lstat(name.constData(), &st) != 0) return name;
+    }
+}
+
+// Whether a hidden name is one FreshName gave for `base` (.BASE.PID.N), and the process it names.
+std::optional<pid_t> FreshNameProcess(const QByteArray& name, const QByteArray& base) {
+    const QByteArray head = "." + base.left(200) + ".";
+    if (!name.startsWith(head)) return std::nullopt;
+    const QList<QByteArray> numbers = name.mid(head.size()).split('.');
+    if (numbers.size() != 2) return std::nullopt;
+    for (const QByteArray& n : numbers)
+        if (n.isEmpty() || n.size() > 10 ||
+            !std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+    const long long pid = numbers[0].toLongLong();
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return std::nullopt;
+    return static_cast<pid_t>(pid);
+}
+
+// A program killed in the middle of a write leaves its new version behind under its fresh
+// name: those of this file's name (and of its backup's) whose process is gone are removed. A
+// name of another pattern, a process still running (perhaps another copy of the program, saving
+// now), another user's file or anything but a plain file is left alone.
+void RemoveLeftovers(const QByteArray& dir, const QByteArray& base) {
+    DIR* folder = ::opendir(dir.constData());
+    if (!folder) return;
+    std::vector<QByteArray> gone;
+    while (const dirent* entry = ::readdir(folder)) {
+        const QByteArray name(entry->d_name);
+        for (const QByteArray& of : {base, base + "~"}) {
+            const auto pid = FreshNameProcess(name, of);
+            if (!pid || *pid == ::getpid() || ::kill(*pid, 0) == 0 || errno != ESRCH) continue;
+            gone.push_back(dir + "/" + name);
+        }
+    }
+    ::closedir(folder);
+    for (const QByteArray& path : gone) {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid())
+            ::unlink(path.constData());
     }
 }
 
@@ -105,7 +151,7 @@ QString KeepPrevious(const QByteArray& job, const QByteArray& dir, const QByteAr
 }
 
 QString WriteWhole(const QString& path, const QByteArray& bytes, bool keepPrevious,
-                   QString* backupWarning) {
+                   QString* backupWarning, const QString& what) {
     QByteArray job = QFile::encodeName(path);
     struct stat st {};
     bool exists = false;
@@ -117,8 +163,8 @@ QString WriteWhole(const QString& path, const QByteArray& bytes, bool keepPrevio
                 if (errno != ENOENT) return Reason(errno);
                 char to[PATH_MAX];
                 const ssize_t n = ::readlink(job.constData(), to, sizeof to - 1);
-                return QStringLiteral("%1 is a link to %2, which does not exist")
-                    .arg(path, n > 0 ? QFile::decodeName(QByteArray(to, n)) : QString());
+                return QStringLiteral("it is a link to %1, which does not exist")
+                    .arg(n > 0 ? QFile::decodeName(QByteArray(to, n)) : QString());
             }
             job = real;
             std::free(real);
@@ -126,8 +172,8 @@ QString WriteWhole(const QString& path, const QByteArray& bytes, bool keepPrevio
         }
         if (S_ISDIR(st.st_mode)) return Reason(EISDIR);
         if (!S_ISREG(st.st_mode))
-            return QStringLiteral("%1 is %2, not a file a job can be written onto")
-                .arg(path, QLatin1String(FileKind(st.st_mode)));
+            return QStringLiteral("it is %1, not a file %2 can be written onto")
+                .arg(QLatin1String(FileKind(st.st_mode)), what);
         exists = true;
     } else if (errno != ENOENT) {
         return Reason(errno);
@@ -138,6 +184,7 @@ QString WriteWhole(const QString& path, const QByteArray& bytes, bool keepPrevio
                                         : job.left(slash);
     const QByteArray base = job.mid(slash + 1);
 
+    RemoveLeftovers(dir, base);
     // The new version, complete and on disk, under a name of its own beside the job. A new job
     // gets the mode the user's umask gives a new file; a job written again keeps its own.
     const QByteArray fresh = FreshName(dir, base);
@@ -172,13 +219,13 @@ QString WriteWhole(const QString& path, const QByteArray& bytes, bool keepPrevio
 
 } // namespace
 
-QString WriteFileKeepingBackup(const QString& path, const QByteArray& bytes,
-                               QString* backupWarning) {
-    return WriteWhole(path, bytes, true, backupWarning);
+QString WriteFileKeepingBackup(const QString& path, const QByteArray& bytes, QString* backupWarning,
+                               const QString& what) {
+    return WriteWhole(path, bytes, true, backupWarning, what);
 }
 
-QString WriteFileWhole(const QString& path, const QByteArray& bytes) {
-    return WriteWhole(path, bytes, false, nullptr);
+QString WriteFileWhole(const QString& path, const QByteArray& bytes, const QString& what) {
+    return WriteWhole(path, bytes, false, nullptr, what);
 }
 
 } // namespace corvane
