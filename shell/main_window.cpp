@@ -530,6 +530,12 @@ void MainWindow::JobSaved(const QString& path) {
 }
 
 bool MainWindow::SaveJob(const QString& path) {
+    // A job its owner made read-only is not replaced without asking.
+    const QFileInfo file(path);
+    if (file.exists() && file.isFile() && !file.permission(QFileDevice::WriteOwner) &&
+        !app_.dialogs.Question(this, QStringLiteral("%1 is read-only. Save over it anyway?")
+                                         .arg(file.fileName())))
+        return false;
     StoreReportContents();
     const std::string text = WriteJob(app_.state, CurrentWindowValues());
     QString backupWarning;

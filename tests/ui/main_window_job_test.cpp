@@ -252,6 +252,34 @@ private slots:
         QVERIFY(!main.JobModified());
     }
 
+    // A job its owner made read-only: Save asks first; No keeps the file as it is.
+    void aReadOnlyJobIsNotReplacedWithoutAsking() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hall.cdl"));
+        WindowJob job;
+        job.t.dialogs.files = {path};
+        job.main.sas->trigger();
+        const QByteArray first = Read(path);
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0444) == 0);
+        job.t.dialogs.inputs = {QStringLiteral("Hall B")};
+        job.main.tit->trigger();
+        QVERIFY(job.main.JobModified());
+        job.t.dialogs.answers = {false};
+        job.main.sav->trigger();
+        QCOMPARE(job.t.dialogs.shown.back().kind, QStringLiteral("question"));
+        QCOMPARE(job.t.dialogs.shown.back().text,
+                 QStringLiteral("hall.cdl is read-only. Save over it anyway?"));
+        QCOMPARE(Read(path), first);
+        QVERIFY(job.main.JobModified());
+        job.t.dialogs.answers = {true};
+        job.main.sav->trigger();
+        QVERIFY(Read(path).contains("\"ReportTitle\": \"Hall B\""));
+        QVERIFY(!job.main.JobModified());
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 0777, 0444u); // still the owner's choice
+    }
+
     void modifiedMarkAndTheBackup() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("job.cdl"));
