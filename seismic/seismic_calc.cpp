@@ -1,6 +1,7 @@
 #include "seismic/seismic_calc.h"
 
 #include "state/numbers.h"
+#include "state/outside_text.h"
 
 #include <algorithm>
 #include <array>
@@ -465,9 +466,9 @@ std::vector<std::string_view> Values(std::string_view row) {
     return values;
 }
 
-// A value of a pasted table as a refusal quotes it: short.
+// A value of a pasted table as a refusal quotes it: short, its control characters escaped.
 std::string Quoted(std::string_view value) {
-    return "\"" + std::string(value.substr(0, 40)) + (value.size() > 40 ? "...\"" : "\"");
+    return QuotedText(value, 40);
 }
 
 } // namespace

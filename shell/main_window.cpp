@@ -27,6 +27,7 @@
 #include "snow/snow_window.h"
 #include "state/calc_state.h"
 #include "state/job_file.h"
+#include "state/outside_text.h"
 #include "wind/wind_window.h"
 
 #include <QApplication>
@@ -309,10 +310,10 @@ void MainWindow::AskHeader(const QString& prompt, const QString& title, std::str
     if (!answer) return;
     // A control character would reach the printer or a terminal as a command.
     if (const int code = ControlCharacterIn(answer->toStdString()); code >= 0) {
-        app_.dialogs.Message(this, QStringLiteral("The %1 cannot hold a control character (code "
-                                                  "%2); it is kept as it was.")
-                                       .arg(title)
-                                       .arg(code));
+        app_.dialogs.Message(this,
+                             QStringLiteral("The %1 cannot hold a control character (%2); it is "
+                                            "kept as it was.")
+                                 .arg(title, QString::fromStdString(ControlCharacterName(code))));
         return;
     }
     value = answer->toStdString();
@@ -533,8 +534,8 @@ bool MainWindow::SaveJob(const QString& path) {
     // A job its owner made read-only is not replaced without asking.
     const QFileInfo file(path);
     if (file.exists() && file.isFile() && !file.permission(QFileDevice::WriteOwner) &&
-        !app_.dialogs.Question(this, QStringLiteral("%1 is read-only. Save over it anyway?")
-                                         .arg(file.fileName())))
+        !app_.dialogs.Question(
+            this, QStringLiteral("%1 is read-only. Save over it anyway?").arg(file.fileName())))
         return false;
     StoreReportContents();
     const std::string text = WriteJob(app_.state, CurrentWindowValues());

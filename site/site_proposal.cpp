@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "state/numbers.h"
+#include "state/outside_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -294,9 +295,9 @@ SiteProposal ProposeForQuery(const SiteTable& table, const SiteMaps& maps, SiteQ
     }
     text = asTyped;
     if (places == 0)
-        return Refused("No place in the site table begins with \"" + std::string(text) + "\".");
+        return Refused("No place in the site table begins with " + QuotedText(text, 100) + ".");
     if (places > 1)
-        return Refused("\"" + std::string(text) + "\" matches " + std::to_string(places) +
+        return Refused(QuotedText(text, 100) + " matches " + std::to_string(places) +
                        " places: pick one from the list, or add the state (Springfield, IL).");
     return ForRecord(*table.ByPlace(text, 1).front(), maps, q, mapNames);
 }

@@ -1,5 +1,7 @@
 #include "state/job_file.h"
 
+#include "state/outside_text.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cfloat>
@@ -226,15 +228,10 @@ struct Refusal : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A text from the file as a refusal quotes it: at most 80 characters, never half of one.
+// A text from the file as a refusal quotes it: at most 80 characters, never half of one, its
+// control characters escaped.
 std::string Quote(const std::string& text) {
-    size_t bytes = 0;
-    for (int chars = 0; bytes < text.size() && chars < 80; ++chars) {
-        ++bytes;
-        while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
-            ++bytes;
-    }
-    return bytes < text.size() ? text.substr(0, bytes) + "..." : text;
+    return EscapedText(text, 80);
 }
 
 // The length of valid UTF-8 text in UTF-16 code units, as a window counts it.
@@ -319,7 +316,7 @@ private:
     }
     bool Open(bool object) {
         if (levels_.size() >= 16)
-            return Fail("it is not a job file: its values are nested " +
+            return Fail("it is not a job file: its values are nested more than " +
                         std::to_string(levels_.size()) + " deep");
         Level level;
         level.object = object;
@@ -407,7 +404,7 @@ void ReadSite(const Json& state, CalcState& s) {
             throw Refusal("SiteName is longer than the " + std::to_string(MaxSiteName) +
                           " characters of a site's name");
         if (const int code = ControlCharacterIn(name); code >= 0)
-            throw Refusal("SiteName holds a control character (code " + std::to_string(code) +
+            throw Refusal("SiteName holds a control character (" + ControlCharacterName(code) +
                           "): a text of the report may hold tabs but no other control "
                           "characters");
         s.SiteName = std::move(name);
@@ -469,19 +466,6 @@ std::string WriteJob(const CalcState& s, const WindowValues& windows) {
     return job.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-int ControlCharacterIn(std::string_view text) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if ((b < 0x20 && b != '\t') || b == 0x7F) return b;
-        // U+0080 to U+009F, written C2 80 to C2 9F
-        if (b == 0xC2 && i + 1 < text.size()) {
-            const auto next = static_cast<unsigned char>(text[i + 1]);
-            if (next >= 0x80 && next <= 0x9F) return next;
-        }
-    }
-    return -1;
-}
-
 std::optional<Job> ReadJob(std::string_view text, std::string& error) {
     if (text.size() > static_cast<size_t>(MaxJobFileBytes)) {
         error = "it is larger than " + std::to_string(MaxJobFileBytes / (1024 * 1024)) +
@@ -533,8 +517,8 @@ std::optional<Job> ReadJob(std::string_view text, std::string& error) {
             if (!j.is_string()) throw Refusal(std::string(f.name) + " must be a text");
             s.*f.member = j.get<std::string>();
             if (const int code = ControlCharacterIn(s.*f.member); code >= 0)
-                throw Refusal(std::string(f.name) + " holds a control character (code " +
-                              std::to_string(code) +
+                throw Refusal(std::string(f.name) + " holds a control character (" +
+                              ControlCharacterName(code) +
                               "): a text of the report may hold tabs but no other control "
                               "characters");
         }

@@ -21,10 +21,6 @@ inline constexpr long long MaxJobFileBytes = 16LL * 1024 * 1024;
 // The longest text a job may hold, in UTF-16 code units: what a window's box keeps.
 inline constexpr size_t MaxJobText = 32767;
 
-// The first control character of a text (other than a tab: C0, DEL or C1), as its code, or -1.
-// A header text holding one would reach a printer or a terminal as a command.
-int ControlCharacterIn(std::string_view text);
-
 // What the windows keep of their own (texts in their boxes, the picked structure type and
 // sub-option ...), as text by window name and key.
 using WindowValues = std::map<std::string, std::map<std::string, std::string>>;

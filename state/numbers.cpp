@@ -1,5 +1,7 @@
 #include "state/numbers.h"
 
+#include "state/outside_text.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
@@ -107,15 +109,9 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// What a refusal quotes of a typed text: at most 40 characters, never half of one.
+// What a refusal quotes of a typed text: at most 40 characters, its control characters escaped.
 std::string Quoted(std::string_view text) {
-    size_t bytes = 0;
-    for (int chars = 0; bytes < text.size() && chars < 40; ++chars) {
-        ++bytes;
-        while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
-            ++bytes;
-    }
-    return "\"" + std::string(text.substr(0, bytes)) + (bytes < text.size() ? "...\"" : "\"");
+    return QuotedText(text, 40);
 }
 
 // Digits in groups of three after the first, parted by one kind of separator, and perhaps

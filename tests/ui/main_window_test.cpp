@@ -195,6 +195,18 @@ private slots:
                  QStringLiteral("The Report Title cannot hold a control character (code 27); it "
                                 "is kept as it was."));
         QCOMPARE(t.state.ReportTitle, markup.toStdString());
+        // So is a bidirectional control, which would reorder the header's own text.
+        for (const auto& [typed, code] : {std::pair{QStringLiteral("Springfield\u202E"), "U+202E"},
+                                          {QStringLiteral("\u2067Hall"), "U+2067"},
+                                          {QStringLiteral("A\u200FB"), "U+200F"}}) {
+            t.dialogs.inputs = {typed};
+            w.tit->trigger();
+            QCOMPARE(t.dialogs.Messages().last(),
+                     QStringLiteral("The Report Title cannot hold a control character (%1); it "
+                                    "is kept as it was.")
+                         .arg(QLatin1String(code)));
+            QCOMPARE(t.state.ReportTitle, markup.toStdString());
+        }
     }
 
     // The program's own boxes show a text from a job as written: a heading, an image or a link
