@@ -2,6 +2,7 @@
 
 #include "report/occupancy_lines.h"
 #include "seismic/seismic_calc.h"
+#include "site/site_proposal.h"
 #include "snow/snow_calc.h"
 #include "state/numbers.h"
 #include "wind/wind_calc.h"
@@ -478,6 +479,14 @@ void CsvRecord(std::string& out, std::initializer_list<std::string> fields) {
     out += "\r\n";
 }
 
+// A text from the job as a spreadsheet must take it: one that begins with =, +, -, @, a tab or a
+// CR would be read as a formula, and gets a leading apostrophe, which shows it as the text it is.
+std::string NotAFormula(const std::string& text) {
+    return !text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos
+               ? "'" + text
+               : text;
+}
+
 std::string InputsField(const Inputs& inputs) {
     std::string out;
     for (const ResultInput& in : inputs) {
@@ -486,6 +495,16 @@ std::string InputsField(const Inputs& inputs) {
         if (!in.unit.empty()) out += " " + in.unit;
     }
     return out;
+}
+
+// The site the report's SITE line prints, where one was chosen.
+std::optional<std::string> Site(const CalcState& s) {
+    if (s.SiteChosen != 1) return std::nullopt;
+    try {
+        return SiteText(s.SiteName, s.SiteLatitude, s.SiteLongitude);
+    } catch (const RuntimeFault&) {
+        return std::nullopt;
+    }
 }
 
 // The number a printed text stands for; null for a word or an empty text.
@@ -523,11 +542,15 @@ std::vector<ResultRow> StoredResults(const CalcState& s) {
 std::string ResultsCsv(const CalcState& s) {
     std::string out;
     CsvRecord(out, {"load", "item", "direction", "value", "unit", "inputs"});
-    CsvRecord(out, {"Job", "Title", "", ValidUtf8(s.ReportTitle), "", ""});
-    CsvRecord(out, {"Job", "Engineer", "", ValidUtf8(s.ReportEngineer), "", ""});
-    CsvRecord(out, {"Job", "Date", "", ValidUtf8(s.ReportDate), "", ""});
+    CsvRecord(out, {"Job", "Title", "", NotAFormula(ValidUtf8(s.ReportTitle)), "", ""});
+    CsvRecord(out, {"Job", "Engineer", "", NotAFormula(ValidUtf8(s.ReportEngineer)), "", ""});
+    CsvRecord(out, {"Job", "Date", "", NotAFormula(ValidUtf8(s.ReportDate)), "", ""});
+    if (const auto site = Site(s))
+        CsvRecord(out, {"Job", "Site", "", NotAFormula(ValidUtf8(*site)), "", ""});
+    // The program's own values ("-21.64") stay as they are.
     for (const ResultRow& r : StoredResults(s))
-        CsvRecord(out, {r.load, r.item, r.direction, r.value, r.unit, InputsField(r.inputs)});
+        CsvRecord(out, {r.load, r.item, r.direction, r.value, r.unit,
+                        NotAFormula(InputsField(r.inputs))});
     return out;
 }
 
@@ -548,9 +571,13 @@ std::string ResultsJson(const CalcState& s) {
                            {"unit", r.unit},
                            {"inputs", std::move(inputs)}});
     }
-    Json doc = {{"format", "corvane-results"}, {"version", 1},
-                {"title", s.ReportTitle},      {"engineer", s.ReportEngineer},
-                {"date", s.ReportDate},        {"results", std::move(results)}};
+    Json doc = {{"format", "corvane-results"},
+                {"version", 1},
+                {"title", s.ReportTitle},
+                {"engineer", s.ReportEngineer},
+                {"date", s.ReportDate}};
+    if (const auto site = Site(s)) doc["site"] = *site;
+    doc["results"] = std::move(results);
     return doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

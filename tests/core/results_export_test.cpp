@@ -359,6 +359,42 @@ TEST_F(ResultsExport, JobTextsSurviveCsvAndJson) {
     }
 }
 
+// A job's text that a spreadsheet would take for a formula is written as the text it is: after
+// an apostrophe in the CSV, unchanged in the JSON. The program's own numbers stay as they are.
+TEST_F(ResultsExport, AJobsTextIsNeverAFormula) {
+    for (const std::string start : {"=", "+", "-", "@", "\t", "\r"}) {
+        const std::string text = start + "HYPERLINK(\"http://x.example/\",\"click\")";
+        SCOPED_TRACE(text);
+        CalcState s = full;
+        s.ReportTitle = text;
+        s.ReportEngineer = text;
+        s.ReportDate = text;
+        s.SiteChosen = 1;
+        s.SiteName = text;
+        s.SiteLatitude = 39.8f;
+        s.SiteLongitude = -89.65f;
+        const Records csv = ReadCsv(ResultsCsv(s));
+        ASSERT_EQ(csv.size(), JobRecords + 1 + ResultRecords(full).size());
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(csv[k][3], "'" + text);
+        EXPECT_EQ(csv[4], (Record{"Job", "Site", "", "'" + text + " (39.80 N, 89.65 W)", "", ""}));
+        for (size_t k = 5; k < csv.size(); ++k) // the inputs never begin a formula either
+            EXPECT_TRUE(csv[k][5].empty() ||
+                        std::string("=+-@\t\r").find(csv[k][5][0]) == std::string::npos)
+                << csv[k][5];
+        const Json doc = Json::parse(ResultsJson(s));
+        EXPECT_EQ(doc.at("title"), text);
+        EXPECT_EQ(doc.at("site"), text + " (39.80 N, 89.65 W)");
+    }
+    // A negative pressure is the program's own number, written as the report prints it.
+    const Records csv = ReadCsv(ResultsCsv(full));
+    EXPECT_TRUE(std::any_of(csv.begin(), csv.end(),
+                            [](const Record& r) { return r[3].rfind("-", 0) == 0; }));
+    // Without a site chosen there is no site row, and the JSON has no site.
+    EXPECT_EQ(csv.size(), JobRecords + ResultRecords(full).size());
+    EXPECT_FALSE(Json::parse(ResultsJson(full)).contains("site"));
+}
+
 TEST_F(ResultsExport, ResultNotComputedIsNotExported) {
     CalcState fresh;
     InitialiseState(fresh);
