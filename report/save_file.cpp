@@ -147,6 +147,9 @@ QString KeepPrevious(const QByteArray& job, const QByteArray& dir, const QByteAr
         ::unlink(fresh.constData());
         return Reason(error);
     }
+    // Where NAME~ already was a name of the job's file (a save killed after keeping it), the
+    // rename leaves both names as they are: the fresh one goes.
+    ::unlink(fresh.constData());
     return {};
 }
 
