@@ -104,7 +104,7 @@ SnowWindow::SnowWindow(AppContext& app) : app_(app) {
         List2,
         {"Note, if adjacent to another bldg., the eave load extends to the 30 deg. pt.",
          "Des. Snow load at Eave or peak dist. point = 9999.99 psf"},
-        14);
+        11);
     auto* selection = new QVBoxLayout;
     selection->setSpacing(4);
     selection->addWidget(Label1);
@@ -112,8 +112,8 @@ SnowWindow::SnowWindow(AppContext& app) : app_(app) {
     grid->addLayout(selection, 0, 1);
     grid->addWidget(List2, 1, 1);
 
-    // The strip below: each of its panels at its own size, the strip as high as the highest,
-    // so that nothing above moves when one is shown.
+    // The strip below: each of its panels at its own size, the strip as high as the highest
+    // while one of them shows, and gone, its room the lists', while none does.
     auto* strip = new QWidget(central);
     strip->setObjectName(QStringLiteral("Strip"));
     auto* stripRow = new QHBoxLayout(strip);
@@ -135,6 +135,9 @@ SnowWindow::SnowWindow(AppContext& app) : app_(app) {
     strip->setMinimumHeight(std::max(
         {Panel3D1->sizeHint().height(), Picture3->height(), Panel3D2->sizeHint().height()}));
     grid->addWidget(strip, 2, 0, 1, 2);
+    strip_ = strip;
+    for (QWidget* w : std::initializer_list<QWidget*>{Panel3D1, Picture3, Panel3D2})
+        w->installEventFilter(this);
 
     // Made last, so that Tab reaches them last, as they stand at the bottom.
     auto* bottom = new QHBoxLayout;
@@ -151,6 +154,9 @@ SnowWindow::SnowWindow(AppContext& app) : app_(app) {
 
     BuildDriftPanel(central);
     Panel3D3->raise(); // the drift panel, when shown, lies over the window
+    // The window is never smaller than it is with the strip, so that it need not grow when a
+    // panel comes up in it.
+    central->setMinimumSize(central->minimumSizeHint());
     setCentralWidget(central);
 
     hlp = AddHelpCommand(this);
@@ -211,6 +217,16 @@ void SnowWindow::PlaceDriftPanel() {
     const QWidget* area = centralWidget();
     const int x = std::max(0, std::min(Label1->x(), area->width() - Panel3D3->width()));
     Panel3D3->move(x, std::max(0, std::min(Label1->y(), area->height() - Panel3D3->height())));
+}
+
+bool SnowWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        bool shown = false;
+        for (const QWidget* w : std::initializer_list<const QWidget*>{Panel3D1, Picture3, Panel3D2})
+            shown = shown || !w->isHidden();
+        strip_->setVisible(shown);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void SnowWindow::resizeEvent(QResizeEvent* event) {

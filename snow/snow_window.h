@@ -83,8 +83,10 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* strip_ = nullptr; // the entry panel, the load distribution and the drift buttons
     void PlaceDriftPanel();
     void Form_Load();
     void PutAway(QWidget* panel);

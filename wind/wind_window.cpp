@@ -99,9 +99,17 @@ WindWindow::WindWindow(AppContext& app) : app_(app) {
     Picture1->setFixedSize(190, 190);
     frame->addWidget(Picture1, 0, Qt::AlignTop);
 
+    // Whatever a structure type shows of them, the boxes, the option buttons and the Sub Menu
+    // keep their places: the window neither grows nor moves its controls when a type is picked.
+    auto keepPlace = [](QWidget* w) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    };
     auto* entry = new QVBoxLayout;
-    auto* boxes = new QHBoxLayout;
-    boxes->setSpacing(8);
+    auto* boxes = new QGridLayout;
+    boxes->setHorizontalSpacing(8);
+    boxes->setVerticalSpacing(4);
     Panel3D** panels[] = {&Panel3D3, &Panel3D4, &Panel3D5, &Panel3D6, &Panel3D7};
     QLineEdit** texts[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
     for (int i = 0; i < 5; ++i) {
@@ -114,9 +122,10 @@ WindWindow::WindWindow(AppContext& app) : app_(app) {
         p->NameBox(t); // the caption names the box, whatever the structure makes it
         *panels[i] = p;
         *texts[i] = t;
-        boxes->addWidget(p);
+        keepPlace(p);
+        boxes->addWidget(p, i / 3, i % 3); // three to a row
     }
-    boxes->addStretch();
+    boxes->setColumnStretch(3, 1);
     entry->addLayout(boxes);
 
     Panel3D8 = new Panel3D(QStringLiteral("Panel3D8"), Panel3D1);
@@ -132,8 +141,10 @@ WindWindow::WindWindow(AppContext& app) : app_(app) {
         b->setCheckable(true);
         b->setMinimumWidth(150);
         group->addButton(b);
+        keepPlace(b);
         options->addWidget(b);
     }
+    keepPlace(Panel3D8);
     options->addStretch();
     Command3D8 = CommandButton("Command3D8", QStringLiteral("OK DONE"), Panel3D1);
     Command3D8->setMinimumHeight(36);
@@ -147,6 +158,7 @@ WindWindow::WindWindow(AppContext& app) : app_(app) {
     List3 = new ListBox(QStringLiteral("List3"), Panel3D2);
     SizeListForLines(List3, {"Hexagonal or Octagonal base"}, 4);
     Panel3D2->Body()->addWidget(List3);
+    keepPlace(Panel3D2);
     frame->addWidget(Panel3D2, 0, Qt::AlignTop);
     Panel3D1->Body()->addLayout(frame);
     grid->addWidget(Panel3D1, 1, 0, 1, 2);
@@ -156,11 +168,12 @@ WindWindow::WindWindow(AppContext& app) : app_(app) {
     List2 = new ListBox(QStringLiteral("List2"), central);
     SizeListForLines(List2, {"Des. Pres., Wind normal to ridge, Wind side = -9999.99 psf"}, 9);
     Command3D10 = CommandButton("Command3D10", QStringLiteral("Clear All"), central);
-    Label2 = new QLabel(QStringLiteral("Note, to remove any structure type  you must clear all "
-                                       "and reenter the desired structure types."),
+    // Broken by hand, not wrapped: a wrapped label's height follows its width, which the
+    // window's least size does not allow for.
+    Label2 = new QLabel(QStringLiteral("Note, to clear one structure type,\ndouble click it in "
+                                       "the Structure Type list\n(or press Delete on it)."),
                         central);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setWordWrap(true);
     auto* clear = new QVBoxLayout;
     clear->addWidget(Command3D10);
     clear->addWidget(Label2);

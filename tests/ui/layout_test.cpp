@@ -10,6 +10,7 @@
 #include "platform/picture_box.h"
 #include "wind/wind_calc.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -144,6 +145,83 @@ private slots:
         for (QPushButton* b : snow->findChildren<QPushButton*>())
             if (b->isVisible()) QCOMPARE(b->height(), button);
         QVERIFY(snow->List2->width() > results.width() && snow->List2->height() > results.height());
+    }
+
+    // On a laptop's screen (1280 x 720 logical pixels: a 1920 x 1080 screen at 150 %, or a
+    // 1366 x 768 one): every window opens on the screen with room for its title bar, every
+    // button it shows lies inside it, and none grows when a type, an option or a panel is shown.
+    // (The test runs on such screens; on a smaller one it has nothing to check.)
+    void everyWindowFitsTheScreen() {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        if (screen.width() < 1280 || screen.height() < 720)
+            QSKIP("a screen smaller than a laptop's");
+        AllWindows all;
+        QStringList faults;
+        auto fits = [&](QWidget* w, const QString& when) {
+            QApplication::processEvents();
+            const QRect frame = w->frameGeometry();
+            const int titleBar = 40; // the window system's, not in the offscreen frame
+            if (frame.width() > screen.width() || w->height() + titleBar > screen.height() ||
+                !screen.contains(frame))
+                faults << QStringLiteral("%1%2 is %3 x %4 at (%5, %6)")
+                              .arg(w->objectName(), when)
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .arg(frame.x())
+                              .arg(frame.y());
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+                if (!b->isVisibleTo(w) || b->window() != w) continue;
+                const QRect at(b->mapTo(w, QPoint(0, 0)), b->size());
+                if (!w->rect().contains(at))
+                    faults << w->objectName() + when + ": " + Who(b) + " lies outside the window";
+            }
+        };
+        for (QWidget* w : all.windows)
+            fits(w, QString());
+        auto same = [&](QWidget* w, QSize was, const QString& when) {
+            QApplication::processEvents();
+            if (w->size() != was)
+                faults << QStringLiteral("%1 grows%2: %3 x %4 to %5 x %6")
+                              .arg(w->objectName(), when)
+                              .arg(was.width())
+                              .arg(was.height())
+                              .arg(w->width())
+                              .arg(w->height());
+            fits(w, when);
+        };
+        auto* wind = static_cast<WindWindow*>(Top("WIND"));
+        const QSize windSize = wind->size();
+        for (int type = 1; type <= WindStructureCount; ++type)
+            for (int sub = 0; sub <= 3; ++sub) {
+                Click(wind->Command3D3);
+                ClickRow(wind->List1, type);
+                if (sub > 0 && wind->List3->isVisible() && sub < wind->List3->count())
+                    ClickRow(wind->List3, sub);
+                for (QPushButton* option : {wind->Command3D7, wind->Command3D6})
+                    if (option->isVisible()) Click(option);
+                same(wind, windSize, QStringLiteral(" with type %1.%2").arg(type).arg(sub));
+            }
+        auto* snow = static_cast<SnowWindow*>(Top("SNOW"));
+        const QSize snowSize = snow->size();
+        for (int roof = 1; roof <= 9; ++roof) {
+            Click(snow->Command3D3);
+            ClickRow(snow->List1, roof);
+            same(snow, snowSize, QStringLiteral(" with roof case %1").arg(roof));
+        }
+        for (QAbstractButton* drift :
+             {snow->Command3D7, snow->Command3D8, snow->Command3D10, snow->Command3D9}) {
+            Click(drift);
+            same(snow, snowSize, QStringLiteral(" with a drift panel"));
+        }
+        auto* seismic = static_cast<SeismicWindow*>(Top("seismic"));
+        const QSize seismicSize = seismic->size();
+        for (QPushButton* b : {seismic->Command3D5, seismic->Command3D6}) {
+            Click(b);
+            if (b == seismic->Command3D5) ClickRow(seismic->List1, 3);
+            same(seismic, seismicSize, QStringLiteral(" with a panel"));
+        }
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // Pictures are rendered for the screen's pixels, not scaled up from a smaller image.

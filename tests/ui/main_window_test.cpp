@@ -1,5 +1,6 @@
 #include "ui_test.h"
 
+#include "platform/center_form.h"
 #include "platform/dialogs.h"
 #include "platform/panel3d.h"
 #include "platform/picture_box.h"
@@ -57,7 +58,8 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QRect frame = w.frameGeometry();
         QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
-        QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
+        // Centred with the room the window system's title bar takes above it.
+        QVERIFY(qAbs(frame.center().y() + WindowFrameAllowance / 2 - screen.center().y()) <= 1);
         for (Panel3D* p : {w.Panel3D1, w.Panel3D2, w.Panel3D3})
             QVERIFY(p->property("caption").toString().isEmpty());
         QCOMPARE(w.Panel3D1->width(), w.Panel3D3->width());

@@ -126,9 +126,9 @@ private slots:
         };
         for (const auto& [name, caption] : captions)
             QCOMPARE(Caption(Find<QPushButton>(&f.w, name)), QString::fromLatin1(caption));
-        QCOMPARE(f.w.Label2->text(), QStringLiteral("Note, to remove any structure type  you must "
-                                                    "clear all and reenter the desired structure "
-                                                    "types."));
+        QCOMPARE(f.w.Label2->text(),
+                 QStringLiteral("Note, to clear one structure type,\ndouble click it in the "
+                                "Structure Type list\n(or press Delete on it)."));
         QCOMPARE(f.w.Panel3D2->caption(), QStringLiteral("Sub Menu"));
         QVERIFY(f.w.Panel3D2->isAncestorOf(f.w.List3));
         // Loaded with the option buttons and the input panels hidden.
