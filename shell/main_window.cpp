@@ -228,8 +228,8 @@ void MainWindow::Form_Load() {
     adjustSize();
     CenterForm(this);
     InitialiseState(app_.state);
-    savedState_ = CurrentStateText();
     history_.Reset(Snapshot());
+    savedVersion_ = history_.Version();
     UpdateEditMenu();
     // After whatever the user does in any window, the job's steps and the caption follow.
     qApp->installEventFilter(this);
@@ -406,15 +406,6 @@ const char* const LoadWindowNames[] = {nullptr,  "seismic", "WIND",   "SNOW",
 
 } // namespace
 
-std::string MainWindow::CurrentStateText() const {
-    // The state as Save would write it: the Report Contents as the menu stands.
-    CalcState s = app_.state;
-    const QAction* items[] = {nullptr, sei, wnd, sno, impu, liv, speci};
-    for (int k = 1; k <= 6; ++k)
-        s.ReportContents[k] = items[k]->isChecked() ? 1 : 0;
-    return WriteJob(s, {});
-}
-
 WindowValues MainWindow::CurrentWindowValues() const {
     WindowValues windows;
     for (int k = 1; k <= 6; ++k)
@@ -424,7 +415,8 @@ WindowValues MainWindow::CurrentWindowValues() const {
 }
 
 bool MainWindow::JobModified() const {
-    return CurrentStateText() != savedState_ || CurrentWindowValues() != savedWindows_;
+    // What counts as a step counts as a change: which table a list shows, and the like, do not.
+    return history_.Version() != savedVersion_ || history_.Differs(Snapshot());
 }
 
 void MainWindow::UpdateCaption() {
@@ -503,7 +495,7 @@ void MainWindow::rdo_Click() {
 }
 
 JobFile MainWindow::CurrentFile() const {
-    return {jobPath_.toStdString(), savedState_, savedWindows_};
+    return {jobPath_.toStdString(), savedVersion_};
 }
 
 void MainWindow::ShowRestored(const RestoredJob& restored) {
@@ -513,11 +505,7 @@ void MainWindow::ShowRestored(const RestoredJob& restored) {
         // job had none), the caption and the print default follow.
         jobPath_ = QString::fromStdString(restored.file->path);
         app_.jobFile = jobPath_;
-        savedState_ = restored.file->savedState;
-        savedWindows_ = restored.file->savedWindows;
-        // A window made since was fresh in that file's job, as it is shown now.
-        for (const auto& [window, values] : CurrentWindowValues())
-            savedWindows_.emplace(window, values);
+        savedVersion_ = restored.file->saved;
     }
     history_.Shown(Snapshot());
 }
@@ -525,8 +513,7 @@ void MainWindow::ShowRestored(const RestoredJob& restored) {
 void MainWindow::JobSaved(const QString& path) {
     jobPath_ = path;
     app_.jobFile = path;
-    savedState_ = CurrentStateText();
-    savedWindows_ = CurrentWindowValues();
+    savedVersion_ = history_.Version();
     UpdateCaption();
 }
 
@@ -538,6 +525,8 @@ bool MainWindow::SaveJob(const QString& path) {
             this, QStringLiteral("%1 is read-only. Save over it anyway?").arg(file.fileName())))
         return false;
     StoreReportContents();
+    // What was done last is a step of its own, so that the file holds the version saved.
+    if (history_.Record(Snapshot())) UpdateEditMenu();
     const std::string text = WriteJob(app_.state, CurrentWindowValues());
     QString backupWarning;
     const QString error =
@@ -606,17 +595,16 @@ bool MainWindow::OpenJob(const QString& path) {
     if (!job) return refuse(QString::fromStdString(error));
     // The loads as the job's inputs give them; where they are not what the file holds, the job
     // differs from its file, and the user is told once.
-    const std::string asRead = WriteJob(job->state, {});
     const std::vector<std::string> changed = LoadChangeLines(WorkOutStoredLoads(*job));
     AfterInput(); // what was done before the Open is a step of its own
     const JobFile before = CurrentFile();
     ShowJob(*job);
+    if (history_.Record(Snapshot(), "Open", &before)) UpdateEditMenu();
     JobSaved(QFileInfo(path).absoluteFilePath());
     if (!changed.empty()) {
-        savedState_ = asRead;
+        savedVersion_ = NoVersion; // not what the file holds
         UpdateCaption();
     }
-    if (history_.Record(Snapshot(), "Open", &before)) UpdateEditMenu();
     if (!changed.empty()) {
         QStringList lines;
         for (const std::string& line : changed)
@@ -645,7 +633,6 @@ QWidget* MainWindow::LoadWindow(int k) {
         // A window opened for the first time changes nothing of the job: its fresh boxes are
         // what the job had.
         if (const auto* keeps = dynamic_cast<const KeepsValues*>(loadWindows_[k].data())) {
-            savedWindows_.emplace(LoadWindowNames[k], keeps->KeptValues());
             history_.Adopt(LoadWindowNames[k], keeps->KeptValues());
         }
     }

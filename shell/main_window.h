@@ -104,7 +104,6 @@ private:
     void OpenLoadWindow(int k);
     QWidget* CreateLoadWindow(int k);
     QWidget* LoadWindow(int k); // made on first use, not shown
-    std::string CurrentStateText() const;
     WindowValues CurrentWindowValues() const;
     bool SaveJob(const QString& path);
     // The job as it stands: the state with the Report Contents as the menu shows them, and
@@ -128,9 +127,8 @@ private:
     QPointer<AboutBox> about_;
     bool unloaded_ = false;
     QString jobPath_;
-    // The job as its file holds it (or as a fresh job is): the state, and the windows' values.
-    std::string savedState_;
-    WindowValues savedWindows_;
+    // The version of the job its file holds (or the fresh job's), in the history.
+    JobVersion savedVersion_ = NoVersion;
     bool inputPending_ = false;
     JobHistory history_;
 };

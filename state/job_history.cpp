@@ -140,6 +140,14 @@ std::string TypingBox(const Job& before, const Job& after) {
 
 } // namespace
 
+Job SeenOf(Job job) {
+    for (auto& [window, values] : job.windows)
+        for (const char* key : {"ListMode", "StructureType", "SubOption", "FloorShown"})
+            values.erase(key);
+    job.state.SnowRoofCase = 0;
+    return job;
+}
+
 std::string StepName(const Job& before, const Job& after) {
     const S& a = before.state;
     const S& b = after.state;
@@ -167,37 +175,83 @@ std::string StepName(const Job& before, const Job& after) {
     if (drift) snowCleared = snowCleared && b.DriftTopLoad == 0;
     if (snowCount + (drift ? 1 : 0) > 1) return snowCleared ? "Clear Snow Results" : "Snow Loads";
     if (snowCount == 1) return std::string(snowCleared ? "Clear " : "") + SnowCaseNames[snow];
-    if (drift) return snowCleared ? "Clear Drift" : "Drift";
+    if (drift) {
+        S onlyCase = a;
+        onlyCase.DriftCase = b.DriftCase;
+        if (!DriftDiffers(onlyCase, b)) return "Drift Configuration"; // a configuration chosen
+        return snowCleared ? "Clear Drift" : "Drift";
+    }
     if (a.ReportContents != b.ReportContents) return "Report Contents";
     if (!(a == b)) return "Snow Roof Case";
     // Only what a window keeps of its own.
     const auto [window, key] = WindowChange(before.windows, after.windows);
     if (key.rfind("Text", 0) == 0) return "Typing in " + WindowName(window);
-    if (key == "StructureType") return "Structure Type";
-    if (key == "SubOption") return "Sub Menu";
-    if (key == "ListMode") return "Selection List";
     return WindowName(window);
 }
 
 void JobHistory::Reset(const Job& current) {
     current_ = current;
+    version_ = ++versions_;
     undo_.clear();
     redo_.clear();
     typing_.clear();
 }
 
+namespace {
+
+// Whether two jobs differ in nothing the user sees: what SeenOf leaves out, the drift panel put
+// away (the configuration chosen back to none), and the boxes of a window that was set up again
+// (a structure type picked fills the wind boxes with what it stored, a floor clicked the floor
+// boxes with its weight and height: they show what the job holds).
+bool SameToTheUser(const Job& before, const Job& after) {
+    const Job was = SeenOf(before), seen = SeenOf(after);
+    S putAway = was.state;
+    putAway.DriftCase = 0;
+    if (!(seen.state == was.state || (after.state.DriftCase == 0 && seen.state == putAway)))
+        return false;
+    WindowValues shown = seen.windows, shownWas = was.windows;
+    for (const auto& [window, values] : after.windows) {
+        bool setUp = false;
+        for (const char* key : {"StructureType", "SubOption", "FloorShown"}) {
+            const std::string* now = Value(after.windows, window, key);
+            const std::string* then = Value(before.windows, window, key);
+            setUp = setUp || (now && (!then || *now != *then));
+        }
+        if (!setUp) continue;
+        for (WindowValues* side : {&shown, &shownWas})
+            if (auto it = side->find(window); it != side->end())
+                std::erase_if(it->second,
+                              [](const auto& kv) { return kv.first.rfind("Text", 0) == 0; });
+    }
+    return shown == shownWas;
+}
+
+} // namespace
+
+bool JobHistory::Differs(const Job& now) const {
+    return !(now.state == current_.state && now.windows == current_.windows) &&
+           !SameToTheUser(current_, now);
+}
+
 bool JobHistory::Record(const Job& now, const std::string& name, const JobFile* fileBefore) {
     if (now.state == current_.state && now.windows == current_.windows) return false;
-    const std::string typing = name.empty() ? TypingBox(current_, now) : std::string();
+    if (SameToTheUser(current_, now) && !fileBefore) {
+        current_ = now; // part of the step before
+        return false;
+    }
+    const Job was = SeenOf(current_), seen = SeenOf(now);
+    const std::string typing = name.empty() ? TypingBox(was, seen) : std::string();
     redo_.clear();
     if (!typing.empty() && typing == typing_ && !undo_.empty()) {
-        current_ = now; // typing on in the same box: the same step
+        current_ = now; // typing on in the same box: the same step, a new version of it
+        version_ = ++versions_;
         return true;
     }
-    undo_.push_back({current_, name.empty() ? StepName(current_, now) : name,
-                     fileBefore ? std::optional<JobFile>(*fileBefore) : std::nullopt});
+    undo_.push_back({current_, name.empty() ? StepName(was, seen) : name,
+                     fileBefore ? std::optional<JobFile>(*fileBefore) : std::nullopt, version_});
     if (undo_.size() > Limit) undo_.pop_front();
     current_ = now;
+    version_ = ++versions_;
     typing_ = typing;
     return true;
 }
@@ -209,8 +263,10 @@ std::optional<RestoredJob> JobHistory::Take(std::deque<Step>& from, std::deque<S
     from.pop_back();
     // Going back over the step again returns to the job as it stands, and to its file as it now
     // is (saved since, perhaps, under another name).
-    to.push_back({current_, step.name, step.file ? std::optional<JobFile>(current) : std::nullopt});
+    to.push_back({current_, step.name, step.file ? std::optional<JobFile>(current) : std::nullopt,
+                  version_});
     typing_.clear();
+    version_ = step.version;
     return RestoredJob{std::move(step.job), std::move(step.file)};
 }
 

@@ -14,6 +14,7 @@ Job Fresh() {
     Job job;
     InitialiseState(job.state);
     job.windows["WIND"] = {{"Text1", ""}, {"ListMode", "0"}};
+    job.windows["seismic"] = {{"Text4", ""}, {"FloorShown", "1"}};
     return job;
 }
 
@@ -36,7 +37,7 @@ TEST(StepName, NamesWhatChangedInputsBeforeResults) {
         {"Live Loads", [](Job& j) { j.state.UniformLiveFlags[3] = -1; }},
         {"Report Contents", [](Job& j) { j.state.ReportContents[2] = 1; }},
         {"Typing in Wind Loads", [](Job& j) { j.windows["WIND"]["Text1"] = "12"; }},
-        {"Selection List", [](Job& j) { j.windows["WIND"]["ListMode"] = "3"; }},
+        {"Drift Configuration", [](Job& j) { j.state.DriftCase = 1; }},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -55,6 +56,73 @@ TEST(StepName, NamesWhatChangedInputsBeforeResults) {
     snowy.state.SnowLoads[1] = 21;
     snowy.state.SnowLoads[5] = 21;
     EXPECT_EQ(StepName(snowy, Fresh()), "Clear Snow Results");
+}
+
+// Looking is no change: the table a list shows, the structure type the wind window is set up for
+// with the boxes it fills, the roof case picked, the drift panel put away. Such a change is no
+// step and joins the step before it.
+TEST(JobHistory, WhatIsOnlyShownIsNoStep) {
+    JobHistory h;
+    Job j = Fresh();
+    h.Reset(j);
+    const std::vector<std::function<void(Job&)>> looks = {
+        [](Job& x) { x.windows["WIND"]["ListMode"] = "3"; },
+        [](Job& x) {
+            x.windows["WIND"]["StructureType"] = "5";
+            x.windows["WIND"]["SubOption"] = "1";
+            x.windows["WIND"]["Text1"] = "0"; // the boxes the type fills
+        },
+        [](Job& x) { x.windows["seismic"]["FloorShown"] = "3"; },
+        [](Job& x) { x.state.SnowRoofCase = 9; },
+    };
+    for (const auto& look : looks) {
+        look(j);
+        EXPECT_FALSE(h.Record(j));
+    }
+    EXPECT_FALSE(h.CanUndo());
+    // A configuration chosen is a step; the panel put away joins it.
+    j.state.DriftCase = 1;
+    EXPECT_TRUE(h.Record(j));
+    EXPECT_EQ(h.UndoName(), "Drift Configuration");
+    j.state.DriftCase = 0;
+    EXPECT_FALSE(h.Record(j));
+    EXPECT_EQ(h.Steps(), 1u);
+    const auto back = h.Undo({});
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->job.state.DriftCase, 0);
+    EXPECT_EQ(back->job.windows.at("WIND").at("ListMode"), "3"); // as it was shown then
+    // Typing is a step still.
+    h.Shown(back->job);
+    Job typed = back->job;
+    typed.windows["WIND"]["Text2"] = "12";
+    EXPECT_TRUE(h.Record(typed));
+    EXPECT_EQ(h.UndoName(), "Typing in Wind Loads");
+}
+
+// The version of the job: a new one with each step and with typing on, back to the old one with
+// an undo and forward with the redo; none for what is only shown.
+TEST(JobHistory, VersionsFollowTheSteps) {
+    JobHistory h;
+    h.Reset(Fresh());
+    const JobVersion fresh = h.Version();
+    Job j = Fresh();
+    j.windows["WIND"]["ListMode"] = "2";
+    h.Record(j);
+    EXPECT_EQ(h.Version(), fresh);
+    j.windows["WIND"]["Text1"] = "1";
+    EXPECT_TRUE(h.Differs(j));
+    h.Record(j);
+    const JobVersion one = h.Version();
+    EXPECT_NE(one, fresh);
+    j.windows["WIND"]["Text1"] = "12";
+    h.Record(j);
+    EXPECT_NE(h.Version(), one); // typing on: the same step, another version
+    EXPECT_FALSE(h.Differs(j));
+    const JobVersion typed = h.Version();
+    h.Shown(h.Undo({})->job);
+    EXPECT_EQ(h.Version(), fresh);
+    h.Shown(h.Redo({})->job);
+    EXPECT_EQ(h.Version(), typed);
 }
 
 TEST(JobHistory, StepsUndoRedoAndTyping) {
@@ -115,7 +183,7 @@ TEST(JobHistory, AnOpenCarriesTheFile) {
     Job a = Fresh();
     a.state.ReportTitle = "A";
     h.Record(a);
-    const JobFile fileA{"/jobs/a.cdl", "a as saved", {}};
+    const JobFile fileA{"/jobs/a.cdl", 101};
     Job b = Fresh();
     b.state.ReportTitle = "B";
     h.Record(b, "Open", &fileA);
@@ -123,24 +191,24 @@ TEST(JobHistory, AnOpenCarriesTheFile) {
     edited.state.ReportDate = "1/2/90";
     h.Record(edited);
 
-    const JobFile fileB{"/jobs/b.cdl", "b as saved", {}};
+    const JobFile fileB{"/jobs/b.cdl", 102};
     const auto date = h.Undo(fileB); // an edit: the file stays
     ASSERT_TRUE(date);
     EXPECT_FALSE(date->file);
     h.Shown(date->job);
-    const JobFile savedAs{"/jobs/c.cdl", "b saved as c", {}};
+    const JobFile savedAs{"/jobs/c.cdl", 103};
     const auto open = h.Undo(savedAs);
     ASSERT_TRUE(open);
     EXPECT_EQ(open->job.state.ReportTitle, "A");
     ASSERT_TRUE(open->file);
     EXPECT_EQ(open->file->path, "/jobs/a.cdl");
-    EXPECT_EQ(open->file->savedState, "a as saved");
+    EXPECT_EQ(open->file->saved, 101u);
     h.Shown(open->job);
     const auto again = h.Redo(fileA);
     ASSERT_TRUE(again && again->file);
     EXPECT_EQ(again->job.state.ReportTitle, "B");
     EXPECT_EQ(again->file->path, "/jobs/c.cdl");
-    EXPECT_EQ(again->file->savedState, "b saved as c");
+    EXPECT_EQ(again->file->saved, 103u);
 }
 
 } // namespace

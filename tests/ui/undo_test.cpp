@@ -340,6 +340,68 @@ private slots:
         QCOMPARE(written.readAll(), b);
     }
 
+    // Looking is no change: showing a table in a selection list, setting the wind window up for a
+    // structure type, picking a roof case to enter its angle, opening and putting away a panel.
+    // None is a step, none marks the job modified; a pick is one step, undone with one Ctrl+Z.
+    void lookingIsNoChange() {
+        QTemporaryDir dir;
+        Fixture f;
+        for (PictureButton* b : {f.main.Command3D1, f.main.Command3D2, f.main.Command3D3})
+            Click(b);
+        f.Settle();
+        f.t.dialogs.files = {dir.filePath(QStringLiteral("look.cdl"))};
+        f.main.sav->trigger();
+        QVERIFY(!f.main.JobModified());
+        const size_t steps = f.main.History().Steps();
+        auto* s = Top<SeismicWindow>("seismic");
+        auto* w = Top<WindWindow>("WIND");
+        auto* n = Top<SnowWindow>("SNOW");
+        for (QPushButton* b : {s->Command3D2, s->Command3D3, s->Command3D4, s->Command3D7,
+                               s->Command3D5, w->Command3D2, w->Command3D4, w->Command3D3,
+                               n->Command3D5, n->Command3D2, n->Command3D4}) {
+            Click(b);
+            f.Settle();
+        }
+        ClickRow(w->List1, ChimneyStructure);
+        ClickRow(w->List3, 1);
+        Click(s->Command3D6); // the floor panel, and a floor to edit
+        ClickRow(s->List3, 0);
+        Click(n->Command3D3);
+        ClickRow(n->List1, SlopedRoof); // the angle's entry
+        f.Settle();
+        QCOMPARE(f.main.History().Steps(), steps);
+        QVERIFY(!f.main.JobModified());
+        QVERIFY(!f.main.isWindowModified());
+        Click(s->Command3D3);
+        ClickRow(s->List1, 2);
+        f.Settle();
+        QCOMPARE(f.main.History().Steps(), steps + 1);
+        QCOMPARE(f.main.und->text(), QStringLiteral("&Undo Importance Factor"));
+        QTest::keyClick(&f.main, Qt::Key_Z, Qt::ControlModifier);
+        f.Settle();
+        QCOMPARE(f.t.state.SeismicImportance, 0.0f);
+        QVERIFY(!f.main.JobModified());
+    }
+
+    // The drift configuration chosen is a step of that name; Done puts the panel away without a
+    // step of its own.
+    void theDriftPanelsSteps() {
+        Fixture f;
+        Click(f.main.Command3D3);
+        auto* n = Top<SnowWindow>("SNOW");
+        Click(n->Command3D3);
+        ClickRow(n->List1, DriftSurcharge);
+        f.Settle();
+        const size_t steps = f.main.History().Steps();
+        Click(n->Command3D7);
+        f.Settle();
+        QCOMPARE(f.main.und->text(), QStringLiteral("&Undo Drift Configuration"));
+        Click(n->Command3D13);
+        f.Settle();
+        QCOMPARE(f.main.History().Steps(), steps + 1);
+        QCOMPARE(f.main.und->text(), QStringLiteral("&Undo Drift Configuration"));
+    }
+
     // A pasted floor table is one step, undone whole.
     void aPasteIsOneStep() {
         Fixture f;
