@@ -167,4 +167,18 @@ void EscapeCloses(QWidget* window) {
     QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
+namespace {
+
+const char* const UndoInBoxes = "corvaneUndoInBoxes";
+
+} // namespace
+
+void KeepUndoInBoxes(QWidget* window) {
+    window->setProperty(UndoInBoxes, true);
+}
+
+bool KeepsUndoInBoxes(const QWidget* window) {
+    return window && window->property(UndoInBoxes).toBool();
+}
+
 } // namespace corvane

@@ -37,4 +37,9 @@ void OnEscape(QWidget* scope, std::function<void()> action);
 // Escape anywhere in the window closes it.
 void EscapeCloses(QWidget* window);
 
+// A window whose boxes hold no value of the job's until its OK (a map dialog): in its boxes,
+// Ctrl+Z and Ctrl+Shift+Z are the box's own, as in a modal dialog, not the job's Undo and Redo.
+void KeepUndoInBoxes(QWidget* window);
+bool KeepsUndoInBoxes(const QWidget* window);
+
 } // namespace corvane

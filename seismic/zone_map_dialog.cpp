@@ -31,6 +31,7 @@ const char* const ProposedAv[] = {".05", ".10", ".20", ".30", ".40"};
 ZoneMapDialog::ZoneMapDialog(AppContext& app, std::function<void()> zoneAccepted)
     : app_(app), zoneAccepted_(std::move(zoneAccepted)) {
     setObjectName(QStringLiteral("SMAP"));
+    KeepUndoInBoxes(this); // the value is the job's only with OK
     setWindowTitle(QStringLiteral("Seismic Zones"));
     setAttribute(Qt::WA_DeleteOnClose);
 

@@ -38,6 +38,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -436,14 +437,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, &MainWindow::AfterInput);
     }
     // Undo and Redo are the job's, also where a box would take the keys for its own text; in a
-    // dialog the box keeps them.
+    // dialog, and in the boxes of a map dialog (whose value is not the job's before its OK), the
+    // box keeps them.
     if (type == QEvent::ShortcutOverride && !QApplication::activeModalWidget()) {
+        // The box the key is typed into, whichever of its parents the event has reached.
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        const QWidget* window = widget ? widget->window() : nullptr;
+        const bool boxesOwn = window && KeepsUndoInBoxes(window) &&
+                              qobject_cast<const QLineEdit*>(window->focusWidget());
         auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
         for (const QAction* a : {und, rdo})
             for (const QKeySequence& shortcut : a->shortcuts())
                 if (shortcut == pressed) {
-                    event->ignore();
+                    // Accepted, the key goes to the box; ignored, to the job's Undo or Redo.
+                    event->setAccepted(boxesOwn);
                     return true;
                 }
     }

@@ -30,6 +30,7 @@ constexpr int MapWidth = 4080, MapHeight = 7605, DialogWidth = 8160;
 SnowMapDialog::SnowMapDialog(AppContext& app, std::function<void()> loadEntered)
     : app_(app), loadEntered_(std::move(loadEntered)) {
     setObjectName(QStringLiteral("SNOW1"));
+    KeepUndoInBoxes(this); // the value is the job's only with OK
     setWindowTitle(QStringLiteral("Ground Snow Load (Eastern U.S.)"));
     setAttribute(Qt::WA_DeleteOnClose);
 

@@ -25,6 +25,7 @@ namespace corvane {
 WindMapDialog::WindMapDialog(AppContext& app, std::function<void()> speedAccepted)
     : app_(app), speedAccepted_(std::move(speedAccepted)) {
     setObjectName(QStringLiteral("windmap"));
+    KeepUndoInBoxes(this); // the value is the job's only with OK
     setWindowTitle(QStringLiteral("Wind Speeds (MPH)"));
 
     auto* central = new QWidget(this);

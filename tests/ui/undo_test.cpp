@@ -383,6 +383,42 @@ private slots:
         QVERIFY(!f.main.JobModified());
     }
 
+    // In a map dialog's box, whose value is not the job's before OK, Ctrl+Z is the box's own.
+    void ctrlZInAMapDialogsBoxIsTheBoxs() {
+        Fixture f;
+        Click(f.main.Command3D1); // the seismic window first: opening it is a step of its own
+        Click(f.main.Command3D6);
+        auto* special = Top<QWidget>("SPECIAL");
+        QVERIFY(QTest::qWaitForWindowExposed(special));
+        ClickRow(special->findChild<QListWidget*>(QStringLiteral("List1")), 3);
+        f.Settle();
+        QCOMPARE(f.main.und->text(), QStringLiteral("&Undo Special Loads"));
+        const CalcState picked = f.t.state;
+        auto* seismic = Top<SeismicWindow>("seismic");
+        Click(seismic->Command3D1);
+        QLineEdit* av = seismic->ZoneMap()->Text1;
+        av->setFocus();
+        QTest::keyClicks(av, QStringLiteral("0.15"));
+        f.Settle();
+        QTest::keyClick(av, Qt::Key_Z, Qt::ControlModifier);
+        f.Settle();
+        QVERIFY(av->text() != QStringLiteral("0.15")); // the box's own undo
+        QVERIFY(f.t.state == picked);                  // the job's pick stays
+        QCOMPARE(f.main.und->text(), QStringLiteral("&Undo Special Loads"));
+        QVERIFY(!f.main.rdo->isEnabled());
+        QTest::keyClick(av, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        f.Settle();
+        QCOMPARE(av->text(), QStringLiteral("0.15"));
+        QVERIFY(f.t.state == picked);
+        // In a load window's box, Ctrl+Z is the job's Undo, as before.
+        Click(seismic->Command3D5);
+        ClickRow(seismic->List1, 1);
+        seismic->Text1->setFocus();
+        QTest::keyClick(seismic->Text1, Qt::Key_Z, Qt::ControlModifier);
+        f.Settle();
+        QCOMPARE(f.t.state.SpecialLoadFlags, CalcState{}.SpecialLoadFlags);
+    }
+
     // The drift configuration chosen is a step of that name; Done puts the panel away without a
     // step of its own.
     void theDriftPanelsSteps() {
