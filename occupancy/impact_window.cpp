@@ -73,6 +73,7 @@ ImpactWindow::ImpactWindow(AppContext& app) : app_(app) {
 
     connect(List1, &ListBox::Click, this, &ImpactWindow::List1_Click);
     connect(List1, &ListBox::DblClick, this, &ImpactWindow::List1_DblClick);
+    connect(List2, &ListBox::DblClick, this, &ImpactWindow::List2_DblClick);
     connect(Command3D1, &QPushButton::clicked, this, &ImpactWindow::Command3D1_Click);
     connect(Command3D2, &QPushButton::clicked, this, &ImpactWindow::Command3D2_Click);
     connect(hlp, &QAction::triggered, this, &ImpactWindow::hlp_Click);
@@ -84,7 +85,8 @@ ImpactWindow::ImpactWindow(AppContext& app) : app_(app) {
                        "double click or Delete takes it back."));
     List2->setAccessibleName(QStringLiteral("Impact loads chosen"));
     List2->setAccessibleDescription(
-        QStringLiteral("The impact allowances marked, as the report prints them."));
+        QStringLiteral("The impact allowances marked, as the report prints them; a double click "
+                       "or Delete on one takes it back."));
     Form_Load();
 }
 
@@ -94,12 +96,19 @@ void ImpactWindow::Form_Load() {
     CenterForm(this);
     List1->SetLines({ImpactListTexts.begin(), ImpactListTexts.end()});
     // Marks already in the state (an opened job) show at once.
-    if (Marked(app_.state.ImpactFlags)) ShowImpactResults();
+    if (Marked(app_.state.ImpactFlags))
+        ShowImpactResults();
+    else
+        List1->ShowChosen({});
 }
 
 void ImpactWindow::ShowImpactResults() {
-    const ReportLines r = corvane::ShowImpactResults(app_.state);
+    const ReportLines r = corvane::ShowImpactResults(app_.state, picks_);
     List2->SetLines(r.lines);
+    std::vector<bool> chosen(static_cast<size_t>(List1->count()), false);
+    for (size_t row = 1; row < chosen.size() && row < app_.state.ImpactFlags.size(); ++row)
+        chosen[row] = app_.state.ImpactFlags[row] != 0;
+    List1->ShowChosen(chosen);
     app_.dialogs.Messages(this, r.faults);
 }
 
@@ -113,6 +122,12 @@ void ImpactWindow::List1_Click(int row) {
 void ImpactWindow::List1_DblClick(int row) {
     if (row >= 1 && row <= 5) app_.state.ImpactFlags[static_cast<std::size_t>(row)] = 0;
     ShowImpactResults();
+}
+
+// A pick taken back where it shows.
+void ImpactWindow::List2_DblClick(int row) {
+    if (row >= 0 && static_cast<size_t>(row) < picks_.size() && picks_[row] > 0)
+        List1_DblClick(picks_[row]);
 }
 
 void ImpactWindow::Command3D1_Click() {

@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <vector>
+
 class QAction;
 class QLabel;
 class QPushButton;
@@ -34,12 +36,14 @@ public slots:
     void Form_Load();
     void List1_Click(int row);
     void List1_DblClick(int row);
+    void List2_DblClick(int row);
     void Command3D1_Click();
     void Command3D2_Click();
     void hlp_Click();
 
 private:
     AppContext& app_;
+    std::vector<int> picks_; // the item each line of List2 shows
 };
 
 } // namespace corvane

@@ -88,6 +88,7 @@ LiveWindow::LiveWindow(AppContext& app) : app_(app) {
     connect(Option3D2, &QRadioButton::clicked, this, &LiveWindow::Option3D2_Click);
     connect(List1, &ListBox::Click, this, &LiveWindow::List1_Click);
     connect(List1, &ListBox::DblClick, this, &LiveWindow::List1_DblClick);
+    connect(List2, &ListBox::DblClick, this, &LiveWindow::List2_DblClick);
     connect(Command3D1, &QPushButton::clicked, this, &LiveWindow::Command3D1_Click);
     connect(Command3D2, &QPushButton::clicked, this, &LiveWindow::Command3D2_Click);
     connect(hlp, &QAction::triggered, this, &LiveWindow::hlp_Click);
@@ -99,7 +100,8 @@ LiveWindow::LiveWindow(AppContext& app) : app_(app) {
                        "for the report, a double click or Delete takes it back."));
     List2->setAccessibleName(QStringLiteral("Live loads chosen"));
     List2->setAccessibleDescription(
-        QStringLiteral("The live loads of the marked rows, as the report prints them."));
+        QStringLiteral("The live loads of the marked rows, as the report prints them; a double "
+                       "click or Delete on a load takes it back."));
     Form_Load();
 }
 
@@ -119,16 +121,29 @@ void LiveWindow::Form_Load() {
 void LiveWindow::FillUniformList() {
     Label1->setText(QStringLiteral("Uniform Loads (select one, click!)"));
     List1->SetLines(Texts(UniformLiveListTexts));
+    ShowMarks();
 }
 
 void LiveWindow::FillConcentratedList() {
     Label1->setText(QStringLiteral("Concentrated Loads (select one, click!)"));
     List1->SetLines(Texts(ConcentratedLiveListTexts));
+    ShowMarks();
+}
+
+void LiveWindow::ShowMarks() {
+    const std::span<const int16_t> flags =
+        Option3D1->isChecked() ? std::span<const int16_t>(app_.state.UniformLiveFlags)
+                               : std::span<const int16_t>(app_.state.ConcentratedLiveFlags);
+    std::vector<bool> chosen(static_cast<size_t>(List1->count()), false);
+    for (size_t row = 1; row < chosen.size() && row < flags.size(); ++row)
+        chosen[row] = flags[row] == -1;
+    List1->ShowChosen(chosen);
 }
 
 void LiveWindow::ShowLiveResults() {
-    const ReportLines r = corvane::ShowLiveResults(app_.state);
+    const ReportLines r = corvane::ShowLiveResults(app_.state, picks_);
     List2->SetLines(r.lines);
+    ShowMarks();
     app_.dialogs.Messages(this, r.faults);
 }
 
@@ -162,6 +177,17 @@ void LiveWindow::List1_DblClick(int row) {
     Mark(row, 0);
 }
 
+// A pick taken back where it shows, in whichever table it is.
+void LiveWindow::List2_DblClick(int row) {
+    if (row < 0 || static_cast<size_t>(row) >= picks_.size() || picks_[row] == 0) return;
+    const int pick = picks_[row];
+    if (pick > 0)
+        app_.state.UniformLiveFlags[static_cast<size_t>(pick)] = 0;
+    else
+        app_.state.ConcentratedLiveFlags[static_cast<size_t>(-pick)] = 0;
+    ShowLiveResults();
+}
+
 void LiveWindow::Command3D1_Click() {
     hide();
 }
@@ -172,6 +198,7 @@ void LiveWindow::Command3D2_Click() {
     ShowLiveResults();
     // Cleared, the list shows nothing at all, not even its two headings.
     List2->clear();
+    picks_.clear();
 }
 
 void LiveWindow::hlp_Click() {

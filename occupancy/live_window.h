@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <vector>
+
 class QAction;
 class QLabel;
 class QPushButton;
@@ -39,6 +41,7 @@ public slots:
     void Option3D2_Click();
     void List1_Click(int row);
     void List1_DblClick(int row);
+    void List2_DblClick(int row);
     void Command3D1_Click();
     void Command3D2_Click();
     void hlp_Click();
@@ -47,8 +50,11 @@ private:
     void Mark(int row, int16_t flag);
     void FillUniformList();
     void FillConcentratedList();
+    // The check marks of the table shown, from the state.
+    void ShowMarks();
 
     AppContext& app_;
+    std::vector<int> picks_; // the pick each line of List2 shows (a concentrated row negative)
 };
 
 } // namespace corvane

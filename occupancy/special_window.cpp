@@ -88,6 +88,7 @@ SpecialWindow::SpecialWindow(AppContext& app) : app_(app) {
 
     connect(List1, &ListBox::Click, this, &SpecialWindow::List1_Click);
     connect(List1, &ListBox::DblClick, this, &SpecialWindow::List1_DblClick);
+    connect(List2, &ListBox::DblClick, this, &SpecialWindow::List2_DblClick);
     connect(Command3D1, &QPushButton::clicked, this, &SpecialWindow::Command3D1_Click);
     connect(Command3D2, &QPushButton::clicked, this, &SpecialWindow::Command3D2_Click);
     connect(hlp, &QAction::triggered, this, &SpecialWindow::hlp_Click);
@@ -98,7 +99,8 @@ SpecialWindow::SpecialWindow(AppContext& app) : app_(app) {
         "The special loading conditions of the code; a click marks one for the report."));
     List2->setAccessibleName(QStringLiteral("Special load notes chosen"));
     List2->setAccessibleDescription(
-        QStringLiteral("The notes of the conditions marked, as the report prints them."));
+        QStringLiteral("The notes of the conditions marked, as the report prints them; a double "
+                       "click or Delete on a note takes it back."));
     Form_Load();
 }
 
@@ -108,12 +110,19 @@ void SpecialWindow::Form_Load() {
     CenterForm(this);
     List1->SetLines({SpecialListTexts.begin(), SpecialListTexts.end()});
     // Marks already in the state (an opened job) show at once.
-    if (Marked(app_.state.SpecialLoadFlags)) ShowSpecialResults();
+    if (Marked(app_.state.SpecialLoadFlags))
+        ShowSpecialResults();
+    else
+        List1->ShowChosen({});
 }
 
 void SpecialWindow::ShowSpecialResults() {
-    const ReportLines r = corvane::ShowSpecialResults(app_.state);
+    const ReportLines r = corvane::ShowSpecialResults(app_.state, picks_);
     List2->SetLines(r.lines);
+    std::vector<bool> chosen(static_cast<size_t>(List1->count()), false);
+    for (size_t row = 1; row < chosen.size() && row < app_.state.SpecialLoadFlags.size(); ++row)
+        chosen[row] = app_.state.SpecialLoadFlags[row] == -1;
+    List1->ShowChosen(chosen);
     app_.dialogs.Messages(this, r.faults);
 }
 
@@ -137,6 +146,12 @@ void SpecialWindow::List1_DblClick(int row) {
     Mark(row, 0);
 }
 
+// A pick taken back where it shows.
+void SpecialWindow::List2_DblClick(int row) {
+    if (row >= 0 && static_cast<size_t>(row) < picks_.size() && picks_[row] > 0)
+        Mark(picks_[row], 0);
+}
+
 void SpecialWindow::Command3D1_Click() {
     hide();
 }
@@ -145,6 +160,7 @@ void SpecialWindow::Command3D2_Click() {
     app_.state.SpecialLoadFlags.fill(0);
     ShowSpecialResults();
     List2->clear();
+    picks_.clear();
 }
 
 void SpecialWindow::hlp_Click() {

@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <vector>
+
 class QAction;
 class QLabel;
 class QPushButton;
@@ -34,6 +36,7 @@ public slots:
     void Form_Load();
     void List1_Click(int row);
     void List1_DblClick(int row);
+    void List2_DblClick(int row);
     void Command3D1_Click();
     void Command3D2_Click();
     void hlp_Click();
@@ -42,6 +45,7 @@ private:
     void Mark(int row, int16_t flag);
 
     AppContext& app_;
+    std::vector<int> picks_; // the item each line of List2 shows
 };
 
 } // namespace corvane

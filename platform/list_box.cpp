@@ -27,6 +27,19 @@ void ListBox::SetLines(const std::vector<std::string>& lines) {
     scrollToTop();
 }
 
+void ListBox::ShowChosen(const std::vector<bool>& chosen) {
+    for (int row = 0; row < count(); ++row) {
+        QListWidgetItem* it = item(row);
+        if (row == 0 && BlankFirstRow()) continue;
+        it->setFlags(it->flags() & ~Qt::ItemIsUserCheckable);
+        const bool on = static_cast<size_t>(row) < chosen.size() && chosen[row];
+        it->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+    const int current = currentRow();
+    if (current >= 0 && !(static_cast<size_t>(current) < chosen.size() && chosen[current]))
+        setCurrentRow(-1);
+}
+
 void ListBox::focusInEvent(QFocusEvent* event) {
     // The view would make its first row the current one; a list with no row picked stays so, and
     // the first arrow key picks the first row, however the focus came.

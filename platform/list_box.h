@@ -31,6 +31,11 @@ public:
     // The row of the last Click, or -1 (the highlight may have moved on since).
     int PickedRow() const { return picked_; }
 
+    // Marks the rows chosen (a check mark; the blank first row has none). A check mark is no
+    // button: a click on it is a click on its row. A highlighted row that is no longer chosen
+    // loses its highlight.
+    void ShowChosen(const std::vector<bool>& chosen);
+
 signals:
     void Click(int row);
     void DblClick(int row);

@@ -128,15 +128,54 @@ const std::array<Lines, 8> SpecialOutput{{
 }};
 
 // Slot 0 is skipped: it belongs to the list's blank row and is never printed.
+// With `picks`, each line added is matched there by the pick it shows: `sign` times its row, or
+// 0 for a line of no pick's (a heading, a blank line).
 template <std::size_t N, class Chosen>
 void AddChosen(const std::array<Lines, N>& table, Chosen chosen, LineSink& out,
-               bool closeWithEmpty = false) {
+               bool closeWithEmpty = false, std::vector<int>* picks = nullptr, int sign = 1) {
     for (std::size_t i = 1; i < N; ++i) {
         if (!chosen(i)) continue;
-        for (std::string_view line : table[i])
+        for (std::string_view line : table[i]) {
             out.Add(std::string(line));
-        if (closeWithEmpty) out.Add("");
+            if (picks) picks->push_back(sign * static_cast<int>(i));
+        }
+        if (closeWithEmpty) {
+            out.Add("");
+            if (picks) picks->push_back(0);
+        }
     }
+}
+
+// A line of no pick's.
+void AddOwn(std::string line, LineSink& out, std::vector<int>* picks) {
+    out.Add(std::move(line));
+    if (picks) picks->push_back(0);
+}
+
+void LiveLinesOf(const CalcState& s, LineSink& out, std::vector<int>* picks) {
+    out.StartGroup();
+    AddOwn("UNIFORM LIVE LOADS", out, picks);
+    AddChosen(
+        UniformLiveOutput, [&](std::size_t i) { return s.UniformLiveFlags[i] == -1; }, out, false,
+        picks, 1);
+    AddOwn("", out, picks);
+    out.StartGroup();
+    AddOwn("CONSENTRATED LIVE LOADS", out, picks);
+    AddChosen(
+        ConcentratedLiveOutput, [&](std::size_t i) { return s.ConcentratedLiveFlags[i] == -1; },
+        out, false, picks, -1);
+}
+
+void ImpactLinesOf(const CalcState& s, LineSink& out, std::vector<int>* picks) {
+    // The impact window stores 1 for a chosen item; any value but 0 counts.
+    AddChosen(
+        ImpactOutput, [&](std::size_t i) { return s.ImpactFlags[i] != 0; }, out, false, picks);
+}
+
+void SpecialLinesOf(const CalcState& s, LineSink& out, std::vector<int>* picks) {
+    AddChosen(
+        SpecialOutput, [&](std::size_t i) { return s.SpecialLoadFlags[i] == -1; }, out, true,
+        picks);
 }
 
 void AddHeading(std::string_view title, LineSink& out) {
@@ -241,27 +280,15 @@ const std::array<std::string, 8> SpecialListTexts{
 };
 
 void LiveLines(const CalcState& s, LineSink& out) {
-    out.StartGroup();
-    out.Add("UNIFORM LIVE LOADS");
-    AddChosen(
-        UniformLiveOutput, [&](std::size_t i) { return s.UniformLiveFlags[i] == -1; }, out);
-    out.Add("");
-    out.StartGroup();
-    out.Add("CONSENTRATED LIVE LOADS");
-    AddChosen(
-        ConcentratedLiveOutput, [&](std::size_t i) { return s.ConcentratedLiveFlags[i] == -1; },
-        out);
+    LiveLinesOf(s, out, nullptr);
 }
 
 void ImpactLines(const CalcState& s, LineSink& out) {
-    // The impact window stores 1 for a chosen item; any value but 0 counts.
-    AddChosen(
-        ImpactOutput, [&](std::size_t i) { return s.ImpactFlags[i] != 0; }, out);
+    ImpactLinesOf(s, out, nullptr);
 }
 
 void SpecialLines(const CalcState& s, LineSink& out) {
-    AddChosen(
-        SpecialOutput, [&](std::size_t i) { return s.SpecialLoadFlags[i] == -1; }, out, true);
+    SpecialLinesOf(s, out, nullptr);
 }
 
 void LiveSection(const CalcState& s, LineSink& out) {
@@ -279,22 +306,35 @@ void SpecialSection(const CalcState& s, LineSink& out) {
     SpecialLines(s, out);
 }
 
+namespace {
+
+ReportLines Results(const CalcState& s, std::vector<int>* picks,
+                    void (*lines)(const CalcState&, LineSink&, std::vector<int>*)) {
+    if (picks) picks->clear();
+    LineSink sink;
+    lines(s, sink, picks);
+    return sink.Take();
+}
+
+} // namespace
+
 ReportLines ShowLiveResults(const CalcState& s) {
-    LineSink sink;
-    LiveLines(s, sink);
-    return sink.Take();
+    return Results(s, nullptr, LiveLinesOf);
 }
-
 ReportLines ShowImpactResults(const CalcState& s) {
-    LineSink sink;
-    ImpactLines(s, sink);
-    return sink.Take();
+    return Results(s, nullptr, ImpactLinesOf);
 }
-
 ReportLines ShowSpecialResults(const CalcState& s) {
-    LineSink sink;
-    SpecialLines(s, sink);
-    return sink.Take();
+    return Results(s, nullptr, SpecialLinesOf);
+}
+ReportLines ShowLiveResults(const CalcState& s, std::vector<int>& picks) {
+    return Results(s, &picks, LiveLinesOf);
+}
+ReportLines ShowImpactResults(const CalcState& s, std::vector<int>& picks) {
+    return Results(s, &picks, ImpactLinesOf);
+}
+ReportLines ShowSpecialResults(const CalcState& s, std::vector<int>& picks) {
+    return Results(s, &picks, SpecialLinesOf);
 }
 
 } // namespace corvane

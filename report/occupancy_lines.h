@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace corvane {
 
@@ -39,5 +40,12 @@ template <size_t N> bool Marked(const std::array<int16_t, N>& flags) {
 ReportLines ShowLiveResults(const CalcState& s);
 ReportLines ShowImpactResults(const CalcState& s);
 ReportLines ShowSpecialResults(const CalcState& s);
+
+// The same, with the pick each line shows, line by line, in `picks`: its table row (for the live
+// loads, a uniform row as it is and a concentrated one as minus its row), or 0 for a heading or
+// a blank line, so that a pick can be taken back where it shows.
+ReportLines ShowLiveResults(const CalcState& s, std::vector<int>& picks);
+ReportLines ShowImpactResults(const CalcState& s, std::vector<int>& picks);
+ReportLines ShowSpecialResults(const CalcState& s, std::vector<int>& picks);
 
 } // namespace corvane

@@ -352,6 +352,9 @@ KeepsValues::Values SeismicWindow::KeptValues() const {
 }
 
 void SeismicWindow::RestoreKeptValues(const Values& values) {
+    // The floor panel open stays open, showing the job's floors. (The period panel goes: its
+    // building type is a pick of the list, which the job does not keep.)
+    const bool floorsOpen = !Panel3D3->isHidden();
     ShowStoredInputs(); // the boxes and the floor list as the state alone gives them
     QLineEdit* boxes[] = {Text1, Text2, Text3, Text4, Text5, Text6};
     for (int i = 0; i < 6; ++i) {
@@ -369,7 +372,7 @@ void SeismicWindow::RestoreKeptValues(const Values& values) {
     else
         List4->clear();
     Panel3D2->hide();
-    Panel3D3->hide();
+    Panel3D3->setVisible(floorsOpen);
     switch (Number(values, "ListMode", 0, 5, 0)) {
     case UseGroupList:
         Command3D2_Click();

@@ -490,7 +490,11 @@ void WindWindow::SetUpStructure(int16_t type) {
         Command3D7->setChecked(true);
         Command3D7->setFocus();
         break;
-    default:
+    default: // no type: no diagram either (a job undone to before any type was picked)
+        Picture1->SetPicture(nullptr, QString());
+        Picture1->setAccessibleDescription(
+            QStringLiteral("Empty until a structure type is picked."));
+        ShowKind();
         return;
     }
     ShowKind();

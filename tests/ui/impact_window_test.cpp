@@ -175,6 +175,29 @@ private slots:
             lines << QString::fromStdString(line);
         QCOMPARE(Rows(f.w.List2), lines);
     }
+
+    // The items picked carry a check mark; a double click or Delete on any line of an item in the
+    // lower list takes it back, and the item's row in the upper list loses its mark and its
+    // highlight.
+    void picksShownAndTakenBackInBothLists() {
+        Fixture f;
+        for (int row : {5, 1, 3})
+            ClickRow(f.w.List1, row);
+        QCOMPARE(CheckedRows(f.w.List1), (QList<int>{1, 3, 5}));
+        const QStringList all = Rows(f.w.List2);
+        const int grandstands = all.indexOf(Grandstands[2]);
+        QVERIFY(grandstands > 0);
+        DoubleClickRow(f.w.List2, grandstands);
+        QCOMPARE(f.t.state.ImpactFlags[5], int16_t(0));
+        QCOMPARE(CheckedRows(f.w.List1), (QList<int>{1, 3}));
+        QVERIFY(f.w.List1->currentRow() != 5 && !f.w.List1->item(5)->isSelected());
+        ClickRow(f.w.List1, 3);
+        f.w.List2->setFocus();
+        f.w.List2->setCurrentRow(f.w.List2->count() - 1); // item 3's last line
+        QTest::keyClick(f.w.List2, Qt::Key_Delete);
+        QCOMPARE(CheckedRows(f.w.List1), QList<int>{1});
+        QVERIFY(!AnyRowHighlighted(f.w.List1));
+    }
 };
 
 CORVANE_UI_TEST_MAIN(ImpactWindowTest)

@@ -254,6 +254,51 @@ private slots:
             lines << QString::fromStdString(line);
         QCOMPARE(Rows(f.w.List2), lines);
     }
+
+    // The upper list checks the rows picked, in the table it shows; a double click or Delete on a
+    // pick's line in the lower list takes that pick back, from either table, and its row loses
+    // its check mark and its highlight. A heading or blank line takes nothing back.
+    void picksShownAndTakenBackInBothLists() {
+        Fixture f;
+        for (int row : {10, 39})
+            ClickRow(f.w.List1, row);
+        f.Click(f.w.Option3D2);
+        QCOMPARE(CheckedRows(f.w.List1), QList<int>{});
+        ClickRow(f.w.List1, 4);
+        QCOMPARE(CheckedRows(f.w.List1), QList<int>{4});
+        f.Click(f.w.Option3D1);
+        QCOMPARE(CheckedRows(f.w.List1), (QList<int>{10, 39}));
+        ClickRow(f.w.List1, 10); // Corridors highlighted, and still picked once
+
+        const QStringList all = Rows(f.w.List2);
+        const int corridors = all.indexOf("100 lbs/sf in corridors");
+        const int sway = all.indexOf("10 lbs/ft lateral sway load, perp. to seats.");
+        QVERIFY(corridors > 0 && sway > 0);
+        const int heading = all.indexOf(Concentrated);
+        for (int row : {0, heading - 1, heading}) { // a heading or the blank line: nothing
+            DoubleClickRow(f.w.List2, row);
+            QCOMPARE(Rows(f.w.List2), all);
+        }
+        DoubleClickRow(f.w.List2, corridors);
+        QCOMPARE(f.t.state.UniformLiveFlags[10], int16_t(0));
+        QCOMPARE(CheckedRows(f.w.List1), QList<int>{39});
+        QVERIFY(!AnyRowHighlighted(f.w.List1));
+        // The last line of the grandstands' five: the whole pick goes.
+        f.w.List2->setFocus();
+        f.w.List2->setCurrentRow(Rows(f.w.List2).indexOf(all[sway]));
+        QTest::keyClick(f.w.List2, Qt::Key_Delete);
+        QCOMPARE(f.t.state.UniformLiveFlags[39], int16_t(0));
+        QCOMPARE(CheckedRows(f.w.List1), QList<int>{});
+        // A concentrated pick, with the uniform table shown: its last line.
+        QCOMPARE(f.t.state.ConcentratedLiveFlags[4], int16_t(-1));
+        DoubleClickRow(f.w.List2, f.w.List2->count() - 1);
+        QVERIFY(AllZero(f.t.state.ConcentratedLiveFlags));
+        QVERIFY(AllZero(f.t.state.UniformLiveFlags));
+        QStringList empty;
+        for (const auto& line : corvane::ShowLiveResults(f.t.state).lines)
+            empty << QString::fromStdString(line);
+        QCOMPARE(Rows(f.w.List2), empty);
+    }
 };
 
 CORVANE_UI_TEST_MAIN(LiveWindowTest)

@@ -130,6 +130,28 @@ private slots:
         QCOMPARE(f.t.state.SpecialLoadFlags[3], int16_t(0));
     }
 
+    // The items picked carry a check mark; a double click or Delete on a line of an item's note
+    // in the lower list takes it back. Its blank closing line takes nothing back.
+    void picksShownAndTakenBackInBothLists() {
+        Fixture f;
+        for (int row : {7, 1, 5})
+            ClickRow(f.w.List1, row);
+        QCOMPARE(CheckedRows(f.w.List1), (QList<int>{1, 5, 7}));
+        const int blank = int(RetainingWalls.size()) - 1;
+        DoubleClickRow(f.w.List2, blank);
+        QCOMPARE(Rows(f.w.List2), RetainingWalls + PartialLoading + Rails);
+        DoubleClickRow(f.w.List2, int(RetainingWalls.size()) + 1);
+        QCOMPARE(Rows(f.w.List2), RetainingWalls + Rails);
+        QCOMPARE(CheckedRows(f.w.List1), (QList<int>{1, 7}));
+        QVERIFY(!AnyRowHighlighted(f.w.List1));
+        f.w.List2->setFocus();
+        f.w.List2->setCurrentRow(0);
+        QTest::keyClick(f.w.List2, Qt::Key_Delete);
+        QCOMPARE(Rows(f.w.List2), Rails);
+        QCOMPARE(CheckedRows(f.w.List1), QList<int>{7});
+        QCOMPARE(f.t.state.SpecialLoadFlags[1], int16_t(0));
+    }
+
     void blankRowMarksSlotZeroWhichNeverPrints() {
         Fixture f;
         ClickRow(f.w.List1, 0);

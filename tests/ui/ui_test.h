@@ -84,6 +84,17 @@ inline QStringList Rows(const QListWidget* list) {
     return out;
 }
 
+// The rows with a check mark, and whether any row is highlighted.
+inline QList<int> CheckedRows(const QListWidget* list) {
+    QList<int> out;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked) out << i;
+    return out;
+}
+inline bool AnyRowHighlighted(const QListWidget* list) {
+    return list->currentRow() >= 0 || !list->selectedItems().isEmpty();
+}
+
 // Every control has at least its minimum size (and all but lists their preferred width) and none
 // overlaps another. Empty when so, else what is wrong.
 inline QString LayoutFault(const QList<QWidget*>& controls) {

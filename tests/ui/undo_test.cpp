@@ -6,6 +6,7 @@
 
 #include "occupancy/live_window.h"
 #include "platform/list_box.h"
+#include "platform/map_view.h"
 #include "platform/panel3d.h"
 #include "platform/picture_button.h"
 #include "report/report_builder.h"
@@ -436,6 +437,42 @@ private slots:
         f.Settle();
         QCOMPARE(f.main.History().Steps(), steps + 1);
         QCOMPARE(f.main.und->text(), QStringLiteral("&Undo Drift Configuration"));
+    }
+
+    // Undone, the windows show the job as it was: no diagram without a type, no pick highlighted
+    // or checked that the job no longer has; an open floor panel stays open, with the job's
+    // floors.
+    void theWindowsShowTheUndoneJob() {
+        Fixture f;
+        Click(f.main.Command3D2);
+        auto* w = Top<WindWindow>("WIND");
+        Click(w->Command3D3);
+        ClickRow(w->List1, WallStructure);
+        QVERIFY(!w->Picture1->PicturePath().isEmpty());
+        Click(f.main.Command3D5);
+        auto* live = Top<LiveWindow>("LIVE");
+        ClickRow(live->List1, 10); // Corridors
+        Click(f.main.Command3D1);
+        auto* s = Top<SeismicWindow>("seismic");
+        Click(s->Command3D6);
+        Type(s->Text4, QStringLiteral("2"));
+        QTest::keyClick(s->Text4, Qt::Key_Return);
+        f.Settle();
+        QCOMPARE(f.t.state.FloorCount, int16_t(2));
+        QTest::keyClick(&f.main, Qt::Key_Z, Qt::ControlModifier);
+        f.Settle();
+        QCOMPARE(f.t.state.FloorCount, int16_t(0));
+        QVERIFY(!s->Panel3D3->isHidden());
+        QCOMPARE(s->Text4->text(), QStringLiteral("0"));
+        while (f.main.und->isEnabled()) {
+            QTest::keyClick(&f.main, Qt::Key_Z, Qt::ControlModifier);
+            f.Settle();
+        }
+        QCOMPARE(f.t.state.UniformLiveFlags[10], int16_t(0));
+        QCOMPARE(CheckedRows(live->List1), QList<int>{});
+        QVERIFY(!AnyRowHighlighted(live->List1));
+        QCOMPARE(w->StructureType(), int16_t(0));
+        QVERIFY(w->Picture1->PicturePath().isEmpty());
     }
 
     // A pasted floor table is one step, undone whole.
