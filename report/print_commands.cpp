@@ -38,8 +38,9 @@ void OfferLastPrinter(QPrinter& printer, const QString& jobFile) {
     if (!jobFile.isEmpty()) {
         const QFileInfo job(jobFile);
         pdf = job.dir().filePath(job.completeBaseName() + QStringLiteral(".pdf"));
-    } else {
-        pdf = lastPdf; // in its folder, as chosen last time
+    } else if (!lastPdf.isEmpty()) {
+        // A job not yet saved has no name of its own: not the last job's, in the last folder.
+        pdf = QFileInfo(lastPdf).dir().filePath(QStringLiteral("Untitled.pdf"));
     }
     if (pdf.isEmpty()) return; // the print dialog's own offer
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -536,7 +536,8 @@ void WindWindow::List3_Click(int row) {
         break;
     case ChimneyStructure: {
         ResetWindInputPanels();
-        Panel3D3->setCaption(QStringLiteral("H(ft)"));
+        // One H serves both q and H/D: the height of the top above grade, on a roof or not.
+        Panel3D3->setCaption(QStringLiteral("H(ft): top above grade"));
         Panel3D4->hide();
         Panel3D5->setCaption(QStringLiteral("D(ft)"));
         for (QWidget* w : {static_cast<QWidget*>(Panel3D6), static_cast<QWidget*>(Panel3D7),

@@ -445,10 +445,11 @@ private slots:
         }
         QVERIFY(checked > 100);
 
-        // The next print offers the same PDF file again.
+        // The next print, the job still without a file of its own, offers no other job's name:
+        // Untitled.pdf, in the folder printed to.
         t.dialogs.pdfFile.clear(); // cancelled
         w.prt->trigger();
-        QCOMPARE(t.dialogs.offeredFile, dir.filePath(QStringLiteral("report.pdf")));
+        QCOMPARE(t.dialogs.offeredFile, dir.filePath(QStringLiteral("Untitled.pdf")));
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {dir.filePath(QStringLiteral("report.pdf"))});
         QVERIFY(info.waitForFinished(20000));
