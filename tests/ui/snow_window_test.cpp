@@ -161,6 +161,32 @@ private slots:
             QVERIFY2(QSvgRenderer(QString::fromLatin1(p)).isValid(), p);
     }
 
+    // The strip below the lists is there only while it shows a panel: without one, the results
+    // reach down to Done, also in a window made larger. The window keeps its size either way.
+    void theStripGoesWhileItShowsNothing() {
+        Fixture f;
+        f.Basics();
+        f.w.resize(f.w.size() + QSize(0, 300));
+        QApplication::processEvents();
+        const QSize size = f.w.size();
+        auto gapToDone = [&] {
+            QApplication::processEvents();
+            return f.w.Command3D14->y() - f.w.List2->geometry().bottom();
+        };
+        const int bare = gapToDone();
+        QVERIFY2(bare < 3 * f.w.Command3D14->height(), qPrintable(QString::number(bare)));
+        f.Pick(f.w.Command3D3, SlopedRoof); // the angle's entry panel
+        QVERIFY(f.w.Panel3D1->isVisible());
+        QVERIFY(f.w.List2->geometry().bottom() < f.w.Panel3D1->mapTo(&f.w, QPoint(0, 0)).y());
+        QVERIFY(gapToDone() > bare + f.w.Panel3D1->height() / 2);
+        QCOMPARE(f.w.size(), size);
+        Type(f.w.Text1, QStringLiteral("50"));
+        Click(f.w.Command3D6); // the angle entered puts the panel away
+        QVERIFY(!f.w.Panel3D1->isVisible());
+        QCOMPARE(gapToDone(), bare);
+        QCOMPARE(f.w.size(), size);
+    }
+
     void tablesAndWhatAClickStores() {
         Fixture f;
         Click(f.w.Command3D5);
