@@ -27,6 +27,7 @@
 #include <QPdfWriter>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -89,6 +90,11 @@ int Site(const std::string& zip) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The system's words for a failure (a full disk, a missing file) in the user's language, in
+    // every mode, as the program and a PDF run give them. Numbers are read and written without
+    // the locale, so LC_NUMERIC stays as it is.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
     std::string jobPath, pdfPath, siteZip;
     bool sheet = false, site = false;
     enum class Results { None, Csv, Json } results = Results::None;

@@ -144,8 +144,9 @@ private slots:
             const QRect box = fm.boundingRect(line.text).translated(line.at).toAlignedRect();
             QVERIFY(strip.rect().contains(box));
             const QColor ground = WorstOf(strip, box, line.colour);
-            QVERIFY2(Contrast(line.colour, ground) >= 4.5,
-                     qPrintable(Describe(QStringLiteral("banner"), line.text, line.colour, ground)));
+            QVERIFY2(
+                Contrast(line.colour, ground) >= 4.5,
+                qPrintable(Describe(QStringLiteral("banner"), line.text, line.colour, ground)));
         }
     }
 

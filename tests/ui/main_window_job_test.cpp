@@ -353,7 +353,7 @@ private slots:
             {"newer.cdl", R"({"format": "corvane-loads-job", "version": 7})",
              "it was written by a newer version of the program (job version 7; this program "
              "reads version 1)"},
-            {"missing.cdl", {}, "No such file or directory"},
+            {"missing.cdl", {}, SystemReason(ENOENT)},
             {"beyond.cdl", "[1E5555", "a number in it is too large for the program (at byte 7)"},
             {"huge.cdl", QByteArray(17 * 1024 * 1024, ' '),
              "it is larger than 16 MB, far more than a job holds"},
@@ -407,8 +407,8 @@ private slots:
             job.main.sav->trigger();
         }
         QCOMPARE(job.t.dialogs.Messages(),
-                 QStringList{QStringLiteral("The job could not be saved to %1: File too large")
-                                 .arg(QDir::toNativeSeparators(path))});
+                 QStringList{QStringLiteral("The job could not be saved to %1: %2")
+                                 .arg(QDir::toNativeSeparators(path), SystemReason(EFBIG))});
         QCOMPARE(Read(path), saved);
         QCOMPARE(Read(path + QLatin1Char('~')), QByteArray("the backup"));
         QVERIFY(job.main.JobModified());

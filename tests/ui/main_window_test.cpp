@@ -488,8 +488,8 @@ private slots:
             w.prt->trigger();
         }
         QCOMPARE(t.dialogs.Messages(),
-                 QStringList{QStringLiteral("The report could not be written to %1: File too large")
-                                 .arg(t.dialogs.pdfFile)});
+                 QStringList{QStringLiteral("The report could not be written to %1: %2")
+                                 .arg(t.dialogs.pdfFile, SystemReason(EFBIG))});
         QVERIFY(QDir(dir.path()).isEmpty());
 
         // The print preview's own Print to a PDF file: the same checked write.
@@ -501,8 +501,8 @@ private slots:
         }
         QVERIFY(t.dialogs.previewPages >= 1); // the preview itself drew its pages
         QCOMPARE(t.dialogs.Messages(),
-                 QStringList{QStringLiteral("The report could not be written to %1: File too large")
-                                 .arg(t.dialogs.pdfFile)});
+                 QStringList{QStringLiteral("The report could not be written to %1: %2")
+                                 .arg(t.dialogs.pdfFile, SystemReason(EFBIG))});
         QVERIFY(QDir(dir.path()).isEmpty());
         t.dialogs.shown.clear();
         w.prv->trigger(); // with room: a whole PDF
@@ -656,8 +656,8 @@ private slots:
         }
         QCOMPARE(
             t.dialogs.Messages(),
-            QStringList{QStringLiteral("The results could not be written to %1: File too large")
-                            .arg(dir.filePath(QStringLiteral("full.csv")))});
+            QStringList{QStringLiteral("The results could not be written to %1: %2")
+                            .arg(dir.filePath(QStringLiteral("full.csv")), SystemReason(EFBIG))});
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("full.csv"))));
     }
 

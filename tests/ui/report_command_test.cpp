@@ -325,8 +325,8 @@ private slots:
                  .arg(broken)},
             {{dir.filePath(QStringLiteral("none.cdl"))},
              1,
-             QStringLiteral("corvane-report: %1: No such file or directory\n")
-                 .arg(dir.filePath(QStringLiteral("none.cdl")))},
+             QStringLiteral("corvane-report: %1: %2\n")
+                 .arg(dir.filePath(QStringLiteral("none.cdl")), SystemReason(ENOENT))},
             {{WriteJobFile(dir, Sample()), QStringLiteral("--pdf"),
               dir.filePath("no/such/dir/x.pdf")},
              1,
@@ -355,7 +355,7 @@ private slots:
         QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
         const std::pair<QString, QString> outside[] = {
             {hostile, QStringLiteral("a number in it is too large for the program (at byte 7)")},
-            {dir.path(), QStringLiteral("Is a directory")},
+            {dir.path(), SystemReason(EISDIR)},
             {fifo, QStringLiteral("it is not a regular file but a FIFO")},
         };
         for (const auto& [job, reason] : outside) {
@@ -382,7 +382,8 @@ private slots:
         QCOMPARE(p.exitCode(), 1);
         QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
                  QStringLiteral("corvane-report: the report could not be written to standard "
-                                "output: No space left on device\n"));
+                                "output: %1\n")
+                     .arg(SystemReason(ENOSPC)));
         // A PDF that cannot be written whole leaves the old one whole, and says why.
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
         QCOMPARE(Report({job, QStringLiteral("--pdf"), pdf}).exit, 0);
@@ -396,7 +397,8 @@ private slots:
             full = Report({job, QStringLiteral("--pdf"), pdf});
         }
         QCOMPARE(full.exit, 1);
-        QCOMPARE(full.err, QStringLiteral("corvane-report: %1: File too large\n").arg(pdf));
+        QCOMPARE(full.err,
+                 QStringLiteral("corvane-report: %1: %2\n").arg(pdf, SystemReason(EFBIG)));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), whole);
         QCOMPARE(QDir(dir.path())

@@ -180,7 +180,7 @@ private slots:
         // What is written is named.
         QCOMPARE(WriteFileWhole(fifo, "pdf", QStringLiteral("a PDF")),
                  QStringLiteral("it is a FIFO, not a file a PDF can be written onto"));
-        QCOMPARE(WriteFileKeepingBackup(dir.path(), "job"), QStringLiteral("Is a directory"));
+        QCOMPARE(WriteFileKeepingBackup(dir.path(), "job"), SystemReason(EISDIR));
         const QString dangling = dir.filePath(QStringLiteral("gone.cdl"));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere.cdl")), dangling));
         QCOMPARE(WriteFileKeepingBackup(dangling, "job"),
@@ -226,7 +226,7 @@ private slots:
         int status = 0;
         ::waitpid(child, &status, 0);
         QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        QCOMPARE(QString::fromUtf8(buffer, n > 0 ? n : 0), QStringLiteral("Permission denied"));
+        QCOMPARE(QString::fromUtf8(buffer, n > 0 ? n : 0), SystemReason(EACCES));
         QCOMPARE(Read(job), QByteArray("first"));
         ::chmod(QFile::encodeName(folder).constData(), 0755);
     }

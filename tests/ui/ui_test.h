@@ -20,6 +20,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
@@ -108,6 +109,11 @@ inline QString LayoutFault(const QList<QWidget*>& controls) {
                 return c->objectName() + QStringLiteral(" overlaps ") + d->objectName();
     }
     return {};
+}
+
+// The system's own words for an error, in the user's language as the program gives them.
+inline QString SystemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // While it lives, no file of the process grows beyond `bytes`: a write past it fails as on a
