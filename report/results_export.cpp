@@ -4,6 +4,7 @@
 #include "seismic/seismic_calc.h"
 #include "site/site_proposal.h"
 #include "snow/snow_calc.h"
+#include "state/field_registry.h"
 #include "state/numbers.h"
 #include "wind/wind_calc.h"
 
@@ -54,6 +55,21 @@ void AddInput(Inputs& in, const char* name, const Text& value, const char* unit 
     if (value) in.push_back({name, *value, unit});
 }
 
+// An input as the list of fields names and formats it for the export.
+template <class T> Text ExportText(const Field& f, T value) {
+    return f.exportFormat ? Fixed(value, f.exportFormat) : Plain(value);
+}
+void AddInput(Inputs& in, const CalcState& s, StateMember<float> member) {
+    const Field& f = FieldOf(member);
+    AddInput(in, f.exportName, ExportText(f, s.*member), f.exportUnit);
+}
+// A slot of a list.
+template <size_t N>
+void AddInput(Inputs& in, const CalcState& s, StateMember<std::array<float, N>> member, int slot) {
+    const Field& f = FieldOf(member);
+    AddInput(in, f.exportName, ExportText(f, (s.*member)[static_cast<size_t>(slot)]), f.exportUnit);
+}
+
 void AddRow(std::vector<ResultRow>& rows, const char* load, std::string item, std::string direction,
             const Text& value, const char* unit, Inputs inputs) {
     if (value)
@@ -67,21 +83,20 @@ void SeismicRows(const CalcState& s, std::vector<ResultRow>& rows) {
     if (!LoadsComputed(s)) return;
     struct Direction {
         const char* name;
-        float period, baseShear;
+        StateMember<float> period;
+        float baseShear;
         const std::array<float, MaxFloors + 1>& forces;
     };
     const Direction directions[] = {
-        {"width", s.PeriodWidth, s.BaseShearWidth, s.FloorForceWidth},
-        {"depth", s.PeriodDepth, s.BaseShearDepth, s.FloorForceDepth},
+        {"width", &CalcState::PeriodWidth, s.BaseShearWidth, s.FloorForceWidth},
+        {"depth", &CalcState::PeriodDepth, s.BaseShearDepth, s.FloorForceDepth},
     };
     auto shared = [&](const Direction& d) {
         Inputs in;
-        AddInput(in, "Av", Fixed(s.SeismicAv, "0.000"));
-        AddInput(in, "I", Fixed(s.SeismicImportance, "0.00"));
-        AddInput(in, "K", Fixed(s.ForceFactorK, "0.00"));
-        AddInput(in, "S", Fixed(s.SoilFactorS, "0.00"));
-        AddInput(in, "T", Fixed(d.period, "0.000"), "s");
-        AddInput(in, "W", Fixed(s.TotalWeight, "0.00"), "lbs");
+        for (StateMember<float> m :
+             {&CalcState::SeismicAv, &CalcState::SeismicImportance, &CalcState::ForceFactorK,
+              &CalcState::SoilFactorS, d.period, &CalcState::TotalWeight})
+            AddInput(in, s, m);
         return in;
     };
     for (const Direction& d : directions)
@@ -90,8 +105,8 @@ void SeismicRows(const CalcState& s, std::vector<ResultRow>& rows) {
     for (int i = 1; i <= s.FloorCount && i <= MaxFloors; ++i) {
         for (const Direction& d : directions) {
             Inputs in = shared(d);
-            AddInput(in, "floor weight", Fixed(s.FloorWeights[i], "0.00"), "lbs");
-            AddInput(in, "floor height", Fixed(s.FloorHeights[i], "0.0"), "ft");
+            AddInput(in, s, &CalcState::FloorWeights, i);
+            AddInput(in, s, &CalcState::FloorHeights, i);
             AddRow(rows, "Seismic", "Floor " + Format(static_cast<float>(i), "0"), d.name,
                    Fixed(d.forces[i], "0.00"), "lbs", std::move(in));
         }
@@ -100,70 +115,30 @@ void SeismicRows(const CalcState& s, std::vector<ResultRow>& rows) {
 
 // --- wind ------------------------------------------------------------------------------------
 
-struct WindPressure {
-    float CalcState::*value;
-    const char* direction;
-};
-
-// A box a structure type stores, by box (Text1 ... Text5); no name: the type has no such box.
-struct WindBox {
-    const char* name = nullptr;
-    const char* unit = "ft";
-};
-
+// The structure types as the export names them; their pressures and boxes are in the state's list
+// of fields.
 struct WindType {
     int16_t type;
     const char* item;
-    std::vector<WindPressure> pressures; // in the report's order
-    std::array<WindBox, 5> boxes;
 };
 
-const std::vector<WindType>& WindTypes() {
-    using S = CalcState;
-    static const std::vector<WindType> types = {
-        {WallStructure,
-         "Wall",
-         {{&S::WindwardWallBottom, "windward wall bottom"},
-          {&S::WindwardWallTop, "windward wall top"},
-          {&S::SideWallBottom, "side wall bottom"},
-          {&S::SideWallTop, "side wall top"},
-          {&S::LeewardWallBottom, "leeward wall bottom"},
-          {&S::LeewardWallTop, "leeward wall top"}},
-         {{{"H1"}, {"H2"}, {"L"}, {"B"}, {}}}},
-        {RoofStructure,
-         "Roof",
-         {{&S::RoofNormalWind, "wind normal to ridge, windward side"},
-          {&S::RoofNormalLee, "wind normal to ridge, leeward side"},
-          {&S::RoofParallel, "wind parallel to ridge, all sides"}},
-         {{{"H"}, {}, {"L"}, {"B"}, {"a", "deg"}}}},
-        {ArchedRoofStructure,
-         "Arched Roof",
-         {{&S::ArchWindward, "windward quarter"},
-          {&S::ArchCenter, "center half"},
-          {&S::ArchLeeward, "leeward quarter"}},
-         {{{"H1"}, {"H2"}, {"L"}, {}, {}}}},
-        {MonoslopeStructure,
-         "Monoslope Roof, over unenclosed building",
-         {{&S::MonoslopePressure, "roof"}},
-         {{{"H"}, {}, {"L"}, {"B"}, {"a", "deg"}}}},
-        {ChimneyStructure,
-         "Chimneys & Tanks",
-         {{&S::ChimneyNormal, "normal to face"}, {&S::ChimneyDiagonal, "along diagonal"}},
-         {{{"H"}, {}, {"D"}, {}, {}}}},
-        {TowerStructure,
-         "Trussed Towers",
-         {{&S::TowerPressure, "tower"}},
-         {{{"H"}, {"gross area", "sf"}, {"solid area", "sf"}, {}, {}}}},
-        {SolidSignStructure,
-         "Solid Signs",
-         {{&S::SolidSignBottom, "bottom"}, {&S::SolidSignTop, "top"}},
-         {{{"H1"}, {"H2"}, {"W"}, {}, {}}}},
-        {OpenSignStructure,
-         "Open Signs & Lattice Frameworks",
-         {{&S::OpenSignBottom, "bottom"}, {&S::OpenSignTop, "top"}},
-         {{{"H1"}, {"H2"}, {"gross area", "sf"}, {"solid area", "sf"}, {"D"}}}},
-    };
-    return types;
+const WindType WindTypes[] = {
+    {WallStructure, "Wall"},
+    {RoofStructure, "Roof"},
+    {ArchedRoofStructure, "Arched Roof"},
+    {MonoslopeStructure, "Monoslope Roof, over unenclosed building"},
+    {ChimneyStructure, "Chimneys & Tanks"},
+    {TowerStructure, "Trussed Towers"},
+    {SolidSignStructure, "Solid Signs"},
+    {OpenSignStructure, "Open Signs & Lattice Frameworks"},
+};
+
+// The entries of a structure type's fields in one role, in the list's order.
+std::vector<const Field*> WindFields(int16_t type, WindRole role) {
+    std::vector<const Field*> out;
+    for (const Field& f : StateFields())
+        if (f.windType == type && f.windRole == role) out.push_back(&f);
+    return out;
 }
 
 // The kind of structure a type was calculated for, in single words (0: not stored).
@@ -193,34 +168,36 @@ void AddWindKinds(const CalcState& s, int16_t type, Inputs& in) {
 
 Inputs WindInputsOf(const CalcState& s, const WindType& t) {
     Inputs in;
-    AddInput(in, "V", Fixed(s.BaseWindSpeed, "0.0"), "mph");
+    AddInput(in, s, &CalcState::BaseWindSpeed);
     if (s.WindExposure == 1 || s.WindExposure == 2)
         in.push_back({"exposure", s.WindExposure == 1 ? "B" : "C", ""});
-    if (s.WindImportance > 0) AddInput(in, "I", Fixed(s.WindImportance, "0.00"));
+    if (s.WindImportance > 0) AddInput(in, s, &CalcState::WindImportance);
     const auto stored = StoredWindInputs(s, t.type);
-    for (int i = 0; i < 5; ++i) {
-        WindBox box = t.boxes[i];
-        if (!box.name || !stored[i]) continue;
+    for (const Field* box : WindFields(t.type, WindRole::Box)) {
+        const int i = box->windBox;
+        const char* name = box->exportName;
+        if (!stored[static_cast<size_t>(i)]) continue;
         // A roof on the ground has no crown height, and flat members no diameter.
         if (t.type == ArchedRoofStructure && s.ArchInputSubOption == 2) {
             if (i == 1) continue;
-            if (i == 0) box.name = "H";
+            if (i == 0) name = "H";
         }
         if (t.type == OpenSignStructure && s.OpenSignInputMembers == 2 && i == 4) continue;
-        AddInput(in, box.name, Plain(*stored[i]), box.unit);
+        AddInput(in, name, Plain(*stored[static_cast<size_t>(i)]), box->exportUnit);
     }
     AddWindKinds(s, t.type, in);
     return in;
 }
 
 void WindRows(const CalcState& s, std::vector<ResultRow>& rows) {
-    for (const WindType& t : WindTypes()) {
+    for (const WindType& t : WindTypes) {
         std::optional<Inputs> in; // worked out once, for the type's first stored pressure
-        for (const WindPressure& p : t.pressures) {
-            const float v = s.*p.value;
+        for (const Field* p : WindFields(t.type, WindRole::Pressure)) {
+            const float v = s.*std::get<StateMember<float>>(p->member);
             if (v == 0) continue; // not computed; a negative pressure is computed
             if (!in) in = WindInputsOf(s, t);
-            AddRow(rows, "Wind", t.item, p.direction, Fixed(v, "0.00"), "psf", *in);
+            AddRow(rows, "Wind", t.item, p->exportName, Fixed(v, p->exportFormat), p->exportUnit,
+                   *in);
         }
     }
 }
@@ -229,12 +206,12 @@ void WindRows(const CalcState& s, std::vector<ResultRow>& rows) {
 
 Inputs SnowInputs(const CalcState& s, int roofCase) {
     Inputs in;
-    AddInput(in, "pg", Fixed(s.GroundSnowLoad, "0"), "psf");
-    if (s.SnowExposure != 0) AddInput(in, "Ce", Fixed(s.SnowExposure, "0.00"));
-    if (s.SnowImportance != 0) AddInput(in, "I", Fixed(s.SnowImportance, "0.00"));
+    AddInput(in, s, &CalcState::GroundSnowLoad);
+    if (s.SnowExposure != 0) AddInput(in, s, &CalcState::SnowExposure);
+    if (s.SnowImportance != 0) AddInput(in, s, &CalcState::SnowImportance);
     if (roofCase == SlopedRoof || roofCase == CurvedRoof || roofCase == UnbalancedGable ||
         roofCase == UnbalancedCurved)
-        AddInput(in, "angle", Plain(s.SnowCaseAngles[roofCase]), "deg");
+        AddInput(in, s, &CalcState::SnowCaseAngles, roofCase);
     return in;
 }
 
@@ -247,13 +224,13 @@ Inputs DriftInputsOf(const CalcState& s) {
     in.push_back({"configuration", configurations[c - 1], ""});
     in.push_back({"sliding snow", s.DriftSliding != 0 ? "yes" : "no", ""});
     if (c <= 2) {
-        AddInput(in, "Wb", Plain(s.UpperRoofLength), "ft");
-        AddInput(in, "hr", Plain(s.RoofStepHeight), "ft");
-        if (c == 2) AddInput(in, "S", Plain(s.BuildingSeparation), "ft");
+        AddInput(in, s, &CalcState::UpperRoofLength);
+        AddInput(in, s, &CalcState::RoofStepHeight);
+        if (c == 2) AddInput(in, s, &CalcState::BuildingSeparation);
     } else {
-        AddInput(in, "Wb1", Plain(s.RoofLength1), "ft");
-        AddInput(in, "Wb2", Plain(s.RoofLength2), "ft");
-        AddInput(in, "hr", Plain(s.RoofStepHeight), "ft");
+        AddInput(in, s, &CalcState::RoofLength1);
+        AddInput(in, s, &CalcState::RoofLength2);
+        AddInput(in, s, &CalcState::RoofStepHeight);
     }
     return in;
 }

@@ -152,6 +152,19 @@ struct CalcState {
     friend bool operator==(const CalcState&, const CalcState&) = default;
 };
 
+// The rows of the structure type table (WindStructureTypes).
+enum WindStructure : int16_t {
+    WallStructure = 1,
+    RoofStructure = 2,
+    ArchedRoofStructure = 3,
+    MonoslopeStructure = 4,
+    ChimneyStructure = 5,
+    TowerStructure = 6,
+    SolidSignStructure = 7,
+    OpenSignStructure = 8,
+};
+inline constexpr int WindStructureCount = 8;
+
 // The value a K table row carries when it is a heading.
 inline constexpr float ForceFactorHeading = 100.0f;
 

@@ -1,14 +1,17 @@
 #include "state/job_file.h"
 
+#include "state/field_registry.h"
 #include "state/outside_text.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <set>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace corvane {
@@ -17,172 +20,6 @@ namespace {
 
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
-
-// --- the fields of the state, in the order the file lists them ------------------------------
-
-struct FloatField {
-    const char* name;
-    float CalcState::*member;
-};
-struct IntField {
-    const char* name;
-    int16_t CalcState::*member;
-    int low, high;
-};
-struct TextField {
-    const char* name;
-    std::string CalcState::*member;
-};
-// An array written from slot 1: `count` slots, or FloorCount slots for the floor tables.
-template <class T, size_t N> struct ArrayField {
-    const char* name;
-    std::array<T, N> CalcState::*member;
-    int count;             // -1: FloorCount
-    int low = 0, high = 0; // integer arrays: the range of each entry
-};
-
-#define CORVANE_FLOAT(name)                                                                        \
-    FloatField {                                                                                   \
-#name, &CalcState::name                                                                    \
-    }
-#define CORVANE_INT(name, low, high)                                                               \
-    IntField {                                                                                     \
-#name, &CalcState::name, low, high                                                         \
-    }
-
-const TextField TextFields[] = {{"ReportTitle", &CalcState::ReportTitle},
-                                {"ReportEngineer", &CalcState::ReportEngineer},
-                                {"ReportDate", &CalcState::ReportDate},
-                                {"UseGroup", &CalcState::UseGroup}};
-
-const IntField IntFields[] = {
-    CORVANE_INT(SeismicZone, -1, 4),         CORVANE_INT(FloorCount, 0, MaxFloors),
-    CORVANE_INT(WindExposure, 0, 2),         CORVANE_INT(TowerMemberKind, 0, 2),
-    CORVANE_INT(ArchInputSubOption, 0, 2),   CORVANE_INT(ChimneyInputBase, 0, 3),
-    CORVANE_INT(TowerInputBase, 0, 2),       CORVANE_INT(TowerInputMemberKind, 0, 2),
-    CORVANE_INT(OpenSignInputMembers, 0, 2), CORVANE_INT(GableUnbalancedCase, 0, 3),
-    CORVANE_INT(SnowRoofCase, 0, 9),         CORVANE_INT(DriftCase, 0, 4),
-    CORVANE_INT(DriftResultCase, 0, 4),      CORVANE_INT(DriftSliding, 0, 1),
-};
-
-const FloatField FloatFields[] = {
-    // seismic
-    CORVANE_FLOAT(SeismicAv),
-    CORVANE_FLOAT(SeismicImportance),
-    CORVANE_FLOAT(ForceFactorK),
-    CORVANE_FLOAT(SoilFactorS),
-    CORVANE_FLOAT(PeriodWidth),
-    CORVANE_FLOAT(PeriodDepth),
-    CORVANE_FLOAT(BuildingWidth),
-    CORVANE_FLOAT(BuildingDepth),
-    CORVANE_FLOAT(BuildingHeight),
-    CORVANE_FLOAT(BaseShearWidth),
-    CORVANE_FLOAT(BaseShearDepth),
-    CORVANE_FLOAT(PeriodCoefficientCt),
-    CORVANE_FLOAT(SeismicCWidth),
-    CORVANE_FLOAT(SeismicCDepth),
-    CORVANE_FLOAT(TotalWeight),
-    // wind
-    CORVANE_FLOAT(BaseWindSpeed),
-    CORVANE_FLOAT(WindImportance),
-    CORVANE_FLOAT(WindwardWallBottom),
-    CORVANE_FLOAT(WindwardWallTop),
-    CORVANE_FLOAT(SideWallBottom),
-    CORVANE_FLOAT(SideWallTop),
-    CORVANE_FLOAT(LeewardWallBottom),
-    CORVANE_FLOAT(LeewardWallTop),
-    CORVANE_FLOAT(RoofNormalWind),
-    CORVANE_FLOAT(RoofNormalLee),
-    CORVANE_FLOAT(RoofParallel),
-    CORVANE_FLOAT(ArchWindward),
-    CORVANE_FLOAT(ArchCenter),
-    CORVANE_FLOAT(ArchLeeward),
-    CORVANE_FLOAT(MonoslopePressure),
-    CORVANE_FLOAT(ChimneyNormal),
-    CORVANE_FLOAT(ChimneyDiagonal),
-    CORVANE_FLOAT(TowerPressure),
-    CORVANE_FLOAT(SolidSignBottom),
-    CORVANE_FLOAT(SolidSignTop),
-    CORVANE_FLOAT(OpenSignBottom),
-    CORVANE_FLOAT(OpenSignTop),
-    CORVANE_FLOAT(WallInputH1),
-    CORVANE_FLOAT(WallInputH2),
-    CORVANE_FLOAT(WallInputL),
-    CORVANE_FLOAT(WallInputB),
-    CORVANE_FLOAT(RoofInputH),
-    CORVANE_FLOAT(RoofInputL),
-    CORVANE_FLOAT(RoofInputB),
-    CORVANE_FLOAT(RoofInputAngle),
-    CORVANE_FLOAT(ArchInputH1),
-    CORVANE_FLOAT(ArchInputH2),
-    CORVANE_FLOAT(ArchInputL),
-    CORVANE_FLOAT(MonoslopeInputH),
-    CORVANE_FLOAT(MonoslopeInputL),
-    CORVANE_FLOAT(MonoslopeInputB),
-    CORVANE_FLOAT(MonoslopeInputAngle),
-    CORVANE_FLOAT(ChimneyInputH),
-    CORVANE_FLOAT(ChimneyInputD),
-    CORVANE_FLOAT(TowerInputH),
-    CORVANE_FLOAT(TowerInputGrossArea),
-    CORVANE_FLOAT(TowerInputSolidArea),
-    CORVANE_FLOAT(SolidSignInputH1),
-    CORVANE_FLOAT(SolidSignInputH2),
-    CORVANE_FLOAT(SolidSignInputW),
-    CORVANE_FLOAT(OpenSignInputH1),
-    CORVANE_FLOAT(OpenSignInputH2),
-    CORVANE_FLOAT(OpenSignInputGrossArea),
-    CORVANE_FLOAT(OpenSignInputSolidArea),
-    CORVANE_FLOAT(OpenSignInputDiameter),
-    // snow
-    CORVANE_FLOAT(GroundSnowLoad),
-    CORVANE_FLOAT(SnowImportance),
-    CORVANE_FLOAT(SnowExposure),
-    CORVANE_FLOAT(DriftTopLoad),
-    CORVANE_FLOAT(DriftBottomLoad),
-    CORVANE_FLOAT(DriftWidth),
-    CORVANE_FLOAT(SnowRoofAngle),
-    CORVANE_FLOAT(UpperRoofLength),
-    CORVANE_FLOAT(RoofStepHeight),
-    CORVANE_FLOAT(BuildingSeparation),
-    CORVANE_FLOAT(RoofLength1),
-    CORVANE_FLOAT(RoofLength2),
-    CORVANE_FLOAT(BalancedSnowDepth),
-    CORVANE_FLOAT(DriftHeight),
-    CORVANE_FLOAT(DriftHeight1),
-    CORVANE_FLOAT(DriftHeight2),
-    CORVANE_FLOAT(DriftWidth1),
-    CORVANE_FLOAT(DriftWidth2),
-    CORVANE_FLOAT(SnowDensity),
-    // scratch values
-    CORVANE_FLOAT(ScratchA),
-    CORVANE_FLOAT(ScratchB),
-    CORVANE_FLOAT(ScratchC),
-};
-
-#undef CORVANE_FLOAT
-#undef CORVANE_INT
-
-const ArrayField<float, MaxFloors + 1> FloorArrays[] = {
-    {"FloorWeights", &CalcState::FloorWeights, -1},
-    {"FloorHeights", &CalcState::FloorHeights, -1},
-    {"FloorForceWidth", &CalcState::FloorForceWidth, -1},
-    {"FloorForceDepth", &CalcState::FloorForceDepth, -1},
-};
-const ArrayField<float, 10> SnowArrays[] = {
-    {"SnowLoads", &CalcState::SnowLoads, 9},
-    {"SnowCaseAngles", &CalcState::SnowCaseAngles, 9},
-};
-const ArrayField<int16_t, 7> ContentsArray = {"ReportContents", &CalcState::ReportContents, 6, 0,
-                                              1};
-const ArrayField<int16_t, 10> ComputedArray = {"SnowCaseComputed", &CalcState::SnowCaseComputed, 9,
-                                               0, 1};
-const ArrayField<int16_t, 76> UniformArray = {"UniformLiveFlags", &CalcState::UniformLiveFlags, 49,
-                                              -1, 0};
-const ArrayField<int16_t, 26> ConcentratedArray = {"ConcentratedLiveFlags",
-                                                   &CalcState::ConcentratedLiveFlags, 15, -1, 0};
-const ArrayField<int16_t, 6> ImpactArray = {"ImpactFlags", &CalcState::ImpactFlags, 5, 0, 1};
-const ArrayField<int16_t, 26> SpecialArray = {"SpecialLoadFlags", &CalcState::SpecialLoadFlags, 7,
-                                              -1, 0};
 
 // --- writing --------------------------------------------------------------------------------
 
@@ -209,17 +46,32 @@ int Count(const CalcState& s, int count) {
     return count < 0 ? s.FloorCount : count;
 }
 
-template <class T, size_t N>
-void WriteArray(OrderedJson& out, const CalcState& s, const ArrayField<T, N>& a) {
-    OrderedJson values = OrderedJson::array();
-    const auto& array = s.*a.member;
-    for (int i = 1; i <= Count(s, a.count) && i < static_cast<int>(N); ++i) {
-        if constexpr (std::is_same_v<T, float>)
-            values.push_back(FileNumber(array[i]));
-        else
-            values.push_back(array[i]);
-    }
-    out[a.name] = std::move(values);
+template <class T> constexpr bool IsList = false;
+template <class T, size_t N> constexpr bool IsList<std::array<T, N>> = true;
+
+void WriteField(OrderedJson& out, const CalcState& s, const Field& f) {
+    std::visit(
+        [&](auto member) {
+            const auto& value = s.*member;
+            using T = std::remove_cvref_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, float>) {
+                out[f.name] = FileNumber(value);
+            } else if constexpr (!IsList<T>) {
+                out[f.name] = value;
+            } else if constexpr (!std::is_same_v<typename T::value_type, std::string>) {
+                // a list, written from slot 1 (the code tables of texts are never written)
+                OrderedJson values = OrderedJson::array();
+                const int n = std::min(Count(s, f.count), static_cast<int>(value.size()) - 1);
+                for (int i = 1; i <= n; ++i) {
+                    if constexpr (std::is_same_v<typename T::value_type, float>)
+                        values.push_back(FileNumber(value[i]));
+                    else
+                        values.push_back(value[i]);
+                }
+                out[f.name] = std::move(values);
+            }
+        },
+        f.member);
 }
 
 // --- reading --------------------------------------------------------------------------------
@@ -370,22 +222,43 @@ int16_t ReadInt(const Json& j, const std::string& name, int low, int high) {
     return static_cast<int16_t>(d);
 }
 
-template <class T, size_t N>
-void ReadArray(const Json& state, CalcState& s, const ArrayField<T, N>& a) {
-    const Json& values = Member(state, a.name);
-    const int count = Count(s, a.count);
-    if (!values.is_array() || static_cast<int>(values.size()) != count)
-        throw Refusal(std::string(a.name) + " must be a list of " + std::to_string(count) +
-                      (a.count < 0 ? " numbers, one for each floor" : " numbers"));
-    auto& array = s.*a.member;
-    array.fill(0);
-    for (int i = 1; i <= count; ++i) {
-        const std::string name = std::string(a.name) + " " + std::to_string(i);
-        if constexpr (std::is_same_v<T, float>)
-            array[i] = ReadFloat(values[i - 1], name);
-        else
-            array[i] = ReadInt(values[i - 1], name, a.low, a.high);
-    }
+const char* const ControlCharacterRule =
+    "): a text of the report may hold tabs but no other control characters";
+
+void ReadField(const Json& state, CalcState& s, const Field& f) {
+    std::visit(
+        [&](auto member) {
+            auto& value = s.*member;
+            using T = std::remove_cvref_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                const Json& j = Member(state, f.name);
+                if (!j.is_string()) throw Refusal(std::string(f.name) + " must be a text");
+                value = j.get<std::string>();
+                if (const int code = ControlCharacterIn(value); code >= 0)
+                    throw Refusal(std::string(f.name) + " holds a control character (" +
+                                  ControlCharacterName(code) + ControlCharacterRule);
+            } else if constexpr (std::is_same_v<T, int16_t>) {
+                value = ReadInt(Member(state, f.name), f.name, f.low, f.high);
+            } else if constexpr (std::is_same_v<T, float>) {
+                value = ReadFloat(Member(state, f.name), f.name);
+            } else if constexpr (!std::is_same_v<typename T::value_type, std::string>) {
+                const Json& values = Member(state, f.name);
+                const int count = Count(s, f.count);
+                if (!values.is_array() || static_cast<int>(values.size()) != count)
+                    throw Refusal(std::string(f.name) + " must be a list of " +
+                                  std::to_string(count) +
+                                  (f.count < 0 ? " numbers, one for each floor" : " numbers"));
+                value.fill(0);
+                for (int i = 1; i <= count; ++i) {
+                    const std::string name = std::string(f.name) + " " + std::to_string(i);
+                    if constexpr (std::is_same_v<typename T::value_type, float>)
+                        value[i] = ReadFloat(values[i - 1], name);
+                    else
+                        value[i] = ReadInt(values[i - 1], name, f.low, f.high);
+                }
+            }
+        },
+        f.member);
 }
 
 bool KnownUseGroup(const CalcState& s, const std::string& group) {
@@ -405,8 +278,7 @@ void ReadSite(const Json& state, CalcState& s) {
                           " characters of a site's name");
         if (const int code = ControlCharacterIn(name); code >= 0)
             throw Refusal("SiteName holds a control character (" + ControlCharacterName(code) +
-                          "): a text of the report may hold tabs but no other control "
-                          "characters");
+                          ControlCharacterRule);
         s.SiteName = std::move(name);
     }
     if (const auto it = state.find("SiteLatitude"); it != state.end()) {
@@ -427,28 +299,9 @@ void ReadSite(const Json& state, CalcState& s) {
 
 std::string WriteJob(const CalcState& s, const WindowValues& windows) {
     OrderedJson state = OrderedJson::object();
-    for (const auto& f : TextFields)
-        state[f.name] = s.*f.member;
-    WriteArray(state, s, ContentsArray);
-    if (HasSite(s)) {
-        state["SiteName"] = s.SiteName;
-        state["SiteLatitude"] = FileNumber(s.SiteLatitude);
-        state["SiteLongitude"] = FileNumber(s.SiteLongitude);
-        state["SiteChosen"] = s.SiteChosen;
-    }
-    for (const auto& f : IntFields)
-        state[f.name] = s.*f.member;
-    for (const auto& f : FloatFields)
-        state[f.name] = FileNumber(s.*f.member);
-    for (const auto& a : FloorArrays)
-        WriteArray(state, s, a);
-    for (const auto& a : SnowArrays)
-        WriteArray(state, s, a);
-    WriteArray(state, s, ComputedArray);
-    WriteArray(state, s, UniformArray);
-    WriteArray(state, s, ConcentratedArray);
-    WriteArray(state, s, ImpactArray);
-    WriteArray(state, s, SpecialArray);
+    for (const Field& f : StateFields())
+        if (f.saved == Saved::Always || (f.saved == Saved::WithSite && HasSite(s)))
+            WriteField(state, s, f);
 
     OrderedJson job = OrderedJson::object();
     job["format"] = JobFormatName;
@@ -512,33 +365,18 @@ std::optional<Job> ReadJob(std::string_view text, std::string& error) {
         CalcState& s = job.state;
         const Json& state = Member(root, "state");
         if (!state.is_object()) throw Refusal("state must be a group of values");
-        for (const auto& f : TextFields) {
-            const Json& j = Member(state, f.name);
-            if (!j.is_string()) throw Refusal(std::string(f.name) + " must be a text");
-            s.*f.member = j.get<std::string>();
-            if (const int code = ControlCharacterIn(s.*f.member); code >= 0)
-                throw Refusal(std::string(f.name) + " holds a control character (" +
-                              ControlCharacterName(code) +
-                              "): a text of the report may hold tabs but no other control "
-                              "characters");
+        bool siteRead = false;
+        for (const Field& f : StateFields()) {
+            if (f.saved == Saved::Never) continue;
+            if (f.saved == Saved::WithSite) { // optional, with checks of its own
+                if (!std::exchange(siteRead, true)) ReadSite(state, s);
+                continue;
+            }
+            ReadField(state, s, f);
+            if (f.member == FieldMember(&CalcState::UseGroup) && !KnownUseGroup(s, s.UseGroup))
+                throw Refusal("UseGroup \"" + Quote(s.UseGroup) +
+                              "\" is not a use group of the code");
         }
-        if (!KnownUseGroup(s, s.UseGroup))
-            throw Refusal("UseGroup \"" + Quote(s.UseGroup) + "\" is not a use group of the code");
-        ReadArray(state, s, ContentsArray);
-        ReadSite(state, s);
-        for (const auto& f : IntFields)
-            s.*f.member = ReadInt(Member(state, f.name), f.name, f.low, f.high);
-        for (const auto& f : FloatFields)
-            s.*f.member = ReadFloat(Member(state, f.name), f.name);
-        for (const auto& a : FloorArrays)
-            ReadArray(state, s, a);
-        for (const auto& a : SnowArrays)
-            ReadArray(state, s, a);
-        ReadArray(state, s, ComputedArray);
-        ReadArray(state, s, UniformArray);
-        ReadArray(state, s, ConcentratedArray);
-        ReadArray(state, s, ImpactArray);
-        ReadArray(state, s, SpecialArray);
 
         if (const auto it = root.find("windows"); it != root.end()) {
             if (!it->is_object()) throw Refusal("windows must be a group of values");

@@ -1,6 +1,7 @@
 #include "state/job_history.h"
 
-#include <functional>
+#include "state/field_registry.h"
+
 #include <utility>
 #include <vector>
 
@@ -10,71 +11,59 @@ namespace {
 
 using S = CalcState;
 
-// A group of the state's values and the name a change of them gives a step, in the order a
-// step is named: the inputs before the results they give, so that a factor that recomputes the
-// loads names the factor.
-struct Group {
-    const char* name;
-    std::function<bool(const S&, const S&)> differs;
+// Whether a field differs between two states (slot `slot` of a list only, where given).
+bool Differs(const Field& f, const S& a, const S& b, int slot = -1) {
+    return std::visit(
+        [&](auto member) {
+            const auto& x = a.*member;
+            const auto& y = b.*member;
+            if constexpr (requires {
+                              x.size();
+                              x[0];
+                          } &&
+                          !std::is_same_v<std::remove_cvref_t<decltype(x)>, std::string>)
+                if (slot >= 0) return x[static_cast<size_t>(slot)] != y[static_cast<size_t>(slot)];
+            return x != y;
+        },
+        f.member);
+}
+
+bool Differs(StepGroup g, const S& a, const S& b) {
+    for (const Field& f : StateFields())
+        if (f.step == g && Differs(f, a, b)) return true;
+    return false;
+}
+
+// The names of the steps that change one group of values, in the order a step is named.
+const std::pair<StepGroup, const char*> GroupNames[] = {
+    {StepGroup::ReportTitle, "Report Title"},
+    {StepGroup::Engineer, "Engineer"},
+    {StepGroup::Date, "Date"},
+    {StepGroup::SeismicZone, "Seismic Zone"},
+    {StepGroup::UseGroup, "Use Group"},
+    {StepGroup::SeismicImportance, "Importance Factor"},
+    {StepGroup::ForceFactor, "Horiz. Force Factor K"},
+    {StepGroup::SoilFactor, "Soil Factor"},
+    {StepGroup::NaturalPeriod, "Natural Period"},
+    {StepGroup::Floors, "Floors"},
+    {StepGroup::LateralLoads, "Lateral Loads"},
+    {StepGroup::WindSpeed, "Wind Speed"},
+    {StepGroup::WindImportance, "Structure Importance"},
+    {StepGroup::WindExposure, "Exposure Classification"},
+    {StepGroup::TowerMembers, "Tower Members"},
+    {StepGroup::GroundSnowLoad, "Ground Snow Load"},
+    {StepGroup::SnowImportance, "Snow Importance"},
+    {StepGroup::SnowExposure, "Snow Exposure Factor"},
+    {StepGroup::LiveLoads, "Live Loads"},
+    {StepGroup::ImpactLoads, "Impact Loads"},
+    {StepGroup::SpecialLoads, "Special Loads"},
 };
 
-template <class... M> std::function<bool(const S&, const S&)> Fields(M... members) {
-    return [=](const S& a, const S& b) { return ((a.*members != b.*members) || ...); };
-}
-
-const std::vector<Group>& Groups() {
-    static const std::vector<Group> groups = {
-        {"Report Title", Fields(&S::ReportTitle)},
-        {"Engineer", Fields(&S::ReportEngineer)},
-        {"Date", Fields(&S::ReportDate)},
-        {"Seismic Zone", Fields(&S::SeismicZone, &S::SeismicAv)},
-        {"Use Group", Fields(&S::UseGroup)},
-        {"Importance Factor", Fields(&S::SeismicImportance)},
-        {"Horiz. Force Factor K", Fields(&S::ForceFactorK)},
-        {"Soil Factor", Fields(&S::SoilFactorS)},
-        {"Natural Period", Fields(&S::PeriodWidth, &S::PeriodDepth, &S::BuildingWidth,
-                                  &S::BuildingDepth, &S::BuildingHeight, &S::PeriodCoefficientCt)},
-        {"Floors", Fields(&S::FloorCount, &S::FloorWeights, &S::FloorHeights)},
-        {"Lateral Loads",
-         Fields(&S::BaseShearWidth, &S::BaseShearDepth, &S::FloorForceWidth, &S::FloorForceDepth,
-                &S::SeismicCWidth, &S::SeismicCDepth, &S::TotalWeight)},
-        {"Wind Speed", Fields(&S::BaseWindSpeed)},
-        {"Structure Importance", Fields(&S::WindImportance)},
-        {"Exposure Classification", Fields(&S::WindExposure)},
-        {"Tower Members", Fields(&S::TowerMemberKind)},
-        {"Ground Snow Load", Fields(&S::GroundSnowLoad)},
-        {"Snow Importance", Fields(&S::SnowImportance)},
-        {"Snow Exposure Factor", Fields(&S::SnowExposure)},
-        {"Live Loads", Fields(&S::UniformLiveFlags, &S::ConcentratedLiveFlags)},
-        {"Impact Loads", Fields(&S::ImpactFlags)},
-        {"Special Loads", Fields(&S::SpecialLoadFlags)},
-    };
-    return groups;
-}
-
-// The wind results and inputs of each structure type, 1 to 8.
-const std::vector<std::function<bool(const S&, const S&)>>& WindTypes() {
-    static const std::vector<std::function<bool(const S&, const S&)>> types = {
-        Fields(&S::WindwardWallBottom, &S::WindwardWallTop, &S::SideWallBottom, &S::SideWallTop,
-               &S::LeewardWallBottom, &S::LeewardWallTop, &S::WallInputH1, &S::WallInputH2,
-               &S::WallInputL, &S::WallInputB),
-        Fields(&S::RoofNormalWind, &S::RoofNormalLee, &S::RoofParallel, &S::RoofInputH,
-               &S::RoofInputL, &S::RoofInputB, &S::RoofInputAngle),
-        Fields(&S::ArchWindward, &S::ArchCenter, &S::ArchLeeward, &S::ArchInputH1, &S::ArchInputH2,
-               &S::ArchInputL, &S::ArchInputSubOption),
-        Fields(&S::MonoslopePressure, &S::MonoslopeInputH, &S::MonoslopeInputL, &S::MonoslopeInputB,
-               &S::MonoslopeInputAngle),
-        Fields(&S::ChimneyNormal, &S::ChimneyDiagonal, &S::ChimneyInputH, &S::ChimneyInputD,
-               &S::ChimneyInputBase),
-        Fields(&S::TowerPressure, &S::TowerInputH, &S::TowerInputGrossArea, &S::TowerInputSolidArea,
-               &S::TowerInputBase, &S::TowerInputMemberKind),
-        Fields(&S::SolidSignBottom, &S::SolidSignTop, &S::SolidSignInputH1, &S::SolidSignInputH2,
-               &S::SolidSignInputW),
-        Fields(&S::OpenSignBottom, &S::OpenSignTop, &S::OpenSignInputH1, &S::OpenSignInputH2,
-               &S::OpenSignInputGrossArea, &S::OpenSignInputSolidArea, &S::OpenSignInputDiameter,
-               &S::OpenSignInputMembers),
-    };
-    return types;
+// The wind results and inputs of a structure type, 1 to 8.
+bool WindTypeDiffers(int type, const S& a, const S& b) {
+    for (const Field& f : StateFields())
+        if (f.windType == type && Differs(f, a, b)) return true;
+    return false;
 }
 
 const char* const SnowCaseNames[] = {"",
@@ -89,14 +78,13 @@ const char* const SnowCaseNames[] = {"",
                                      "Drift"};
 
 bool DriftDiffers(const S& a, const S& b) {
-    return Fields(&S::DriftTopLoad, &S::DriftBottomLoad, &S::DriftWidth, &S::UpperRoofLength,
-                  &S::RoofStepHeight, &S::BuildingSeparation, &S::RoofLength1, &S::RoofLength2,
-                  &S::DriftResultCase, &S::DriftSliding, &S::DriftCase)(a, b);
+    return Differs(StepGroup::Drift, a, b);
 }
 
 bool SnowCaseDiffers(const S& a, const S& b, int c) {
-    return a.SnowLoads[c] != b.SnowLoads[c] || a.SnowCaseComputed[c] != b.SnowCaseComputed[c] ||
-           a.SnowCaseAngles[c] != b.SnowCaseAngles[c];
+    for (const Field& f : StateFields())
+        if (f.step == StepGroup::SnowCase && Differs(f, a, b, c)) return true;
+    return false;
 }
 
 std::string WindowName(const std::string& window) {
@@ -151,16 +139,16 @@ Job SeenOf(Job job) {
 std::string StepName(const Job& before, const Job& after) {
     const S& a = before.state;
     const S& b = after.state;
-    for (const Group& g : Groups())
-        if (g.differs(a, b)) return g.name;
+    for (const auto& [group, name] : GroupNames)
+        if (Differs(group, a, b)) return name;
     // Structure types and roof cases: one of them calculated, or cleared.
     static const S none{};
     int wind = 0, windCount = 0;
     bool windCleared = true;
-    for (int t = 0; t < static_cast<int>(WindTypes().size()); ++t)
-        if (WindTypes()[t](a, b)) {
-            if (!windCount++) wind = t + 1;
-            windCleared = windCleared && !WindTypes()[t](b, none);
+    for (int t = 1; t <= WindStructureCount; ++t)
+        if (WindTypeDiffers(t, a, b)) {
+            if (!windCount++) wind = t;
+            windCleared = windCleared && !WindTypeDiffers(t, b, none);
         }
     if (windCount > 1) return windCleared ? "Clear Wind Results" : "Wind Pressures";
     if (windCount == 1) return (windCleared ? "Clear " : "") + b.WindStructureTypes[wind];

@@ -1,5 +1,7 @@
 #include "wind/wind_calc.h"
 
+#include "state/field_registry.h"
+
 #include "state/numbers.h"
 
 #include <algorithm>
@@ -119,44 +121,28 @@ std::string GapNote(const std::string& name, float v, const std::vector<Range>& 
 
 // What each structure type writes: its pressures, in order, and its stored inputs by box.
 struct TypeFields {
-    std::vector<float CalcState::*> results;
-    std::array<float CalcState::*, 5> inputs;
-    int16_t CalcState::*kind; // the sub-option it was calculated for, where it has one
+    std::vector<float CalcState::*> results; // in the order the type computes them
+    std::array<float CalcState::*, 5> inputs{};
+    int16_t CalcState::*kind = nullptr; // the sub-option it was calculated for, where it has one
 };
 
+// A structure type's fields, from the state's list of fields.
 const TypeFields& Fields(int type) {
-    using S = CalcState;
-    static const TypeFields fields[] = {
-        {{}, {}, nullptr},
-        {{&S::WindwardWallBottom, &S::WindwardWallTop, &S::SideWallBottom, &S::SideWallTop,
-          &S::LeewardWallBottom, &S::LeewardWallTop},
-         {&S::WallInputH1, &S::WallInputH2, &S::WallInputL, &S::WallInputB, nullptr},
-         nullptr},
-        {{&S::RoofNormalWind, &S::RoofNormalLee, &S::RoofParallel},
-         {&S::RoofInputH, nullptr, &S::RoofInputL, &S::RoofInputB, &S::RoofInputAngle},
-         nullptr},
-        {{&S::ArchWindward, &S::ArchCenter, &S::ArchLeeward},
-         {&S::ArchInputH1, &S::ArchInputH2, &S::ArchInputL, nullptr, nullptr},
-         &S::ArchInputSubOption},
-        {{&S::MonoslopePressure},
-         {&S::MonoslopeInputH, nullptr, &S::MonoslopeInputL, &S::MonoslopeInputB,
-          &S::MonoslopeInputAngle},
-         nullptr},
-        {{&S::ChimneyNormal, &S::ChimneyDiagonal},
-         {&S::ChimneyInputH, nullptr, &S::ChimneyInputD, nullptr, nullptr},
-         &S::ChimneyInputBase},
-        {{&S::TowerPressure},
-         {&S::TowerInputH, &S::TowerInputGrossArea, &S::TowerInputSolidArea, nullptr, nullptr},
-         &S::TowerInputBase},
-        {{&S::SolidSignBottom, &S::SolidSignTop},
-         {&S::SolidSignInputH1, &S::SolidSignInputH2, &S::SolidSignInputW, nullptr, nullptr},
-         nullptr},
-        {{&S::OpenSignBottom, &S::OpenSignTop},
-         {&S::OpenSignInputH1, &S::OpenSignInputH2, &S::OpenSignInputGrossArea,
-          &S::OpenSignInputSolidArea, &S::OpenSignInputDiameter},
-         &S::OpenSignInputMembers},
-    };
-    return fields[type];
+    static const std::array<TypeFields, WindStructureCount + 1> fields = [] {
+        std::array<TypeFields, WindStructureCount + 1> out{};
+        for (const Field& f : StateFields()) {
+            if (f.windType < 1 || f.windType > WindStructureCount) continue;
+            TypeFields& t = out[static_cast<size_t>(f.windType)];
+            if (const auto* m = std::get_if<StateMember<float>>(&f.member)) {
+                if (f.windRole == WindRole::Pressure) t.results.push_back(*m);
+                if (f.windRole == WindRole::Box) t.inputs[static_cast<size_t>(f.windBox)] = *m;
+            } else if (const auto* k = std::get_if<StateMember<int16_t>>(&f.member)) {
+                if (f.windRole == WindRole::Kind) t.kind = *k;
+            }
+        }
+        return out;
+    }();
+    return fields[static_cast<size_t>(type)];
 }
 
 bool IsStructure(int type) {

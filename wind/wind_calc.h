@@ -17,19 +17,6 @@
 
 namespace corvane {
 
-// The rows of the structure type table (WindStructureTypes).
-enum WindStructure : int16_t {
-    WallStructure = 1,
-    RoofStructure = 2,
-    ArchedRoofStructure = 3,
-    MonoslopeStructure = 4,
-    ChimneyStructure = 5,
-    TowerStructure = 6,
-    SolidSignStructure = 7,
-    OpenSignStructure = 8,
-};
-inline constexpr int WindStructureCount = 8;
-
 // What the calculation reads from the wind window: the five boxes as typed (Text1 ... Text5,
 // read as H1, H2, L, B and a), the structure type picked last and its sub-option (arched roof 1
 // elevated, 2 on the ground; chimney 1 square, 2 hexagonal or octagonal, 3 round base; tower 1

@@ -4,6 +4,7 @@
 #include "state/job_file.h"
 
 #include "report/report_builder.h"
+#include "state/field_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -22,150 +23,65 @@ namespace {
 constexpr float Hard[] = {0.1f,  1.0f / 3.0f, 123456.78f, -12.345f, 3.4e38f,     1.17549435e-38f,
                           1e10f, 7e-45f,      0.3f,       1e-7f,    16777217.0f, 2.5f};
 
-// A state with every value set, none to its default.
+// A state with every value the file always holds set, none to its default: from the state's list
+// of fields, so that a field the file forgot would not come back. (The site, which a job has
+// only when one was chosen, has its own test.)
 CalcState Everything() {
     CalcState s;
     InitialiseState(s);
+    size_t k = 0;
+    auto hard = [&](size_t i) { return Hard[i % std::size(Hard)] * (i % 2 ? 1.0f : -1.0f); };
+    for (const Field& f : StateFields()) {
+        if (f.saved != Saved::Always) continue;
+        std::visit(
+            [&](auto member) {
+                auto& value = s.*member;
+                using T = std::remove_cvref_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, int16_t>) {
+                    value = static_cast<int16_t>(f.high);
+                } else if constexpr (std::is_same_v<T, float>) {
+                    value = hard(k++);
+                } else if constexpr (std::is_same_v<T, std::string>) {
+                    value = std::string("the ") + f.name;
+                } else if constexpr (!std::is_same_v<typename T::value_type, std::string>) {
+                    // the slots the file holds: from 1, as many as the list has, or the floors
+                    const size_t n = f.count < 0 ? static_cast<size_t>(s.FloorCount)
+                                                 : static_cast<size_t>(f.count);
+                    for (size_t i = 1; i <= n; ++i) {
+                        if constexpr (std::is_same_v<typename T::value_type, float>)
+                            value[i] = hard(k + i);
+                        else
+                            value[i] = static_cast<int16_t>(i % 2 ? f.high : f.low);
+                    }
+                    ++k;
+                }
+            },
+            f.member);
+    }
     s.ReportTitle = "Warehouse \"B\" <annex> \\ caf\xC3\xA9";
     s.ReportEngineer = "  J. Smith  ";
     s.ReportDate = "12/22/2026";
     s.UseGroup = "R2";
-    s.ReportContents = {0, 1, 0, 1, 1, 0, 1};
-    int16_t CalcState::*ints[] = {&CalcState::WindExposure,
-                                  &CalcState::TowerMemberKind,
-                                  &CalcState::ArchInputSubOption,
-                                  &CalcState::ChimneyInputBase,
-                                  &CalcState::TowerInputBase,
-                                  &CalcState::TowerInputMemberKind,
-                                  &CalcState::OpenSignInputMembers,
-                                  &CalcState::GableUnbalancedCase,
-                                  &CalcState::DriftCase,
-                                  &CalcState::DriftResultCase,
-                                  &CalcState::DriftSliding};
-    for (auto m : ints)
-        s.*m = 1;
-    s.SeismicZone = 4;
-    s.SnowRoofCase = 9;
-    s.FloorCount = 100;
-    float CalcState::*floats[] = {&CalcState::SeismicAv,
-                                  &CalcState::SeismicImportance,
-                                  &CalcState::ForceFactorK,
-                                  &CalcState::SoilFactorS,
-                                  &CalcState::PeriodWidth,
-                                  &CalcState::PeriodDepth,
-                                  &CalcState::BuildingWidth,
-                                  &CalcState::BuildingDepth,
-                                  &CalcState::BuildingHeight,
-                                  &CalcState::BaseShearWidth,
-                                  &CalcState::BaseShearDepth,
-                                  &CalcState::PeriodCoefficientCt,
-                                  &CalcState::SeismicCWidth,
-                                  &CalcState::SeismicCDepth,
-                                  &CalcState::TotalWeight,
-                                  &CalcState::BaseWindSpeed,
-                                  &CalcState::WindImportance,
-                                  &CalcState::WindwardWallBottom,
-                                  &CalcState::WindwardWallTop,
-                                  &CalcState::SideWallBottom,
-                                  &CalcState::SideWallTop,
-                                  &CalcState::LeewardWallBottom,
-                                  &CalcState::LeewardWallTop,
-                                  &CalcState::RoofNormalWind,
-                                  &CalcState::RoofNormalLee,
-                                  &CalcState::RoofParallel,
-                                  &CalcState::ArchWindward,
-                                  &CalcState::ArchCenter,
-                                  &CalcState::ArchLeeward,
-                                  &CalcState::MonoslopePressure,
-                                  &CalcState::ChimneyNormal,
-                                  &CalcState::ChimneyDiagonal,
-                                  &CalcState::TowerPressure,
-                                  &CalcState::SolidSignBottom,
-                                  &CalcState::SolidSignTop,
-                                  &CalcState::OpenSignBottom,
-                                  &CalcState::OpenSignTop,
-                                  &CalcState::WallInputH1,
-                                  &CalcState::WallInputH2,
-                                  &CalcState::WallInputL,
-                                  &CalcState::WallInputB,
-                                  &CalcState::RoofInputH,
-                                  &CalcState::RoofInputL,
-                                  &CalcState::RoofInputB,
-                                  &CalcState::RoofInputAngle,
-                                  &CalcState::ArchInputH1,
-                                  &CalcState::ArchInputH2,
-                                  &CalcState::ArchInputL,
-                                  &CalcState::MonoslopeInputH,
-                                  &CalcState::MonoslopeInputL,
-                                  &CalcState::MonoslopeInputB,
-                                  &CalcState::MonoslopeInputAngle,
-                                  &CalcState::ChimneyInputH,
-                                  &CalcState::ChimneyInputD,
-                                  &CalcState::TowerInputH,
-                                  &CalcState::TowerInputGrossArea,
-                                  &CalcState::TowerInputSolidArea,
-                                  &CalcState::SolidSignInputH1,
-                                  &CalcState::SolidSignInputH2,
-                                  &CalcState::SolidSignInputW,
-                                  &CalcState::OpenSignInputH1,
-                                  &CalcState::OpenSignInputH2,
-                                  &CalcState::OpenSignInputGrossArea,
-                                  &CalcState::OpenSignInputSolidArea,
-                                  &CalcState::OpenSignInputDiameter,
-                                  &CalcState::GroundSnowLoad,
-                                  &CalcState::SnowImportance,
-                                  &CalcState::SnowExposure,
-                                  &CalcState::DriftTopLoad,
-                                  &CalcState::DriftBottomLoad,
-                                  &CalcState::DriftWidth,
-                                  &CalcState::SnowRoofAngle,
-                                  &CalcState::UpperRoofLength,
-                                  &CalcState::RoofStepHeight,
-                                  &CalcState::BuildingSeparation,
-                                  &CalcState::RoofLength1,
-                                  &CalcState::RoofLength2,
-                                  &CalcState::BalancedSnowDepth,
-                                  &CalcState::DriftHeight,
-                                  &CalcState::DriftHeight1,
-                                  &CalcState::DriftHeight2,
-                                  &CalcState::DriftWidth1,
-                                  &CalcState::DriftWidth2,
-                                  &CalcState::SnowDensity,
-                                  &CalcState::ScratchA,
-                                  &CalcState::ScratchB,
-                                  &CalcState::ScratchC};
-    int k = 0;
-    for (auto m : floats) {
-        s.*m = Hard[k % std::size(Hard)] * (k % 2 ? 1.0f : -1.0f);
-        ++k;
-    }
-    for (int i = 1; i <= MaxFloors; ++i) {
-        s.FloorWeights[i] = 1000.1f * i;
-        s.FloorHeights[i] = i / 3.0f;
-        s.FloorForceWidth[i] = -Hard[i % std::size(Hard)];
-        s.FloorForceDepth[i] = 123456.78f / i;
-    }
-    for (int i = 1; i <= 9; ++i) {
-        s.SnowLoads[i] = 0.1f * i;
-        s.SnowCaseAngles[i] = 1.0f / i;
-        s.SnowCaseComputed[i] = i % 2;
-    }
-    for (int i = 1; i <= 49; ++i)
-        s.UniformLiveFlags[i] = -(i % 2);
-    for (int i = 1; i <= 15; ++i)
-        s.ConcentratedLiveFlags[i] = -(i % 3 == 0);
-    for (int i = 1; i <= 5; ++i)
-        s.ImpactFlags[i] = i % 2;
-    for (int i = 1; i <= 7; ++i)
-        s.SpecialLoadFlags[i] = -(i % 2);
     return s;
 }
 
+// Every number bit for bit: == takes -0 and 0 for one.
 bool SameBits(const CalcState& a, const CalcState& b) {
-    // == compares -0 and 0 as equal; the bits must match as well.
-    return a == b && std::signbit(a.SeismicAv) == std::signbit(b.SeismicAv) &&
-           std::memcmp(a.FloorForceWidth.data(), b.FloorForceWidth.data(),
-                       sizeof a.FloorForceWidth) == 0;
+    bool same = a == b;
+    for (const Field& f : StateFields())
+        std::visit(
+            [&](auto member) {
+                const auto& x = a.*member;
+                const auto& y = b.*member;
+                using T = std::remove_cvref_t<decltype(x)>;
+                if constexpr (std::is_same_v<T, float>)
+                    same = same && std::memcmp(&x, &y, sizeof x) == 0;
+                else if constexpr (requires { typename T::value_type; })
+                    if constexpr (std::is_same_v<typename T::value_type, float>)
+                        same = same && std::memcmp(x.data(), y.data(), sizeof x) == 0;
+            },
+            f.member);
+    return same;
 }
 
 TEST(JobFile, EveryValueRoundTripsBitForBit) {
@@ -232,6 +148,13 @@ struct GoodJob {
     }
 };
 
+// A list as written up to its first entry, that entry included: `"FloorWeights": [ ... 0.1,`.
+std::string FirstEntry(const std::string& text, const char* name) {
+    const std::string key = std::string("\"") + name + "\": [";
+    const size_t at = text.find(key);
+    return text.substr(at, text.find(',', at) + 1 - at);
+}
+
 // One broken file per row, each refused with its reason.
 TEST(JobFile, BrokenFilesAreRefusedWithTheirReason) {
     const GoodJob job;
@@ -273,7 +196,7 @@ TEST(JobFile, BrokenFilesAreRefusedWithTheirReason) {
          replace("\"ImpactFlags\": [\n      1", "\"ImpactFlags\": [\n      7"),
          "ImpactFlags 1 must be a whole number from 0 to 1"},
         {"missing field", replace(value("WindImportance") + ",", ""), "WindImportance is missing"},
-        {"a floor short", replace("\"FloorWeights\": [\n      1000.1,", "\"FloorWeights\": ["),
+        {"a floor short", replace(FirstEntry(good, "FloorWeights"), "\"FloorWeights\": ["),
          "FloorWeights must be a list of 100 numbers, one for each floor"},
         {"unknown use group", replace(value("UseGroup"), "\"UseGroup\": \"Q9\""),
          "UseGroup \"Q9\" is not a use group of the code"},
