@@ -108,12 +108,13 @@ TEST(FieldRegistry, EntriesAreWhatTheirUsersNeed) {
         std::visit(
             [&](auto member) {
                 using T = std::remove_cvref_t<decltype(state.*member)>;
-                if constexpr (requires { std::tuple_size<T>::value; })
+                if constexpr (requires { std::tuple_size<T>::value; }) {
                     EXPECT_LT(f.count, static_cast<int>(std::tuple_size<T>::value));
-                else
+                } else {
                     EXPECT_EQ(f.count, 0);
-                if constexpr (std::is_same_v<T, int16_t>) {
-                    if (f.saved != Saved::Never) EXPECT_LT(f.low, f.high) << "no range";
+                }
+                if (std::is_same_v<T, int16_t> && f.saved != Saved::Never) {
+                    EXPECT_LT(f.low, f.high) << "no range";
                 }
             },
             f.member);
