@@ -30,12 +30,12 @@ ReportLines BuildReport(const CalcState& s) {
     ReportHeader(s, out);
 
     // Live loads come before impact loads, although their switches are numbered the other way.
-    if (s.ReportContents[1] == 1) SeismicSection(s, out);
-    if (s.ReportContents[2] == 1) WindSection(s, out);
-    if (s.ReportContents[3] == 1) SnowSection(s, out);
-    if (s.ReportContents[5] == 1) LiveSection(s, out);
-    if (s.ReportContents[4] == 1) ImpactSection(s, out);
-    if (s.ReportContents[6] == 1) SpecialSection(s, out);
+    if (InReport(s, LoadType::Seismic)) SeismicSection(s, out);
+    if (InReport(s, LoadType::Wind)) WindSection(s, out);
+    if (InReport(s, LoadType::Snow)) SnowSection(s, out);
+    if (InReport(s, LoadType::Live)) LiveSection(s, out);
+    if (InReport(s, LoadType::Impact)) ImpactSection(s, out);
+    if (InReport(s, LoadType::Special)) SpecialSection(s, out);
 
     // No group of its own: the closing lines end the last group, so that END OF REPORT is printed
     // with the lines before it.

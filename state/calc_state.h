@@ -20,12 +20,18 @@ inline constexpr const char* UseGroupNotChosen = "ZERO";
 // The longest site name a job keeps (in UTF-16 code units, as a window counts them).
 inline constexpr size_t MaxSiteName = 100;
 
+// The six load types, numbered as the report's contents and the main window's buttons number
+// them (the job file keeps these numbers).
+enum class LoadType : int { Seismic = 1, Wind, Snow, Impact, Live, Special };
+inline constexpr LoadType LoadTypes[] = {LoadType::Seismic, LoadType::Wind, LoadType::Snow,
+                                         LoadType::Impact,  LoadType::Live, LoadType::Special};
+
 struct CalcState {
     // --- report header and contents ---------------------------------------------------------
     std::string ReportTitle;
     std::string ReportEngineer;
     std::string ReportDate;
-    // 1 seismic, 2 wind, 3 snow, 4 impact, 5 live, 6 special; 1 = print
+    // by LoadType; 1 = print
     std::array<int16_t, 7> ReportContents{};
     // the site a map dialog's Site box found, kept with the value OK stored (1 = chosen):
     // "Springfield, IL 62701" (empty for a latitude and longitude typed in), degrees north and
@@ -164,6 +170,11 @@ enum WindStructure : int16_t {
     OpenSignStructure = 8,
 };
 inline constexpr int WindStructureCount = 8;
+
+// Whether the report prints a load type's section.
+inline bool InReport(const CalcState& s, LoadType load) {
+    return s.ReportContents[static_cast<size_t>(load)] == 1;
+}
 
 // The value a K table row carries when it is a heading.
 inline constexpr float ForceFactorHeading = 100.0f;
