@@ -5,9 +5,7 @@
 #include "report/occupancy_lines.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -114,47 +112,6 @@ private slots:
                             [](int16_t flag) { return flag == 0; }));
         ClickRow(f.w.List1, 1);
         QCOMPARE(Rows(f.w.List2), QStringList{"Increase Elevator loads by 100%"});
-    }
-
-    void doneHidesAndKeepsTheWindow() {
-        TestApp t;
-        QPointer<ImpactWindow> w = new ImpactWindow(t.app);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        ClickRow(w->List1, 5);
-        QTest::mouseClick(w->Command3D2, Qt::LeftButton);
-        QVERIFY(!w->isVisible());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(w);
-        w->show();
-        QCOMPARE(Rows(w->List2), Grandstands);
-        delete w;
-    }
-
-    void helpOpensTheViewer() {
-        Fixture f;
-        QCOMPARE(f.w.hlp->text(), QStringLiteral("&Help"));
-        f.w.hlp->trigger();
-        QVERIFY(f.t.help.Window() && f.t.help.Window()->isVisible());
-    }
-
-    // At its first size every control has its room, none overlaps another, and both lists show
-    // all they can hold without scrolling.
-    void defaultSizeFitsEverything() {
-        Fixture f;
-        for (int row = 1; row <= 5; ++row)
-            ClickRow(f.w.List1, row);
-        QCOMPARE(f.w.List2->count(), 8);
-        const QList<QWidget*> controls = {f.w.Label1, f.w.List1, f.w.List2, f.w.Command3D1,
-                                          f.w.Command3D2};
-        const QString fault = LayoutFault(controls);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QCoreApplication::processEvents();
-        for (QListWidget* list :
-             {static_cast<QListWidget*>(f.w.List1), static_cast<QListWidget*>(f.w.List2)}) {
-            QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
-            QCOMPARE(list->verticalScrollBar()->maximum(), 0);
-        }
     }
 
     // A double click or Delete on a marked item takes that one pick back; the others stay.

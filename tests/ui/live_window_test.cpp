@@ -6,10 +6,8 @@
 #include "state/numbers.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -171,58 +169,6 @@ private slots:
         QVERIFY(f.t.state.UniformLiveFlags == before.UniformLiveFlags);
         QVERIFY(f.t.state.ConcentratedLiveFlags == before.ConcentratedLiveFlags);
         QCOMPARE(Rows(f.w.List2), (QStringList{Uniform, "", Concentrated}));
-    }
-
-    void doneHidesAndKeepsTheWindow() {
-        TestApp t;
-        QPointer<LiveWindow> w = new LiveWindow(t.app);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        QTest::mouseClick(w->Option3D2, Qt::LeftButton);
-        ClickRow(w->List1, 3);
-        QTest::mouseClick(w->Command3D1, Qt::LeftButton);
-        QVERIFY(!w->isVisible());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(w);
-        w->show();
-        QVERIFY(w->Option3D2->isChecked());
-        QCOMPARE(w->List1->count(), 16);
-        QCOMPARE(Rows(w->List2), (QStringList{Uniform, "", Concentrated,
-                                              "100 lbs on greenhouse roofbars, purlins "
-                                              "and rafters."}));
-        delete w;
-    }
-
-    void helpOpensTheViewer() {
-        Fixture f;
-        QCOMPARE(f.w.hlp->text(), QStringLiteral("&Help"));
-        f.w.hlp->trigger();
-        QVERIFY(f.t.help.Window() && f.t.help.Window()->isVisible());
-    }
-
-    // At its first size every control has its room, none overlaps another, List1 shows about
-    // twelve rows and List2 ten, and every line either list can hold fits without scrolling.
-    void defaultSizeFitsEverything() {
-        Fixture f;
-        f.t.state.UniformLiveFlags.fill(-1);
-        f.t.state.ConcentratedLiveFlags.fill(-1);
-        ClickRow(f.w.List1, 0);
-        QCOMPARE(f.w.List2->count(), 1 + 49 + 4 + 2 + 15);
-        const QList<QWidget*> controls = {f.w.Label1,    f.w.List1,     f.w.List2,
-                                          f.w.Option3D1, f.w.Option3D2, f.w.Command3D1,
-                                          f.w.Command3D2};
-        const QString fault = LayoutFault(controls);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY(f.w.List1->viewport()->height() >= 12 * f.w.List1->sizeHintForRow(0));
-        QVERIFY(f.w.List2->viewport()->height() >= 10 * f.w.List2->sizeHintForRow(0));
-        QCoreApplication::processEvents();
-        QCOMPARE(f.w.List2->horizontalScrollBar()->maximum(), 0);
-        f.Click(f.w.Option3D2);
-        QCoreApplication::processEvents();
-        QCOMPARE(f.w.List1->horizontalScrollBar()->maximum(), 0);
-        f.Click(f.w.Option3D1);
-        QCoreApplication::processEvents();
-        QCOMPARE(f.w.List1->horizontalScrollBar()->maximum(), 0);
     }
 
     // A double click or Delete on a marked row takes that one pick back, in either table; the

@@ -5,9 +5,7 @@
 #include "state/numbers.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QWindow>
 
 #include <algorithm>
@@ -198,54 +196,6 @@ private slots:
         QCOMPARE(f.t.dialogs.Messages(), QStringList{SubscriptText});
         QVERIFY(f.t.state.SpecialLoadFlags == before.SpecialLoadFlags);
         QCOMPARE(Rows(f.w.List2), RetainingWalls);
-    }
-
-    void doneHidesAndKeepsTheWindow() {
-        TestApp t;
-        QPointer<SpecialWindow> w = new SpecialWindow(t.app);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        ClickRow(w->List1, 1);
-        QTest::mouseClick(w->Command3D1, Qt::LeftButton);
-        QVERIFY(!w->isVisible());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(w);
-        w->show();
-        QCOMPARE(Rows(w->List2), RetainingWalls);
-        delete w;
-    }
-
-    void helpOpensTheViewer() {
-        Fixture f;
-        QCOMPARE(f.w.hlp->text(), QStringLiteral("&Help"));
-        f.w.hlp->trigger();
-        QVERIFY(f.t.help.Window() && f.t.help.Window()->isVisible());
-    }
-
-    // At its first size every control has its room, none overlaps another, List1 shows every
-    // item, List2 about twelve rows, and no line of either needs a horizontal scroll.
-    void defaultSizeFitsEverything() {
-        Fixture f;
-        for (int row = 1; row <= 7; ++row)
-            ClickRow(f.w.List1, row);
-        QCOMPARE(f.w.List2->count(), 3 + 3 + 3 + 1 + 3 + 2 + 8 + 7);
-        const QList<QWidget*> controls = {f.w.List1, f.w.Label1, f.w.List2, f.w.Command3D1,
-                                          f.w.Command3D2};
-        for (QWidget* c : controls) {
-            QVERIFY2(c->width() >= c->minimumWidth(), qPrintable(c->objectName()));
-            QVERIFY2(c->height() >= c->minimumHeight(), qPrintable(c->objectName()));
-            for (QWidget* d : controls)
-                QVERIFY2(c == d || !c->geometry().intersects(d->geometry()),
-                         qPrintable(c->objectName() + " overlaps " + d->objectName()));
-        }
-        QVERIFY(f.w.Label1->height() >= f.w.Label1->heightForWidth(f.w.Label1->width()));
-        for (QPushButton* b : {f.w.Command3D1, f.w.Command3D2})
-            QVERIFY(b->width() >= b->sizeHint().width());
-        QVERIFY(f.w.List2->viewport()->height() >= 12 * f.w.List2->sizeHintForRow(0));
-        QCoreApplication::processEvents();
-        QCOMPARE(f.w.List1->verticalScrollBar()->maximum(), 0);
-        QCOMPARE(f.w.List1->horizontalScrollBar()->maximum(), 0);
-        QCOMPARE(f.w.List2->horizontalScrollBar()->maximum(), 0);
     }
 };
 

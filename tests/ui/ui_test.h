@@ -85,6 +85,16 @@ inline QStringList Rows(const QListWidget* list) {
     return out;
 }
 
+// One row's text; a row the list does not have reads so, and fails the comparison.
+inline QString Row(const QListWidget* list, int row) {
+    if (row < 0 || row >= list->count())
+        return QStringLiteral("(no row %1: the list has %2)").arg(row).arg(list->count());
+    return list->item(row)->text();
+}
+inline QString LastRow(const QListWidget* list) {
+    return Row(list, list->count() - 1);
+}
+
 // The rows with a check mark, and whether any row is highlighted.
 inline QList<int> CheckedRows(const QListWidget* list) {
     QList<int> out;
