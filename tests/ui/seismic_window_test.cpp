@@ -72,7 +72,7 @@ struct Fixture {
         Period(1, "100", "100", "100");
         Floors("2", {{"1000", "10"}, {"1000", "0"}});
         Click(w.Command3D10);
-        QCOMPARE(Row(w.List4, 1),
+        QCOMPARE(RowText(w.List4, 1),
                  QStringLiteral("Total Base Shear Force, in the width dir. = 188.56 lbs"));
     }
     void Floors(const QString& count, std::initializer_list<std::pair<QString, QString>> floors) {
@@ -326,13 +326,13 @@ private slots:
         Type(f.w.Text5, "125000");
         Type(f.w.Text6, "30");
         Click(f.w.Command3D12);
-        QCOMPARE(LastRow(f.w.List3), QStringLiteral("FLOOR 3 = 125000.00 lbs, 36.0 ft"));
+        QCOMPARE(LastRowText(f.w.List3), QStringLiteral("FLOOR 3 = 125000.00 lbs, 36.0 ft"));
         QCOMPARE(f.w.Label9->text(), QStringLiteral("3")); // the label does not advance
         ClickRow(f.w.List3, 1);
         Type(f.w.Text5, "98000.5");
         Type(f.w.Text6, "12");
         Click(f.w.Command3D12);
-        QCOMPARE(Row(f.w.List3, 1), QStringLiteral("FLOOR 1 = 98000.50 lbs, 12.0 ft"));
+        QCOMPARE(RowText(f.w.List3, 1), QStringLiteral("FLOOR 1 = 98000.50 lbs, 12.0 ft"));
 
         // A weight with separators is refused with its text, and nothing is stored.
         ClickRow(f.w.List3, 2);
@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(f.t.dialogs.Messages(),
                  QStringList{"The weight \"1,500,000\" is not a number. Type it without "
                              "separators: 1500000."});
-        QCOMPARE(Row(f.w.List3, 2), QStringLiteral("FLOOR 2 = 0.00 lbs, 0.0 ft"));
+        QCOMPARE(RowText(f.w.List3, 2), QStringLiteral("FLOOR 2 = 0.00 lbs, 0.0 ft"));
         f.t.dialogs.shown.clear();
 
         // The count entered again clears every floor, and the boxes show floor 1 as it now is:
@@ -365,7 +365,7 @@ private slots:
                               "Floor 0 is not in the list of floors. Click a floor in the list to "
                               "edit it."}));
         QCOMPARE(f.t.state.FloorCount, int16_t(3));
-        QCOMPARE(Row(f.w.List3, 2), QStringLiteral("FLOOR 2 = 500.00 lbs, 0.0 ft"));
+        QCOMPARE(RowText(f.w.List3, 2), QStringLiteral("FLOOR 2 = 500.00 lbs, 0.0 ft"));
 
         // The summary follows every entry; Cancel keeps what was entered.
         const QStringList summary = {"Building Height = 36.0 FT", "FLOOR WEIGHTS & HEIGHTS",
@@ -408,7 +408,7 @@ private slots:
         f.t.dialogs.shown.clear();
         s.FloorHeights[2] = 20;
         Click(f.w.Command3D10);
-        QCOMPARE(Row(f.w.List4, 1),
+        QCOMPARE(RowText(f.w.List4, 1),
                  QStringLiteral("Total Base Shear Force, in the width dir. = 133.33 lbs"));
 
         Click(f.w.Command3D7);
@@ -427,7 +427,7 @@ private slots:
 
         // Once the soil factor is there again, so are the loads.
         ClickRow(f.w.List1, 1);
-        QCOMPARE(Row(f.w.List4, 1),
+        QCOMPARE(RowText(f.w.List4, 1),
                  QStringLiteral("Total Base Shear Force, in the width dir. = 133.33 lbs"));
         ReportAgrees(f);
     }
@@ -509,7 +509,7 @@ private slots:
                          f.t.dialogs.Messages() == QStringList{"YOU NEED A VALUE FOR D1!"},
                      qPrintable(name));
             if (r.widthShear) {
-                QCOMPARE(Row(f.w.List4, 1),
+                QCOMPARE(RowText(f.w.List4, 1),
                          QStringLiteral("Total Base Shear Force, in the width dir. = %1 lbs")
                              .arg(QString::fromLatin1(r.widthShear)));
                 // The same as pressing the button again.
@@ -527,7 +527,7 @@ private slots:
             }
             // The top floor stands at the building height, and the floor list says so.
             QCOMPARE(s.FloorHeights[s.FloorCount], s.BuildingHeight);
-            QCOMPARE(LastRow(f.w.List3),
+            QCOMPARE(LastRowText(f.w.List3),
                      QStringLiteral("FLOOR %1 = ").arg(s.FloorCount) +
                          QString::fromStdString(Format(s.FloorWeights[s.FloorCount], "0.00") +
                                                 " lbs, " + Format(s.BuildingHeight, "0.0") +
@@ -624,7 +624,7 @@ private slots:
             "END OF REPORT",
         };
         QCOMPARE(lines, expected);
-        QCOMPARE(LastRow(f.w.List4), QStringLiteral("Floor 2 = 172.02 lbs, in the depth dir."));
+        QCOMPARE(LastRowText(f.w.List4), QStringLiteral("Floor 2 = 172.02 lbs, in the depth dir."));
     }
 
     // A table from a spreadsheet: Ctrl+V in the floor list (or Paste Floors) sets every floor at
@@ -683,7 +683,7 @@ private slots:
         // V = 2.5 x 0.40 x 0.0942809 x 5000 lbs; the floors' forces as the table gives them.
         CalcState expected = f.t.state;
         QVERIFY(!corvane::CalculateLateralLoads(expected).stopped);
-        QCOMPARE(Row(f.w.List4, 1),
+        QCOMPARE(RowText(f.w.List4, 1),
                  QStringLiteral("Total Base Shear Force, in the width dir. = 471.40 lbs"));
         QStringList lines;
         for (const auto& line : corvane::ShowSeismicResults(expected).lines)
@@ -694,8 +694,8 @@ private slots:
 
         Type(f.w.Text5, QStringLiteral("2500"));
         Click(f.w.Command3D12);
-        QCOMPARE(Row(f.w.List3, 1), QStringLiteral("FLOOR 1 = 2500.00 lbs, 10.0 ft"));
-        QCOMPARE(Row(f.w.List3, 2), QStringLiteral("FLOOR 2 = 3000.00 lbs, 100.0 ft"));
+        QCOMPARE(RowText(f.w.List3, 1), QStringLiteral("FLOOR 1 = 2500.00 lbs, 10.0 ft"));
+        QCOMPARE(RowText(f.w.List3, 2), QStringLiteral("FLOOR 2 = 3000.00 lbs, 100.0 ft"));
     }
 };
 

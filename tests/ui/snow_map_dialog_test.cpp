@@ -69,7 +69,7 @@ private slots:
             Click(f.map->Command3D1);
             QCOMPARE(f.t.state.GroundSnowLoad, r.pg);
             QTRY_VERIFY(f.map.isNull()); // unloaded
-            QCOMPARE(Row(f.w.List2, 0), QString::fromLatin1(r.first));
+            QCOMPARE(RowText(f.w.List2, 0), QString::fromLatin1(r.first));
         }
     }
 

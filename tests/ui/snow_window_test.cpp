@@ -352,7 +352,7 @@ private slots:
         Click(f.w.Command3D2);
         DoubleClickRow(f.w.List1, HeatedGreenhouse);
         QCOMPARE(f.t.state.SnowImportance, 1.2f);
-        QCOMPARE(LastRow(f.w.List2),
+        QCOMPARE(LastRowText(f.w.List2),
                  QStringLiteral("Des. Snow load on heated Green House = 27.89 psf"));
         Click(f.w.Command3D15);
         QCOMPARE(Rows(f.w.List2),
@@ -441,7 +441,8 @@ private slots:
         // the panel's values with them.
         f.w.Check3D1->setChecked(true);
         Click(f.w.Command3D11);
-        QCOMPARE(Row(f.w.List2, 4), QStringLiteral("Des. Snow Load at Top of Drift = 107.40 psf"));
+        QCOMPARE(RowText(f.w.List2, 4),
+                 QStringLiteral("Des. Snow Load at Top of Drift = 107.40 psf"));
         Type(f.w.Text4, QStringLiteral("1.4"));
         Click(f.w.Command3D11);
         QCOMPARE(f.t.dialogs.Messages(),

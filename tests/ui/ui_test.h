@@ -86,13 +86,13 @@ inline QStringList Rows(const QListWidget* list) {
 }
 
 // One row's text; a row the list does not have reads so, and fails the comparison.
-inline QString Row(const QListWidget* list, int row) {
+inline QString RowText(const QListWidget* list, int row) {
     if (row < 0 || row >= list->count())
         return QStringLiteral("(no row %1: the list has %2)").arg(row).arg(list->count());
     return list->item(row)->text();
 }
-inline QString LastRow(const QListWidget* list) {
-    return Row(list, list->count() - 1);
+inline QString LastRowText(const QListWidget* list) {
+    return RowText(list, list->count() - 1);
 }
 
 // The rows with a check mark, and whether any row is highlighted.

@@ -88,7 +88,7 @@ private slots:
             Click(f.map->Command3D6);
             QCOMPARE(f.t.state.BaseWindSpeed, r.speed);
             QVERIFY(!f.map->isVisible());
-            QCOMPARE(Row(f.w.List2, 0), QString::fromLatin1(r.first));
+            QCOMPARE(RowText(f.w.List2, 0), QString::fromLatin1(r.first));
             QVERIFY(f.t.dialogs.Messages().isEmpty());
         }
     }

@@ -172,7 +172,7 @@ private slots:
                               "open country or grasslands"}));
         ClickRow(f.w.List1, 2);
         QCOMPARE(f.t.state.WindExposure, int16_t(2));
-        QCOMPARE(LastRow(f.w.List2), QStringLiteral("Exposure Level = C"));
+        QCOMPARE(LastRowText(f.w.List2), QStringLiteral("Exposure Level = C"));
         ClickRow(f.w.List1, 0);
         QCOMPARE(f.t.state.WindExposure, int16_t(0));
 
