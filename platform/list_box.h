@@ -24,7 +24,6 @@ public:
 
     enum class ArrowKeys { Move, Choose };
     void SetArrowKeys(ArrowKeys keys) { arrowKeys_ = keys; }
-    ArrowKeys Arrows() const { return arrowKeys_; }
 
     // Replaces the rows; none is picked.
     void SetLines(const std::vector<std::string>& lines);

@@ -89,8 +89,6 @@ public:
         typing_.clear();
     }
 
-    const Job& Current() const { return current_; }
-
 private:
     struct Step {
         Job job; // before the step (undo) or after it (redo)

@@ -170,9 +170,14 @@ TEST(JobHistory, StepsUndoRedoAndTyping) {
         many.Record(j);
     }
     EXPECT_EQ(many.Steps(), JobHistory::Limit);
-    for (size_t i = 0; i < JobHistory::Limit; ++i)
-        many.Shown(many.Undo({})->job);
-    EXPECT_EQ(many.Current().state.ReportTitle, "50"); // the first 50 steps are gone
+    std::string oldest;
+    for (size_t i = 0; i < JobHistory::Limit; ++i) {
+        const Job back = many.Undo({})->job;
+        oldest = back.state.ReportTitle;
+        many.Shown(back);
+    }
+    EXPECT_EQ(oldest, "50"); // the first 50 steps are gone
+    EXPECT_FALSE(many.Undo({}));
 }
 
 // An Open changes the job's file: its undo gives back the file of the job before it, and its
