@@ -1,7 +1,7 @@
 // The seismic lateral force computation as the window runs it: base shears and the forces of
 // 100 floors, then both of its lists rebuilt.
 
-#include "report/seismic_lines.h"
+#include "seismic/seismic_lines.h"
 #include "seismic/seismic_calc.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // The snow calculations as the window runs them: every roof case (the angle cases through their
 // entry), one drift run, then the result list rebuilt.
 
-#include "report/snow_lines.h"
+#include "snow/snow_lines.h"
 #include "snow/snow_calc.h"
 
 #include <benchmark/benchmark.h>

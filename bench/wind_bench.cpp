@@ -1,7 +1,7 @@
 // The wind calculations as the window runs them: all eight structure types calculated, then the
 // result list rebuilt with its notes, as after a new wind speed.
 
-#include "report/wind_lines.h"
+#include "wind/wind_lines.h"
 #include "wind/wind_calc.h"
 
 #include <benchmark/benchmark.h>

@@ -7,7 +7,7 @@
 #include "platform/help_viewer.h"
 #include "platform/keyboard.h"
 #include "platform/list_box.h"
-#include "report/occupancy_lines.h"
+#include "occupancy/occupancy_lines.h"
 #include "state/calc_state.h"
 #include "state/numbers.h"
 

@@ -5,7 +5,7 @@
 // sections and groups kept on one page where they fit, and the engineer's signature, seal and date
 // after the last line.
 
-#include "report/line_sink.h"
+#include "state/line_sink.h"
 #include "state/calc_state.h"
 
 #include <QFont>

@@ -1,6 +1,6 @@
 #include "report/results_export.h"
 
-#include "report/occupancy_lines.h"
+#include "occupancy/occupancy_lines.h"
 #include "seismic/seismic_calc.h"
 #include "site/site_proposal.h"
 #include "snow/snow_calc.h"
@@ -302,7 +302,7 @@ Values Increase(const char* percent) {
 }
 const Values Note = {{"", "", ""}};
 
-// The numbers of report/occupancy_lines.cpp's texts, row by row, in the order printed.
+// The numbers of occupancy/occupancy_lines.cpp's texts, row by row, in the order printed.
 const std::array<Values, 50>& UniformLiveValues() {
     static const std::array<Values, 50> values{{
         {},

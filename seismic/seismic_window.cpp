@@ -9,7 +9,7 @@
 #include "platform/list_box.h"
 #include "platform/panel3d.h"
 #include "platform/picture_box.h"
-#include "report/seismic_lines.h"
+#include "seismic/seismic_lines.h"
 #include "seismic/seismic_calc.h"
 #include "seismic/seismic_diagrams.h"
 #include "seismic/seismic_tables.h"

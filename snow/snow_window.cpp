@@ -13,7 +13,7 @@
 #include "platform/picture_button.h"
 #include "platform/picture_store.h"
 #include "platform/twips_layout.h"
-#include "report/snow_lines.h"
+#include "snow/snow_lines.h"
 #include "snow/drift_sketches.h"
 #include "snow/snow_calc.h"
 #include "snow/snow_diagrams.h"

@@ -10,7 +10,7 @@
 #include "platform/map_view.h"
 #include "platform/panel3d.h"
 #include "platform/picture_store.h"
-#include "report/wind_lines.h"
+#include "wind/wind_lines.h"
 #include "state/calc_state.h"
 #include "state/numbers.h"
 #include "wind/wind_calc.h"

@@ -1,7 +1,7 @@
 #include "report/report_builder.h"
-#include "report/seismic_lines.h"
-#include "report/snow_lines.h"
-#include "report/wind_lines.h"
+#include "seismic/seismic_lines.h"
+#include "snow/snow_lines.h"
+#include "wind/wind_lines.h"
 #include "site/site_proposal.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "report/results_export.h"
 
-#include "report/occupancy_lines.h"
+#include "occupancy/occupancy_lines.h"
 #include "report/report_builder.h"
 #include "seismic/seismic_calc.h"
 #include "snow/snow_calc.h"

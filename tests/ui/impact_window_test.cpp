@@ -2,7 +2,7 @@
 
 #include "occupancy/impact_window.h"
 #include "platform/list_box.h"
-#include "report/occupancy_lines.h"
+#include "occupancy/occupancy_lines.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -9,7 +9,7 @@
 #include "occupancy/special_window.h"
 #include "platform/keyboard.h"
 #include "platform/panel3d.h"
-#include "report/report_window.h"
+#include "viewer/report_window.h"
 #include "seismic/zone_map_dialog.h"
 #include "snow/snow_calc.h"
 #include "snow/snow_map_dialog.h"

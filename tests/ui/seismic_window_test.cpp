@@ -6,7 +6,7 @@
 #include "platform/picture_box.h"
 #include "platform/picture_button.h"
 #include "report/report_builder.h"
-#include "report/seismic_lines.h"
+#include "seismic/seismic_lines.h"
 #include "seismic/seismic_calc.h"
 #include "seismic/seismic_window.h"
 #include "seismic/zone_map_dialog.h"

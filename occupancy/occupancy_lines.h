@@ -3,7 +3,7 @@
 // The live, impact and special loads: the code's tabulated texts that the user ticks in the three
 // occupancy windows, the lines the report prints for them and the windows' results lists.
 
-#include "report/line_sink.h"
+#include "state/line_sink.h"
 #include "state/calc_state.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "report/wind_lines.h"
+#include "wind/wind_lines.h"
 
 #include "report/report_builder.h"
 

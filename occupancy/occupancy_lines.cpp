@@ -1,4 +1,4 @@
-#include "report/occupancy_lines.h"
+#include "occupancy/occupancy_lines.h"
 
 #include <cstddef>
 #include <string_view>

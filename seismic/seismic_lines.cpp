@@ -1,4 +1,4 @@
-#include "report/seismic_lines.h"
+#include "seismic/seismic_lines.h"
 
 #include "report/report_builder.h"
 

@@ -1,4 +1,4 @@
-#include "report/snow_lines.h"
+#include "snow/snow_lines.h"
 
 #include "report/report_builder.h"
 

@@ -1,4 +1,4 @@
-#include "report/print_commands.h"
+#include "viewer/print_commands.h"
 
 #include "platform/app_context.h"
 #include "platform/dialogs.h"

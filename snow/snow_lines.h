@@ -3,7 +3,7 @@
 // The snow lines: the snow window's results list and the report's snow section. The two differ
 // only in the label of the curved roof's eave load.
 
-#include "report/line_sink.h"
+#include "state/line_sink.h"
 #include "state/calc_state.h"
 
 namespace corvane {

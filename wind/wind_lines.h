@@ -2,7 +2,7 @@
 
 // The wind lines: the wind window's results list and the report's wind section.
 
-#include "report/line_sink.h"
+#include "state/line_sink.h"
 #include "state/calc_state.h"
 
 namespace corvane {

@@ -1,4 +1,4 @@
-#include "report/report_window.h"
+#include "viewer/report_window.h"
 
 #include "platform/app_context.h"
 #include "platform/center_form.h"
@@ -7,7 +7,7 @@
 #include "platform/keyboard.h"
 #include "platform/picture_box.h"
 #include "report/calculation_sheet.h"
-#include "report/print_commands.h"
+#include "viewer/print_commands.h"
 #include "report/report_builder.h"
 
 #include <QHBoxLayout>
