@@ -27,7 +27,7 @@ public:
     ListBox* List2;          // the instructions of the marked items
     QPushButton* Command3D1; // "Clear"
     QPushButton* Command3D2; // "Done"
-    QAction* hlp;
+    QAction* hlp;            // "Help"
 
     // The list of the marked rows, from the state.
     void ShowImpactResults();

@@ -23,14 +23,14 @@ class LiveWindow : public QMainWindow {
 public:
     explicit LiveWindow(AppContext& app);
 
-    QLabel* Label1;
+    QLabel* Label1;          // the prompt of the table shown
     ListBox* List1;          // the table chosen by the options; row 0 is blank
     ListBox* List2;          // the loads of the marked rows
     QRadioButton* Option3D1; // "Uniform Loads"
     QRadioButton* Option3D2; // "Concentrated Loads"
     QPushButton* Command3D1; // "Done"
     QPushButton* Command3D2; // "Clear"
-    QAction* hlp;
+    QAction* hlp;            // "Help"
 
     // The list of the marked rows, from the state.
     void ShowLiveResults();

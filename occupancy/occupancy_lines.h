@@ -3,8 +3,8 @@
 // The live, impact and special loads: the code's tabulated texts that the user ticks in the three
 // occupancy windows, the lines the report prints for them and the windows' results lists.
 
-#include "state/line_sink.h"
 #include "state/calc_state.h"
+#include "state/line_sink.h"
 
 #include <array>
 #include <string>

@@ -27,7 +27,7 @@ public:
     ListBox* List2;          // the notes of the marked items
     QPushButton* Command3D1; // "Done"
     QPushButton* Command3D2; // "Clear All"
-    QAction* hlp;
+    QAction* hlp;            // "Help"
 
     // The list of the marked rows, from the state.
     void ShowSpecialResults();

@@ -24,12 +24,12 @@ class ReportWindow : public QMainWindow {
 public:
     explicit ReportWindow(AppContext& app);
 
-    QTabWidget* TabStrip1; // "Report", "Calculation Sheet"
-    QListWidget* List1;    // the report
-    QListWidget* List2;    // the calculation sheet
-    QPushButton* Command3D1;
-    QPushButton* Command3D2;
-    QAction* hlp;
+    QTabWidget* TabStrip1;   // "Report", "Calculation Sheet"
+    QListWidget* List1;      // the report
+    QListWidget* List2;      // the calculation sheet
+    QPushButton* Command3D1; // "Done"
+    QPushButton* Command3D2; // "Print"
+    QAction* hlp;            // "Help"
 
     // The report as the state stands now, in place of the one shown.
     void Rebuild();
