@@ -23,34 +23,101 @@ double Wrap(double degrees) {
     return d == -180 ? 180 : d;
 }
 
-// The value of an attribute of one tag's text (`<path id="..." d="..."/>`), in any order.
-std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
-    size_t i = 0;
-    while (i < tag.size()) {
-        // an attribute name starts after a blank
-        while (i < tag.size() && tag[i] != ' ' && tag[i] != '\t' && tag[i] != '\n' &&
-               tag[i] != '\r')
-            ++i;
-        while (i < tag.size() &&
-               (tag[i] == ' ' || tag[i] == '\t' || tag[i] == '\n' || tag[i] == '\r'))
-            ++i;
-        size_t nameStart = i;
-        while (i < tag.size() && tag[i] != '=' && tag[i] != ' ' && tag[i] != '>' && tag[i] != '/')
-            ++i;
-        std::string_view attr = tag.substr(nameStart, i - nameStart);
-        while (i < tag.size() && tag[i] == ' ')
-            ++i;
-        if (i >= tag.size() || tag[i] != '=') continue;
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool IsSeparator(char c) {
+    return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The first position from i whose character `skip` does not hold, or the end.
+template <class Skip> size_t SkipWhile(std::string_view s, size_t i, Skip skip) {
+    while (i < s.size() && skip(s[i]))
         ++i;
-        while (i < tag.size() && tag[i] == ' ')
-            ++i;
-        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
-        char quote = tag[i++];
-        size_t end = tag.find(quote, i);
-        if (end == std::string_view::npos) return std::nullopt;
-        if (attr == name) return tag.substr(i, end - i);
-        i = end + 1;
+    return i;
+}
+
+bool At(std::string_view s, size_t i, char c) {
+    return i < s.size() && s[i] == c;
+}
+
+// The <path ...> elements of an SVG text in document order, each as its tag's text from "<path"
+// up to its '>'. A longer name (<pathway>) is no path; a "<path" without its '>' ends the text.
+class PathElements {
+public:
+    explicit PathElements(std::string_view svg) : svg_(svg) {}
+
+    bool Next(std::string_view& tag) {
+        while ((pos_ = svg_.find("<path", pos_)) != std::string_view::npos) {
+            const size_t end = svg_.find('>', pos_);
+            if (end == std::string_view::npos) break;
+            tag = svg_.substr(pos_, end - pos_);
+            pos_ = end;
+            if (tag.size() <= 5 || IsSeparator(tag[5])) return true;
+        }
+        pos_ = std::string_view::npos;
+        return false;
     }
+
+private:
+    std::string_view svg_;
+    size_t pos_ = 0;
+};
+
+// The attributes of one tag's text (`<path id="..." d="..."/>`) in their order. A name starts
+// after a blank; one without a quoted value is passed over, and a value without its closing
+// quote ends the tag.
+class TagAttributes {
+public:
+    explicit TagAttributes(std::string_view tag) : tag_(tag) {}
+
+    bool Next(std::string_view& name, std::string_view& value) {
+        auto space = [](char c) { return c == ' '; };
+        while (i_ < tag_.size()) {
+            i_ = SkipWhile(tag_, i_, [](char c) { return !IsBlank(c); });
+            i_ = SkipWhile(tag_, i_, IsBlank);
+            const size_t nameStart = i_;
+            i_ = SkipWhile(tag_, i_,
+                           [](char c) { return c != '=' && c != ' ' && c != '>' && c != '/'; });
+            name = tag_.substr(nameStart, i_ - nameStart);
+            i_ = SkipWhile(tag_, i_, space);
+            if (!At(tag_, i_, '=')) continue;
+            i_ = SkipWhile(tag_, i_ + 1, space);
+            if (!At(tag_, i_, '"') && !At(tag_, i_, '\'')) continue;
+            const char quote = tag_[i_++];
+            const size_t end = tag_.find(quote, i_);
+            if (end == std::string_view::npos) break;
+            value = tag_.substr(i_, end - i_);
+            i_ = end + 1;
+            return true;
+        }
+        i_ = tag_.size();
+        return false;
+    }
+
+private:
+    std::string_view tag_;
+    size_t i_ = 0;
+};
+
+// The value of an attribute of one tag's text, in any order.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+    TagAttributes attributes(tag);
+    for (std::string_view attribute, value; attributes.Next(attribute, value);)
+        if (attribute == name) return value;
+    return std::nullopt;
+}
+
+// What a path's id makes of it: a region with its value ("region-<value>-<n>"), a veil with
+// no value (empty), or neither (nothing).
+std::optional<std::string_view> AreaValue(std::string_view id) {
+    if (id.starts_with("region-")) {
+        const size_t dash = id.rfind('-');
+        if (dash <= 7) return std::nullopt;
+        return id.substr(7, dash - 7);
+    }
+    if (id.starts_with("veil-")) return std::string_view();
     return std::nullopt;
 }
 
@@ -70,41 +137,187 @@ long Row(double y) {
     return long(std::floor(y / Strip));
 }
 
-bool IsSeparator(char c) {
-    return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r';
+// Past the digits from i; whether there were any.
+bool SkipDigits(std::string_view d, size_t& i) {
+    const size_t start = i;
+    i = SkipWhile(d, i, [](char c) { return c >= '0' && c <= '9'; });
+    return i > start;
 }
 
 // One number of path data: ".4", "-1.2", "12", "1e-3"; ".4.5" is .4 then .5.
 bool PathNumber(std::string_view d, size_t& i, double& v) {
-    while (i < d.size() && IsSeparator(d[i]))
-        ++i;
+    i = SkipWhile(d, i, IsSeparator);
     size_t start = i;
-    if (i < d.size() && (d[i] == '-' || d[i] == '+')) ++i;
-    bool digits = false;
-    while (i < d.size() && d[i] >= '0' && d[i] <= '9')
-        ++i, digits = true;
-    if (i < d.size() && d[i] == '.') {
+    if (At(d, i, '-') || At(d, i, '+')) ++i;
+    bool digits = SkipDigits(d, i);
+    if (At(d, i, '.')) {
         ++i;
-        while (i < d.size() && d[i] >= '0' && d[i] <= '9')
-            ++i, digits = true;
+        digits = SkipDigits(d, i) || digits;
     }
     if (!digits) {
         i = start;
         return false;
     }
-    if (i < d.size() && (d[i] == 'e' || d[i] == 'E')) {
+    if (At(d, i, 'e') || At(d, i, 'E')) { // an exponent only with its digits
         size_t e = i + 1;
-        if (e < d.size() && (d[e] == '-' || d[e] == '+')) ++e;
-        if (e < d.size() && d[e] >= '0' && d[e] <= '9') {
-            i = e;
-            while (i < d.size() && d[i] >= '0' && d[i] <= '9')
-                ++i;
-        }
+        if (At(d, e, '-') || At(d, e, '+')) ++e;
+        if (SkipDigits(d, e)) i = e;
     }
     const char* b = d.data() + start;
     if (*b == '+') ++b;
     auto [end, ec] = std::from_chars(b, d.data() + i, v);
     return ec == std::errc() && end == d.data() + i && std::isfinite(v);
+}
+
+// One command of path data with its numbers: x and y in a and b, the one of H and V in a.
+struct PathSegment {
+    char command = 0;
+    double a = 0, b = 0;
+};
+
+// The commands of a path's data with their numbers, one segment at a time: M, L, H, V and Z,
+// absolute and relative. Numbers after a command repeat it, and pairs after a move are lines;
+// numbers before any command or after a Z cannot be read.
+class PathData {
+public:
+    explicit PathData(std::string_view d) : d_(d) {}
+
+    // False at the end of the data, and where it cannot be read: Failed, at Position.
+    bool Next(PathSegment& segment) {
+        i_ = SkipWhile(d_, i_, IsSeparator);
+        if (i_ >= d_.size()) return false;
+        const char c = d_[i_];
+        if (std::string_view("MmLlHhVvZz").find(c) != std::string_view::npos) {
+            command_ = c;
+            ++i_;
+            if (c == 'Z' || c == 'z') {
+                segment = {c, 0, 0};
+                return true;
+            }
+        } else if (command_ == 0 || command_ == 'Z' || command_ == 'z') {
+            return Fail();
+        }
+        segment = {command_, 0, 0};
+        const bool pair = command_ != 'H' && command_ != 'h' && command_ != 'V' && command_ != 'v';
+        if (!PathNumber(d_, i_, segment.a) || (pair && !PathNumber(d_, i_, segment.b)))
+            return Fail();
+        if (command_ == 'M') command_ = 'L';
+        if (command_ == 'm') command_ = 'l';
+        return true;
+    }
+    bool Failed() const { return failed_; }
+    size_t Position() const { return i_; }
+
+private:
+    bool Fail() {
+        failed_ = true;
+        return false;
+    }
+    std::string_view d_;
+    size_t i_ = 0;
+    char command_ = 0;
+    bool failed_ = false;
+};
+
+// A sub-path closed for filling: its edges, the last back to the first point, each handed to
+// edge(a, b); an edge of no length is left out.
+template <class EdgeSink> void CloseRing(std::vector<Xy>& ring, EdgeSink& edge) {
+    if (ring.size() >= 2)
+        for (size_t k = 0; k < ring.size(); ++k) {
+            const Xy& a = ring[k];
+            const Xy& b = ring[(k + 1) % ring.size()];
+            if (a.x != b.x || a.y != b.y) edge(a, b);
+        }
+    ring.clear();
+}
+
+// The outline of a path's data: the edges of every sub-path, each closed, in order. Returns
+// where the data cannot be read, or nothing.
+template <class EdgeSink> std::optional<size_t> TraceOutline(std::string_view d, EdgeSink edge) {
+    std::vector<Xy> ring;
+    Xy at, start;
+    PathData data(d);
+    for (PathSegment seg; data.Next(seg);) {
+        switch (seg.command) {
+        case 'Z':
+        case 'z':
+            CloseRing(ring, edge);
+            at = start;
+            continue;
+        case 'M':
+        case 'm':
+            CloseRing(ring, edge);
+            at = seg.command == 'm' ? Xy{at.x + seg.a, at.y + seg.b} : Xy{seg.a, seg.b};
+            start = at;
+            ring.push_back(at);
+            continue;
+        case 'L':
+            at = {seg.a, seg.b};
+            break;
+        case 'l':
+            at = {at.x + seg.a, at.y + seg.b};
+            break;
+        case 'H':
+            at.x = seg.a;
+            break;
+        case 'h':
+            at.x += seg.a;
+            break;
+        case 'V':
+            at.y = seg.a;
+            break;
+        case 'v':
+            at.y += seg.a;
+            break;
+        }
+        if (ring.empty()) // drawing on after a z starts at the sub-path's start
+            ring.push_back(start);
+        ring.push_back(at);
+    }
+    if (data.Failed()) return data.Position();
+    CloseRing(ring, edge);
+    return std::nullopt;
+}
+
+// A region's box, and its edges filed by the strips of the picture's rows (for the even-odd
+// test) and by the cells of a grid over the box (for the edges near a point).
+template <class RegionOfMap> void IndexRegion(RegionOfMap& region) {
+    auto& box = region.box;
+    box = {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+           -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    for (const auto& e : region.edges) {
+        box.x0 = std::min({box.x0, e.ax, e.bx});
+        box.y0 = std::min({box.y0, e.ay, e.by});
+        box.x1 = std::max({box.x1, e.ax, e.bx});
+        box.y1 = std::max({box.y1, e.ay, e.by});
+    }
+    if (region.edges.empty()) return;
+    region.rowMin = Row(box.y0);
+    region.rows.resize(size_t(Row(box.y1) - region.rowMin + 1));
+    for (size_t k = 0; k < region.edges.size(); ++k) {
+        const auto& e = region.edges[k];
+        for (long r = Row(std::min(e.ay, e.by)); r <= Row(std::max(e.ay, e.by)); ++r)
+            region.rows[size_t(r - region.rowMin)].push_back(unsigned(k));
+    }
+    region.cellX0 = Cell(box.x0);
+    region.cellY0 = Cell(box.y0);
+    region.cellsX = Cell(box.x1) - region.cellX0 + 1;
+    region.cellsY = Cell(box.y1) - region.cellY0 + 1;
+    // Counted first, then filled: one array for every cell's edges.
+    region.cellStart.assign(size_t(region.cellsX * region.cellsY + 1), 0);
+    auto cells = [&](const auto& e, auto&& visit) {
+        for (long cx = Cell(std::min(e.ax, e.bx)); cx <= Cell(std::max(e.ax, e.bx)); ++cx)
+            for (long cy = Cell(std::min(e.ay, e.by)); cy <= Cell(std::max(e.ay, e.by)); ++cy)
+                visit(size_t((cy - region.cellY0) * region.cellsX + (cx - region.cellX0)));
+    };
+    for (const auto& e : region.edges)
+        cells(e, [&](size_t c) { ++region.cellStart[c + 1]; });
+    for (size_t c = 1; c < region.cellStart.size(); ++c)
+        region.cellStart[c] += region.cellStart[c - 1];
+    region.cellEdges.resize(region.cellStart.back());
+    std::vector<unsigned> filled(region.cellStart.begin(), region.cellStart.end() - 1);
+    for (size_t k = 0; k < region.edges.size(); ++k)
+        cells(region.edges[k], [&](size_t c) { region.cellEdges[filled[c]++] = unsigned(k); });
 }
 
 double SegmentDistance2(double px, double py, double ax, double ay, double bx, double by) {
@@ -210,145 +423,30 @@ bool SiteMaps::AddProjections(std::string_view tsv, std::string& error) {
 
 bool SiteMaps::AddMap(const std::string& name, std::string_view svg, std::string& error) {
     std::vector<Region> regions;
-    size_t pos = 0;
-    while ((pos = svg.find("<path", pos)) != std::string_view::npos) {
-        size_t end = svg.find('>', pos);
-        if (end == std::string_view::npos) break;
-        std::string_view tag = svg.substr(pos, end - pos);
-        pos = end;
-        if (tag.size() > 5 && !IsSeparator(tag[5])) continue; // <pathway>, not a path
-        auto id = Attribute(tag, "id");
-        if (!id) continue;
+    PathElements paths(svg);
+    for (std::string_view tag; paths.Next(tag);) {
+        const auto id = Attribute(tag, "id");
+        const auto value = id ? AreaValue(*id) : std::nullopt;
+        if (!value) continue; // neither a region nor a veil
+        auto refuse = [&](const std::string& why) {
+            error = "the path " + std::string(id->substr(0, 40)) + why;
+            return false;
+        };
         Region region;
-        if (id->starts_with("region-")) {
-            size_t dash = id->rfind('-');
-            if (dash <= 7) continue;
-            region.value = id->substr(7, dash - 7);
+        region.value = *value;
+        if (!region.value.empty()) { // a region's, never a veil's
             auto number = ReadTableNumber(region.value);
             region.numeric = number.has_value();
             region.number = number.value_or(0);
-        } else if (!id->starts_with("veil-")) {
-            continue;
         }
-        auto d = Attribute(tag, "d");
-        if (!d) {
-            error = "the path " + std::string(id->substr(0, 40)) + " has no d";
-            return false;
-        }
-        // M, L, H, V and Z, absolute and relative; every sub-path is closed for filling.
-        std::vector<Xy> ring;
-        double x = 0, y = 0, startX = 0, startY = 0;
-        char command = 0;
-        size_t i = 0;
-        auto close = [&] {
-            if (ring.size() >= 2)
-                for (size_t k = 0; k < ring.size(); ++k) {
-                    const Xy& a = ring[k];
-                    const Xy& b = ring[(k + 1) % ring.size()];
-                    if (a.x != b.x || a.y != b.y) region.edges.push_back({a.x, a.y, b.x, b.y});
-                }
-            ring.clear();
-        };
-        while (true) {
-            while (i < d->size() && IsSeparator((*d)[i]))
-                ++i;
-            if (i >= d->size()) break;
-            char c = (*d)[i];
-            if (std::string_view("MmLlHhVvZz").find(c) != std::string_view::npos) {
-                command = c;
-                ++i;
-                if (c == 'Z' || c == 'z') {
-                    close();
-                    x = startX;
-                    y = startY;
-                    continue;
-                }
-            } else if (command == 0 || command == 'Z' || command == 'z') {
-                error = "the path " + std::string(id->substr(0, 40)) +
-                        " has data the program does not read at " + std::to_string(i);
-                return false;
-            }
-            double a = 0, b = 0;
-            bool pair = command != 'H' && command != 'h' && command != 'V' && command != 'v';
-            if (!PathNumber(*d, i, a) || (pair && !PathNumber(*d, i, b))) {
-                error = "the path " + std::string(id->substr(0, 40)) +
-                        " has data the program does not read at " + std::to_string(i);
-                return false;
-            }
-            if (command == 'M' || command == 'm') {
-                close();
-                x = command == 'm' ? x + a : a;
-                y = command == 'm' ? y + b : b;
-                startX = x;
-                startY = y;
-                ring.push_back({x, y});
-                command = command == 'm' ? 'l' : 'L'; // pairs after a move are lines
-                continue;
-            }
-            switch (command) {
-            case 'L':
-                x = a, y = b;
-                break;
-            case 'l':
-                x += a, y += b;
-                break;
-            case 'H':
-                x = a;
-                break;
-            case 'h':
-                x += a;
-                break;
-            case 'V':
-                y = a;
-                break;
-            case 'v':
-                y += a;
-                break;
-            }
-            if (ring.empty()) // drawing on after a z starts at the sub-path's start
-                ring.push_back({startX, startY});
-            ring.push_back({x, y});
-        }
-        close();
-        Box& box = region.box;
-        box = {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
-               -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
-        for (const Edge& e : region.edges) {
-            box.x0 = std::min({box.x0, e.ax, e.bx});
-            box.y0 = std::min({box.y0, e.ay, e.by});
-            box.x1 = std::max({box.x1, e.ax, e.bx});
-            box.y1 = std::max({box.y1, e.ay, e.by});
-        }
-        if (!region.edges.empty()) {
-            region.rowMin = Row(box.y0);
-            region.rows.resize(size_t(Row(box.y1) - region.rowMin + 1));
-            for (size_t k = 0; k < region.edges.size(); ++k) {
-                const Edge& e = region.edges[k];
-                for (long r = Row(std::min(e.ay, e.by)); r <= Row(std::max(e.ay, e.by)); ++r)
-                    region.rows[size_t(r - region.rowMin)].push_back(unsigned(k));
-            }
-            region.cellX0 = Cell(box.x0);
-            region.cellY0 = Cell(box.y0);
-            region.cellsX = Cell(box.x1) - region.cellX0 + 1;
-            region.cellsY = Cell(box.y1) - region.cellY0 + 1;
-            // Counted first, then filled: one array for every cell's edges.
-            region.cellStart.assign(size_t(region.cellsX * region.cellsY + 1), 0);
-            auto cells = [&](const Edge& e, auto&& visit) {
-                for (long cx = Cell(std::min(e.ax, e.bx)); cx <= Cell(std::max(e.ax, e.bx)); ++cx)
-                    for (long cy = Cell(std::min(e.ay, e.by)); cy <= Cell(std::max(e.ay, e.by));
-                         ++cy)
-                        visit(size_t((cy - region.cellY0) * region.cellsX + (cx - region.cellX0)));
-            };
-            for (const Edge& e : region.edges)
-                cells(e, [&](size_t c) { ++region.cellStart[c + 1]; });
-            for (size_t c = 1; c < region.cellStart.size(); ++c)
-                region.cellStart[c] += region.cellStart[c - 1];
-            region.cellEdges.resize(region.cellStart.back());
-            std::vector<unsigned> filled(region.cellStart.begin(), region.cellStart.end() - 1);
-            for (size_t k = 0; k < region.edges.size(); ++k)
-                cells(region.edges[k],
-                      [&](size_t c) { region.cellEdges[filled[c]++] = unsigned(k); });
-        }
+        const auto d = Attribute(tag, "d");
+        if (!d) return refuse(" has no d");
+        const auto unread = TraceOutline(*d, [&](const Xy& a, const Xy& b) {
+            region.edges.push_back({a.x, a.y, b.x, b.y});
+        });
+        if (unread)
+            return refuse(" has data the program does not read at " + std::to_string(*unread));
+        IndexRegion(region);
         regions.push_back(std::move(region));
     }
     Map& map = Get(name);

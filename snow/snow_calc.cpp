@@ -208,6 +208,25 @@ struct DriftResult {
     float pf = 0, gamma = 0, hb = 0, hd = 0, hd1 = 0, hd2 = 0, top = 0, width = 0, wd1 = 0, wd2 = 0;
 };
 
+// Every figure of a drift run: what it stores, and the figures on the way there that the
+// calculation sheet shows.
+struct DriftFigures {
+    double pg = 0;
+    DriftDims used; // what the configuration reads
+    DriftResult r;
+    float roofHd = 0;             // hd from the roof length Wb, before the gap S
+    float feed1 = 0, feed2 = 0;   // the roof lengths hd1 and hd2 are taken from
+    std::array<float, 3> found{}; // hd, hd1, hd2 from the roofs, before sliding snow and hc
+    std::array<float, 3> slid{};  // the same with the snow sliding off, before hc
+    float clear = 0;              // hc = hr - hb
+    float pt = 0, full = 0;       // gamma (hd + hb) and gamma hr: the top load is the lesser
+    float pd = 0;                 // pt - pf
+    float least = 0;              // 4 hc, the least width
+    float w = 0, w1 = 0, w2 = 0;  // the widths before the least width
+};
+
+constexpr std::array<const char*, 3> DriftHeightNames = {"hd", "hd1", "hd2"};
+
 // The drift height of a roof length w: 0.43 w^0.333 (pg + 10)^0.25 - 1.5, and never below 0:
 // a short roof feeds no drift, it does not dig a hole in the balanced snow.
 float DriftHeightFor(double w, double pg) {
@@ -235,6 +254,121 @@ void StoreDrift(CalcState& s, int driftCase, const DriftDims& d, bool sliding,
     s.DriftSliding = sliding ? 1 : 0;
 }
 
+// pg, Ce, I and the configuration, in the order a drift run checks them: the first refusal.
+const char* MissingDriftInput(const CalcState& s, int driftCase) {
+    if (s.GroundSnowLoad <= 0) return "YOU NEED A GROUND SNOW LOAD !";
+    if (s.SnowExposure <= 0) return "YOU NEED AN EXPOSURE FACTOR !";
+    if (s.SnowImportance <= 0) return "YOU NEED AN IMPORTANCE FACTOR !";
+    if (driftCase < 1 || driftCase > 4) return "Pick one of the four drift configurations first.";
+    return nullptr;
+}
+
+// The dimensions configuration driftCase reads, in the order it checks them: the first
+// refusal.
+const char* MissingDriftDimension(int driftCase, const DriftDims& d) {
+    if (driftCase <= 2) {
+        if (d.wb <= 0) return "YOU NEED A VALUE FOR Wb!";
+        if (d.hr <= 0) return "YOU NEED A VALUE FOR hr !";
+        if (driftCase == 2 && d.s < 0)
+            return "'S', the gap between the buildings, cannot be less than 0 ft: enter the "
+                   "horizontal distance between them.";
+        return nullptr;
+    }
+    if (d.wb1 <= 0) return "YOU NEED A VALUE FOR Wb1!";
+    if (d.wb2 <= 0) return "YOU NEED A VALUE FOR Wb2!";
+    if (d.hr <= 0) return "YOU NEED A VALUE FOR hr !";
+    return nullptr;
+}
+
+// The dimensions configuration driftCase reads; the others are stored as 0.
+DriftDims UsedDriftDims(int driftCase, const DriftDims& d) {
+    DriftDims used;
+    used.hr = d.hr;
+    if (driftCase <= 2) {
+        used.wb = d.wb;
+        if (driftCase == 2) used.s = d.s;
+    } else {
+        used.wb1 = d.wb1; // stored as entered
+        used.wb2 = d.wb2;
+    }
+    return used;
+}
+
+// The balanced snow under the drift: pf = Ce I pg, the snow density gamma and the depth hb.
+DriftFigures BalancedSnowUnderDrift(const CalcState& s) {
+    DriftFigures f;
+    f.pg = s.GroundSnowLoad;
+    f.r.pf = BalancedLoad(s);
+    f.r.gamma = StoreSingle(std::min(0.13 * f.pg + 14, 35.0));
+    f.r.hb = StoreSingle(Divide(f.r.pf, f.r.gamma));
+    return f;
+}
+
+// hd from the roof length (1 and 2, the gap S taken off in 2), or hd1 and hd2 from the roofs on
+// either side and hd the higher (3 and 4).
+void DriftHeightsFromRoofs(DriftFigures& f, int driftCase) {
+    DriftResult& r = f.r;
+    if (driftCase <= 2) {
+        r.hd = f.roofHd = DriftHeightFor(f.used.wb, f.pg);
+        if (driftCase == 2) r.hd = StoreSingle(r.hd * (20.0 - f.used.s) / 20.0);
+        return;
+    }
+    // A projection is fed by at most 25 ft of roof each side.
+    f.feed1 = f.used.wb1;
+    f.feed2 = f.used.wb2;
+    if (driftCase == 3) {
+        if (f.feed1 >= 25) f.feed1 = 25;
+        if (f.feed2 >= 25) f.feed2 = 25;
+    }
+    r.hd1 = DriftHeightFor(f.feed1, f.pg);
+    r.hd2 = DriftHeightFor(f.feed2, f.pg);
+    r.hd = r.hd1 >= r.hd2 ? r.hd1 : r.hd2;
+}
+
+// Snow sliding off the higher roof, then no drift above the step: the same for hd, hd1 and hd2.
+void LimitDriftHeights(DriftFigures& f, bool sliding) {
+    DriftResult& r = f.r;
+    f.clear = StoreSingle(static_cast<double>(f.used.hr) - r.hb); // hr - hb
+    const std::array<float*, 3> heights = {&r.hd, &r.hd1, &r.hd2};
+    for (size_t k = 0; k < heights.size(); ++k) {
+        float& h = *heights[k];
+        f.found[k] = h;
+        if (sliding) h = StoreSingle(h + 0.4 * h);
+        f.slid[k] = h;
+        if (h >= f.clear) h = f.clear;
+    }
+}
+
+// hc / hb at most 0.2: the level snow is too shallow for a drift. The ratio can lie beyond
+// single range for a very shallow snow: far above 0.2.
+bool LevelSnowTooLow(const DriftFigures& f) {
+    const double ratio = Divide(f.clear, f.r.hb);
+    return ratio < FLT_MAX && StoreSingle(std::max(ratio, -static_cast<double>(FLT_MAX))) <= 0.2f;
+}
+
+// The load at the top of the drift, never above the full step gamma hr, and the widths, never
+// below 4 hc.
+void DriftLoads(DriftFigures& f, int driftCase) {
+    DriftResult& r = f.r;
+    f.pt = StoreSingle(static_cast<double>(r.gamma) * (static_cast<double>(r.hd) + r.hb));
+    f.full = StoreSingle(static_cast<double>(r.gamma) * f.used.hr);
+    r.top = f.pt >= f.full ? f.full : f.pt;
+    f.pd = StoreSingle(static_cast<double>(r.top) - r.pf);
+    f.least = StoreSingle(4.0 * f.clear); // 4 (hr - hb)
+    const auto notBelowLeast = [&](float w) { return w <= f.least ? f.least : w; };
+    if (driftCase == 2)
+        f.w = StoreSingle(4.0 * r.hd + f.used.s);
+    else
+        f.w = StoreSingle(4.0 * r.hd);
+    r.width = notBelowLeast(f.w);
+    if (driftCase == 4) {
+        f.w1 = StoreSingle(4.0 * r.hd1);
+        r.wd1 = notBelowLeast(f.w1);
+        f.w2 = StoreSingle(4.0 * r.hd2);
+        r.wd2 = notBelowLeast(f.w2);
+    }
+}
+
 // The drift height of a roof length, and where it would be below 0, the floor at 0.
 void DriftHeightSteps(Recorder& rec, const char* symbol, const char* length, float w, double pg,
                       float h) {
@@ -248,188 +382,153 @@ void DriftHeightSteps(Recorder& rec, const char* symbol, const char* length, flo
                   "a short roof feeds no drift");
 }
 
+void BalancedSnowSteps(Recorder& rec, const CalcState& s, const DriftFigures& f) {
+    rec.Worked("Balanced roof snow load", "pf", "{Ce} x {I} x {pg}", Recorder::Factors(s), f.r.pf,
+               "psf", "0.00");
+    rec.Worked("Snow density", "gamma", "min(0.13 x {pg} + 14, 35)", {{"pg", f.pg, "psf"}},
+               f.r.gamma, "pcf");
+    rec.Worked("Balanced snow depth", "hb", "{pf} / {gamma}",
+               {{"pf", f.r.pf, "psf"}, {"gamma", f.r.gamma, "pcf"}}, f.r.hb, "ft");
+}
+
+void RoofHeightSteps(Recorder& rec, int driftCase, const DriftFigures& f) {
+    DriftHeightSteps(rec, "hd", "Wb", f.used.wb, f.pg, f.roofHd);
+    if (driftCase == 2)
+        rec.Worked("Drift height for the gap between the buildings", "hd", "{hd} x (20 - {S}) / 20",
+                   {{"hd", f.roofHd, "ft"}, {"S", f.used.s, "ft"}}, f.found[0], "ft");
+}
+
+void ProjectionHeightSteps(Recorder& rec, int driftCase, const DriftFigures& f) {
+    if (driftCase == 3) {
+        // Each as entered, and as used where the limit took it.
+        auto length = [](const char* name, float entered, float taken) {
+            std::string text = std::string(name) + " = " + PlainNumber(entered) + " ft";
+            if (taken != entered) text += ", taken as " + PlainNumber(taken) + " ft";
+            return text;
+        };
+        rec.Ruled("Roof lengths feeding the projection, each taken at most 25 ft", "", 0, "", "",
+                  length("Wb1", f.used.wb1, f.feed1) + "; " + length("Wb2", f.used.wb2, f.feed2));
+    }
+    DriftHeightSteps(rec, "hd1", "Wb1", f.feed1, f.pg, f.found[1]);
+    DriftHeightSteps(rec, "hd2", "Wb2", f.feed2, f.pg, f.found[2]);
+    rec.Worked("Drift height", "hd", "max({hd1}, {hd2})",
+               {{"hd1", f.found[1], "ft"}, {"hd2", f.found[2], "ft"}}, f.found[0], "ft");
+}
+
+void LimitedHeightSteps(Recorder& rec, int driftCase, bool sliding, const DriftFigures& f) {
+    rec.Worked("Clear height above the balanced snow", "hc", "{hr} - {hb}",
+               {{"hr", f.used.hr, "ft"}, {"hb", f.r.hb, "ft"}}, f.clear, "ft");
+    const size_t shown = driftCase >= 3 ? 3 : 1; // hd1 and hd2 where both sides feed
+    for (size_t k = 0; k < shown; ++k) {
+        const char* name = DriftHeightNames[k];
+        if (sliding)
+            rec.Worked(std::string("Drift height with sliding snow, ") + name, name,
+                       (std::string("1.4 x {") + name + "}").c_str(), {{name, f.found[k], "ft"}},
+                       f.slid[k], "ft");
+        if (f.slid[k] >= f.clear)
+            rec.Ruled(std::string("Drift height limited to the clear height, ") + name, name,
+                      f.clear, "ft", "",
+                      "a drift no higher than hc = hr - hb: " + PlainNumber(f.slid[k]) +
+                          " ft is not below it");
+    }
+}
+
+void DriftLoadSteps(Recorder& rec, const DriftFigures& f) {
+    const DriftResult& r = f.r;
+    const char* top = "Design snow load at the top of the drift";
+    if (f.pt >= f.full)
+        rec.Worked(top, "pt", "{gamma} x {hr}",
+                   {{"gamma", r.gamma, "pcf"}, {"hr", f.used.hr, "ft"}}, f.full, "psf", "0.00",
+                   "limited to the full step: gamma (hd + hb) = " + PlainNumber(f.pt) +
+                       " psf is not below gamma hr");
+    else
+        rec.Worked(top, "pt", "{gamma} x ({hd} + {hb})",
+                   {{"gamma", r.gamma, "pcf"}, {"hd", r.hd, "ft"}, {"hb", r.hb, "ft"}}, f.pt, "psf",
+                   "0.00");
+    rec.Worked("Drift surcharge above the balanced load", "pd", "{pt} - {pf}",
+               {{"pt", r.top, "psf"}, {"pf", r.pf, "psf"}}, f.pd, "psf", "0.00");
+    rec.Ruled("Design snow load at the bottom of the drift", "pf", r.pf, "psf", "0.00",
+              "the balanced roof snow load");
+}
+
+void DriftWidthSteps(Recorder& rec, int driftCase, const DriftFigures& f) {
+    const DriftResult& r = f.r;
+    auto width = [&](const char* name, const char* symbol, const char* formula,
+                     std::vector<StepValue> inputs, float v) {
+        if (v <= f.least)
+            rec.Worked(name, symbol, "4 x {hc}", {{"hc", f.clear, "ft"}}, f.least, "ft", "0.00",
+                       "the least width 4 (hr - hb) applies: " + PlainNumber(v) +
+                           " ft is not above it");
+        else
+            rec.Worked(name, symbol, formula, std::move(inputs), v, "ft", "0.00");
+    };
+    if (driftCase == 2)
+        width("Width of the drift", "w", "4 x {hd} + {S}",
+              {{"hd", r.hd, "ft"}, {"S", f.used.s, "ft"}}, f.w);
+    else
+        width("Width of the drift", "w", "4 x {hd}", {{"hd", r.hd, "ft"}}, f.w);
+    if (driftCase == 4) {
+        width("Width of the drift, side 1", "w1", "4 x {hd1}", {{"hd1", r.hd1, "ft"}}, f.w1);
+        width("Width of the drift, side 2", "w2", "4 x {hd2}", {{"hd2", r.hd2, "ft"}}, f.w2);
+    }
+}
+
+// The working of a drift run that found a drift load, in the order it was worked out.
+CalculationSteps DriftSteps(const CalcState& s, int driftCase, bool sliding,
+                            const DriftFigures& f) {
+    CalculationSteps working;
+    Recorder rec(&working);
+    working.push_back(StepHeading(std::string(SnowRoofCaseTexts[DriftSurcharge]) +
+                                  ", configuration " + std::to_string(driftCase) +
+                                  (sliding ? ", with sliding snow" : "")));
+    BalancedSnowSteps(rec, s, f);
+    if (driftCase <= 2)
+        RoofHeightSteps(rec, driftCase, f);
+    else
+        ProjectionHeightSteps(rec, driftCase, f);
+    LimitedHeightSteps(rec, driftCase, sliding, f);
+    DriftLoadSteps(rec, f);
+    DriftWidthSteps(rec, driftCase, f);
+    return working;
+}
+
+// A run that finds no drift stores its inputs with a drift top load of 0, and says why.
+Outcome& NoDrift(Outcome& out, CalcState& s, int driftCase, bool sliding, DriftFigures f,
+                 const char* why) {
+    out.messages.push_back(why);
+    f.r.top = 0;
+    StoreDrift(s, driftCase, f.used, sliding, f.r);
+    return out;
+}
+
 // One drift run for configuration driftCase with the dimensions given (typed, or stored by an
-// earlier run when the drift follows pg, Ce and I).
+// earlier run when the drift follows pg, Ce and I). What it finds is stored all at once at the
+// end; a refusal or a fault on the way stores nothing.
 Outcome Drift(CalcState& s, int driftCase, DriftDims d, bool sliding,
               CalculationSteps* steps = nullptr) {
     Outcome out;
-    CalculationSteps working; // handed over only with a drift load
-    Recorder rec(steps ? &working : nullptr);
     try {
-        if (s.GroundSnowLoad <= 0) return out.Stop("YOU NEED A GROUND SNOW LOAD !");
-        if (s.SnowExposure <= 0) return out.Stop("YOU NEED AN EXPOSURE FACTOR !");
-        if (s.SnowImportance <= 0) return out.Stop("YOU NEED AN IMPORTANCE FACTOR !");
-        if (driftCase < 1 || driftCase > 4)
-            return out.Stop("Pick one of the four drift configurations first.");
-
-        DriftResult r;
-        const double pg = s.GroundSnowLoad;
-        r.pf = BalancedLoad(s);
-        r.gamma = StoreSingle(std::min(0.13 * pg + 14, 35.0)); // snow density
-        r.hb = StoreSingle(Divide(r.pf, r.gamma));
-        if (rec.On()) {
-            working.push_back(StepHeading(std::string(SnowRoofCaseTexts[DriftSurcharge]) +
-                                          ", configuration " + std::to_string(driftCase) +
-                                          (sliding ? ", with sliding snow" : "")));
-            rec.Worked("Balanced roof snow load", "pf", "{Ce} x {I} x {pg}", Recorder::Factors(s),
-                       r.pf, "psf", "0.00");
-            rec.Worked("Snow density", "gamma", "min(0.13 x {pg} + 14, 35)", {{"pg", pg, "psf"}},
-                       r.gamma, "pcf");
-            rec.Worked("Balanced snow depth", "hb", "{pf} / {gamma}",
-                       {{"pf", r.pf, "psf"}, {"gamma", r.gamma, "pcf"}}, r.hb, "ft");
-        }
+        if (const char* missing = MissingDriftInput(s, driftCase)) return out.Stop(missing);
+        DriftFigures f = BalancedSnowUnderDrift(s);
         // A depth below the smallest normal single (a ground snow load of some 1e-37 psf or less)
         // is none: no drift can be measured against it.
-        if (!(r.hb >= std::numeric_limits<float>::min()))
+        if (!(f.r.hb >= std::numeric_limits<float>::min()))
             return out.Stop("The ground snow load is so small that the balanced snow depth hb is "
                             "0 ft: there is no snow to drift. Check the ground snow load.");
-
-        DriftDims used; // what this configuration reads
-        switch (driftCase) {
-        case 1:
-        case 2:
-            if (d.wb <= 0) return out.Stop("YOU NEED A VALUE FOR Wb!");
-            if (d.hr <= 0) return out.Stop("YOU NEED A VALUE FOR hr !");
-            used.wb = d.wb;
-            used.hr = d.hr;
-            if (driftCase == 2) {
-                used.s = d.s;
-                if (d.s < 0)
-                    return out.Stop("'S', the gap between the buildings, cannot be less than "
-                                    "0 ft: enter the horizontal distance between them.");
-                if (d.s >= 20) { // the buildings are too far apart for the drift to reach
-                    out.messages.push_back("'S' IS GREATER THAN 20', NO DRIFTING !");
-                    r.top = 0;
-                    StoreDrift(s, driftCase, used, sliding, r);
-                    return out;
-                }
-            }
-            r.hd = DriftHeightFor(used.wb, pg);
-            if (rec.On()) DriftHeightSteps(rec, "hd", "Wb", used.wb, pg, r.hd);
-            if (driftCase == 2) {
-                const float near = StoreSingle(r.hd * (20.0 - used.s) / 20.0);
-                rec.Worked("Drift height for the gap between the buildings", "hd",
-                           "{hd} x (20 - {S}) / 20", {{"hd", r.hd, "ft"}, {"S", used.s, "ft"}},
-                           near, "ft");
-                r.hd = near;
-            }
-            break;
-        case 3:
-        case 4:
-            if (d.wb1 <= 0) return out.Stop("YOU NEED A VALUE FOR Wb1!");
-            if (d.wb2 <= 0) return out.Stop("YOU NEED A VALUE FOR Wb2!");
-            if (d.hr <= 0) return out.Stop("YOU NEED A VALUE FOR hr !");
-            used.wb1 = d.wb1; // stored as entered
-            used.wb2 = d.wb2;
-            used.hr = d.hr;
-            // A projection is fed by at most 25 ft of roof each side.
-            float feed1 = used.wb1, feed2 = used.wb2;
-            if (driftCase == 3) {
-                if (feed1 >= 25) feed1 = 25;
-                if (feed2 >= 25) feed2 = 25;
-            }
-            r.hd1 = DriftHeightFor(feed1, pg);
-            r.hd2 = DriftHeightFor(feed2, pg);
-            r.hd = r.hd1 >= r.hd2 ? r.hd1 : r.hd2;
-            if (rec.On()) {
-                if (driftCase == 3) {
-                    // Each as entered, and as used where the limit took it.
-                    auto length = [](const char* name, float entered, float taken) {
-                        std::string text = std::string(name) + " = " + PlainNumber(entered) + " ft";
-                        if (taken != entered) text += ", taken as " + PlainNumber(taken) + " ft";
-                        return text;
-                    };
-                    rec.Ruled(
-                        "Roof lengths feeding the projection, each taken at most 25 ft", "", 0, "",
-                        "", length("Wb1", used.wb1, feed1) + "; " + length("Wb2", used.wb2, feed2));
-                }
-                DriftHeightSteps(rec, "hd1", "Wb1", feed1, pg, r.hd1);
-                DriftHeightSteps(rec, "hd2", "Wb2", feed2, pg, r.hd2);
-                rec.Worked("Drift height", "hd", "max({hd1}, {hd2})",
-                           {{"hd1", r.hd1, "ft"}, {"hd2", r.hd2, "ft"}}, r.hd, "ft");
-            }
-            break;
-        }
-        // Snow sliding off the higher roof, then no drift above the step: the same for hd and,
-        // where both sides feed one, for hd1 and hd2.
-        const float clear = StoreSingle(static_cast<double>(used.hr) - r.hb); // hr - hb
-        rec.Worked("Clear height above the balanced snow", "hc", "{hr} - {hb}",
-                   {{"hr", used.hr, "ft"}, {"hb", r.hb, "ft"}}, clear, "ft");
-        const char* names[] = {"hd", "hd1", "hd2"};
-        int k = 0;
-        for (float* h : {&r.hd, &r.hd1, &r.hd2}) {
-            const bool shown = k == 0 || driftCase >= 3; // hd1 and hd2 where both sides feed
-            const char* name = names[k++];
-            if (sliding) {
-                const float more = StoreSingle(*h + 0.4 * *h);
-                if (shown)
-                    rec.Worked(std::string("Drift height with sliding snow, ") + name, name,
-                               (std::string("1.4 x {") + name + "}").c_str(), {{name, *h, "ft"}},
-                               more, "ft");
-                *h = more;
-            }
-            if (*h >= clear) {
-                if (shown)
-                    rec.Ruled(std::string("Drift height limited to the clear height, ") + name,
-                              name, clear, "ft", "",
-                              "a drift no higher than hc = hr - hb: " + PlainNumber(*h) +
-                                  " ft is not below it");
-                *h = clear;
-            }
-        }
-        // hc / hb, which can lie beyond single range for a very shallow snow: far above 0.2.
-        const double ratio = Divide(clear, r.hb);
-        if (ratio < FLT_MAX &&
-            StoreSingle(std::max(ratio, -static_cast<double>(FLT_MAX))) <= 0.2f) {
-            out.messages.push_back("LEVEL SNOW DEPTH LOW, NO DRIFT LOAD REQUIRED !");
-            r.top = 0;
-            StoreDrift(s, driftCase, used, sliding, r);
-            return out;
-        }
-        r.top = StoreSingle(static_cast<double>(r.gamma) * (static_cast<double>(r.hd) + r.hb));
-        const float full = StoreSingle(static_cast<double>(r.gamma) * used.hr);
-        const char* top = "Design snow load at the top of the drift";
-        if (r.top >= full) {
-            rec.Worked(top, "pt", "{gamma} x {hr}",
-                       {{"gamma", r.gamma, "pcf"}, {"hr", used.hr, "ft"}}, full, "psf", "0.00",
-                       "limited to the full step: gamma (hd + hb) = " + PlainNumber(r.top) +
-                           " psf is not below gamma hr");
-            r.top = full;
-        } else {
-            rec.Worked(top, "pt", "{gamma} x ({hd} + {hb})",
-                       {{"gamma", r.gamma, "pcf"}, {"hd", r.hd, "ft"}, {"hb", r.hb, "ft"}}, r.top,
-                       "psf", "0.00");
-        }
-        rec.Worked("Drift surcharge above the balanced load", "pd", "{pt} - {pf}",
-                   {{"pt", r.top, "psf"}, {"pf", r.pf, "psf"}},
-                   StoreSingle(static_cast<double>(r.top) - r.pf), "psf", "0.00");
-        rec.Ruled("Design snow load at the bottom of the drift", "pf", r.pf, "psf", "0.00",
-                  "the balanced roof snow load");
-        const float least = StoreSingle(4.0 * clear); // 4 (hr - hb)
-        auto width = [&](const char* name, const char* symbol, const char* formula,
-                         std::vector<StepValue> inputs, double w) {
-            const float v = StoreSingle(w);
-            if (v <= least) {
-                rec.Worked(name, symbol, "4 x {hc}", {{"hc", clear, "ft"}}, least, "ft", "0.00",
-                           "the least width 4 (hr - hb) applies: " + PlainNumber(v) +
-                               " ft is not above it");
-                return least;
-            }
-            return rec.Worked(name, symbol, formula, std::move(inputs), v, "ft", "0.00");
-        };
-        if (driftCase == 2)
-            r.width = width("Width of the drift", "w", "4 x {hd} + {S}",
-                            {{"hd", r.hd, "ft"}, {"S", used.s, "ft"}}, 4.0 * r.hd + used.s);
-        else
-            r.width =
-                width("Width of the drift", "w", "4 x {hd}", {{"hd", r.hd, "ft"}}, 4.0 * r.hd);
-        if (driftCase == 4) {
-            r.wd1 = width("Width of the drift, side 1", "w1", "4 x {hd1}", {{"hd1", r.hd1, "ft"}},
-                          4.0 * r.hd1);
-            r.wd2 = width("Width of the drift, side 2", "w2", "4 x {hd2}", {{"hd2", r.hd2, "ft"}},
-                          4.0 * r.hd2);
-        }
-        StoreDrift(s, driftCase, used, sliding, r);
+        if (const char* missing = MissingDriftDimension(driftCase, d)) return out.Stop(missing);
+        f.used = UsedDriftDims(driftCase, d);
+        if (driftCase == 2 && f.used.s >= 20) // too far apart for the drift to reach
+            return NoDrift(out, s, driftCase, sliding, f, "'S' IS GREATER THAN 20', NO DRIFTING !");
+        DriftHeightsFromRoofs(f, driftCase);
+        LimitDriftHeights(f, sliding);
+        if (LevelSnowTooLow(f))
+            return NoDrift(out, s, driftCase, sliding, f,
+                           "LEVEL SNOW DEPTH LOW, NO DRIFT LOAD REQUIRED !");
+        DriftLoads(f, driftCase);
+        // handed over only with a drift load
+        const CalculationSteps working =
+            steps ? DriftSteps(s, driftCase, sliding, f) : CalculationSteps{};
+        StoreDrift(s, driftCase, f.used, sliding, f.r);
         if (steps) steps->insert(steps->end(), working.begin(), working.end());
     } catch (const RuntimeFault& fault) {
         out.Stop(fault.what());

@@ -389,6 +389,40 @@ TEST(SiteMaps, PaintersRuleEvenOddAndVeils) {
     EXPECT_FALSE(maps.ValueAt("bad", {0.5, 0.5, ""}));
 }
 
+// What the reader takes for a value area's path, and where in a path's data it stops reading:
+// each row's path is drawn after a square of value 1, over it where it is read.
+TEST(SiteMaps, PathsReadAndWhereTheirDataCannotBeRead) {
+    const std::string square = "<svg>\n<path id=\"region-1-1\" d=\"M0 0h100v100h-100z\"/>\n";
+    const std::string unread = "the path region-2-2 has data the program does not read at ";
+    struct Row {
+        std::string after;
+        const char* value; // at 50, 50; "" under a veil
+        std::string error; // empty where the map is read
+    } rows[] = {
+        {"<path id=\"region-2-2\" d=\"M0 0h1e2v1E2h-.1e3z\"/>", "2", ""},
+        {"<pathway id=\"region-2-2\" d=\"M0 0h100v100h-100z\"/>", "1", ""}, // no path
+        {"<path id=\"region-2\" d=\"M0 0h100v100h-100z\"/>", "1", ""},      // no number: no region
+        {"<path id=\"state-2\" d=\"M0 0h100v100h-100z\"/>", "1", ""},
+        {"<path id=\"veil-2\" d=\"M0 0h100v100h-100z\"/>", "", ""},
+        {"<path id=\"region-2-2\" d=\"M0 0h100v100h-100z\"", "1", ""}, // no '>': the text ends
+        {"<path id=\"region-2-2\" d=\"M0 0h100v100h-100z 5 5\"/>", nullptr, unread + "19"},
+        {"<path id=\"region-2-2\" d=\"5 5\"/>", nullptr, unread + "0"},
+        {"<path id=\"region-2-2\" d=\"M0 0h100v1e\"/>", nullptr, unread + "10"}, // 1, then e
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.after);
+        SiteMaps maps;
+        std::string error = "not cleared";
+        EXPECT_EQ(maps.AddMap("m", square + r.after, error), r.error.empty());
+        EXPECT_EQ(error, r.error);
+        const auto value = maps.ValueAt("m", {50, 50, ""});
+        if (r.value)
+            EXPECT_EQ(value.value_or(""), r.value);
+        else
+            EXPECT_FALSE(value); // nothing of the map kept
+    }
+}
+
 // Within 25 miles of a higher value's outline the higher value counts; the highest such value
 // wins, with the miles to its nearest area. An area drawn under the point's own counts from
 // where the map shows its value.

@@ -268,6 +268,7 @@ TEST(DriftSnow, NoDriftAndRefusals) {
         float pg;
         const char* message;
         bool stops; // a refusal stores nothing; a finding of no drift stores a load of 0
+        int exposure = 2, importance = 0;
     } rows[] = {
         {1,
          {"100", "", "", "1.4", "", false},
@@ -303,10 +304,24 @@ TEST(DriftSnow, NoDriftAndRefusals) {
          30,
          "The roof length Wb \"1e39\" is too large for the program.",
          true},
+        // The balanced snow is worked out before the dimensions are checked: its depth and its
+        // faults come first.
+        {1,
+         {"0", "", "", "6", "", false},
+         1e-38f,
+         "The ground snow load is so small that the balanced snow depth hb is 0 ft: there is no "
+         "snow to drift. Check the ground snow load.",
+         true},
+        {3, {"", "", "", "", "", false}, 3.4e38f, OverflowText, true, 1, 2}, // 0.9 x 1.2 x pg
+        // Each configuration checks its own dimensions in its own order, S after Wb and hr.
+        {2, {"0", "", "", "6", "-1", false}, 30, "YOU NEED A VALUE FOR Wb!", true},
+        {2, {"100", "", "", "0", "-1", false}, 30, "YOU NEED A VALUE FOR hr !", true},
+        {4, {"", "0", "10", "0", "", false}, 30, "YOU NEED A VALUE FOR Wb1!", true},
+        {4, {"", "10", "0", "", "", false}, 30, "YOU NEED A VALUE FOR Wb2!", true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.message);
-        CalcState s = Ready(r.pg);
+        CalcState s = Ready(r.pg, r.exposure, r.importance);
         s.DriftCase = r.driftCase;
         s.DriftTopLoad = 77;
         s.DriftResultCase = 1;
@@ -341,6 +356,80 @@ TEST(DriftSnow, NoDriftAndRefusals) {
                 EXPECT_EQ(out.messages, std::vector<std::string>{none});
             }
         }
+    }
+}
+
+// A run that finds no drift stores its inputs and what it had found so far, with a top load of
+// 0: at S of 20 ft or more no height yet, at a level snow too low the heights at the clear
+// height hc = hr - hb (1.4 - 1.17 ft), those of both sides where both feed the drift.
+TEST(DriftSnow, NoDriftStoresWhatItFound) {
+    struct Row {
+        int16_t driftCase;
+        DriftInputs in;
+        const char* message;
+        float wb, wb1, wb2, hr, gap;
+        const char *hd, *hd1, *hd2;
+    } rows[] = {
+        {2,
+         {"100", "30", "40", "6", "25", true},
+         "'S' IS GREATER THAN 20', NO DRIFTING !",
+         100,
+         0,
+         0,
+         6,
+         25,
+         "0.00",
+         "0.00",
+         "0.00"},
+        {1,
+         {"100", "30", "40", "1.4", "5", false},
+         "LEVEL SNOW DEPTH LOW, NO DRIFT LOAD REQUIRED !",
+         100,
+         0,
+         0,
+         1.4f,
+         0,
+         "0.23",
+         "0.00",
+         "0.00"},
+        {4,
+         {"100", "30", "40", "1.4", "5", true},
+         "LEVEL SNOW DEPTH LOW, NO DRIFT LOAD REQUIRED !",
+         0,
+         30,
+         40,
+         1.4f,
+         0,
+         "0.23",
+         "0.23",
+         "0.23"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "configuration " << r.driftCase);
+        CalcState s = Ready(30);
+        s.DriftCase = r.driftCase;
+        s.DriftTopLoad = s.DriftWidth = s.DriftWidth1 = s.DriftWidth2 = 77;
+        const Outcome out = RunDriftCalculation(s, r.in);
+        EXPECT_FALSE(out.stopped);
+        EXPECT_EQ(out.messages, std::vector<std::string>{r.message});
+        EXPECT_EQ(s.DriftResultCase, r.driftCase);
+        EXPECT_EQ(s.DriftSliding, r.in.sliding ? 1 : 0);
+        EXPECT_EQ(s.UpperRoofLength, r.wb);
+        EXPECT_EQ(s.RoofLength1, r.wb1);
+        EXPECT_EQ(s.RoofLength2, r.wb2);
+        EXPECT_EQ(s.RoofStepHeight, r.hr);
+        EXPECT_EQ(s.BuildingSeparation, r.gap);
+        EXPECT_EQ(F2(s.DriftBottomLoad), "21.00");
+        EXPECT_EQ(F2(s.SnowDensity), "17.90");
+        EXPECT_EQ(F2(s.BalancedSnowDepth), "1.17");
+        EXPECT_EQ(F2(s.DriftHeight), r.hd);
+        EXPECT_EQ(F2(s.DriftHeight1), r.hd1);
+        EXPECT_EQ(F2(s.DriftHeight2), r.hd2);
+        EXPECT_EQ(s.DriftTopLoad, 0);
+        EXPECT_EQ(s.DriftWidth, 0);
+        EXPECT_EQ(s.DriftWidth1, 0);
+        EXPECT_EQ(s.DriftWidth2, 0);
+        EXPECT_TRUE(SnowSteps(s).empty()); // no drift load, no working on the sheet
     }
 }
 
