@@ -455,10 +455,11 @@ void SnowWindow::InputChanged() {
 
 void SnowWindow::Command3D1_Click() {
     Picture3->hide();
-    if (!snowMap_) snowMap_ = new SnowMapDialog(app_, [this] { InputChanged(); });
-    snowMap_->show();
-    snowMap_->raise();
-    snowMap_->activateWindow();
+    if (!snowMap_) {
+        snowMap_ = new SnowMapDialog(app_);
+        connect(snowMap_, &SnowMapDialog::Accepted, this, &SnowWindow::InputChanged);
+    }
+    snowMap_->BringForward();
 }
 
 void SnowWindow::FillSelectionList(int16_t mode, const QString& heading,

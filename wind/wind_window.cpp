@@ -372,10 +372,11 @@ void WindWindow::Command3D1_Click() {
     WindListMode = 1;
     Label1->clear();
     List1->clear();
-    if (!windMap_) windMap_ = new WindMapDialog(app_, [this] { InputChanged(); });
-    windMap_->show();
-    windMap_->raise();
-    windMap_->activateWindow();
+    if (!windMap_) {
+        windMap_ = new WindMapDialog(app_);
+        connect(windMap_, &WindMapDialog::Accepted, this, &WindWindow::InputChanged);
+    }
+    windMap_->BringForward();
 }
 
 void WindWindow::Command3D2_Click() {
