@@ -449,10 +449,11 @@ void SeismicWindow::InputChanged() {
 }
 
 void SeismicWindow::Command3D1_Click() {
-    if (!zoneMap_) zoneMap_ = new ZoneMapDialog(app_, [this] { InputChanged(); });
-    zoneMap_->show();
-    zoneMap_->raise();
-    zoneMap_->activateWindow();
+    if (!zoneMap_) {
+        zoneMap_ = new ZoneMapDialog(app_);
+        connect(zoneMap_, &ZoneMapDialog::Accepted, this, &SeismicWindow::InputChanged);
+    }
+    zoneMap_->BringForward();
 }
 
 void SeismicWindow::FillSelectionList(const char* prompt, int16_t mode) {

@@ -1,17 +1,11 @@
 #include "seismic/zone_map_dialog.h"
 
 #include "platform/app_context.h"
-#include "platform/center_form.h"
-#include "platform/dialogs.h"
-#include "platform/help_viewer.h"
-#include "platform/keyboard.h"
 #include "platform/map_view.h"
-#include "platform/picture_store.h"
 #include "platform/site_panel.h"
 #include "seismic/seismic_calc.h"
 #include "state/calc_state.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,17 +22,11 @@ const char* const ProposedAv[] = {".05", ".10", ".20", ".30", ".40"};
 
 } // namespace
 
-ZoneMapDialog::ZoneMapDialog(AppContext& app, std::function<void()> zoneAccepted)
-    : app_(app), zoneAccepted_(std::move(zoneAccepted)) {
-    setObjectName(QStringLiteral("SMAP"));
-    KeepUndoInBoxes(this); // the value is the job's only with OK
-    setWindowTitle(QStringLiteral("Seismic Zones"));
-    setAttribute(Qt::WA_DeleteOnClose);
-
-    auto* central = new QWidget(this);
+ZoneMapDialog::ZoneMapDialog(AppContext& app)
+    : MapDialog(app, "SMAP", QStringLiteral("Seismic Zones")) {
+    QWidget* central = centralWidget();
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(8, 8, 8, 8);
-    Map = new MapView(central);
     layout->addWidget(Map, 1);
 
     Label4 = new QLabel(QStringLiteral("You can edit Av if the default average Av is to low. The "
@@ -79,12 +67,8 @@ ZoneMapDialog::ZoneMapDialog(AppContext& app, std::function<void()> zoneAccepted
         connect(b, &QPushButton::clicked, this, [this, z] { ZoneButton_Click(z); });
     }
     layout->addLayout(row);
-    Site =
-        new SitePanel(SiteQuantity::Zone, {"seismic_zones_48", "seismic_zones_ak_hi_pr"}, central);
+    AddSitePanel(SiteQuantity::Zone, {"seismic_zones_48", "seismic_zones_ak_hi_pr"});
     layout->addWidget(Site);
-    setCentralWidget(central);
-    connect(Site, &SitePanel::Proposed, this, &ZoneMapDialog::Site_Proposed);
-    Site->ProposeOnClick(Map);
 
     auto item = [this](const char* name, const QString& text) {
         QAction* a = menuBar()->addAction(text);
@@ -93,15 +77,12 @@ ZoneMapDialog::ZoneMapDialog(AppContext& app, std::function<void()> zoneAccepted
     };
     mp1 = item("mp1", QStringLiteral("&Map 1"));
     mp2 = item("mp2", QStringLiteral("&Map 2"));
-    hlp = AddHelpCommand(this);
+    hlp = AddHelpItem();
     connect(Command3D6, &QPushButton::clicked, this, &ZoneMapDialog::Command3D6_Click);
     connect(mp1, &QAction::triggered, this, &ZoneMapDialog::mp1_Click);
     connect(mp2, &QAction::triggered, this, &ZoneMapDialog::mp2_Click);
-    connect(hlp, &QAction::triggered, this, &ZoneMapDialog::hlp_Click);
 
-    EnterPresses({Text1}, Command3D6);
-    EscapeCloses(this);
-    AssignMnemonics(this);
+    AssignKeys(Text1, Command3D6);
     Text1->setAccessibleName(QStringLiteral("Enter Av"));
     Label3->setAccessibleName(QStringLiteral("Zone"));
     Map->setAccessibleName(QStringLiteral("Seismic zone map"));
@@ -111,13 +92,8 @@ ZoneMapDialog::ZoneMapDialog(AppContext& app, std::function<void()> zoneAccepted
                        "Rico. A guide only: the code's own map governs."));
 
     resize(900, 680);
-    Form_Load();
-}
-
-void ZoneMapDialog::Form_Load() {
-    CenterForm(this);
     // The zone and Av stay as they are until OK: a map closed without OK changes nothing.
-    mp1_Click();
+    Form_Load(SeismicMap1);
 }
 
 void ZoneMapDialog::ZoneButton_Click(int zone) {
@@ -126,39 +102,29 @@ void ZoneMapDialog::ZoneButton_Click(int zone) {
 }
 
 void ZoneMapDialog::Command3D6_Click() {
-    const Outcome o =
-        AcceptZone(app_.state, Label3->text().toStdString(), Text1->text().toStdString());
-    app_.dialogs.Messages(this, o.messages);
-    if (o.stopped) return;
-    Site->KeepSite(app_.state, Label3->text());
-    zoneAccepted_();
-    close();
+    Accept(AcceptZone(app_.state, Label3->text().toStdString(), Text1->text().toStdString()),
+           Label3->text());
 }
 
-void ZoneMapDialog::Site_Proposed(const SiteProposal& proposal) {
-    if (proposal.proposed) ZoneButton_Click(std::stoi(proposal.value));
-    if (!proposal.pinned) {
-        if (!proposal.proposed) Map->SetPin(std::nullopt);
-        return;
-    }
-    if (proposal.map == SiteMapName(SeismicMap2))
+void ZoneMapDialog::Propose(const std::string& value) {
+    ZoneButton_Click(std::stoi(value));
+}
+
+MapView* ZoneMapDialog::ShowSiteMap(const std::string& map) {
+    if (map == SiteMapName(SeismicMap2))
         mp2_Click();
     else
         mp1_Click();
-    Map->SetPin(QPointF(proposal.pin.x, proposal.pin.y));
+    return Map;
 }
 
 void ZoneMapDialog::mp1_Click() {
-    Map->SetPicture(app_.Pictures().Picture(SeismicMap1), SeismicMap1);
+    ShowPicture(Map, SeismicMap1);
 }
 
 // The second map: Alaska, Hawaii and Puerto Rico.
 void ZoneMapDialog::mp2_Click() {
-    Map->SetPicture(app_.Pictures().Picture(SeismicMap2), SeismicMap2);
-}
-
-void ZoneMapDialog::hlp_Click() {
-    app_.help.Open(this);
+    ShowPicture(Map, SeismicMap2);
 }
 
 } // namespace corvane

@@ -4,9 +4,7 @@
 // zone and Av, lets the seismic window follow them and closes. Made afresh for every opening;
 // closed without OK it leaves zone and Av as they were.
 
-#include <QMainWindow>
-
-#include <functional>
+#include "platform/map_dialog.h"
 
 class QAction;
 class QLabel;
@@ -15,40 +13,37 @@ class QPushButton;
 
 namespace corvane {
 
-class AppContext;
-class MapView;
-class SitePanel;
-struct SiteProposal;
-
 inline const QString SeismicMap1 = QStringLiteral(":/maps/seismic_zones_48.svg");
 inline const QString SeismicMap2 = QStringLiteral(":/maps/seismic_zones_ak_hi_pr.svg");
 
-class ZoneMapDialog : public QMainWindow {
+class ZoneMapDialog : public MapDialog {
     Q_OBJECT
 public:
-    ZoneMapDialog(AppContext& app, std::function<void()> zoneAccepted);
+    explicit ZoneMapDialog(AppContext& app);
 
-    MapView* Map;
-    QPushButton *Command3D1, *Command3D2, *Command3D3, *Command3D4, *Command3D5, *Command3D6;
-    QLineEdit* Text1;
-    QLabel *Label3, *Label4;
-    SitePanel* Site;
-    QAction *mp1, *mp2, *hlp;
+    QPushButton* Command3D1; // "Zone 0"
+    QPushButton* Command3D2; // "Zone 1"
+    QPushButton* Command3D3; // "Zone 2"
+    QPushButton* Command3D4; // "Zone 3"
+    QPushButton* Command3D5; // "Zone 4"
+    QPushButton* Command3D6; // "OK"
+    QLineEdit* Text1;        // "Enter Av"
+    QLabel* Label3;          // the zone picked, beside "Zone"
+    QLabel* Label4;          // "You can edit Av if the default average Av is to low. ..."
+    QAction* mp1;            // "&Map 1"
+    QAction* mp2;            // "&Map 2"
+    QAction* hlp;            // "&Help"
 
 public slots:
     void ZoneButton_Click(int zone);
     void Command3D6_Click();
     void mp1_Click();
     void mp2_Click();
-    void hlp_Click();
-    // A zone proposed for a site or a point of the map: shown as its button shows it, the site
-    // pinned on its map.
-    void Site_Proposed(const SiteProposal& proposal);
 
-private:
-    void Form_Load();
-    AppContext& app_;
-    std::function<void()> zoneAccepted_; // the seismic window follows the new zone
+protected:
+    // A zone proposed: shown as its button shows it.
+    void Propose(const std::string& value) override;
+    MapView* ShowSiteMap(const std::string& map) override;
 };
 
 } // namespace corvane

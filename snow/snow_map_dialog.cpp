@@ -1,13 +1,8 @@
 #include "snow/snow_map_dialog.h"
 
 #include "platform/app_context.h"
-#include "platform/center_form.h"
 #include "platform/controls.h"
-#include "platform/dialogs.h"
-#include "platform/help_viewer.h"
-#include "platform/keyboard.h"
 #include "platform/map_view.h"
-#include "platform/picture_store.h"
 #include "platform/site_panel.h"
 #include "platform/twips_layout.h"
 #include "snow/snow_calc.h"
@@ -15,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace corvane {
 
@@ -27,16 +21,10 @@ constexpr int MapWidth = 4080, MapHeight = 7605, DialogWidth = 8160;
 
 } // namespace
 
-SnowMapDialog::SnowMapDialog(AppContext& app, std::function<void()> loadEntered)
-    : app_(app), loadEntered_(std::move(loadEntered)) {
-    setObjectName(QStringLiteral("SNOW1"));
-    KeepUndoInBoxes(this); // the value is the job's only with OK
-    setWindowTitle(QStringLiteral("Ground Snow Load (Eastern U.S.)"));
-    setAttribute(Qt::WA_DeleteOnClose);
-
-    auto* central = new QWidget(this);
+SnowMapDialog::SnowMapDialog(AppContext& app)
+    : MapDialog(app, "SNOW1", QStringLiteral("Ground Snow Load (Eastern U.S.)")) {
+    QWidget* central = centralWidget();
     auto* place = new TwipsLayout(central, QSize(DialogWidth, MapHeight));
-    Map = new MapView(central);
     Label1 = new QLabel(QStringLiteral("Enter Ground Snow Load"), central);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAttribute(Qt::WA_TranslucentBackground);
@@ -57,51 +45,35 @@ SnowMapDialog::SnowMapDialog(AppContext& app, std::function<void()> loadEntered)
     place->Add(Command3D3, QRect(4320, 600, 1335, 255));
     place->Add(Command3D4, QRect(4320, 840, 1335, 255));
     place->Add(Command3D5, QRect(4320, 1200, 1335, 375));
-    Site = new SitePanel(SiteQuantity::Snow, {"snow_eastern", "snow_central", "snow_western"},
-                         central);
+    AddSitePanel(SiteQuantity::Snow, {"snow_eastern", "snow_central", "snow_western"});
     place->Add(Site, QRect(4320, 1800, 3720, 2400));
     // The entry sits on the map's free top band, in front of it.
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Text1, Command3D1})
         w->raise();
-    setCentralWidget(central);
 
     connect(Command3D1, &QPushButton::clicked, this, &SnowMapDialog::Command3D1_Click);
     connect(Command3D2, &QPushButton::clicked, this, &SnowMapDialog::Command3D2_Click);
     connect(Command3D3, &QPushButton::clicked, this, &SnowMapDialog::Command3D3_Click);
     connect(Command3D4, &QPushButton::clicked, this, &SnowMapDialog::Command3D4_Click);
-    connect(Command3D5, &QPushButton::clicked, this, &SnowMapDialog::Command3D5_Click);
-    connect(Site, &SitePanel::Proposed, this, &SnowMapDialog::Site_Proposed);
-    Site->ProposeOnClick(Map);
+    connect(Command3D5, &QPushButton::clicked, this, &SnowMapDialog::hlp_Click);
 
-    EnterPresses({Text1}, Command3D1);
-    EscapePresses(this, Command3D2);
     Label1->setBuddy(Text1);
-    AssignMnemonics(this);
+    AssignKeys(Text1, Command3D1);
     Map->setAccessibleName(QStringLiteral("Ground snow load map"));
     Map->setAccessibleDescription(
         QStringLiteral("Ground snow loads of the eastern states, 0 to 100 psf by colour, with "
                        "areas of no data. A guide only: the code's own map governs."));
 
-    Form_Load();
+    adjustSize();
+    Form_Load(SnowMapEastern);
 }
 
 SnowMapDialog::~SnowMapDialog() {
     delete otherMap_.data();
 }
 
-void SnowMapDialog::Form_Load() {
-    adjustSize();
-    CenterForm(this);
-    Map->SetPicture(app_.Pictures().Picture(SnowMapEastern), SnowMapEastern);
-}
-
 void SnowMapDialog::Command3D1_Click() {
-    const Outcome o = AcceptGroundSnowLoad(app_.state, Text1->text().toStdString());
-    app_.dialogs.Messages(this, o.messages);
-    if (o.stopped) return;
-    Site->KeepSite(app_.state, Text1->text());
-    loadEntered_();
-    close();
+    Accept(AcceptGroundSnowLoad(app_.state, Text1->text().toStdString()), Text1->text());
 }
 
 void SnowMapDialog::Command3D2_Click() {
@@ -119,31 +91,25 @@ void SnowMapDialog::ShowOtherMap(const QString& path, const QString& caption) {
         // A click there proposes a load to this dialog's box, as a click on its own map does.
         Site->ProposeOnClick(view);
     }
-    auto* view = static_cast<MapView*>(otherMap_->centralWidget());
-    view->SetPicture(app_.Pictures().Picture(path), path);
+    ShowPicture(static_cast<MapView*>(otherMap_->centralWidget()), path);
     otherMap_->setWindowTitle(caption);
     otherMap_->show();
     otherMap_->raise();
     otherMap_->activateWindow();
 }
 
-void SnowMapDialog::Site_Proposed(const SiteProposal& proposal) {
-    if (proposal.proposed) Text1->setText(QString::fromStdString(proposal.value));
-    if (!proposal.pinned) {
-        if (!proposal.proposed) Map->SetPin(std::nullopt);
-        return;
-    }
-    // The central and western maps open as their buttons open them.
-    MapView* view = Map;
-    if (proposal.map == SiteMapName(SnowMapCentral) ||
-        proposal.map == SiteMapName(SnowMapWestern)) {
-        if (proposal.map == SiteMapName(SnowMapCentral))
-            Command3D3_Click();
-        else
-            Command3D4_Click();
-        view = static_cast<MapView*>(otherMap_->centralWidget());
-    }
-    view->SetPin(QPointF(proposal.pin.x, proposal.pin.y));
+void SnowMapDialog::Propose(const std::string& value) {
+    Text1->setText(QString::fromStdString(value));
+}
+
+MapView* SnowMapDialog::ShowSiteMap(const std::string& map) {
+    if (map == SiteMapName(SnowMapCentral))
+        Command3D3_Click();
+    else if (map == SiteMapName(SnowMapWestern))
+        Command3D4_Click();
+    else
+        return Map;
+    return static_cast<MapView*>(otherMap_->centralWidget());
 }
 
 void SnowMapDialog::Command3D3_Click() {
@@ -152,10 +118,6 @@ void SnowMapDialog::Command3D3_Click() {
 
 void SnowMapDialog::Command3D4_Click() {
     ShowOtherMap(SnowMapWestern, QStringLiteral("Ground Snow Load (Western U.S.)"));
-}
-
-void SnowMapDialog::Command3D5_Click() {
-    app_.help.Open(this);
 }
 
 } // namespace corvane

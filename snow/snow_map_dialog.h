@@ -4,10 +4,9 @@
 // box; ENTER stores it, lets the snow window follow and closes, CANCEL closes without storing.
 // The maps of the central and the western states open beside it. Made afresh for every opening.
 
-#include <QMainWindow>
-#include <QPointer>
+#include "platform/map_dialog.h"
 
-#include <functional>
+#include <QPointer>
 
 class QLabel;
 class QLineEdit;
@@ -15,26 +14,23 @@ class QPushButton;
 
 namespace corvane {
 
-class AppContext;
-class MapView;
-class SitePanel;
-struct SiteProposal;
-
 inline const QString SnowMapEastern = QStringLiteral(":/maps/snow_eastern.svg");
 inline const QString SnowMapCentral = QStringLiteral(":/maps/snow_central.svg");
 inline const QString SnowMapWestern = QStringLiteral(":/maps/snow_western.svg");
 
-class SnowMapDialog : public QMainWindow {
+class SnowMapDialog : public MapDialog {
     Q_OBJECT
 public:
-    SnowMapDialog(AppContext& app, std::function<void()> loadEntered);
+    explicit SnowMapDialog(AppContext& app);
     ~SnowMapDialog() override;
 
-    MapView* Map;
-    QLabel* Label1;
-    QLineEdit* Text1;
-    QPushButton *Command3D1, *Command3D2, *Command3D3, *Command3D4, *Command3D5;
-    SitePanel* Site;
+    QLabel* Label1;          // "Enter Ground Snow Load"
+    QLineEdit* Text1;        // the ground snow load, psf
+    QPushButton* Command3D1; // "ENTER"
+    QPushButton* Command3D2; // "CANCEL"
+    QPushButton* Command3D3; // "Central U.S."
+    QPushButton* Command3D4; // "Western U.S."
+    QPushButton* Command3D5; // "HELP"
 
     // The central or western map opened by its button, while it is open.
     QMainWindow* OtherMap() const { return otherMap_; }
@@ -44,16 +40,15 @@ public slots:
     void Command3D2_Click();
     void Command3D3_Click();
     void Command3D4_Click();
-    void Command3D5_Click();
-    // A load proposed for a site or a point of a map: in the box, the site pinned on its map
-    // (the central and western maps open in their window).
-    void Site_Proposed(const SiteProposal& proposal);
+
+protected:
+    // A load proposed: in the box.
+    void Propose(const std::string& value) override;
+    // The central and western maps open in their window, as their buttons open them.
+    MapView* ShowSiteMap(const std::string& map) override;
 
 private:
-    void Form_Load();
     void ShowOtherMap(const QString& path, const QString& caption);
-    AppContext& app_;
-    std::function<void()> loadEntered_; // the snow window follows the new ground snow load
     QPointer<QMainWindow> otherMap_;
 };
 

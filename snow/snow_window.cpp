@@ -383,7 +383,7 @@ KeepsValues::Values SnowWindow::KeptValues() const {
     const QLineEdit* boxes[] = {Text1, Text2, Text3, Text4, Text5, Text6};
     for (int i = 0; i < 6; ++i)
         v["Text" + std::to_string(i + 1)] = boxes[i]->text().toStdString();
-    v["ListMode"] = std::to_string(SnowListMode);
+    v["ListMode"] = std::to_string(static_cast<int>(SnowListMode));
     v["Sliding"] = Check3D1->isChecked() ? "1" : "0";
     return v;
 }
@@ -398,21 +398,21 @@ void SnowWindow::RestoreKeptValues(const Values& values) {
     Check3D1->setChecked(Number(values, "Sliding", 0, 1, 0) == 1);
     for (QWidget* w : std::initializer_list<QWidget*>{Panel3D1, Panel3D2, Panel3D3, Picture3})
         w->hide();
-    switch (Number(values, "ListMode", 0, 4, 0)) {
-    case 1:
+    switch (static_cast<SnowList>(Number(values, "ListMode", 0, 4, 0))) {
+    case SnowList::UseGroup:
         Command3D5_Click();
         break;
-    case 2:
+    case SnowList::Importance:
         Command3D2_Click();
         break;
-    case 3:
+    case SnowList::Exposure:
         Command3D4_Click();
         break;
-    case 4:
+    case SnowList::StructureType:
         Command3D3_Click();
         break;
     default:
-        SnowListMode = 0;
+        SnowListMode = SnowList::None;
         Label1->clear();
         List1->clear();
         break;
@@ -455,20 +455,22 @@ void SnowWindow::InputChanged() {
 
 void SnowWindow::Command3D1_Click() {
     Picture3->hide();
-    if (!snowMap_) snowMap_ = new SnowMapDialog(app_, [this] { InputChanged(); });
-    snowMap_->show();
-    snowMap_->raise();
-    snowMap_->activateWindow();
+    if (!snowMap_) {
+        snowMap_ = new SnowMapDialog(app_);
+        connect(snowMap_, &SnowMapDialog::Accepted, this, &SnowWindow::InputChanged);
+    }
+    snowMap_->BringForward();
 }
 
-void SnowWindow::FillSelectionList(int16_t mode, const QString& heading,
+void SnowWindow::FillSelectionList(SnowList list, const QString& heading,
                                    const std::vector<std::string>& rows) {
     Picture3->hide();
-    SnowListMode = mode;
+    SnowListMode = list;
     Label1->setText(heading);
     // The use group and the factors are chosen with the arrow keys as in a drop-down list; a
     // roof case computes or opens its panel only when it is picked.
-    List1->SetArrowKeys(mode == 4 ? ListBox::ArrowKeys::Move : ListBox::ArrowKeys::Choose);
+    List1->SetArrowKeys(list == SnowList::StructureType ? ListBox::ArrowKeys::Move
+                                                        : ListBox::ArrowKeys::Choose);
     List1->SetLines(rows);
     List1->setFocus(); // the keys work in it at once
 }
@@ -477,22 +479,23 @@ void SnowWindow::Command3D5_Click() {
     std::vector<std::string> rows{" "};
     for (int i = 1; i <= 12; ++i)
         rows.push_back(app_.state.UseGroupLetters[i] + "   " + app_.state.UseGroupNames[i]);
-    FillSelectionList(1, QStringLiteral("Select Use Group, click"), rows);
+    FillSelectionList(SnowList::UseGroup, QStringLiteral("Select Use Group, click"), rows);
 }
 
 void SnowWindow::Command3D2_Click() {
-    FillSelectionList(2, QStringLiteral("STRUCTURE IMPORTANCE, Click to select"),
+    FillSelectionList(SnowList::Importance, QStringLiteral("STRUCTURE IMPORTANCE, Click to select"),
                       {SnowImportanceTexts.begin(), SnowImportanceTexts.end()});
 }
 
 void SnowWindow::Command3D4_Click() {
-    FillSelectionList(3, QStringLiteral("SNOW EXPOSURE FACTORS, Click to select"),
+    FillSelectionList(SnowList::Exposure, QStringLiteral("SNOW EXPOSURE FACTORS, Click to select"),
                       {SnowExposureTexts.begin(), SnowExposureTexts.end()});
 }
 
 void SnowWindow::Command3D3_Click() {
     FillSelectionList(
-        4, QStringLiteral("STRUCTURE TYPE, Click to select (dbl click to erase results)"),
+        SnowList::StructureType,
+        QStringLiteral("STRUCTURE TYPE, Click to select (dbl click to erase results)"),
         {SnowRoofCaseTexts.begin(), SnowRoofCaseTexts.end()});
 }
 
@@ -518,21 +521,21 @@ void SnowWindow::List1_Click(int row) {
         w->hide();
     CalcState& s = app_.state;
     switch (SnowListMode) {
-    case 1:
+    case SnowList::UseGroup:
         if (row < 0 || row > 12) return;
         s.UseGroup = s.UseGroupLetters[row]; // the blank line: an empty code
         ShowSnowResults();
         emit app_.shared.UseGroupChanged();
         return;
-    case 2:
+    case SnowList::Importance:
         SelectSnowImportance(s, row);
         InputChanged();
         return;
-    case 3:
+    case SnowList::Exposure:
         SelectSnowExposure(s, row);
         InputChanged();
         return;
-    case 4:
+    case SnowList::StructureType:
         break;
     default:
         return;
@@ -570,7 +573,7 @@ void SnowWindow::List1_Click(int row) {
 
 void SnowWindow::List1_DblClick(int row) {
     // Only the structure type list erases: a double click on a factor must not lose a load.
-    if (SnowListMode != 4) return;
+    if (SnowListMode != SnowList::StructureType) return;
     EraseSnowResult(app_.state, row);
     ShowSnowResults();
 }

@@ -30,6 +30,15 @@ class PictureBox;
 class PictureButton;
 class SnowMapDialog;
 
+// The table the selection list shows; the job file keeps its number.
+enum class SnowList : int16_t {
+    None = 0,
+    UseGroup = 1,
+    Importance = 2,
+    Exposure = 3,
+    StructureType = 4, // the roof cases
+};
+
 class SnowWindow : public QMainWindow, public KeepsValues {
     Q_OBJECT
 public:
@@ -52,7 +61,7 @@ public:
     QLabel *Label9, *Label10, *Label11, *Label14, *Label18, *Label19, *Label20;
     QAction* hlp;
 
-    int16_t ListMode() const { return SnowListMode; }
+    SnowList ListMode() const { return SnowListMode; }
     SnowMapDialog* SnowMap() const;
 
     // The boxes, the table of the selection list and the sliding-snow check box.
@@ -93,14 +102,14 @@ private:
     void BuildEntryPanel(QWidget* parent);
     void BuildDriftButtons(QWidget* parent);
     void BuildDriftPanel(QWidget* parent);
-    void FillSelectionList(int16_t mode, const QString& heading,
+    void FillSelectionList(SnowList list, const QString& heading,
                            const std::vector<std::string>& rows);
     void ShowEntryPanel(const QString& prompt, const QString& picture, bool entry);
     void HideDriftFields();
     void ShowDriftOutputs(bool shown);
 
     AppContext& app_;
-    int16_t SnowListMode = 0;
+    SnowList SnowListMode = SnowList::None;
     std::vector<QLabel*> driftCaptions_; // the captions of the seven output values
     QPointer<SnowMapDialog> snowMap_;
 };

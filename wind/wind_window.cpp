@@ -245,25 +245,26 @@ KeepsValues::Values WindWindow::KeptValues() const {
     const QLineEdit* boxes[] = {Text1, Text2, Text3, Text4, Text5};
     for (int i = 0; i < 5; ++i)
         v["Text" + std::to_string(i + 1)] = boxes[i]->text().toStdString();
-    v["ListMode"] = std::to_string(WindListMode);
+    v["ListMode"] = std::to_string(static_cast<int>(WindListMode));
     v["StructureType"] = std::to_string(WindStructureType);
     v["SubOption"] = std::to_string(WindSubOption);
     return v;
 }
 
 void WindWindow::RestoreKeptValues(const Values& values) {
-    switch (Number(values, "ListMode", 0, 4, 0)) {
-    case 2:
+    const auto list = static_cast<WindList>(Number(values, "ListMode", 0, 4, 0));
+    switch (list) {
+    case WindList::Importance:
         Command3D2_Click();
         break;
-    case 3:
+    case WindList::StructureType:
         Command3D3_Click();
         break;
-    case 4:
+    case WindList::Exposure:
         Command3D4_Click();
         break;
     default:
-        WindListMode = static_cast<int16_t>(Number(values, "ListMode", 0, 4, 0));
+        WindListMode = list;
         Label1->clear();
         List1->clear();
         break;
@@ -353,15 +354,16 @@ void WindWindow::InputChanged() {
     ShowWindResults(WindInputsChanged(app_.state));
 }
 
-void WindWindow::FillSelectionList(int16_t mode, const QString& heading,
+void WindWindow::FillSelectionList(WindList list, const QString& heading,
                                    const std::vector<std::string>& rows) {
-    WindListMode = mode;
+    WindListMode = list;
     Label1->setText(heading);
     std::vector<std::string> lines{""};
     lines.insert(lines.end(), rows.begin(), rows.end());
     // Importance and exposure are chosen with the arrow keys as in a drop-down list; a
     // structure type sets the window up only when it is picked.
-    List1->SetArrowKeys(mode == 3 ? ListBox::ArrowKeys::Move : ListBox::ArrowKeys::Choose);
+    List1->SetArrowKeys(list == WindList::StructureType ? ListBox::ArrowKeys::Move
+                                                        : ListBox::ArrowKeys::Choose);
     List1->SetLines(lines);
     List1->setFocus(); // the keys work in it at once
 }
@@ -369,30 +371,34 @@ void WindWindow::FillSelectionList(int16_t mode, const QString& heading,
 void WindWindow::Command3D1_Click() {
     // The speed is picked on the map: the selection list has nothing to offer meanwhile, and a
     // click in it must not act on the table it showed before.
-    WindListMode = 1;
+    WindListMode = WindList::Speed;
     Label1->clear();
     List1->clear();
-    if (!windMap_) windMap_ = new WindMapDialog(app_, [this] { InputChanged(); });
-    windMap_->show();
-    windMap_->raise();
-    windMap_->activateWindow();
+    if (!windMap_) {
+        windMap_ = new WindMapDialog(app_);
+        connect(windMap_, &WindMapDialog::Accepted, this, &WindWindow::InputChanged);
+    }
+    windMap_->BringForward();
 }
 
 void WindWindow::Command3D2_Click() {
     const auto& texts = app_.state.WindImportanceTexts;
-    FillSelectionList(2, QStringLiteral("Structure Importance Classification (click to select)"),
+    FillSelectionList(WindList::Importance,
+                      QStringLiteral("Structure Importance Classification (click to select)"),
                       {texts.begin() + 1, texts.end()});
 }
 
 void WindWindow::Command3D3_Click() {
     const auto& types = app_.state.WindStructureTypes;
     FillSelectionList(
-        3, QStringLiteral("Structure Type (click to select), (dbl click to clear results data)"),
+        WindList::StructureType,
+        QStringLiteral("Structure Type (click to select), (dbl click to clear results data)"),
         {types.begin() + 1, types.end()});
 }
 
 void WindWindow::Command3D4_Click() {
-    FillSelectionList(4, QStringLiteral("Exposure Classification (click to select)"),
+    FillSelectionList(WindList::Exposure,
+                      QStringLiteral("Exposure Classification (click to select)"),
                       {"Exposure level B : Urban or Suburban areas, wooded areas, areas with "
                        "closly spaced obstructions",
                        "Exposure level C: Open terrain with scattered obstructions, flat open "
@@ -403,19 +409,19 @@ void WindWindow::List1_Click(int row) {
     const Hourglass busy;
     CalcState& s = app_.state;
     switch (WindListMode) {
-    case 2:
+    case WindList::Importance:
         Panel3D2->hide();
         if (row < 0 || row >= static_cast<int>(s.WindImportanceValues.size())) return;
         s.WindImportance = s.WindImportanceValues[row]; // the empty row: 0, not chosen
         InputChanged();
         break;
-    case 4:
+    case WindList::Exposure:
         if (row < 0 || row > 2) return;
         s.WindExposure = static_cast<int16_t>(row); // 1 = B, 2 = C
         InputChanged();
         Panel3D2->hide();
         break;
-    case 3:
+    case WindList::StructureType:
         Panel3D2->hide();
         List3->SetLines({""});
         if (row < 0 || row > WindStructureCount) return;
@@ -505,7 +511,7 @@ void WindWindow::SetUpStructure(int16_t type) {
 void WindWindow::List1_DblClick(int row) {
     // Only a structure type's own row clears it: a double click on an importance or exposure row
     // is no clear of whatever type was picked before.
-    if (WindListMode != 3 || row < 1 || row > WindStructureCount) return;
+    if (WindListMode != WindList::StructureType || row < 1 || row > WindStructureCount) return;
     const QString type = QString::fromStdString(app_.state.WindStructureTypes[row]);
     if (!app_.dialogs.Question(
             this,

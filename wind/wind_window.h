@@ -27,6 +27,15 @@ class MapView;
 class Panel3D;
 class WindMapDialog;
 
+// The table the selection list shows; the job file keeps its number.
+enum class WindList : int16_t {
+    None = 0,
+    Speed = 1, // the list is empty while the speed is picked on the map
+    Importance = 2,
+    StructureType = 3,
+    Exposure = 4,
+};
+
 class WindWindow : public QMainWindow, public KeepsValues {
     Q_OBJECT
 public:
@@ -42,7 +51,7 @@ public:
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5;
     QAction* hlp;
 
-    int16_t ListMode() const { return WindListMode; }
+    WindList ListMode() const { return WindListMode; }
     int16_t StructureType() const { return WindStructureType; }
     int16_t SubOption() const { return WindSubOption; }
     WindMapDialog* WindMap() const;
@@ -80,11 +89,11 @@ private:
     void ShowKind();
     void ShowDiagram(const QString& path);
     void FillBoxes(int16_t type);
-    void FillSelectionList(int16_t mode, const QString& heading,
+    void FillSelectionList(WindList list, const QString& heading,
                            const std::vector<std::string>& rows);
 
     AppContext& app_;
-    int16_t WindListMode = 0;
+    WindList WindListMode = WindList::None;
     int16_t WindStructureType = 0;
     int16_t WindSubOption = 0;
     QPointer<WindMapDialog> windMap_;

@@ -77,8 +77,8 @@ private slots:
         QVERIFY(ReportHas(f.t.state, "     SITE: Springfield, IL 62701 (39.80 N, 89.65 W)"));
     }
 
-    // The wind map is kept when it is closed: shown again, it has forgotten a lookup that was
-    // not taken with OK, so OK then keeps no site.
+    // The wind map hidden and shown again has forgotten a lookup that was not taken with OK, so
+    // OK then keeps no site.
     void aLookupNotTakenIsGoneWhenTheMapIsShownAgain() {
         Wind f;
         f.t.state.BaseWindSpeed = 70;

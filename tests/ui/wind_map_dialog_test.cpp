@@ -17,7 +17,7 @@ namespace {
 struct Fixture {
     TestApp t;
     WindWindow w{t.app};
-    WindMapDialog* map = nullptr;
+    QPointer<WindMapDialog> map;
     Fixture() {
         w.show();
         Open();
@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(f.t.state.BaseWindSpeed, 80.0f); // in force only on OK
     }
 
-    void okStoresHidesAndTheWindListFollows() {
+    void okStoresClosesAndTheWindListFollows() {
         struct Row {
             const char* typed; // nullptr: the 90 button
             float speed;
@@ -87,27 +87,31 @@ private slots:
                 Click(f.map->Command3D3);
             Click(f.map->Command3D6);
             QCOMPARE(f.t.state.BaseWindSpeed, r.speed);
-            QVERIFY(!f.map->isVisible());
+            QTRY_VERIFY(f.map.isNull()); // unloaded
             QCOMPARE(RowText(f.w.List2, 0), QString::fromLatin1(r.first));
             QVERIFY(f.t.dialogs.Messages().isEmpty());
         }
     }
 
-    void loadedOnceAndKeepsItsBox() {
+    // Made afresh for every opening, its box holding the speed in force.
+    void madeAfreshAtTheSpeedInForce() {
         Fixture f;
         Click(f.map->Command3D5);
         Click(f.map->Command3D6);
-        WindMapDialog* first = f.map;
+        QTRY_VERIFY(f.map.isNull());
         f.Open();
-        QCOMPARE(f.map, first);
         QCOMPARE(f.map->Text1->text(), QStringLiteral("110"));
-        // Closed through its frame it is only hidden, and nothing is stored.
+        // Closed through its frame it is unloaded, and nothing is stored.
         Click(f.map->Command3D1);
         f.map->close();
-        QVERIFY(!f.map->isVisible());
+        QTRY_VERIFY(f.map.isNull());
         QCOMPARE(f.t.state.BaseWindSpeed, 110.0f);
         f.Open();
-        QCOMPARE(f.map, first);
+        QCOMPARE(f.map->Text1->text(), QStringLiteral("110"));
+        // Pressed again while it is open: the same dialog comes forward.
+        QPointer<WindMapDialog> open = f.map;
+        f.Open();
+        QCOMPARE(f.map.data(), open.data());
     }
 
     void aTextThatIsNoSpeedIsRefused() {

@@ -148,7 +148,7 @@ private slots:
     void choiceListsAndWhatAClickStores() {
         Fixture f;
         Click(f.w.Command3D2);
-        QCOMPARE(f.w.ListMode(), int16_t(2));
+        QCOMPARE(f.w.ListMode(), WindList::Importance);
         QCOMPARE(f.w.Label1->text(),
                  QStringLiteral("Structure Importance Classification (click to select)"));
         QCOMPARE(f.w.List1->count(), 9);
@@ -184,9 +184,40 @@ private slots:
                  QStringLiteral("Monoslope Roof, over unenclosed building"));
         // Wind Speed leaves the list as it is and its clicks do nothing.
         Click(f.w.Command3D1);
-        QCOMPARE(f.w.ListMode(), int16_t(1));
+        QCOMPARE(f.w.ListMode(), WindList::Speed);
         ClickRow(f.w.List1, 1);
         QCOMPARE(f.w.StructureType(), int16_t(0));
+    }
+
+    // The job keeps the table the selection list shows by its number; read back, the number
+    // shows that table again.
+    void theJobKeepsTheListByItsNumber() {
+        const struct {
+            QPushButton* WindWindow::*button;
+            const char* number;
+            WindList list;
+            const char* heading;
+        } rows[] = {
+            {&WindWindow::Command3D1, "1", WindList::Speed, ""},
+            {&WindWindow::Command3D2, "2", WindList::Importance,
+             "Structure Importance Classification (click to select)"},
+            {&WindWindow::Command3D3, "3", WindList::StructureType,
+             "Structure Type (click to select), (dbl click to clear results data)"},
+            {&WindWindow::Command3D4, "4", WindList::Exposure,
+             "Exposure Classification (click to select)"},
+        };
+        for (const auto& r : rows) {
+            Fixture f;
+            QCOMPARE(f.w.KeptValues().at("ListMode"), std::string("0"));
+            Click(f.w.*r.button);
+            QCOMPARE(f.w.KeptValues().at("ListMode"), std::string(r.number));
+            f.w.RestoreKeptValues({{"ListMode", "0"}});
+            QCOMPARE(f.w.ListMode(), WindList::None);
+            QVERIFY(f.w.Label1->text().isEmpty());
+            f.w.RestoreKeptValues({{"ListMode", r.number}});
+            QCOMPARE(f.w.ListMode(), r.list);
+            QCOMPARE(f.w.Label1->text(), QString::fromLatin1(r.heading));
+        }
     }
 
     // Each structure type's set-up: diagram, captions, what is shown and hidden.

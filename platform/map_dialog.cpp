@@ -1,0 +1,93 @@
+#include "platform/map_dialog.h"
+
+#include "platform/app_context.h"
+#include "platform/center_form.h"
+#include "platform/dialogs.h"
+#include "platform/help_viewer.h"
+#include "platform/keyboard.h"
+#include "platform/map_view.h"
+#include "platform/picture_store.h"
+#include "platform/site_panel.h"
+#include "state/outcome.h"
+
+#include <QShowEvent>
+
+namespace corvane {
+
+MapDialog::MapDialog(AppContext& app, const char* name, const QString& title) : app_(app) {
+    setObjectName(QString::fromLatin1(name));
+    KeepUndoInBoxes(this); // the value is the job's only with OK
+    setWindowTitle(title);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* central = new QWidget(this);
+    Map = new MapView(central);
+    setCentralWidget(central);
+    EscapeCloses(this);
+}
+
+void MapDialog::AddSitePanel(SiteQuantity quantity, std::vector<std::string> maps) {
+    Site = new SitePanel(quantity, std::move(maps), centralWidget());
+    connect(Site, &SitePanel::Proposed, this, &MapDialog::Site_Proposed);
+    Site->ProposeOnClick(Map);
+}
+
+QAction* MapDialog::AddHelpItem() {
+    QAction* help = AddHelpCommand(this);
+    connect(help, &QAction::triggered, this, &MapDialog::hlp_Click);
+    return help;
+}
+
+void MapDialog::AssignKeys(QLineEdit* box, QAbstractButton* ok) {
+    EnterPresses({box}, ok);
+    AssignMnemonics(this);
+}
+
+void MapDialog::Form_Load(const QString& picture) {
+    CenterForm(this);
+    ShowPicture(Map, picture);
+}
+
+void MapDialog::ShowPicture(MapView* view, const QString& path) {
+    view->SetPicture(app_.Pictures().Picture(path), path);
+}
+
+void MapDialog::BringForward() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void MapDialog::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) { // shown by the program, not brought back by the window system
+        FillBox();
+        Site->Clear(); // a lookup not taken with OK last time is gone with its pin
+        Map->SetPin(std::nullopt);
+    }
+    QMainWindow::showEvent(event);
+}
+
+void MapDialog::Accept(const Outcome& taken, const QString& value) {
+    app_.dialogs.Messages(this, taken.messages);
+    if (taken.stopped) return;
+    Site->KeepSite(app_.state, value);
+    emit Accepted();
+    close();
+}
+
+void MapDialog::Site_Proposed(const SiteProposal& proposal) {
+    if (proposal.proposed) Propose(proposal.value);
+    if (proposal.pinned)
+        ShowSiteMap(proposal.map)->SetPin(QPointF(proposal.pin.x, proposal.pin.y));
+    else if (!proposal.proposed)
+        Map->SetPin(std::nullopt);
+}
+
+MapView* MapDialog::ShowSiteMap(const std::string&) {
+    return Map;
+}
+
+void MapDialog::hlp_Click() {
+    app_.help.Open(this);
+}
+
+} // namespace corvane
