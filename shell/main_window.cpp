@@ -15,9 +15,7 @@
 #include "platform/picture_store.h"
 #include "report/calculation_sheet.h"
 #include "report/job_input.h"
-#include "viewer/print_commands.h"
 #include "report/report_builder.h"
-#include "viewer/report_window.h"
 #include "report/results_export.h"
 #include "report/save_file.h"
 #include "report/stored_loads.h"
@@ -28,6 +26,8 @@
 #include "state/calc_state.h"
 #include "state/job_file.h"
 #include "state/outside_text.h"
+#include "viewer/print_commands.h"
+#include "viewer/report_window.h"
 #include "wind/wind_window.h"
 
 #include <QApplication>
@@ -238,57 +238,62 @@ void MainWindow::Form_Load() {
 }
 
 void MainWindow::Command3D1_Click() {
-    OpenLoadWindow(1);
+    OpenLoadWindow(LoadType::Seismic);
 }
 void MainWindow::Command3D2_Click() {
-    OpenLoadWindow(2);
+    OpenLoadWindow(LoadType::Wind);
 }
 void MainWindow::Command3D3_Click() {
-    OpenLoadWindow(3);
+    OpenLoadWindow(LoadType::Snow);
 }
 void MainWindow::Command3D4_Click() {
-    OpenLoadWindow(4);
+    OpenLoadWindow(LoadType::Impact);
 }
 void MainWindow::Command3D5_Click() {
-    OpenLoadWindow(5);
+    OpenLoadWindow(LoadType::Live);
 }
 void MainWindow::Command3D6_Click() {
-    OpenLoadWindow(6);
+    OpenLoadWindow(LoadType::Special);
 }
 
-QWidget* MainWindow::CreateLoadWindow(int k) {
-    switch (k) {
-    case 1:
+QWidget* MainWindow::CreateLoadWindow(LoadType load) {
+    switch (load) {
+    case LoadType::Seismic:
         return new SeismicWindow(app_);
-    case 2:
+    case LoadType::Wind:
         return new WindWindow(app_);
-    case 3:
+    case LoadType::Snow:
         return new SnowWindow(app_);
-    case 4:
+    case LoadType::Impact:
         return new ImpactWindow(app_);
-    case 5:
+    case LoadType::Live:
         return new LiveWindow(app_);
-    default: // 6
-        return new SpecialWindow(app_);
+    case LoadType::Special:
+        break;
     }
+    return new SpecialWindow(app_);
 }
 
-void MainWindow::OpenLoadWindow(int k) {
-    QWidget* window = LoadWindow(k);
+QAction* MainWindow::ReportItem(LoadType load) const {
+    QAction* const items[] = {sei, wnd, sno, impu, liv, speci};
+    return items[static_cast<int>(load) - 1];
+}
+
+void MainWindow::OpenLoadWindow(LoadType load) {
+    QWidget* window = LoadWindow(load);
     window->show();
     window->raise();
     window->activateWindow();
-    QAction* items[] = {nullptr, sei, wnd, sno, impu, liv, speci};
-    items[k]->setChecked(true);
+    ReportItem(load)->setChecked(true);
 }
 
 void MainWindow::StoreReportContents() {
-    auto& contents = app_.state.ReportContents;
-    for (int k = 1; k <= 6; ++k)
-        contents[k] = 0;
-    const QAction* items[] = {nullptr, sei, wnd, sno, impu, liv, speci};
-    for (int k = 1; k <= 6; ++k)
-        contents[k] = items[k]->isChecked() ? 1 : 0;
+    StoreReportContents(app_.state);
+}
+
+void MainWindow::StoreReportContents(CalcState& s) const {
+    for (const LoadType load : LoadTypes)
+        s.ReportContents[static_cast<size_t>(load)] = ReportItem(load)->isChecked() ? 1 : 0;
 }
 
 void MainWindow::Command3D10_Click() {
@@ -402,16 +407,19 @@ const QString JobFilter = QStringLiteral("Corvane Design Loads jobs (*.cdl)");
 
 namespace {
 
-const char* const LoadWindowNames[] = {nullptr,  "seismic", "WIND",   "SNOW",
-                                       "impact", "LIVE",    "SPECIAL"};
+// The names the job file keeps each load window's state under.
+const char* WindowName(LoadType load) {
+    const char* const names[] = {"seismic", "WIND", "SNOW", "impact", "LIVE", "SPECIAL"};
+    return names[static_cast<int>(load) - 1];
+}
 
 } // namespace
 
 WindowValues MainWindow::CurrentWindowValues() const {
     WindowValues windows;
-    for (int k = 1; k <= 6; ++k)
-        if (const auto* keeps = dynamic_cast<const KeepsValues*>(loadWindows_[k].data()))
-            windows[LoadWindowNames[k]] = keeps->KeptValues();
+    for (const LoadType load : LoadTypes)
+        if (const auto* keeps = dynamic_cast<const KeepsValues*>(Made(load)))
+            windows[WindowName(load)] = keeps->KeptValues();
     return windows;
 }
 
@@ -467,9 +475,7 @@ void MainWindow::AfterInput() {
 
 Job MainWindow::Snapshot() const {
     Job job{app_.state, CurrentWindowValues()};
-    const QAction* items[] = {nullptr, sei, wnd, sno, impu, liv, speci};
-    for (int k = 1; k <= 6; ++k)
-        job.state.ReportContents[k] = items[k]->isChecked() ? 1 : 0;
+    StoreReportContents(job.state);
     return job;
 }
 
@@ -626,42 +632,45 @@ void MainWindow::ShowJob(const Job& job) {
     // The job replaces the state as a whole; then every window shows it.
     app_.state = job.state;
     RestoreMainWindow();
-    for (int k = 1; k <= 6; ++k)
-        if (auto* keeps = dynamic_cast<KeepsValues*>(LoadWindow(k))) {
-            const auto it = job.windows.find(LoadWindowNames[k]);
+    for (const LoadType load : LoadTypes)
+        if (auto* keeps = dynamic_cast<KeepsValues*>(LoadWindow(load))) {
+            const auto it = job.windows.find(WindowName(load));
             keeps->RestoreKeptValues(it == job.windows.end() ? KeepsValues::Values{} : it->second);
         }
     // A report on screen shows the job as it now is.
     if (view_ && view_->isVisible()) view_->Rebuild();
 }
 
-QWidget* MainWindow::LoadWindow(int k) {
-    if (!loadWindows_[k]) {
-        loadWindows_[k] = CreateLoadWindow(k);
+QWidget* MainWindow::Made(LoadType load) const {
+    return loadWindows_[static_cast<size_t>(load)];
+}
+
+QWidget* MainWindow::LoadWindow(LoadType load) {
+    auto& window = loadWindows_[static_cast<size_t>(load)];
+    if (!window) {
+        window = CreateLoadWindow(load);
         // A window opened for the first time changes nothing of the job: its fresh boxes are
         // what the job had.
-        if (const auto* keeps = dynamic_cast<const KeepsValues*>(loadWindows_[k].data())) {
-            history_.Adopt(LoadWindowNames[k], keeps->KeptValues());
-        }
+        if (const auto* keeps = dynamic_cast<const KeepsValues*>(window.data()))
+            history_.Adopt(WindowName(load), keeps->KeptValues());
     }
-    return loadWindows_[k];
+    return window;
 }
 
 void MainWindow::RestoreMainWindow() {
     const CalcState& s = app_.state;
-    QAction* items[] = {nullptr, sei, wnd, sno, impu, liv, speci};
-    for (int k = 1; k <= 6; ++k)
-        items[k]->setChecked(s.ReportContents[k] == 1);
+    for (const LoadType load : LoadTypes)
+        ReportItem(load)->setChecked(InReport(s, load));
     Panel3D1->setCaption(QString::fromStdString(s.ReportTitle));
     Panel3D2->setCaption(QString::fromStdString(s.ReportEngineer));
     Panel3D3->setCaption(QString::fromStdString(s.ReportDate));
-    auto* seismic = static_cast<SeismicWindow*>(LoadWindow(1));
+    auto* seismic = static_cast<SeismicWindow*>(LoadWindow(LoadType::Seismic));
     seismic->ShowSeismicInputs();
-    static_cast<SnowWindow*>(LoadWindow(3))->ShowSnowResults();
-    static_cast<WindWindow*>(LoadWindow(2))->ShowWindResults();
-    static_cast<LiveWindow*>(LoadWindow(5))->ShowLiveResults();
-    static_cast<SpecialWindow*>(LoadWindow(6))->ShowSpecialResults();
-    static_cast<ImpactWindow*>(LoadWindow(4))->ShowImpactResults();
+    static_cast<SnowWindow*>(LoadWindow(LoadType::Snow))->ShowSnowResults();
+    static_cast<WindWindow*>(LoadWindow(LoadType::Wind))->ShowWindResults();
+    static_cast<LiveWindow*>(LoadWindow(LoadType::Live))->ShowLiveResults();
+    static_cast<SpecialWindow*>(LoadWindow(LoadType::Special))->ShowSpecialResults();
+    static_cast<ImpactWindow*>(LoadWindow(LoadType::Impact))->ShowImpactResults();
     seismic->ShowSeismicResults();
 }
 

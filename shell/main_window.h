@@ -101,9 +101,12 @@ private:
     void BuildMenus();
     void AskHeader(const QString& prompt, const QString& title, std::string& value, Panel3D* panel);
     QAction* AddCheckItem(QMenu* menu, const char* name, const QString& text);
-    void OpenLoadWindow(int k);
-    QWidget* CreateLoadWindow(int k);
-    QWidget* LoadWindow(int k); // made on first use, not shown
+    void OpenLoadWindow(LoadType load);
+    QWidget* CreateLoadWindow(LoadType load);
+    QWidget* LoadWindow(LoadType load);       // made on first use, not shown
+    QWidget* Made(LoadType load) const;       // null until first use
+    QAction* ReportItem(LoadType load) const; // its item in Report Contents
+    void StoreReportContents(CalcState& s) const;
     WindowValues CurrentWindowValues() const;
     bool SaveJob(const QString& path);
     // The job as it stands: the state with the Report Contents as the menu shows them, and
@@ -122,7 +125,7 @@ private:
 
     AppContext& app_;
     // Load windows by button number 1..6; created on first use, only hidden afterwards.
-    std::array<QPointer<QWidget>, 7> loadWindows_;
+    std::array<QPointer<QWidget>, 7> loadWindows_; // by LoadType
     QPointer<ReportWindow> view_;
     QPointer<AboutBox> about_;
     bool unloaded_ = false;
