@@ -28,7 +28,8 @@ foreach(entry ./usr/bin/corvane-loads ./usr/bin/corvane-report
         ./usr/share/applications/corvane-loads.desktop
         ./usr/share/icons/hicolor/scalable/apps/corvane-loads.svg
         ./usr/share/mime/packages/corvane-loads.xml ${doc}/copyright ${doc}/changelog.gz
-        ${man}/corvane-loads.1.gz ${man}/corvane-report.1.gz)
+        ${man}/corvane-loads.1.gz ${man}/corvane-report.1.gz
+        ./usr/share/lintian/overrides/corvane-loads)
   string(FIND "${contents}" "${entry}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "${entry} is not in the package:\n${contents}")
@@ -40,7 +41,7 @@ foreach(line ${entries})
   if(NOT line MATCHES " root/root ")
     message(FATAL_ERROR "not owned by root: ${line}")
   endif()
-  if(line MATCHES " \\./usr/share/(doc|man)/.*[^/]$" AND NOT line MATCHES "^-rw-r--r-- ")
+  if(line MATCHES " \\./usr/share/(doc|man|lintian)/.*[^/]$" AND NOT line MATCHES "^-rw-r--r-- ")
     message(FATAL_ERROR "a document with other permissions than 0644: ${line}")
   endif()
 endforeach()
