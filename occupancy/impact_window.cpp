@@ -1,5 +1,6 @@
 #include "occupancy/impact_window.h"
 
+#include "occupancy/occupancy_lines.h"
 #include "platform/app_context.h"
 #include "platform/center_form.h"
 #include "platform/controls.h"
@@ -7,7 +8,6 @@
 #include "platform/help_viewer.h"
 #include "platform/keyboard.h"
 #include "platform/list_box.h"
-#include "occupancy/occupancy_lines.h"
 #include "state/calc_state.h"
 
 #include <QHBoxLayout>

@@ -27,8 +27,7 @@ signals:
 
 class AppContext {
 public:
-    AppContext(CalcState& state, Dialogs& dialogs, HelpViewer& help)
-        : state(state), dialogs(dialogs), help(help) {}
+    AppContext(CalcState& s, Dialogs& d, HelpViewer& h) : state(s), dialogs(d), help(h) {}
     ~AppContext();
 
     CalcState& state;

@@ -67,35 +67,35 @@ void SitePanel::Complete(const QString& text) {
     QStringList list;
     const QString t = text.trimmed();
     if (t.size() >= 2 && t.size() <= 100 && t.at(0).isLetter()) {
-        const SiteData& data = LoadedSiteData();
-        if (data.table)
-            for (const SiteRecord* r : data.table->ByPlace(t.toStdString(), 12))
+        const SiteData& site = LoadedSiteData();
+        if (site.table)
+            for (const SiteRecord* r : site.table->ByPlace(t.toStdString(), 12))
                 list << QString::fromStdString(r->place + ", " + r->state);
     }
     matches_->setStringList(list);
 }
 
 const SiteData* SitePanel::Data() {
-    const SiteData& data = LoadedSiteData();
-    if (data.table) return &data;
+    const SiteData& site = LoadedSiteData();
+    if (site.table) return &site;
     SiteLine->setText(
-        QString::fromStdString("The site lookup is not at hand: " + data.error + "."));
+        QString::fromStdString("The site lookup is not at hand: " + site.error + "."));
     return nullptr;
 }
 
 void SitePanel::SiteButton_Click() {
-    if (const SiteData* data = Data())
-        Show(ProposeForQuery(*data->table, data->maps, quantity_, SiteBox->text().toStdString(),
+    if (const SiteData* site = Data())
+        Show(ProposeForQuery(*site->table, site->maps, quantity_, SiteBox->text().toStdString(),
                              maps_));
 }
 
 void SitePanel::MapClicked(const std::string& map, QPointF picturePoint) {
-    const SiteData* data = Data();
-    if (!data) return;
+    const SiteData* site = Data();
+    if (!site) return;
     MapPoint at;
     at.x = picturePoint.x();
     at.y = picturePoint.y();
-    Show(ProposeAtPoint(data->maps, quantity_, map, at));
+    Show(ProposeAtPoint(site->maps, quantity_, map, at));
 }
 
 void SitePanel::ProposeOnClick(MapView* view) {

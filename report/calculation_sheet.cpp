@@ -13,7 +13,7 @@ namespace corvane {
 
 namespace {
 
-std::string WithUnit(std::string number, const std::string& unit) {
+std::string WithUnit(const std::string& number, const std::string& unit) {
     return unit.empty() ? number : number + " " + unit;
 }
 

@@ -5,9 +5,9 @@
 // read from, the result with its unit), under the report's header. It sits beside the report
 // and changes none of its lines.
 
-#include "state/line_sink.h"
 #include "state/calc_state.h"
 #include "state/calculation_steps.h"
+#include "state/line_sink.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 
 #include "occupancy/occupancy_lines.h"
 #include "seismic/seismic_lines.h"
+#include "site/site_proposal.h"
 #include "snow/snow_lines.h"
 #include "wind/wind_lines.h"
-#include "site/site_proposal.h"
 
 namespace corvane {
 

@@ -3,8 +3,8 @@
 // The report: header, the sections switched on in ReportContents, the closing lines. Built from
 // the shared state alone, never from the windows' lists.
 
-#include "state/line_sink.h"
 #include "state/calc_state.h"
+#include "state/line_sink.h"
 
 #include <string>
 

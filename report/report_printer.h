@@ -5,8 +5,8 @@
 // sections and groups kept on one page where they fit, and the engineer's signature, seal and date
 // after the last line.
 
-#include "state/line_sink.h"
 #include "state/calc_state.h"
+#include "state/line_sink.h"
 
 #include <QFont>
 #include <QString>

@@ -5,9 +5,9 @@
 // entries of the seismic window and the zone map dialog's OK. Each returns the messages its
 // window shows; the windows hold no arithmetic of their own.
 
-#include "state/line_sink.h"
 #include "state/calc_state.h"
 #include "state/calculation_steps.h"
+#include "state/line_sink.h"
 #include "state/outcome.h"
 
 #include <optional>

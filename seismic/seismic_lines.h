@@ -3,8 +3,8 @@
 // The seismic lines: the input summary (the seismic window's List2 and the top of the report's
 // seismic section), the base shears and floor forces (List4 and the rest of the section).
 
-#include "state/line_sink.h"
 #include "state/calc_state.h"
+#include "state/line_sink.h"
 
 namespace corvane {
 

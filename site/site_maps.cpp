@@ -531,7 +531,7 @@ int SiteMaps::AreaAt(const Map& map, double x, double y) {
     return -1;
 }
 
-std::optional<std::string> SiteMaps::ValueAt(const std::string& mapName, MapPoint p) const {
+std::optional<std::string> SiteMaps::ValueAt(const std::string& mapName, const MapPoint& p) const {
     const Map* map = Find(mapName);
     if (!map) return std::nullopt;
     int area = AreaAt(*map, p.x, p.y);
@@ -598,7 +598,7 @@ void Crossings(const double* s, const double* o, std::vector<double>& out) {
         if (t > 0 && t < 1 && u >= -1e-9 && u <= 1 + 1e-9) out.push_back(t);
     } else if (std::abs(qx * ry - qy * rx) <= 1e-9 * std::sqrt(rr)) {
         // on one line: where the other segment begins and ends
-        for (int end = 0; end < 2; ++end) {
+        for (size_t end = 0; end < 2; ++end) {
             double t = ((o[2 * end] - s[0]) * rx + (o[2 * end + 1] - s[1]) * ry) / rr;
             if (t > 0 && t < 1) out.push_back(t);
         }
@@ -713,7 +713,7 @@ double SiteMaps::ShownDistance(const Map& map, const std::string& value, double 
 }
 
 std::optional<std::pair<std::string, double>> SiteMaps::HigherWithin(const std::string& mapName,
-                                                                     MapPoint p,
+                                                                     const MapPoint& p,
                                                                      const std::string& value,
                                                                      double miles) const {
     const Map* map = Find(mapName);

@@ -36,7 +36,7 @@ public:
 
     // The value of the region under the point (painter's rule: the last region or veil path in
     // document order that holds it, even-odd); nothing under a veil or outside every path.
-    std::optional<std::string> ValueAt(const std::string& map, MapPoint p) const;
+    std::optional<std::string> ValueAt(const std::string& map, const MapPoint& p) const;
 
     // Of the region paths with a numeric value higher than `value`, those within `miles` of the
     // point: the highest such value and the miles to the nearest of them. A path drawn above the
@@ -45,7 +45,8 @@ public:
     // it counts from where the map shows its value. Miles are px over the pxPerMile of the part
     // that holds the point. Nothing when `value` is not a number, or there is none, or no part
     // of the map holds the point.
-    std::optional<std::pair<std::string, double>> HigherWithin(const std::string& map, MapPoint p,
+    std::optional<std::pair<std::string, double>> HigherWithin(const std::string& map,
+                                                               const MapPoint& p,
                                                                const std::string& value,
                                                                double miles = 25) const;
 

@@ -303,7 +303,7 @@ SiteProposal ProposeForQuery(const SiteTable& table, const SiteMaps& maps, SiteQ
 }
 
 SiteProposal ProposeAtPoint(const SiteMaps& maps, SiteQuantity q, const std::string& map,
-                            MapPoint point) {
+                            const MapPoint& point) {
     auto value = maps.ValueAt(map, point);
     if (!value)
         return Refused("The point clicked lies on no area of the map." +

@@ -43,7 +43,7 @@ SiteProposal ProposeForQuery(const SiteTable& table, const SiteMaps& maps, SiteQ
 
 // A click on the drawn map `map` at the point p of its picture.
 SiteProposal ProposeAtPoint(const SiteMaps& maps, SiteQuantity quantity, const std::string& map,
-                            MapPoint p);
+                            const MapPoint& p);
 
 // A site as the program writes it: "Springfield, IL 62701 (39.80 N, 89.65 W)", or
 // "39.80 N, 89.65 W" when it has no name.

@@ -134,9 +134,11 @@ std::optional<SiteTable> SiteTable::Parse(std::string_view tsv, std::string& err
             if (!ValidValue(value, quantities[q].word))
                 return fail("the " + name + " \"" + std::string(value.substr(0, 20)) +
                             "\" is not a value of its map");
-            if (!ValidValue(nearValue, "") || nearValue.empty() != miles.empty())
-                return fail("the " + name + "_near and " + name +
-                            "_miles are not a value and its miles");
+            if (!ValidValue(nearValue, "") || nearValue.empty() != miles.empty()) {
+                std::string what = "the " + name + "_near and ";
+                what += name + "_miles are not a value and its miles";
+                return fail(what);
+            }
             SiteValue& v = r.*quantities[q].member;
             v.value = value;
             v.nearValue = nearValue;
@@ -220,7 +222,8 @@ std::vector<const SiteRecord*> SiteTable::ByPlace(std::string_view text, size_t 
         return x.state < y.state;
     };
     size_t n = std::min(limit, matches.size());
-    std::partial_sort(matches.begin(), matches.begin() + n, matches.end(), byPlace);
+    std::partial_sort(matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(n),
+                      matches.end(), byPlace);
     found.reserve(n);
     for (size_t i = 0; i < n; ++i)
         found.push_back(&records_[matches[i]]);

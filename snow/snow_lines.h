@@ -3,8 +3,8 @@
 // The snow lines: the snow window's results list and the report's snow section. The two differ
 // only in the label of the curved roof's eave load.
 
-#include "state/line_sink.h"
 #include "state/calc_state.h"
+#include "state/line_sink.h"
 
 namespace corvane {
 

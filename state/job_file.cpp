@@ -321,7 +321,7 @@ std::string WriteJob(const CalcState& s, const WindowValues& windows) {
 
 std::optional<Job> ReadJob(std::string_view text, std::string& error) {
     if (text.size() > static_cast<size_t>(MaxJobFileBytes)) {
-        error = "it is larger than " + std::to_string(MaxJobFileBytes / (1024 * 1024)) +
+        error = "it is larger than " + std::to_string(MaxJobFileBytes / (1024LL * 1024)) +
                 " MB, far more than a job holds";
         return std::nullopt;
     }

@@ -7,8 +7,8 @@
 #include "platform/keyboard.h"
 #include "platform/picture_box.h"
 #include "report/calculation_sheet.h"
-#include "viewer/print_commands.h"
 #include "report/report_builder.h"
+#include "viewer/print_commands.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

@@ -801,7 +801,7 @@ std::vector<std::string> WindInputsChanged(CalcState& s) {
         bool had = false; // said once, when the pressures go
         for (auto field : f.results)
             had = had || s.*field != 0;
-        const int16_t sub = f.kind ? s.*f.kind : 0;
+        const int16_t sub = f.kind ? s.*f.kind : int16_t{0};
         const Outcome o = CalculateType(s, type, StoredDims(s, type), sub, s.TowerInputMemberKind);
         if (!o.stopped) continue;
         for (auto field : f.results)

@@ -2,8 +2,8 @@
 
 // The wind lines: the wind window's results list and the report's wind section.
 
-#include "state/line_sink.h"
 #include "state/calc_state.h"
+#include "state/line_sink.h"
 
 namespace corvane {
 

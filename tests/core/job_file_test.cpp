@@ -303,9 +303,9 @@ TEST(JobFile, HostileFilesAreRefused) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         std::string error;
-        std::optional<Job> job;
-        EXPECT_NO_THROW(job = ReadJob(r.text, error));
-        EXPECT_FALSE(job.has_value());
+        std::optional<Job> read;
+        EXPECT_NO_THROW(read = ReadJob(r.text, error));
+        EXPECT_FALSE(read.has_value());
         EXPECT_EQ(error.substr(0, r.reason.size()), r.reason) << error;
         EXPECT_LE(error.size(), 300u) << "a refusal quotes no more than a little of the file";
     }

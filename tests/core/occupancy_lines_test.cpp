@@ -315,8 +315,8 @@ TEST_P(OccupancyLines, PrintsExactlyTheChosenTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, OccupancyLines, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<LinesCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<LinesCase>& row) {
+                             return std::string(row.param.name);
                          });
 
 // The selection lists: a blank row 0, then one text per table row.

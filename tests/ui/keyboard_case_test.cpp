@@ -9,10 +9,10 @@
 #include "occupancy/special_window.h"
 #include "platform/keyboard.h"
 #include "platform/panel3d.h"
-#include "viewer/report_window.h"
 #include "seismic/zone_map_dialog.h"
 #include "snow/snow_calc.h"
 #include "snow/snow_map_dialog.h"
+#include "viewer/report_window.h"
 #include "wind/wind_calc.h"
 #include "wind/wind_map_dialog.h"
 

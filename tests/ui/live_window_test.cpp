@@ -1,8 +1,8 @@
 #include "ui_test.h"
 
 #include "occupancy/live_window.h"
-#include "platform/list_box.h"
 #include "occupancy/occupancy_lines.h"
+#include "platform/list_box.h"
 #include "state/numbers.h"
 
 #include <QLabel>

@@ -8,10 +8,10 @@
 #include "report/calculation_sheet.h"
 #include "report/report_builder.h"
 #include "report/report_printer.h"
-#include "viewer/report_window.h"
 #include "report/results_export.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
+#include "viewer/report_window.h"
 #include "wind/wind_calc.h"
 
 #include <QAction>
