@@ -17,6 +17,7 @@
 class QAction;
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -99,9 +100,18 @@ private:
     void PlaceDriftPanel();
     void Form_Load();
     void PutAway(QWidget* panel);
+    QLayout* BuildButtons(QWidget* parent);
+    QLayout* BuildSelectionList(QWidget* parent);
+    QWidget* BuildResults(QWidget* parent);
+    QWidget* BuildStrip(QWidget* parent);
     void BuildEntryPanel(QWidget* parent);
+    void BuildLoadDistribution(QWidget* parent);
     void BuildDriftButtons(QWidget* parent);
+    QLayout* BuildBottomButtons(QWidget* parent);
     void BuildDriftPanel(QWidget* parent);
+    void ConnectControls();
+    void AssignKeys();
+    void DescribeForScreenReaders();
     void FillSelectionList(SnowList list, const QString& heading,
                            const std::vector<std::string>& rows);
     void ShowEntryPanel(const QString& prompt, const QString& picture, bool entry);

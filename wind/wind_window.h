@@ -16,6 +16,7 @@
 
 class QAction;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -81,6 +82,17 @@ public slots:
     void hlp_Click();
 
 private:
+    QLayout* BuildButtons(QWidget* parent);
+    QLayout* BuildSelectionList(QWidget* parent);
+    QWidget* BuildStructurePanel(QWidget* parent);
+    QLayout* BuildBoxes(QWidget* parent);
+    QLayout* BuildOptions(QWidget* parent);
+    QWidget* BuildSubMenu(QWidget* parent);
+    QLayout* BuildResults(QWidget* parent);
+    void ConnectControls();
+    // Enter in the boxes presses OK DONE; every caption gets its mnemonic.
+    void AssignKeys();
+    void DescribeForScreenReaders();
     void Form_Load();
     void HideWindInputPanels();
     void ResetWindInputPanels();
