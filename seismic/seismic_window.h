@@ -4,6 +4,7 @@
 // shears and floor forces once computed. Created on first use and only hidden afterwards.
 
 #include "platform/keeps_values.h"
+#include "seismic/seismic_tables.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -72,7 +73,7 @@ public:
                               // shear walls"
     QAction* hlp;             // "&Help"
 
-    int16_t ListMode() const { return SeismicListMode; }
+    SeismicList ListMode() const { return SeismicListMode; }
     ZoneMapDialog* ZoneMap() const;
 
     // The boxes, the floor shown, the table of the selection list, the frame option and whether
@@ -119,7 +120,7 @@ private:
     QWidget* BuildPeriodPanel(QWidget* parent);
     void ShowPanel(Panel3D* panel);
     void PlacePanel(Panel3D* panel);
-    void FillSelectionList(const char* prompt, int16_t mode);
+    void FillSelectionList(const char* prompt, SeismicList list);
     void FillFloorList();
     // After a floor count or a pasted table: the editor on floor 1, the lists and the loads.
     void FloorsReplaced();
@@ -129,7 +130,7 @@ private:
     void ShowLoads(const Outcome& calculation);
 
     AppContext& app_;
-    int16_t SeismicListMode = 0;
+    SeismicList SeismicListMode = NoList;
     bool loadsAsked_ = false; // Calc. Final Lateral Loads was pressed
     QPointer<ZoneMapDialog> zoneMap_;
 };
