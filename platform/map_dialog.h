@@ -27,7 +27,7 @@ class MapDialog : public QMainWindow {
     Q_OBJECT
 public:
     MapView* Map;    // the map the value is read off (a click on it proposes the value there)
-    SitePanel* Site; // "Site...": a ZIP code, a place or a latitude and longitude
+    SitePanel* Site; // "Site…": a ZIP code, a place or a latitude and longitude
 
     // Shows the dialog in front of the other windows, with the keys.
     void BringForward();

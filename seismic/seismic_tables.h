@@ -10,7 +10,9 @@
 
 namespace corvane {
 
+// The table the selection list shows; the job file keeps its number.
 enum SeismicList : int16_t {
+    NoList = 0,
     UseGroupList = 1,
     ImportanceList = 2,
     ForceFactorList = 3,

@@ -9,9 +9,9 @@
 #include "platform/list_box.h"
 #include "platform/panel3d.h"
 #include "platform/picture_box.h"
-#include "seismic/seismic_lines.h"
 #include "seismic/seismic_calc.h"
 #include "seismic/seismic_diagrams.h"
+#include "seismic/seismic_lines.h"
 #include "seismic/seismic_tables.h"
 #include "seismic/zone_map_dialog.h"
 #include "state/calc_state.h"
@@ -91,9 +91,9 @@ SeismicWindow::SeismicWindow(AppContext& app) : app_(app) {
     List1 = new ListBox(QStringLiteral("List1"), central);
     // Room for the widest row of every table the list shows.
     std::vector<std::string> rows;
-    for (int16_t mode :
+    for (SeismicList list :
          {UseGroupList, ImportanceList, ForceFactorList, PeriodBuildingList, SoilFactorList})
-        for (const auto& row : SeismicSelectionLines(app_.state, mode))
+        for (const auto& row : SeismicSelectionLines(app_.state, list))
             rows.push_back(row);
     SizeListForLines(List1, rows, 9);
     selection->addWidget(Label1);
@@ -345,7 +345,7 @@ KeepsValues::Values SeismicWindow::KeptValues() const {
     for (int i = 0; i < 6; ++i)
         v["Text" + std::to_string(i + 1)] = boxes[i]->text().toStdString();
     v["FloorShown"] = Label9->text().toStdString();
-    v["ListMode"] = std::to_string(SeismicListMode);
+    v["ListMode"] = std::to_string(static_cast<int>(SeismicListMode));
     v["SteelFrame"] = Option1->isChecked() ? "1" : "0";
     v["LoadsAsked"] = loadsAsked_ ? "1" : "0";
     return v;
@@ -373,7 +373,7 @@ void SeismicWindow::RestoreKeptValues(const Values& values) {
         List4->clear();
     Panel3D2->hide();
     Panel3D3->setVisible(floorsOpen);
-    switch (Number(values, "ListMode", 0, 5, 0)) {
+    switch (static_cast<SeismicList>(Number(values, "ListMode", 0, 5, 0))) {
     case UseGroupList:
         Command3D2_Click();
         break;
@@ -390,7 +390,7 @@ void SeismicWindow::RestoreKeptValues(const Values& values) {
         Command3D7_Click();
         break;
     default:
-        SeismicListMode = 0;
+        SeismicListMode = NoList;
         Label1->clear();
         List1->clear();
         break;
@@ -456,14 +456,14 @@ void SeismicWindow::Command3D1_Click() {
     zoneMap_->BringForward();
 }
 
-void SeismicWindow::FillSelectionList(const char* prompt, int16_t mode) {
+void SeismicWindow::FillSelectionList(const char* prompt, SeismicList list) {
     Label1->setText(QString::fromLatin1(prompt));
-    SeismicListMode = mode;
+    SeismicListMode = list;
     // A factor is chosen with the arrow keys as in a drop-down list; a building type opens the
     // period panel only when it is picked.
-    List1->SetArrowKeys(mode == PeriodBuildingList ? ListBox::ArrowKeys::Move
+    List1->SetArrowKeys(list == PeriodBuildingList ? ListBox::ArrowKeys::Move
                                                    : ListBox::ArrowKeys::Choose);
-    List1->SetLines(SeismicSelectionLines(app_.state, mode));
+    List1->SetLines(SeismicSelectionLines(app_.state, list));
     List1->setFocus(); // the keys work in it at once
 }
 

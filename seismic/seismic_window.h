@@ -4,6 +4,7 @@
 // shears and floor forces once computed. Created on first use and only hidden afterwards.
 
 #include "platform/keeps_values.h"
+#include "seismic/seismic_tables.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -31,27 +32,48 @@ public:
     explicit SeismicWindow(AppContext& app);
     ~SeismicWindow() override;
 
-    QPushButton *Command3D1, *Command3D2, *Command3D3, *Command3D4, *Command3D5, *Command3D6,
-        *Command3D7, *Command3D8, *Command3D10;
-    QLabel* Label1;
-    ListBox *List1, *List2, *List4;
-    Panel3D* Panel3D1; // "Final Lateral Loads"
+    QPushButton* Command3D1;  // "Zone"
+    QPushButton* Command3D2;  // "Use Group"
+    QPushButton* Command3D3;  // "Importance Factor"
+    QPushButton* Command3D4;  // "Horiz. Force Factor K"
+    QPushButton* Command3D5;  // "Natural Period T"
+    QPushButton* Command3D6;  // "Weight of Each Level"
+    QPushButton* Command3D7;  // "Soil Factor"
+    QPushButton* Command3D8;  // "OK, Done"
+    QPushButton* Command3D10; // "Calc. Final Lateral Loads"
+    QLabel* Label1;           // the prompt of the table shown
+    ListBox* List1;           // the table picked with the buttons; row 0 is blank
+    ListBox* List2;           // the input summary, under "Seismic Inputs"
+    ListBox* List4;           // the base shears and floor forces, or why there are none
+    Panel3D* Panel3D1;        // "Final Lateral Loads"
     // floor panel
-    Panel3D* Panel3D3;
-    QLineEdit *Text4, *Text5, *Text6;
-    QLabel* Label9;
-    ListBox* List3;
-    QPushButton *Command3D11, *Command3D12, *Command3D13, *Command3D14, *Command3D16;
+    Panel3D* Panel3D3;        // "Floor Weights and Heights"
+    QLineEdit* Text4;         // the floor count, beside "No. of Floors"
+    QLineEdit* Text5;         // the floor's weight, under "Weight (lbs)"
+    QLineEdit* Text6;         // the floor's height, under "Height above base (ft)"
+    QLabel* Label9;           // the number of the floor in the boxes, under "Floor"
+    ListBox* List3;           // every floor's weight and height, under "Click to Edit"
+    QPushButton* Command3D11; // "Cancel"
+    QPushButton* Command3D12; // "Enter" (the floor)
+    QPushButton* Command3D13; // "OK, Done"
+    QPushButton* Command3D14; // "Enter" (the floor count)
+    QPushButton* Command3D16; // "Paste Floors"
     // natural period panel
-    Panel3D* Panel3D2;
-    QLineEdit *Text1, *Text2, *Text3;
-    QPushButton *Command3D9, *Command3D15;
-    PictureBox *Picture1, *Picture2;
-    QRadioButton *Option1, *Option2;
-    QLabel* Label12;
-    QAction* hlp;
+    Panel3D* Panel3D2;        // "Natural Period"
+    QLineEdit* Text1;         // the building height, beside "H"
+    QLineEdit* Text2;         // the first plan dimension, beside "D1"
+    QLineEdit* Text3;         // the second plan dimension, beside "D2"
+    QPushButton* Command3D9;  // "OK"
+    QPushButton* Command3D15; // "Cancel"
+    PictureBox* Picture1;     // the building plan with D1 and D2
+    PictureBox* Picture2;     // the building elevation with H
+    QRadioButton* Option1;    // "Steel Frame"
+    QRadioButton* Option2;    // "Concrete Frame"
+    QLabel* Label12;          // "Note, D1 and D2 are the smaller of exterior walls or interior
+                              // shear walls"
+    QAction* hlp;             // "&Help"
 
-    int16_t ListMode() const { return SeismicListMode; }
+    SeismicList ListMode() const { return SeismicListMode; }
     ZoneMapDialog* ZoneMap() const;
 
     // The boxes, the floor shown, the table of the selection list, the frame option and whether
@@ -98,7 +120,7 @@ private:
     QWidget* BuildPeriodPanel(QWidget* parent);
     void ShowPanel(Panel3D* panel);
     void PlacePanel(Panel3D* panel);
-    void FillSelectionList(const char* prompt, int16_t mode);
+    void FillSelectionList(const char* prompt, SeismicList list);
     void FillFloorList();
     // After a floor count or a pasted table: the editor on floor 1, the lists and the loads.
     void FloorsReplaced();
@@ -108,7 +130,7 @@ private:
     void ShowLoads(const Outcome& calculation);
 
     AppContext& app_;
-    int16_t SeismicListMode = 0;
+    SeismicList SeismicListMode = NoList;
     bool loadsAsked_ = false; // Calc. Final Lateral Loads was pressed
     QPointer<ZoneMapDialog> zoneMap_;
 };

@@ -27,9 +27,10 @@ public:
     QPushButton* Command3D4; // "Zone 3"
     QPushButton* Command3D5; // "Zone 4"
     QPushButton* Command3D6; // "OK"
-    QLineEdit* Text1;        // "Enter Av"
+    QLineEdit* Text1;        // Av, beside "Enter Av"
     QLabel* Label3;          // the zone picked, beside "Zone"
-    QLabel* Label4;          // "You can edit Av if the default average Av is to low. ..."
+    QLabel* Label4;          // "You can edit Av if the default average Av is to low. The contours
+                             // may show larger values for Av."
     QAction* mp1;            // "&Map 1"
     QAction* mp2;            // "&Map 2"
     QAction* hlp;            // "&Help"

@@ -16,10 +16,10 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(QWidget* parent = nullptr);
 
-    QLabel* Image1;       // the maker's logo
-    PictureBox* Picture1; // the maker's contact block
-    PictureBox* Picture2; // the product title lines
-    QPushButton* Command1;
+    QLabel* Image1;        // the maker's logo
+    PictureBox* Picture1;  // the maker's contact block
+    PictureBox* Picture2;  // the product title lines
+    QPushButton* Command1; // "OK"
 
     void Command1_Click();
 

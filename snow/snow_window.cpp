@@ -13,10 +13,10 @@
 #include "platform/picture_button.h"
 #include "platform/picture_store.h"
 #include "platform/twips_layout.h"
-#include "snow/snow_lines.h"
 #include "snow/drift_sketches.h"
 #include "snow/snow_calc.h"
 #include "snow/snow_diagrams.h"
+#include "snow/snow_lines.h"
 #include "snow/snow_map_dialog.h"
 #include "state/calc_state.h"
 #include "state/numbers.h"
@@ -75,79 +75,11 @@ SnowWindow::SnowWindow(AppContext& app) : app_(app) {
     // distribution share a strip below them; the drift panel floats over the window.
     auto* central = new QWidget(this);
     QGridLayout* grid = LoadWindowGrid(central);
-
-    auto* buttons = new QVBoxLayout;
-    buttons->setSpacing(6);
-    Command3D1 = CommandButton("Command3D1", QStringLiteral("Ground Snow Load"), central);
-    Command3D5 = CommandButton("Command3D5", QStringLiteral("Use Group"), central);
-    Command3D2 = CommandButton("Command3D2", QStringLiteral("Structure Importance"), central);
-    Command3D4 = CommandButton("Command3D4", QStringLiteral("Snow Exposure Factor"), central);
-    Command3D3 = CommandButton("Command3D3", QStringLiteral("Structure Type"), central);
-    for (QPushButton* b : {Command3D1, Command3D5, Command3D2, Command3D4, Command3D3}) {
-        b->setMinimumHeight(30);
-        buttons->addWidget(b);
-    }
-    buttons->addStretch();
-    grid->addLayout(buttons, 0, 0, 2, 1);
-
-    Label1 = PromptLabel("Label1", central);
-    List1 = new ListBox(QStringLiteral("List1"), central);
-    List2 = new ListBox(QStringLiteral("List2"), central);
-    // Room for every row of the longest table (the blank line and the nine roof cases), and for
-    // the widest row of each table and of the results, so that neither list needs a scroll bar
-    // at the window's first size; the results list shows 14 lines, a drift's among them.
-    std::vector<std::string> rows(SnowExposureTexts.begin(), SnowExposureTexts.end());
-    rows.insert(rows.end(), SnowImportanceTexts.begin(), SnowImportanceTexts.end());
-    rows.insert(rows.end(), SnowRoofCaseTexts.begin(), SnowRoofCaseTexts.end());
-    SizeListForLines(List1, rows, static_cast<int>(SnowRoofCaseTexts.size()) + 1);
-    SizeListForLines(
-        List2,
-        {"Note, if adjacent to another bldg., the eave load extends to the 30 deg. pt.",
-         "Des. Snow load at Eave or peak dist. point = 9999.99 psf"},
-        11);
-    auto* selection = new QVBoxLayout;
-    selection->setSpacing(4);
-    selection->addWidget(Label1);
-    selection->addWidget(List1, 1);
-    grid->addLayout(selection, 0, 1);
-    grid->addWidget(List2, 1, 1);
-
-    // The strip below: each of its panels at its own size, the strip as high as the highest
-    // while one of them shows, and gone, its room the lists', while none does.
-    auto* strip = new QWidget(central);
-    strip->setObjectName(QStringLiteral("Strip"));
-    auto* stripRow = new QHBoxLayout(strip);
-    stripRow->setContentsMargins(0, 0, 0, 0);
-    stripRow->setSpacing(12);
-    BuildEntryPanel(strip);
-    Picture3 = new PictureBox(strip);
-    Picture3->setObjectName(QStringLiteral("Picture3"));
-    Picture3->SetDrawingSize(3255, 2415);
-    const double pxPerTwip = logicalDpiX() / 1440.0;
-    Picture3->setFixedSize(static_cast<int>(3255 * pxPerTwip + 0.5),
-                           static_cast<int>(2415 * pxPerTwip + 0.5));
-    BuildDriftButtons(strip);
-    for (QWidget* w : std::initializer_list<QWidget*>{Panel3D1, Picture3, Panel3D2}) {
-        w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        stripRow->addWidget(w, 0, Qt::AlignTop);
-    }
-    stripRow->addStretch();
-    strip->setMinimumHeight(std::max(
-        {Panel3D1->sizeHint().height(), Picture3->height(), Panel3D2->sizeHint().height()}));
-    grid->addWidget(strip, 2, 0, 1, 2);
-    strip_ = strip;
-    for (QWidget* w : std::initializer_list<QWidget*>{Panel3D1, Picture3, Panel3D2})
-        w->installEventFilter(this);
-
-    // Made last, so that Tab reaches them last, as they stand at the bottom.
-    auto* bottom = new QHBoxLayout;
-    bottom->setSpacing(8);
-    Command3D14 = CommandButton("Command3D14", QStringLiteral("Done"), central);
-    Command3D15 = CommandButton("Command3D15", QStringLiteral("Clear all Structure Data"), central);
-    bottom->addWidget(Command3D14);
-    bottom->addWidget(Command3D15);
-    bottom->addStretch();
-    grid->addLayout(bottom, 3, 0, 1, 2);
+    grid->addLayout(BuildButtons(central), 0, 0, 2, 1);
+    grid->addLayout(BuildSelectionList(central), 0, 1);
+    grid->addWidget(BuildResults(central), 1, 1);
+    grid->addWidget(BuildStrip(central), 2, 0, 1, 2);
+    grid->addLayout(BuildBottomButtons(central), 3, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(0, 0);
     grid->setRowStretch(1, 1);
@@ -160,53 +92,9 @@ SnowWindow::SnowWindow(AppContext& app) : app_(app) {
     setCentralWidget(central);
 
     hlp = AddHelpCommand(this);
-
-    connect(Command3D1, &QPushButton::clicked, this, &SnowWindow::Command3D1_Click);
-    connect(Command3D5, &QPushButton::clicked, this, &SnowWindow::Command3D5_Click);
-    connect(Command3D2, &QPushButton::clicked, this, &SnowWindow::Command3D2_Click);
-    connect(Command3D4, &QPushButton::clicked, this, &SnowWindow::Command3D4_Click);
-    connect(Command3D3, &QPushButton::clicked, this, &SnowWindow::Command3D3_Click);
-    connect(List1, &ListBox::Click, this, &SnowWindow::List1_Click);
-    connect(List1, &ListBox::DblClick, this, &SnowWindow::List1_DblClick);
-    connect(Command3D6, &QPushButton::clicked, this, &SnowWindow::Command3D6_Click);
-    connect(Command3D7, &QToolButton::clicked, this, [this] { SelectDriftCase(1); });
-    connect(Command3D8, &QToolButton::clicked, this, [this] { SelectDriftCase(2); });
-    connect(Command3D10, &QToolButton::clicked, this, [this] { SelectDriftCase(3); });
-    connect(Command3D9, &QToolButton::clicked, this, [this] { SelectDriftCase(4); });
-    connect(Command3D11, &QPushButton::clicked, this, &SnowWindow::Command3D11_Click);
-    connect(Command3D12, &QPushButton::clicked, this, &SnowWindow::Command3D12_Click);
-    connect(Command3D13, &QPushButton::clicked, this, &SnowWindow::Command3D13_Click);
-    connect(Command3D14, &QPushButton::clicked, this, &SnowWindow::Command3D14_Click);
-    connect(Command3D15, &QPushButton::clicked, this, &SnowWindow::Command3D15_Click);
-    connect(hlp, &QAction::triggered, this, &SnowWindow::hlp_Click);
-    // The seismic window sets the same use group.
-    connect(&app_.shared, &SharedValues::UseGroupChanged, this, [this] { ShowSnowResults(); });
-
-    // The keyboard: Enter in the angle box presses ENTER, in the drift boxes Run; Escape puts
-    // the panel away (the drift panel as Done does, keeping the drift).
-    EnterPresses({Text1}, Command3D6);
-    OnEscape(Panel3D1, [this] { PutAway(Panel3D1); });
-    EnterPresses({Text2, Text3, Text4, Text5, Text6}, Command3D11);
-    EscapePresses(Panel3D3, Command3D13);
-    AssignMnemonics(this);
-    List1->setAccessibleName(QStringLiteral("Selection list"));
-    List1->setAccessibleDescription(
-        QStringLiteral("The table picked with the buttons at the left; a click takes a row "
-                       "over, a double click on a roof case erases its load."));
-    List2->setAccessibleName(QStringLiteral("Snow results"));
-    List2->setAccessibleDescription(
-        QStringLiteral("The ground snow load, the factors and every roof load computed."));
-    Picture1->setAccessibleName(QStringLiteral("Roof picture"));
-    Text1->setAccessibleName(QStringLiteral("Roof slope or angle"));
-    Picture1->setAccessibleDescription(
-        QStringLiteral("The roof of the case picked, with the angle the box asks for."));
-    Picture2->setAccessibleName(QStringLiteral("Drift sketch"));
-    Picture2->setAccessibleDescription(
-        QStringLiteral("The section of the drift configuration with its dimensions."));
-    Picture3->setAccessibleName(QStringLiteral("Load distribution"));
-    Picture3->setAccessibleDescription(QStringLiteral(
-        "The unbalanced load of a curved roof from crest to eave, for eave slopes below 30, 30 "
-        "to 70 and above 70 degrees."));
+    ConnectControls();
+    AssignKeys();
+    DescribeForScreenReaders();
 
     Form_Load();
 }
@@ -236,6 +124,149 @@ void SnowWindow::resizeEvent(QResizeEvent* event) {
 
 SnowWindow::~SnowWindow() {
     delete snowMap_.data();
+}
+
+QLayout* SnowWindow::BuildButtons(QWidget* parent) {
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(6);
+    Command3D1 = CommandButton("Command3D1", QStringLiteral("Ground Snow Load"), parent);
+    Command3D5 = CommandButton("Command3D5", QStringLiteral("Use Group"), parent);
+    Command3D2 = CommandButton("Command3D2", QStringLiteral("Structure Importance"), parent);
+    Command3D4 = CommandButton("Command3D4", QStringLiteral("Snow Exposure Factor"), parent);
+    Command3D3 = CommandButton("Command3D3", QStringLiteral("Structure Type"), parent);
+    for (QPushButton* b : {Command3D1, Command3D5, Command3D2, Command3D4, Command3D3}) {
+        b->setMinimumHeight(30);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    return buttons;
+}
+
+QLayout* SnowWindow::BuildSelectionList(QWidget* parent) {
+    Label1 = PromptLabel("Label1", parent);
+    List1 = new ListBox(QStringLiteral("List1"), parent);
+    // Room for every row of the longest table (the blank line and the nine roof cases), and for
+    // the widest row of each table, so that the list needs no scroll bar at the window's first
+    // size.
+    std::vector<std::string> rows(SnowExposureTexts.begin(), SnowExposureTexts.end());
+    rows.insert(rows.end(), SnowImportanceTexts.begin(), SnowImportanceTexts.end());
+    rows.insert(rows.end(), SnowRoofCaseTexts.begin(), SnowRoofCaseTexts.end());
+    SizeListForLines(List1, rows, static_cast<int>(SnowRoofCaseTexts.size()) + 1);
+    auto* selection = new QVBoxLayout;
+    selection->setSpacing(4);
+    selection->addWidget(Label1);
+    selection->addWidget(List1, 1);
+    return selection;
+}
+
+QWidget* SnowWindow::BuildResults(QWidget* parent) {
+    List2 = new ListBox(QStringLiteral("List2"), parent);
+    // Room for the widest row of the results, so that the list needs no scroll bar at the
+    // window's first size; the results list shows 14 lines, a drift's among them.
+    SizeListForLines(
+        List2,
+        {"Note, if adjacent to another bldg., the eave load extends to the 30 deg. pt.",
+         "Des. Snow load at Eave or peak dist. point = 9999.99 psf"},
+        11);
+    return List2;
+}
+
+// The strip below the lists: each of its panels at its own size, the strip as high as the
+// highest while one of them shows, and gone, its room the lists', while none does.
+QWidget* SnowWindow::BuildStrip(QWidget* parent) {
+    strip_ = new QWidget(parent);
+    strip_->setObjectName(QStringLiteral("Strip"));
+    auto* stripRow = new QHBoxLayout(strip_);
+    stripRow->setContentsMargins(0, 0, 0, 0);
+    stripRow->setSpacing(12);
+    BuildEntryPanel(strip_);
+    BuildLoadDistribution(strip_);
+    BuildDriftButtons(strip_);
+    for (QWidget* w : std::initializer_list<QWidget*>{Panel3D1, Picture3, Panel3D2}) {
+        w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        stripRow->addWidget(w, 0, Qt::AlignTop);
+    }
+    stripRow->addStretch();
+    strip_->setMinimumHeight(std::max(
+        {Panel3D1->sizeHint().height(), Picture3->height(), Panel3D2->sizeHint().height()}));
+    for (QWidget* w : std::initializer_list<QWidget*>{Panel3D1, Picture3, Panel3D2})
+        w->installEventFilter(this);
+    return strip_;
+}
+
+void SnowWindow::BuildLoadDistribution(QWidget* parent) {
+    Picture3 = new PictureBox(parent);
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    Picture3->SetDrawingSize(3255, 2415);
+    const double pxPerTwip = logicalDpiX() / 1440.0;
+    Picture3->setFixedSize(static_cast<int>(3255 * pxPerTwip + 0.5),
+                           static_cast<int>(2415 * pxPerTwip + 0.5));
+}
+
+// Made after the strip, so that Tab reaches them last, as they stand at the bottom.
+QLayout* SnowWindow::BuildBottomButtons(QWidget* parent) {
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(8);
+    Command3D14 = CommandButton("Command3D14", QStringLiteral("Done"), parent);
+    Command3D15 = CommandButton("Command3D15", QStringLiteral("Clear all Structure Data"), parent);
+    bottom->addWidget(Command3D14);
+    bottom->addWidget(Command3D15);
+    bottom->addStretch();
+    return bottom;
+}
+
+void SnowWindow::ConnectControls() {
+    connect(Command3D1, &QPushButton::clicked, this, &SnowWindow::Command3D1_Click);
+    connect(Command3D5, &QPushButton::clicked, this, &SnowWindow::Command3D5_Click);
+    connect(Command3D2, &QPushButton::clicked, this, &SnowWindow::Command3D2_Click);
+    connect(Command3D4, &QPushButton::clicked, this, &SnowWindow::Command3D4_Click);
+    connect(Command3D3, &QPushButton::clicked, this, &SnowWindow::Command3D3_Click);
+    connect(List1, &ListBox::Click, this, &SnowWindow::List1_Click);
+    connect(List1, &ListBox::DblClick, this, &SnowWindow::List1_DblClick);
+    connect(Command3D6, &QPushButton::clicked, this, &SnowWindow::Command3D6_Click);
+    connect(Command3D7, &QToolButton::clicked, this, [this] { SelectDriftCase(1); });
+    connect(Command3D8, &QToolButton::clicked, this, [this] { SelectDriftCase(2); });
+    connect(Command3D10, &QToolButton::clicked, this, [this] { SelectDriftCase(3); });
+    connect(Command3D9, &QToolButton::clicked, this, [this] { SelectDriftCase(4); });
+    connect(Command3D11, &QPushButton::clicked, this, &SnowWindow::Command3D11_Click);
+    connect(Command3D12, &QPushButton::clicked, this, &SnowWindow::Command3D12_Click);
+    connect(Command3D13, &QPushButton::clicked, this, &SnowWindow::Command3D13_Click);
+    connect(Command3D14, &QPushButton::clicked, this, &SnowWindow::Command3D14_Click);
+    connect(Command3D15, &QPushButton::clicked, this, &SnowWindow::Command3D15_Click);
+    connect(hlp, &QAction::triggered, this, &SnowWindow::hlp_Click);
+    // The seismic window sets the same use group.
+    connect(&app_.shared, &SharedValues::UseGroupChanged, this, [this] { ShowSnowResults(); });
+}
+
+// Enter in the angle box presses ENTER, in the drift boxes Run; Escape puts the panel away (the
+// drift panel as Done does, keeping the drift).
+void SnowWindow::AssignKeys() {
+    EnterPresses({Text1}, Command3D6);
+    OnEscape(Panel3D1, [this] { PutAway(Panel3D1); });
+    EnterPresses({Text2, Text3, Text4, Text5, Text6}, Command3D11);
+    EscapePresses(Panel3D3, Command3D13);
+    AssignMnemonics(this);
+}
+
+void SnowWindow::DescribeForScreenReaders() {
+    List1->setAccessibleName(QStringLiteral("Selection list"));
+    List1->setAccessibleDescription(
+        QStringLiteral("The table picked with the buttons at the left; a click takes a row "
+                       "over, a double click on a roof case erases its load."));
+    List2->setAccessibleName(QStringLiteral("Snow results"));
+    List2->setAccessibleDescription(
+        QStringLiteral("The ground snow load, the factors and every roof load computed."));
+    Picture1->setAccessibleName(QStringLiteral("Roof picture"));
+    Text1->setAccessibleName(QStringLiteral("Roof slope or angle"));
+    Picture1->setAccessibleDescription(
+        QStringLiteral("The roof of the case picked, with the angle the box asks for."));
+    Picture2->setAccessibleName(QStringLiteral("Drift sketch"));
+    Picture2->setAccessibleDescription(
+        QStringLiteral("The section of the drift configuration with its dimensions."));
+    Picture3->setAccessibleName(QStringLiteral("Load distribution"));
+    Picture3->setAccessibleDescription(QStringLiteral(
+        "The unbalanced load of a curved roof from crest to eave, for eave slopes below 30, 30 "
+        "to 70 and above 70 degrees."));
 }
 
 void SnowWindow::BuildEntryPanel(QWidget* parent) {

@@ -17,6 +17,7 @@
 class QAction;
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -45,21 +46,56 @@ public:
     explicit SnowWindow(AppContext& app);
     ~SnowWindow() override;
 
-    QPushButton *Command3D1, *Command3D2, *Command3D3, *Command3D4, *Command3D5, *Command3D6;
-    PictureButton *Command3D7, *Command3D8, *Command3D9, *Command3D10;
-    QPushButton *Command3D11, *Command3D12, *Command3D13, *Command3D14, *Command3D15;
-    QLabel *Label1, *Label2;
-    ListBox *List1, *List2;
-    Panel3D *Panel3D1, *Panel3D2, *Panel3D3, *Panel3D4, *Panel3D5;
-    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6;
-    MapView* Picture1;
-    PictureBox *Picture2, *Picture3;
-    QCheckBox* Check3D1;
-    // the drift inputs' labels: Wb, Wb1, Wb2, hr, S
-    QLabel *Label12, *Label13, *Label15, *Label16, *Label17;
-    // the output values: Wd, Wd1, Wd2, hb, hd, hd1, hd2, each with its caption label
-    QLabel *Label9, *Label10, *Label11, *Label14, *Label18, *Label19, *Label20;
-    QAction* hlp;
+    QPushButton* Command3D1;    // "Ground Snow Load"
+    QPushButton* Command3D2;    // "Structure Importance"
+    QPushButton* Command3D3;    // "Structure Type"
+    QPushButton* Command3D4;    // "Snow Exposure Factor"
+    QPushButton* Command3D5;    // "Use Group"
+    QPushButton* Command3D6;    // "ENTER"
+    PictureButton* Command3D7;  // "Lower Roof"
+    PictureButton* Command3D8;  // "Adjacent Roof"
+    PictureButton* Command3D9;  // "Intc. Roofs"
+    PictureButton* Command3D10; // "Roof Projection"
+    QPushButton* Command3D11;   // "Run"
+    QPushButton* Command3D12;   // "Cancel"
+    QPushButton* Command3D13;   // "Done" (of the drift panel)
+    QPushButton* Command3D14;   // "Done"
+    QPushButton* Command3D15;   // "Clear all Structure Data"
+    QLabel* Label1;             // the prompt of the table shown
+    QLabel* Label2;             // the entry panel's prompt, for the roof case picked
+    ListBox* List1;             // the table picked with the buttons
+    ListBox* List2;             // the ground snow load, the factors and every roof load
+    Panel3D* Panel3D1;          // the entry panel: the angle, ENTER and the roof picture
+    Panel3D* Panel3D2;          // "Drift Surcharge Loads"
+    Panel3D* Panel3D3;          // the drift panel, floating over the window
+    Panel3D* Panel3D4;          // "Dimension Output"
+    Panel3D* Panel3D5;          // the drift's message line
+    QLineEdit* Text1;           // the roof slope or angle
+    QLineEdit* Text2;           // Wb1, beside "Wb1 (ft)"
+    QLineEdit* Text3;           // Wb2, beside "Wb2 (ft)"
+    QLineEdit* Text4;           // hr, beside "hr (ft)"
+    QLineEdit* Text5;           // S, beside "S (ft)"
+    QLineEdit* Text6;           // Wb, beside "Wb (ft)"
+    MapView* Picture1;          // the roof of the case picked
+    PictureBox* Picture2;       // the drift sketch
+    PictureBox* Picture3;       // the load distribution of a curved roof
+    QCheckBox* Check3D1;        // "Add load from sliding snow, from adjacent bldg. with roof slope
+                                // > 20 deg."
+    // the drift inputs' labels
+    QLabel* Label12; // "Wb (ft)"
+    QLabel* Label13; // "Wb1 (ft)"
+    QLabel* Label15; // "Wb2 (ft)"
+    QLabel* Label16; // "hr (ft)"
+    QLabel* Label17; // "S (ft)"
+    // the output values, each with its caption label
+    QLabel* Label9;  // Wd, under "Wd (ft)"
+    QLabel* Label10; // Wd1, under "Wd1 (ft)"
+    QLabel* Label11; // Wd2, under "Wd2 (ft)"
+    QLabel* Label14; // hb, under "hb (ft)"
+    QLabel* Label18; // hd, under "hd (ft)"
+    QLabel* Label19; // hd1, under "hd1 (ft)"
+    QLabel* Label20; // hd2, under "hd2 (ft)"
+    QAction* hlp;    // "&Help"
 
     SnowList ListMode() const { return SnowListMode; }
     SnowMapDialog* SnowMap() const;
@@ -99,9 +135,18 @@ private:
     void PlaceDriftPanel();
     void Form_Load();
     void PutAway(QWidget* panel);
+    QLayout* BuildButtons(QWidget* parent);
+    QLayout* BuildSelectionList(QWidget* parent);
+    QWidget* BuildResults(QWidget* parent);
+    QWidget* BuildStrip(QWidget* parent);
     void BuildEntryPanel(QWidget* parent);
+    void BuildLoadDistribution(QWidget* parent);
     void BuildDriftButtons(QWidget* parent);
+    QLayout* BuildBottomButtons(QWidget* parent);
     void BuildDriftPanel(QWidget* parent);
+    void ConnectControls();
+    void AssignKeys();
+    void DescribeForScreenReaders();
     void FillSelectionList(SnowList list, const QString& heading,
                            const std::vector<std::string>& rows);
     void ShowEntryPanel(const QString& prompt, const QString& picture, bool entry);

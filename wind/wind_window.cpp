@@ -10,10 +10,10 @@
 #include "platform/map_view.h"
 #include "platform/panel3d.h"
 #include "platform/picture_store.h"
-#include "wind/wind_lines.h"
 #include "state/calc_state.h"
 #include "state/numbers.h"
 #include "wind/wind_calc.h"
+#include "wind/wind_lines.h"
 #include "wind/wind_map_dialog.h"
 
 #include <QApplication>
@@ -45,6 +45,14 @@ const char* const DefaultCaptions[] = {"H1(ft)", "H2(ft)", "L(ft)", "B(ft)", "a(
 // The elevated arched roof's crown: the calculation takes H2 from the ground, as drawn.
 const QString CrownCaption = QStringLiteral("H2(ft): crown above grade");
 
+// Whatever a structure type shows of them, the boxes, the option buttons and the Sub Menu keep
+// their places: the window neither grows nor moves its controls when a type is picked.
+void KeepPlace(QWidget* w) {
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+}
+
 // The hourglass while a handler runs, back to the default pointer however it ends.
 struct Hourglass {
     Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -59,15 +67,37 @@ WindWindow::WindWindow(AppContext& app) : app_(app) {
 
     auto* central = new QWidget(this);
     QGridLayout* grid = LoadWindowGrid(central);
+    grid->addLayout(BuildButtons(central), 0, 0);
+    grid->addLayout(BuildSelectionList(central), 0, 1);
+    grid->addWidget(BuildStructurePanel(central), 1, 0, 1, 2);
+    grid->addLayout(BuildResults(central), 2, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(0, 3);
+    grid->setRowStretch(2, 4);
+    setCentralWidget(central);
 
-    // The choice buttons and Done at the left, the selection list across the top.
+    hlp = AddHelpCommand(this);
+    ConnectControls();
+    AssignKeys();
+    DescribeForScreenReaders();
+
+    resize(1100, 760);
+    Form_Load();
+}
+
+WindWindow::~WindWindow() {
+    delete windMap_.data();
+}
+
+// The choice buttons and Done at the left.
+QLayout* WindWindow::BuildButtons(QWidget* parent) {
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(6);
-    Command3D1 = CommandButton("Command3D1", QStringLiteral("Wind Speed"), central);
-    Command3D2 = CommandButton("Command3D2", QStringLiteral("Structure Importance"), central);
-    Command3D4 = CommandButton("Command3D4", QStringLiteral("Exposure Classification"), central);
-    Command3D3 = CommandButton("Command3D3", QStringLiteral("Structure Type"), central);
-    Command3D9 = CommandButton("Command3D9", QStringLiteral("Done"), central);
+    Command3D1 = CommandButton("Command3D1", QStringLiteral("Wind Speed"), parent);
+    Command3D2 = CommandButton("Command3D2", QStringLiteral("Structure Importance"), parent);
+    Command3D4 = CommandButton("Command3D4", QStringLiteral("Exposure Classification"), parent);
+    Command3D3 = CommandButton("Command3D3", QStringLiteral("Structure Type"), parent);
+    Command3D9 = CommandButton("Command3D9", QStringLiteral("Done"), parent);
     for (QPushButton* b : {Command3D1, Command3D2, Command3D4, Command3D3}) {
         b->setMinimumHeight(30);
         buttons->addWidget(b);
@@ -75,22 +105,27 @@ WindWindow::WindWindow(AppContext& app) : app_(app) {
     buttons->addSpacing(8);
     buttons->addWidget(Command3D9);
     buttons->addStretch();
-    grid->addLayout(buttons, 0, 0);
+    return buttons;
+}
 
+// The prompt and the selection list across the top.
+QLayout* WindWindow::BuildSelectionList(QWidget* parent) {
     auto* selection = new QVBoxLayout;
-    Label1 = PromptLabel("Label1", central);
-    List1 = new ListBox(QStringLiteral("List1"), central);
+    Label1 = PromptLabel("Label1", parent);
+    List1 = new ListBox(QStringLiteral("List1"), parent);
     SizeListForLines(List1,
                      {"Exposure level B : Urban or Suburban areas, wooded areas, areas with "
                       "closly spaced obstructions"},
                      9);
     selection->addWidget(Label1);
     selection->addWidget(List1, 1);
-    grid->addLayout(selection, 0, 1);
+    return selection;
+}
 
-    // The framed area: diagram, the five captioned boxes, the sub-option, the two option
-    // buttons, OK DONE and the Sub Menu.
-    Panel3D1 = new Panel3D(QStringLiteral("Panel3D1"), central);
+// The framed area: diagram, the five captioned boxes, the sub-option, the two option buttons,
+// OK DONE and the Sub Menu.
+QWidget* WindWindow::BuildStructurePanel(QWidget* parent) {
+    Panel3D1 = new Panel3D(QStringLiteral("Panel3D1"), parent);
     Panel3D1->CaptionLabel()->hide(); // a frame without a caption
     auto* frame = new QHBoxLayout;
     frame->setSpacing(12);
@@ -99,21 +134,25 @@ WindWindow::WindWindow(AppContext& app) : app_(app) {
     Picture1->setFixedSize(190, 190);
     frame->addWidget(Picture1, 0, Qt::AlignTop);
 
-    // Whatever a structure type shows of them, the boxes, the option buttons and the Sub Menu
-    // keep their places: the window neither grows nor moves its controls when a type is picked.
-    auto keepPlace = [](QWidget* w) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-    };
     auto* entry = new QVBoxLayout;
+    entry->addLayout(BuildBoxes(Panel3D1));
+    entry->addLayout(BuildOptions(Panel3D1));
+    entry->addStretch();
+    frame->addLayout(entry, 1);
+    frame->addWidget(BuildSubMenu(Panel3D1), 0, Qt::AlignTop);
+    Panel3D1->Body()->addLayout(frame);
+    return Panel3D1;
+}
+
+// The five captioned boxes, three to a row.
+QLayout* WindWindow::BuildBoxes(QWidget* parent) {
     auto* boxes = new QGridLayout;
     boxes->setHorizontalSpacing(8);
     boxes->setVerticalSpacing(4);
     Panel3D** panels[] = {&Panel3D3, &Panel3D4, &Panel3D5, &Panel3D6, &Panel3D7};
     QLineEdit** texts[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
     for (int i = 0; i < 5; ++i) {
-        Panel3D* p = new Panel3D(QStringLiteral("Panel3D%1").arg(i + 3), Panel3D1);
+        Panel3D* p = new Panel3D(QStringLiteral("Panel3D%1").arg(i + 3), parent);
         p->setCaption(QString::fromLatin1(DefaultCaptions[i]));
         p->setMinimumWidth(p->fontMetrics().horizontalAdvance(CrownCaption) + 28);
         auto* t = new QLineEdit(p);
@@ -122,57 +161,60 @@ WindWindow::WindWindow(AppContext& app) : app_(app) {
         p->NameBox(t); // the caption names the box, whatever the structure makes it
         *panels[i] = p;
         *texts[i] = t;
-        keepPlace(p);
-        boxes->addWidget(p, i / 3, i % 3); // three to a row
+        KeepPlace(p);
+        boxes->addWidget(p, i / 3, i % 3);
     }
     boxes->setColumnStretch(3, 1);
-    entry->addLayout(boxes);
+    return boxes;
+}
 
-    Panel3D8 = new Panel3D(QStringLiteral("Panel3D8"), Panel3D1);
+// The sub-option in force, the two option buttons and OK DONE.
+QLayout* WindWindow::BuildOptions(QWidget* parent) {
+    Panel3D8 = new Panel3D(QStringLiteral("Panel3D8"), parent);
     Panel3D8->setFrameShadow(QFrame::Sunken);
     Panel3D8->setMinimumWidth(220);
     auto* options = new QHBoxLayout;
     options->addWidget(Panel3D8);
-    Command3D7 = CommandButton("Command3D7", QStringLiteral("View Winward"), Panel3D1);
-    Command3D6 = CommandButton("Command3D6", QStringLiteral("View Side"), Panel3D1);
+    Command3D7 = CommandButton("Command3D7", QStringLiteral("View Winward"), parent);
+    Command3D6 = CommandButton("Command3D6", QStringLiteral("View Side"), parent);
     // The two option buttons show which of their choices is in force.
     auto* group = new QButtonGroup(this);
     for (QPushButton* b : {Command3D7, Command3D6}) {
         b->setCheckable(true);
         b->setMinimumWidth(150);
         group->addButton(b);
-        keepPlace(b);
+        KeepPlace(b);
         options->addWidget(b);
     }
-    keepPlace(Panel3D8);
+    KeepPlace(Panel3D8);
     options->addStretch();
-    Command3D8 = CommandButton("Command3D8", QStringLiteral("OK DONE"), Panel3D1);
+    Command3D8 = CommandButton("Command3D8", QStringLiteral("OK DONE"), parent);
     Command3D8->setMinimumHeight(36);
     options->addWidget(Command3D8);
-    entry->addLayout(options);
-    entry->addStretch();
-    frame->addLayout(entry, 1);
+    return options;
+}
 
-    Panel3D2 = new Panel3D(QStringLiteral("Panel3D2"), Panel3D1);
+QWidget* WindWindow::BuildSubMenu(QWidget* parent) {
+    Panel3D2 = new Panel3D(QStringLiteral("Panel3D2"), parent);
     Panel3D2->setCaption(QStringLiteral("Sub Menu"));
     List3 = new ListBox(QStringLiteral("List3"), Panel3D2);
     SizeListForLines(List3, {"Hexagonal or Octagonal base"}, 4);
     Panel3D2->Body()->addWidget(List3);
-    keepPlace(Panel3D2);
-    frame->addWidget(Panel3D2, 0, Qt::AlignTop);
-    Panel3D1->Body()->addLayout(frame);
-    grid->addWidget(Panel3D1, 1, 0, 1, 2);
+    KeepPlace(Panel3D2);
+    return Panel3D2;
+}
 
-    // The results, Clear All and the note at the bottom.
+// The results, Clear All and the note at the bottom.
+QLayout* WindWindow::BuildResults(QWidget* parent) {
     auto* results = new QGridLayout;
-    List2 = new ListBox(QStringLiteral("List2"), central);
+    List2 = new ListBox(QStringLiteral("List2"), parent);
     SizeListForLines(List2, {"Des. Pres., Wind normal to ridge, Wind side = -9999.99 psf"}, 9);
-    Command3D10 = CommandButton("Command3D10", QStringLiteral("Clear All"), central);
+    Command3D10 = CommandButton("Command3D10", QStringLiteral("Clear All"), parent);
     // Broken by hand, not wrapped: a wrapped label's height follows its width, which the
     // window's least size does not allow for.
     Label2 = new QLabel(QStringLiteral("Note, to clear one structure type,\ndouble click it in "
                                        "the Structure Type list\n(or press Delete on it)."),
-                        central);
+                        parent);
     Label2->setObjectName(QStringLiteral("Label2"));
     auto* clear = new QVBoxLayout;
     clear->addWidget(Command3D10);
@@ -182,15 +224,10 @@ WindWindow::WindWindow(AppContext& app) : app_(app) {
     results->addLayout(clear, 0, 1);
     results->setColumnStretch(0, 3);
     results->setColumnStretch(1, 1);
-    grid->addLayout(results, 2, 0, 1, 2);
+    return results;
+}
 
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(0, 3);
-    grid->setRowStretch(2, 4);
-    setCentralWidget(central);
-
-    hlp = AddHelpCommand(this);
-
+void WindWindow::ConnectControls() {
     connect(Command3D1, &QPushButton::clicked, this, &WindWindow::Command3D1_Click);
     connect(Command3D2, &QPushButton::clicked, this, &WindWindow::Command3D2_Click);
     connect(Command3D3, &QPushButton::clicked, this, &WindWindow::Command3D3_Click);
@@ -204,9 +241,14 @@ WindWindow::WindWindow(AppContext& app) : app_(app) {
     connect(Command3D9, &QPushButton::clicked, this, &WindWindow::Command3D9_Click);
     connect(Command3D10, &QPushButton::clicked, this, &WindWindow::Command3D10_Click);
     connect(hlp, &QAction::triggered, this, &WindWindow::hlp_Click);
+}
 
+void WindWindow::AssignKeys() {
     EnterPresses({Text1, Text2, Text3, Text4, Text5}, Command3D8);
     AssignMnemonics(this);
+}
+
+void WindWindow::DescribeForScreenReaders() {
     List1->setAccessibleName(QStringLiteral("Selection list"));
     List1->setAccessibleDescription(QStringLiteral(
         "The table picked with the buttons at the left; a click takes a row over, a double "
@@ -219,13 +261,6 @@ WindWindow::WindWindow(AppContext& app) : app_(app) {
     List3->setAccessibleDescription(QStringLiteral("The kinds of the structure type picked."));
     Picture1->setAccessibleName(QStringLiteral("Structure diagram"));
     Picture1->setAccessibleDescription(QStringLiteral("Empty until a structure type is picked."));
-
-    resize(1100, 760);
-    Form_Load();
-}
-
-WindWindow::~WindWindow() {
-    delete windMap_.data();
 }
 
 void WindWindow::Form_Load() {

@@ -16,6 +16,7 @@
 
 class QAction;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -42,14 +43,36 @@ public:
     explicit WindWindow(AppContext& app);
     ~WindWindow() override;
 
-    QLabel *Label1, *Label2;
-    ListBox *List1, *List2, *List3;
-    QPushButton *Command3D1, *Command3D2, *Command3D3, *Command3D4, *Command3D6, *Command3D7,
-        *Command3D8, *Command3D9, *Command3D10;
-    Panel3D *Panel3D1, *Panel3D2, *Panel3D3, *Panel3D4, *Panel3D5, *Panel3D6, *Panel3D7, *Panel3D8;
-    MapView* Picture1;
-    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5;
-    QAction* hlp;
+    QLabel* Label1;           // the prompt of the table shown
+    QLabel* Label2;           // "Note, to clear one structure type,\ndouble click it in the
+                              // Structure Type list\n(or press Delete on it)."
+    ListBox* List1;           // the table picked with the buttons; row 0 is blank
+    ListBox* List2;           // the results of every structure type calculated
+    ListBox* List3;           // the kinds of the structure type picked
+    QPushButton* Command3D1;  // "Wind Speed"
+    QPushButton* Command3D2;  // "Structure Importance"
+    QPushButton* Command3D3;  // "Structure Type"
+    QPushButton* Command3D4;  // "Exposure Classification"
+    QPushButton* Command3D6;  // "View Side"; renamed by the structure type
+    QPushButton* Command3D7;  // "View Winward"; renamed by the structure type
+    QPushButton* Command3D8;  // "OK DONE"
+    QPushButton* Command3D9;  // "Done"
+    QPushButton* Command3D10; // "Clear All"
+    Panel3D* Panel3D1;        // the frame of the structure's inputs, without a caption
+    Panel3D* Panel3D2;        // "Sub Menu"
+    Panel3D* Panel3D3;        // "H1(ft)", or what the structure type makes Text1
+    Panel3D* Panel3D4;        // "H2(ft)", or what the structure type makes Text2
+    Panel3D* Panel3D5;        // "L(ft)", or what the structure type makes Text3
+    Panel3D* Panel3D6;        // "B(ft)", or what the structure type makes Text4
+    Panel3D* Panel3D7;        // "a(deg)", or what the structure type makes Text5
+    Panel3D* Panel3D8;        // the kind of the structure calculated (base, members, roof)
+    MapView* Picture1;        // the diagram of the structure type
+    QLineEdit* Text1;         // the dimension under Panel3D3's caption
+    QLineEdit* Text2;         // the dimension under Panel3D4's caption
+    QLineEdit* Text3;         // the dimension under Panel3D5's caption
+    QLineEdit* Text4;         // the dimension under Panel3D6's caption
+    QLineEdit* Text5;         // the dimension under Panel3D7's caption
+    QAction* hlp;             // "&Help"
 
     WindList ListMode() const { return WindListMode; }
     int16_t StructureType() const { return WindStructureType; }
@@ -81,6 +104,17 @@ public slots:
     void hlp_Click();
 
 private:
+    QLayout* BuildButtons(QWidget* parent);
+    QLayout* BuildSelectionList(QWidget* parent);
+    QWidget* BuildStructurePanel(QWidget* parent);
+    QLayout* BuildBoxes(QWidget* parent);
+    QLayout* BuildOptions(QWidget* parent);
+    QWidget* BuildSubMenu(QWidget* parent);
+    QLayout* BuildResults(QWidget* parent);
+    void ConnectControls();
+    // Enter in the boxes presses OK DONE; every caption gets its mnemonic.
+    void AssignKeys();
+    void DescribeForScreenReaders();
     void Form_Load();
     void HideWindInputPanels();
     void ResetWindInputPanels();

@@ -6,8 +6,9 @@
 #include "platform/picture_box.h"
 #include "platform/picture_button.h"
 #include "report/report_builder.h"
-#include "seismic/seismic_lines.h"
 #include "seismic/seismic_calc.h"
+#include "seismic/seismic_lines.h"
+#include "seismic/seismic_tables.h"
 #include "seismic/seismic_window.h"
 #include "seismic/zone_map_dialog.h"
 #include "shell/main_window.h"
@@ -230,6 +231,41 @@ private slots:
         QCOMPARE(f.w.List1->item(3)->text(),
                  QStringLiteral("Buildings with moment resisting frames, capable of resisting "
                                 "100% of the lateral forces."));
+    }
+
+    // The job keeps the table the selection list shows by its number; read back, the number
+    // shows that table again.
+    void theJobKeepsTheListByItsNumber() {
+        const struct {
+            QPushButton* SeismicWindow::*button;
+            const char* number;
+            SeismicList list;
+            const char* heading;
+        } rows[] = {
+            {&SeismicWindow::Command3D2, "1", UseGroupList, "Select Use Group, click!"},
+            {&SeismicWindow::Command3D3, "2", ImportanceList, "Select Importance Factor, click!"},
+            {&SeismicWindow::Command3D4, "3", ForceFactorList,
+             "Select Horizontal Force Factor, click!"},
+            {&SeismicWindow::Command3D5, "4", PeriodBuildingList, "Select Natural Period, click!"},
+            {&SeismicWindow::Command3D7, "5", SoilFactorList, "Select Soil Factor, click!"},
+        };
+        for (const auto& r : rows) {
+            Fixture f;
+            QCOMPARE(f.w.KeptValues().at("ListMode"), std::string("0"));
+            Click(f.w.*r.button);
+            QCOMPARE(f.w.KeptValues().at("ListMode"), std::string(r.number));
+            f.w.RestoreKeptValues({{"ListMode", "0"}});
+            QCOMPARE(f.w.ListMode(), NoList);
+            QVERIFY(f.w.Label1->text().isEmpty());
+            QCOMPARE(f.w.List1->count(), 0);
+            f.w.RestoreKeptValues({{"ListMode", r.number}});
+            QCOMPARE(f.w.ListMode(), r.list);
+            QCOMPARE(f.w.Label1->text(), QString::fromLatin1(r.heading));
+            QStringList table;
+            for (const std::string& line : SeismicSelectionLines(f.t.state, r.list))
+                table << QString::fromStdString(line);
+            QCOMPARE(Rows(f.w.List1), table);
+        }
     }
 
     void blankImportanceRowIsRefusedByTheCalculation() {
