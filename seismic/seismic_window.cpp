@@ -580,7 +580,6 @@ void SeismicWindow::Command3D9_Click() {
     in.h = Text(Text1);
     in.d1 = Text(Text2);
     in.d2 = Text(Text3);
-    // Only the natural period table gives a building type.
     // Only the natural period table gives a building type: the one picked, which the panel
     // shows, not a row the arrow keys moved to since.
     in.buildingType = SeismicListMode == PeriodBuildingList ? List1->PickedRow() : 0;
