@@ -233,36 +233,23 @@ private slots:
                                 "100% of the lateral forces."));
     }
 
-    // The job keeps the table the selection list shows by its number; read back, the number
-    // shows that table again.
+    // The job keeps the table the selection list shows by its number.
     void theJobKeepsTheListByItsNumber() {
-        const struct {
-            QPushButton* SeismicWindow::*button;
-            const char* number;
-            SeismicList list;
-            const char* heading;
-        } rows[] = {
-            {&SeismicWindow::Command3D2, "1", UseGroupList, "Select Use Group, click!"},
-            {&SeismicWindow::Command3D3, "2", ImportanceList, "Select Importance Factor, click!"},
-            {&SeismicWindow::Command3D4, "3", ForceFactorList,
-             "Select Horizontal Force Factor, click!"},
-            {&SeismicWindow::Command3D5, "4", PeriodBuildingList, "Select Natural Period, click!"},
-            {&SeismicWindow::Command3D7, "5", SoilFactorList, "Select Soil Factor, click!"},
-        };
-        for (const auto& r : rows) {
+        using W = SeismicWindow;
+        CheckListsKeptByNumber<Fixture, W, SeismicList>(
+            {{&W::Command3D2, "1", UseGroupList, "Select Use Group, click!"},
+             {&W::Command3D3, "2", ImportanceList, "Select Importance Factor, click!"},
+             {&W::Command3D4, "3", ForceFactorList, "Select Horizontal Force Factor, click!"},
+             {&W::Command3D5, "4", PeriodBuildingList, "Select Natural Period, click!"},
+             {&W::Command3D7, "5", SoilFactorList, "Select Soil Factor, click!"}},
+            NoList);
+        // The rows read back are the table's own.
+        for (const SeismicList list :
+             {UseGroupList, ImportanceList, ForceFactorList, PeriodBuildingList, SoilFactorList}) {
             Fixture f;
-            QCOMPARE(f.w.KeptValues().at("ListMode"), std::string("0"));
-            Click(f.w.*r.button);
-            QCOMPARE(f.w.KeptValues().at("ListMode"), std::string(r.number));
-            f.w.RestoreKeptValues({{"ListMode", "0"}});
-            QCOMPARE(f.w.ListMode(), NoList);
-            QVERIFY(f.w.Label1->text().isEmpty());
-            QCOMPARE(f.w.List1->count(), 0);
-            f.w.RestoreKeptValues({{"ListMode", r.number}});
-            QCOMPARE(f.w.ListMode(), r.list);
-            QCOMPARE(f.w.Label1->text(), QString::fromLatin1(r.heading));
+            f.w.RestoreKeptValues({{"ListMode", std::to_string(list)}});
             QStringList table;
-            for (const std::string& line : SeismicSelectionLines(f.t.state, r.list))
+            for (const std::string& line : SeismicSelectionLines(f.t.state, list))
                 table << QString::fromStdString(line);
             QCOMPARE(Rows(f.w.List1), table);
         }

@@ -225,35 +225,16 @@ private slots:
                  QStringLiteral("Unbalanced Load for Hip and Gable Roofs"));
     }
 
-    // The job keeps the table the selection list shows by its number; read back, the number
-    // shows that table again.
+    // The job keeps the table the selection list shows by its number.
     void theJobKeepsTheListByItsNumber() {
-        const struct {
-            QPushButton* SnowWindow::*button;
-            const char* number;
-            SnowList list;
-            const char* heading;
-        } rows[] = {
-            {&SnowWindow::Command3D5, "1", SnowList::UseGroup, "Select Use Group, click"},
-            {&SnowWindow::Command3D2, "2", SnowList::Importance,
-             "STRUCTURE IMPORTANCE, Click to select"},
-            {&SnowWindow::Command3D4, "3", SnowList::Exposure,
-             "SNOW EXPOSURE FACTORS, Click to select"},
-            {&SnowWindow::Command3D3, "4", SnowList::StructureType,
-             "STRUCTURE TYPE, Click to select (dbl click to erase results)"},
-        };
-        for (const auto& r : rows) {
-            Fixture f;
-            QCOMPARE(f.w.KeptValues().at("ListMode"), std::string("0"));
-            Click(f.w.*r.button);
-            QCOMPARE(f.w.KeptValues().at("ListMode"), std::string(r.number));
-            f.w.RestoreKeptValues({{"ListMode", "0"}});
-            QCOMPARE(f.w.ListMode(), SnowList::None);
-            QVERIFY(f.w.Label1->text().isEmpty());
-            f.w.RestoreKeptValues({{"ListMode", r.number}});
-            QCOMPARE(f.w.ListMode(), r.list);
-            QCOMPARE(f.w.Label1->text(), QString::fromLatin1(r.heading));
-        }
+        using W = SnowWindow;
+        CheckListsKeptByNumber<Fixture, W, SnowList>(
+            {{&W::Command3D5, "1", SnowList::UseGroup, "Select Use Group, click"},
+             {&W::Command3D2, "2", SnowList::Importance, "STRUCTURE IMPORTANCE, Click to select"},
+             {&W::Command3D4, "3", SnowList::Exposure, "SNOW EXPOSURE FACTORS, Click to select"},
+             {&W::Command3D3, "4", SnowList::StructureType,
+              "STRUCTURE TYPE, Click to select (dbl click to erase results)"}},
+            SnowList::None);
     }
 
     void roofCasesThroughTheWindow() {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
@@ -96,6 +98,36 @@ inline QString LastRowText(const QListWidget* list) {
 }
 
 // The rows with a check mark, and whether any row is highlighted.
+// A table a load window's selection list shows, as the job keeps it: the button that shows it,
+// the number the window's state stores, the mode it stands for and its heading.
+template <class Window, class List> struct KeptList {
+    QPushButton* Window::*button;
+    const char* number;
+    List list;
+    const char* heading;
+};
+
+// Each table's button stores its number; 0 read back empties the list, and the number read back
+// shows that table again, its heading and its rows.
+template <class Fixture, class Window, class List>
+void CheckListsKeptByNumber(std::initializer_list<KeptList<Window, List>> tables, List none) {
+    for (const auto& r : tables) {
+        Fixture f;
+        QCOMPARE(f.w.KeptValues().at("ListMode"), std::string("0"));
+        Click(f.w.*r.button);
+        QCOMPARE(f.w.KeptValues().at("ListMode"), std::string(r.number));
+        const QStringList shown = Rows(f.w.List1);
+        f.w.RestoreKeptValues({{"ListMode", "0"}});
+        QCOMPARE(f.w.ListMode(), none);
+        QVERIFY(f.w.Label1->text().isEmpty());
+        QCOMPARE(f.w.List1->count(), 0);
+        f.w.RestoreKeptValues({{"ListMode", r.number}});
+        QCOMPARE(f.w.ListMode(), r.list);
+        QCOMPARE(f.w.Label1->text(), QString::fromLatin1(r.heading));
+        QCOMPARE(Rows(f.w.List1), shown);
+    }
+}
+
 inline QList<int> CheckedRows(const QListWidget* list) {
     QList<int> out;
     for (int i = 0; i < list->count(); ++i)

@@ -189,35 +189,18 @@ private slots:
         QCOMPARE(f.w.StructureType(), int16_t(0));
     }
 
-    // The job keeps the table the selection list shows by its number; read back, the number
-    // shows that table again.
+    // The job keeps the table the selection list shows by its number.
     void theJobKeepsTheListByItsNumber() {
-        const struct {
-            QPushButton* WindWindow::*button;
-            const char* number;
-            WindList list;
-            const char* heading;
-        } rows[] = {
-            {&WindWindow::Command3D1, "1", WindList::Speed, ""},
-            {&WindWindow::Command3D2, "2", WindList::Importance,
-             "Structure Importance Classification (click to select)"},
-            {&WindWindow::Command3D3, "3", WindList::StructureType,
-             "Structure Type (click to select), (dbl click to clear results data)"},
-            {&WindWindow::Command3D4, "4", WindList::Exposure,
-             "Exposure Classification (click to select)"},
-        };
-        for (const auto& r : rows) {
-            Fixture f;
-            QCOMPARE(f.w.KeptValues().at("ListMode"), std::string("0"));
-            Click(f.w.*r.button);
-            QCOMPARE(f.w.KeptValues().at("ListMode"), std::string(r.number));
-            f.w.RestoreKeptValues({{"ListMode", "0"}});
-            QCOMPARE(f.w.ListMode(), WindList::None);
-            QVERIFY(f.w.Label1->text().isEmpty());
-            f.w.RestoreKeptValues({{"ListMode", r.number}});
-            QCOMPARE(f.w.ListMode(), r.list);
-            QCOMPARE(f.w.Label1->text(), QString::fromLatin1(r.heading));
-        }
+        using W = WindWindow;
+        CheckListsKeptByNumber<Fixture, W, WindList>(
+            {{&W::Command3D1, "1", WindList::Speed, ""},
+             {&W::Command3D2, "2", WindList::Importance,
+              "Structure Importance Classification (click to select)"},
+             {&W::Command3D3, "3", WindList::StructureType,
+              "Structure Type (click to select), (dbl click to clear results data)"},
+             {&W::Command3D4, "4", WindList::Exposure,
+              "Exposure Classification (click to select)"}},
+            WindList::None);
     }
 
     // Each structure type's set-up: diagram, captions, what is shown and hidden.
