@@ -1,11 +1,25 @@
 #include "shell/program.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QStringList>
+#include <QThreadPool>
 
 namespace corvane {
 
+namespace {
+
+// fontconfig's reading of the system's fonts takes about as long as building the main window, so
+// it goes on meanwhile on a worker thread (the font database may be asked from any thread); the
+// first text the window measures waits for it.
+void LookUpFontsMeanwhile() {
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+}
+
+} // namespace
+
 std::unique_ptr<Program> StartProgram(QApplication& application, const QStringList& jobs) {
+    LookUpFontsMeanwhile();
     application.setApplicationName(AppTitle);
     application.setOrganizationName(QStringLiteral("Corvane")); // where the settings are kept
     // No display name: the window system would add it to every caption. The desktop file gives
