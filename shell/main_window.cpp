@@ -66,6 +66,9 @@ MainWindow::MainWindow(AppContext& app) : app_(app) {
     setObjectName(QStringLiteral("MAIN"));
     setWindowTitle(QStringLiteral("MAIN MENU"));
     setWindowIcon(SvgIcon(QStringLiteral(":/logo.svg"), QSize(32, 32)));
+    // Until the first text is measured, the window is built while the fonts are looked up (see
+    // StartProgram): the menus and every picture come first.
+    BuildMenus();
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -74,6 +77,9 @@ MainWindow::MainWindow(AppContext& app) : app_(app) {
 
     Picture1 = new Banner(central);
     layout->addWidget(Picture1, 0, Qt::AlignHCenter);
+    std::array<QIcon, 7> pictures;
+    for (int k = 1; k <= 6; ++k)
+        pictures[k] = PictureButton::Picture(QStringLiteral(":/buttons/") + LoadPictures[k]);
 
     // The report header: title, engineer and date, all of one width.
     auto* header = new QGridLayout;
@@ -107,14 +113,13 @@ MainWindow::MainWindow(AppContext& app) : app_(app) {
     PictureButton** buttons[] = {nullptr,     &Command3D1, &Command3D2, &Command3D3,
                                  &Command3D4, &Command3D5, &Command3D6};
     for (int k = 1; k <= 6; ++k) {
-        *buttons[k] = new PictureButton(QStringLiteral("Command3D%1").arg(k), LoadLabels[k],
-                                        QStringLiteral(":/buttons/") + LoadPictures[k], central);
+        *buttons[k] =
+            new PictureButton(QStringLiteral("Command3D%1").arg(k), LoadLabels[k],
+                              QStringLiteral(":/buttons/") + LoadPictures[k], pictures[k], central);
         grid->addWidget(*buttons[k], (k - 1) / 3, (k - 1) % 3);
     }
     layout->addLayout(grid, 1);
     setCentralWidget(central);
-
-    BuildMenus();
 
     connect(Command3D1, &QToolButton::clicked, this, &MainWindow::Command3D1_Click);
     connect(Command3D2, &QToolButton::clicked, this, &MainWindow::Command3D2_Click);
