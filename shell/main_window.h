@@ -13,6 +13,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -57,6 +58,10 @@ public:
 
     // Opens a job file, or says why it cannot and leaves the current job as it is.
     bool OpenJob(const QString& path);
+    // The same as the program starts, before the main window is painted: the window shows the
+    // job at once, and the load windows are made, with the job's values, once it has been
+    // painted (or when first needed), so that they do not hold up its first paint.
+    bool OpenJobAtStart(const QString& path);
     // The file of the job, empty until it was saved or opened.
     QString JobPath() const { return jobPath_; }
     // Whether the job differs from its file (or, without one, from a fresh job).
@@ -114,6 +119,18 @@ private:
     Job Snapshot() const;
     // Shows a job as an Open does: the state, the check items, the header panels, every window.
     void ShowJob(const Job& job);
+    void ShowReportHeader();                           // the check items and the header panels
+    void ShowLoadLists();                              // every load window's lists
+    void ShowLoadWindows(const WindowValues& windows); // the lists, and each window's own values
+    // An Open whose job is shown: the rest of it, the load windows first.
+    struct Opening {
+        Job job;
+        JobFile before; // the file of the job before it
+        QString path;
+        std::vector<std::string> changed; // the loads worked out again
+    };
+    void Opened(const Opening& opening);
+    void FinishOpening(); // of a job opened at the start
     void UpdateEditMenu();
     // The job's file as it stands, and an undone or redone job shown with its own.
     JobFile CurrentFile() const;
@@ -134,6 +151,8 @@ private:
     JobVersion savedVersion_ = NoVersion;
     bool inputPending_ = false;
     JobHistory history_;
+    bool openingAtStart_ = false;
+    std::optional<Opening> opening_; // opened at the start, until its load windows are made
 };
 
 } // namespace corvane

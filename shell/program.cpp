@@ -29,7 +29,7 @@ std::unique_ptr<Program> StartProgram(QApplication& application, const QStringLi
     program->main = std::make_unique<MainWindow>(program->app);
     // Closing the main window closes every other window, so the program ends with it.
     program->main->show();
-    if (!jobs.isEmpty()) program->main->OpenJob(jobs.first());
+    if (!jobs.isEmpty()) program->main->OpenJobAtStart(jobs.first());
     return program;
 }
 
