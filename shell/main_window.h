@@ -38,14 +38,44 @@ public:
     // The windows closed when the program ends, in their order.
     static const QStringList& UnloadOrder();
 
-    Banner* Picture1;
-    Panel3D *Panel3D1, *Panel3D2, *Panel3D3;
-    QPushButton* Command3D10;
-    PictureButton *Command3D1, *Command3D2, *Command3D3, *Command3D4, *Command3D5, *Command3D6;
-    QMenu *fi, *edt, *prrt, *rc, *rd, *hlp;
-    QAction *sav, *sas, *op, *exr, *und, *rdo, *fnt, *prt, *prv, *prs;
-    QAction *sei, *wnd, *sno, *impu, *liv, *speci;
-    QAction *tit, *eng, *dat, *abt, *hhlp;
+    Banner* Picture1;          // the product's name and the building code's, on the mark's strip
+    Panel3D* Panel3D1;         // the report title, beside "Report Title:"
+    Panel3D* Panel3D2;         // the engineer, beside "Engineer:"
+    Panel3D* Panel3D3;         // the date, beside "Date:"
+    QPushButton* Command3D10;  // "View Report"
+    PictureButton* Command3D1; // "Seismic"
+    PictureButton* Command3D2; // "Wind"
+    PictureButton* Command3D3; // "Snow"
+    PictureButton* Command3D4; // "Impact"
+    PictureButton* Command3D5; // "Live Loads"
+    PictureButton* Command3D6; // "Special"
+    QMenu* fi;                 // "&Files"
+    QAction* sav;              // "Save"
+    QAction* sas;              // "Save As"
+    QAction* op;               // "Open"
+    QAction* exr;              // "Export Results…"
+    QMenu* edt;                // "&Edit"
+    QAction* und;              // "&Undo", and the name of the step it undoes
+    QAction* rdo;              // "&Redo", and the name of the step it redoes
+    QMenu* prrt;               // "&Print"
+    QAction* fnt;              // "Fonts"
+    QAction* prt;              // "Print Report"
+    QAction* prv;              // "Print Preview"
+    QAction* prs;              // "Print Calculation Sheet"
+    QMenu* rc;                 // "&Report Contents"
+    QAction* sei;              // "Seismic"
+    QAction* wnd;              // "Wind"
+    QAction* sno;              // "Snow"
+    QAction* impu;             // "Impact"
+    QAction* liv;              // "Live"
+    QAction* speci;            // "Special"
+    QMenu* rd;                 // "&Report Des."
+    QAction* tit;              // "Report Title"
+    QAction* eng;              // "Engineer"
+    QAction* dat;              // "Date"
+    QMenu* hlp;                // "&Help"
+    QAction* abt;              // "About"
+    QAction* hhlp;             // "Help"
 
     QFont PrintFont() const;
     ReportWindow* Viewer() const;
