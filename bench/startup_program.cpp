@@ -4,8 +4,9 @@
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
+    const corvane::FontConfigReading fonts;
     QApplication application(argc, argv);
-    auto program = corvane::StartProgram(application);
+    auto program = corvane::StartProgram(application, {}, &fonts);
     ExitOnFirstPaint exit(program->main.get());
     const int status = application.exec();
     PrintPeakMemory();

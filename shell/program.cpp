@@ -5,21 +5,35 @@
 #include <QStringList>
 #include <QThreadPool>
 
+#include <dlfcn.h>
+
 namespace corvane {
+
+FontConfigReading::FontConfigReading()
+    : done_(std::async(std::launch::async, [] {
+          // fontconfig comes into the process with Qt's Gui library, whose font database is built
+          // on it: looked up there, it adds no dependency of the program's own.
+          using Init = int (*)();
+          if (const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"))) init();
+      })) {}
 
 namespace {
 
-// fontconfig's reading of the system's fonts takes about as long as building the main window, so
-// it goes on meanwhile on a worker thread (the font database may be asked from any thread); the
-// first text the window measures waits for it.
-void LookUpFontsMeanwhile() {
-    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+// Reading the system's fonts takes about as long as building the main window, so it goes on
+// meanwhile on a worker thread (the font database may be asked from any thread); the first text
+// the window measures waits for it.
+void LookUpFontsMeanwhile(const FontConfigReading* fonts) {
+    QThreadPool::globalInstance()->start([fonts] {
+        if (fonts) fonts->Wait(); // fontconfig read once, not twice at the same time
+        QFontDatabase::families();
+    });
 }
 
 } // namespace
 
-std::unique_ptr<Program> StartProgram(QApplication& application, const QStringList& jobs) {
-    LookUpFontsMeanwhile();
+std::unique_ptr<Program> StartProgram(QApplication& application, const QStringList& jobs,
+                                      const FontConfigReading* fonts) {
+    LookUpFontsMeanwhile(fonts);
     application.setApplicationName(AppTitle);
     application.setOrganizationName(QStringLiteral("Corvane")); // where the settings are kept
     // No display name: the window system would add it to every caption. The desktop file gives
