@@ -1,6 +1,7 @@
 // The program's own start-up path, as its main runs it, up to the first paint of MAIN.
 #include "startup_exit.h"
 
+#include "shell/font_config_reading.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {

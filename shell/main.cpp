@@ -1,3 +1,4 @@
+#include "shell/font_config_reading.h"
 #include "shell/program.h"
 
 #include <QApplication>

@@ -11,25 +11,13 @@
 
 #include <QStringList>
 
-#include <future>
 #include <memory>
 
 class QApplication;
 
 namespace corvane {
 
-// fontconfig's reading of its configuration and of the font caches, on a worker thread: it takes
-// about as long as making the application and the main window do. Made first thing in main,
-// before the QApplication, and kept until after it; StartProgram's reading of the fonts waits
-// for it.
-class FontConfigReading {
-public:
-    FontConfigReading();
-    void Wait() const { done_.wait(); }
-
-private:
-    std::future<void> done_;
-};
+class FontConfigReading;
 
 struct Program {
     CalcState state;
@@ -40,7 +28,7 @@ struct Program {
 };
 
 // Sets the application's names and shows the main window, with the job of the first argument
-// (as a file manager passes it) opened.
+// (as a file manager passes it) opened; the fonts are read once fontconfig has read its own.
 std::unique_ptr<Program> StartProgram(QApplication& application, const QStringList& jobs = {},
                                       const FontConfigReading* fonts = nullptr);
 
