@@ -8,15 +8,28 @@
 
 namespace corvane {
 
+namespace {
+
+constexpr QSize PictureSize(56, 56);
+
+} // namespace
+
+QIcon PictureButton::Picture(const QString& svgPath) {
+    return SvgIcon(svgPath, PictureSize);
+}
+
 PictureButton::PictureButton(const QString& name, const QString& label, const QString& svgPath,
                              QWidget* parent)
+    : PictureButton(name, label, svgPath, Picture(svgPath), parent) {}
+
+PictureButton::PictureButton(const QString& name, const QString& label, const QString& svgPath,
+                             const QIcon& picture, QWidget* parent)
     : QToolButton(parent), path_(svgPath) {
     setObjectName(name);
     setText(label);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    const QSize icon(56, 56);
-    setIcon(SvgIcon(svgPath, icon));
-    setIconSize(icon);
+    setIcon(picture);
+    setIconSize(PictureSize);
     setMinimumSize(120, 96);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAutoRaise(false);

@@ -11,6 +11,12 @@ class PictureButton : public QToolButton {
 public:
     PictureButton(const QString& name, const QString& label, const QString& svgPath,
                   QWidget* parent = nullptr);
+    // With its picture drawn already, as Picture(svgPath) draws it.
+    PictureButton(const QString& name, const QString& label, const QString& svgPath,
+                  const QIcon& picture, QWidget* parent = nullptr);
+
+    // The picture a button shows, drawn at its size.
+    static QIcon Picture(const QString& svgPath);
 
     // For a picture that carries its own title: the picture alone, at this size (the label
     // stays the button's text for the keyboard and screen readers).

@@ -66,6 +66,9 @@ MainWindow::MainWindow(AppContext& app) : app_(app) {
     setObjectName(QStringLiteral("MAIN"));
     setWindowTitle(QStringLiteral("MAIN MENU"));
     setWindowIcon(SvgIcon(QStringLiteral(":/logo.svg"), QSize(32, 32)));
+    // Until the first text is measured, the window is built while the fonts are looked up (see
+    // StartProgram): the menus and every picture come first.
+    BuildMenus();
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -74,6 +77,9 @@ MainWindow::MainWindow(AppContext& app) : app_(app) {
 
     Picture1 = new Banner(central);
     layout->addWidget(Picture1, 0, Qt::AlignHCenter);
+    std::array<QIcon, 7> pictures;
+    for (int k = 1; k <= 6; ++k)
+        pictures[k] = PictureButton::Picture(QStringLiteral(":/buttons/") + LoadPictures[k]);
 
     // The report header: title, engineer and date, all of one width.
     auto* header = new QGridLayout;
@@ -107,14 +113,13 @@ MainWindow::MainWindow(AppContext& app) : app_(app) {
     PictureButton** buttons[] = {nullptr,     &Command3D1, &Command3D2, &Command3D3,
                                  &Command3D4, &Command3D5, &Command3D6};
     for (int k = 1; k <= 6; ++k) {
-        *buttons[k] = new PictureButton(QStringLiteral("Command3D%1").arg(k), LoadLabels[k],
-                                        QStringLiteral(":/buttons/") + LoadPictures[k], central);
+        *buttons[k] =
+            new PictureButton(QStringLiteral("Command3D%1").arg(k), LoadLabels[k],
+                              QStringLiteral(":/buttons/") + LoadPictures[k], pictures[k], central);
         grid->addWidget(*buttons[k], (k - 1) / 3, (k - 1) % 3);
     }
     layout->addLayout(grid, 1);
     setCentralWidget(central);
-
-    BuildMenus();
 
     connect(Command3D1, &QToolButton::clicked, this, &MainWindow::Command3D1_Click);
     connect(Command3D2, &QToolButton::clicked, this, &MainWindow::Command3D2_Click);
@@ -312,6 +317,7 @@ void MainWindow::Command3D10_Click() {
 // The box opens with the value as it stands; Cancel keeps it.
 void MainWindow::AskHeader(const QString& prompt, const QString& title, std::string& value,
                            Panel3D* panel) {
+    FinishOpening(); // the Open is a step of its own, before the header's
     const auto answer = app_.dialogs.Input(this, prompt, title, QString::fromStdString(value));
     if (!answer) return;
     // A control character would reach the printer or a terminal as a command.
@@ -424,6 +430,8 @@ WindowValues MainWindow::CurrentWindowValues() const {
 }
 
 bool MainWindow::JobModified() const {
+    // Opened at the start and not yet done: as it will be once done.
+    if (opening_) return !opening_->changed.empty();
     // What counts as a step counts as a change: which table a list shows, and the like, do not.
     return history_.Version() != savedVersion_ || history_.Differs(Snapshot());
 }
@@ -439,6 +447,8 @@ void MainWindow::UpdateCaption() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
+    if (opening_ && watched == this && type == QEvent::Paint)
+        QTimer::singleShot(0, this, &MainWindow::FinishOpening);
     // Once per burst of input, after the handlers have run.
     if (!inputPending_ && (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease)) {
         inputPending_ = true;
@@ -469,6 +479,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::AfterInput() {
     inputPending_ = false;
     if (unloaded_) return;
+    FinishOpening(); // a job opened at the start is a step of its own
     if (history_.Record(Snapshot())) UpdateEditMenu();
     UpdateCaption();
 }
@@ -486,10 +497,12 @@ void MainWindow::UpdateEditMenu() {
         name.replace(QLatin1Char('&'), QLatin1String("&&")); // "Chimneys & Tanks" as written
         return step.empty() ? text : text + QLatin1Char(' ') + name;
     };
-    und->setText(named("&Undo", history_.UndoName()));
-    rdo->setText(named("&Redo", history_.RedoName()));
-    und->setEnabled(history_.CanUndo());
-    rdo->setEnabled(history_.CanRedo());
+    // Opened at the start and not yet done: as it will be once done.
+    const bool opening = opening_.has_value();
+    und->setText(named("&Undo", opening ? std::string("Open") : history_.UndoName()));
+    rdo->setText(named("&Redo", opening ? std::string() : history_.RedoName()));
+    und->setEnabled(opening || history_.CanUndo());
+    rdo->setEnabled(!opening && history_.CanRedo());
 }
 
 void MainWindow::und_Click() {
@@ -532,6 +545,7 @@ void MainWindow::JobSaved(const QString& path) {
 }
 
 bool MainWindow::SaveJob(const QString& path) {
+    FinishOpening();
     // A job its owner made read-only is not replaced without asking.
     const QFileInfo file(path);
     if (file.exists() && file.isFile() && !file.permission(QFileDevice::WriteOwner) &&
@@ -595,7 +609,15 @@ void MainWindow::op_Click() {
         OpenJob(*path);
 }
 
+bool MainWindow::OpenJobAtStart(const QString& path) {
+    openingAtStart_ = true;
+    const bool opened = OpenJob(path);
+    openingAtStart_ = false;
+    return opened;
+}
+
 bool MainWindow::OpenJob(const QString& path) {
+    FinishOpening(); // a job opened at the start is opened whole first
     auto refuse = [&](const QString& reason) {
         app_.dialogs.Message(this, QStringLiteral("The job %1 could not be opened: %2.")
                                        .arg(QDir::toNativeSeparators(path), reason));
@@ -609,33 +631,61 @@ bool MainWindow::OpenJob(const QString& path) {
     if (!job) return refuse(QString::fromStdString(error));
     // The loads as the job's inputs give them; where they are not what the file holds, the job
     // differs from its file, and the user is told once.
-    const std::vector<std::string> changed = LoadChangeLines(WorkOutStoredLoads(*job));
+    std::vector<std::string> changed = LoadChangeLines(WorkOutStoredLoads(*job));
     AfterInput(); // what was done before the Open is a step of its own
-    const JobFile before = CurrentFile();
-    ShowJob(*job);
-    if (history_.Record(Snapshot(), "Open", &before)) UpdateEditMenu();
-    JobSaved(QFileInfo(path).absoluteFilePath());
-    if (!changed.empty()) {
+    Opening opening{std::move(*job), CurrentFile(), QFileInfo(path).absoluteFilePath(),
+                    std::move(changed)};
+    // The job replaces the state as a whole; then every window shows it.
+    app_.state = opening.job.state;
+    ShowReportHeader();
+    if (openingAtStart_) {
+        // The main window shows the job at once; the load windows, and the rest of the Open,
+        // wait until it has been painted or they are needed, whichever comes first.
+        jobPath_ = opening.path;
+        app_.jobFile = jobPath_;
+        opening_ = std::move(opening);
+        UpdateEditMenu();
+        UpdateCaption();
+        return true;
+    }
+    Opened(opening);
+    return true;
+}
+
+void MainWindow::Opened(const Opening& opening) {
+    ShowLoadWindows(opening.job.windows);
+    if (history_.Record(Snapshot(), "Open", &opening.before)) UpdateEditMenu();
+    JobSaved(opening.path);
+    if (!opening.changed.empty()) {
         savedVersion_ = NoVersion; // not what the file holds
         UpdateCaption();
-    }
-    if (!changed.empty()) {
         QStringList lines;
-        for (const std::string& line : changed)
+        for (const std::string& line : opening.changed)
             lines << QString::fromStdString(line);
         app_.dialogs.Message(this, lines.join(QLatin1Char('\n')));
     }
-    return true;
+}
+
+void MainWindow::FinishOpening() {
+    if (!opening_ || unloaded_) return;
+    const Opening opening = std::move(*opening_);
+    opening_.reset();
+    Opened(opening);
 }
 
 void MainWindow::ShowJob(const Job& job) {
     // The job replaces the state as a whole; then every window shows it.
     app_.state = job.state;
-    RestoreMainWindow();
+    ShowReportHeader();
+    ShowLoadWindows(job.windows);
+}
+
+void MainWindow::ShowLoadWindows(const WindowValues& windows) {
+    ShowLoadLists();
     for (const LoadType load : LoadTypes)
         if (auto* keeps = dynamic_cast<KeepsValues*>(LoadWindow(load))) {
-            const auto it = job.windows.find(WindowName(load));
-            keeps->RestoreKeptValues(it == job.windows.end() ? KeepsValues::Values{} : it->second);
+            const auto it = windows.find(WindowName(load));
+            keeps->RestoreKeptValues(it == windows.end() ? KeepsValues::Values{} : it->second);
         }
     // A report on screen shows the job as it now is.
     if (view_ && view_->isVisible()) view_->Rebuild();
@@ -646,6 +696,7 @@ QWidget* MainWindow::Made(LoadType load) const {
 }
 
 QWidget* MainWindow::LoadWindow(LoadType load) {
+    FinishOpening();
     auto& window = loadWindows_[static_cast<size_t>(load)];
     if (!window) {
         window = CreateLoadWindow(load);
@@ -658,12 +709,20 @@ QWidget* MainWindow::LoadWindow(LoadType load) {
 }
 
 void MainWindow::RestoreMainWindow() {
+    ShowReportHeader();
+    ShowLoadLists();
+}
+
+void MainWindow::ShowReportHeader() {
     const CalcState& s = app_.state;
     for (const LoadType load : LoadTypes)
         ReportItem(load)->setChecked(InReport(s, load));
     Panel3D1->setCaption(QString::fromStdString(s.ReportTitle));
     Panel3D2->setCaption(QString::fromStdString(s.ReportEngineer));
     Panel3D3->setCaption(QString::fromStdString(s.ReportDate));
+}
+
+void MainWindow::ShowLoadLists() {
     auto* seismic = static_cast<SeismicWindow*>(LoadWindow(LoadType::Seismic));
     seismic->ShowSeismicInputs();
     static_cast<SnowWindow*>(LoadWindow(LoadType::Snow))->ShowSnowResults();

@@ -13,6 +13,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -37,14 +38,44 @@ public:
     // The windows closed when the program ends, in their order.
     static const QStringList& UnloadOrder();
 
-    Banner* Picture1;
-    Panel3D *Panel3D1, *Panel3D2, *Panel3D3;
-    QPushButton* Command3D10;
-    PictureButton *Command3D1, *Command3D2, *Command3D3, *Command3D4, *Command3D5, *Command3D6;
-    QMenu *fi, *edt, *prrt, *rc, *rd, *hlp;
-    QAction *sav, *sas, *op, *exr, *und, *rdo, *fnt, *prt, *prv, *prs;
-    QAction *sei, *wnd, *sno, *impu, *liv, *speci;
-    QAction *tit, *eng, *dat, *abt, *hhlp;
+    Banner* Picture1;          // the product's name and the building code's, on the mark's strip
+    Panel3D* Panel3D1;         // the report title, beside "Report Title:"
+    Panel3D* Panel3D2;         // the engineer, beside "Engineer:"
+    Panel3D* Panel3D3;         // the date, beside "Date:"
+    QPushButton* Command3D10;  // "View Report"
+    PictureButton* Command3D1; // "Seismic"
+    PictureButton* Command3D2; // "Wind"
+    PictureButton* Command3D3; // "Snow"
+    PictureButton* Command3D4; // "Impact"
+    PictureButton* Command3D5; // "Live Loads"
+    PictureButton* Command3D6; // "Special"
+    QMenu* fi;                 // "&Files"
+    QAction* sav;              // "Save"
+    QAction* sas;              // "Save As"
+    QAction* op;               // "Open"
+    QAction* exr;              // "Export Results…"
+    QMenu* edt;                // "&Edit"
+    QAction* und;              // "&Undo", and the name of the step it undoes
+    QAction* rdo;              // "&Redo", and the name of the step it redoes
+    QMenu* prrt;               // "&Print"
+    QAction* fnt;              // "Fonts"
+    QAction* prt;              // "Print Report"
+    QAction* prv;              // "Print Preview"
+    QAction* prs;              // "Print Calculation Sheet"
+    QMenu* rc;                 // "&Report Contents"
+    QAction* sei;              // "Seismic"
+    QAction* wnd;              // "Wind"
+    QAction* sno;              // "Snow"
+    QAction* impu;             // "Impact"
+    QAction* liv;              // "Live"
+    QAction* speci;            // "Special"
+    QMenu* rd;                 // "&Report Des."
+    QAction* tit;              // "Report Title"
+    QAction* eng;              // "Engineer"
+    QAction* dat;              // "Date"
+    QMenu* hlp;                // "&Help"
+    QAction* abt;              // "About"
+    QAction* hhlp;             // "Help"
 
     QFont PrintFont() const;
     ReportWindow* Viewer() const;
@@ -57,6 +88,10 @@ public:
 
     // Opens a job file, or says why it cannot and leaves the current job as it is.
     bool OpenJob(const QString& path);
+    // The same as the program starts, before the main window is painted: the window shows the
+    // job at once, and the load windows are made, with the job's values, once it has been
+    // painted (or when first needed), so that they do not hold up its first paint.
+    bool OpenJobAtStart(const QString& path);
     // The file of the job, empty until it was saved or opened.
     QString JobPath() const { return jobPath_; }
     // Whether the job differs from its file (or, without one, from a fresh job).
@@ -114,6 +149,18 @@ private:
     Job Snapshot() const;
     // Shows a job as an Open does: the state, the check items, the header panels, every window.
     void ShowJob(const Job& job);
+    void ShowReportHeader();                           // the check items and the header panels
+    void ShowLoadLists();                              // every load window's lists
+    void ShowLoadWindows(const WindowValues& windows); // the lists, and each window's own values
+    // An Open whose job is shown: the rest of it, the load windows first.
+    struct Opening {
+        Job job;
+        JobFile before; // the file of the job before it
+        QString path;
+        std::vector<std::string> changed; // the loads worked out again
+    };
+    void Opened(const Opening& opening);
+    void FinishOpening(); // of a job opened at the start
     void UpdateEditMenu();
     // The job's file as it stands, and an undone or redone job shown with its own.
     JobFile CurrentFile() const;
@@ -134,6 +181,8 @@ private:
     JobVersion savedVersion_ = NoVersion;
     bool inputPending_ = false;
     JobHistory history_;
+    bool openingAtStart_ = false;
+    std::optional<Opening> opening_; // opened at the start, until its load windows are made
 };
 
 } // namespace corvane

@@ -1,11 +1,31 @@
 #include "shell/program.h"
 
+#include "shell/font_config_reading.h"
+
 #include <QApplication>
+#include <QFontDatabase>
 #include <QStringList>
+#include <QThreadPool>
 
 namespace corvane {
 
-std::unique_ptr<Program> StartProgram(QApplication& application, const QStringList& jobs) {
+namespace {
+
+// Reading the system's fonts takes about as long as building the main window, so it goes on
+// meanwhile on a worker thread (the font database may be asked from any thread); the first text
+// the window measures waits for it.
+void LookUpFontsMeanwhile(const FontConfigReading* fonts) {
+    QThreadPool::globalInstance()->start([fonts] {
+        if (fonts) fonts->Wait(); // fontconfig read once, not twice at the same time
+        QFontDatabase::families();
+    });
+}
+
+} // namespace
+
+std::unique_ptr<Program> StartProgram(QApplication& application, const QStringList& jobs,
+                                      const FontConfigReading* fonts) {
+    LookUpFontsMeanwhile(fonts);
     application.setApplicationName(AppTitle);
     application.setOrganizationName(QStringLiteral("Corvane")); // where the settings are kept
     // No display name: the window system would add it to every caption. The desktop file gives
@@ -15,7 +35,7 @@ std::unique_ptr<Program> StartProgram(QApplication& application, const QStringLi
     program->main = std::make_unique<MainWindow>(program->app);
     // Closing the main window closes every other window, so the program ends with it.
     program->main->show();
-    if (!jobs.isEmpty()) program->main->OpenJob(jobs.first());
+    if (!jobs.isEmpty()) program->main->OpenJobAtStart(jobs.first());
     return program;
 }
 

@@ -17,6 +17,8 @@ class QApplication;
 
 namespace corvane {
 
+class FontConfigReading;
+
 struct Program {
     CalcState state;
     QtDialogs dialogs;
@@ -26,7 +28,8 @@ struct Program {
 };
 
 // Sets the application's names and shows the main window, with the job of the first argument
-// (as a file manager passes it) opened.
-std::unique_ptr<Program> StartProgram(QApplication& application, const QStringList& jobs = {});
+// (as a file manager passes it) opened; the fonts are read once fontconfig has read its own.
+std::unique_ptr<Program> StartProgram(QApplication& application, const QStringList& jobs = {},
+                                      const FontConfigReading* fonts = nullptr);
 
 } // namespace corvane

@@ -108,6 +108,9 @@ int main(int argc, char** argv) {
         poll->start(100);
     }
     QTimer::singleShot(0, [&] {
+        // As a user sees it: the main window on screen, and with it a job's load windows.
+        if (!QTest::qWaitForWindowExposed(program->main.get())) status = 1;
+        QCoreApplication::processEvents();
         for (int i = 3; i < argc; ++i) {
             if (!Step(QString::fromLocal8Bit(argv[i]))) {
                 std::fprintf(stderr, "step not found: %s\n", argv[i]);

@@ -131,6 +131,37 @@ struct WindowJob {
     }
 };
 
+// What the main window and every load window show of the job, and the Edit menu's steps: the
+// lists, the boxes, the choices, the check items, the header, the modified mark.
+QStringList Seen(const MainWindow& main) {
+    QStringList seen;
+    for (const char* name : {"seismic", "WIND", "SNOW", "impact", "LIVE", "SPECIAL"}) {
+        const QString window = QString::fromLatin1(name) + QLatin1Char('.');
+        const QWidget* w = Top<QWidget>(name);
+        if (!w) {
+            seen << window + QStringLiteral("not made");
+            continue;
+        }
+        for (const QListWidget* list : w->findChildren<QListWidget*>())
+            seen << window + list->objectName() + QLatin1Char('=') + Rows(list).join('|');
+        for (const QLineEdit* box : w->findChildren<QLineEdit*>())
+            seen << window + box->objectName() + QLatin1Char('=') + box->text();
+        for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (b->isCheckable())
+                seen << window + b->objectName() + (b->isChecked() ? "=on" : "=off");
+        for (const Panel3D* p : w->findChildren<Panel3D*>())
+            seen << window + p->objectName() + (p->isHidden() ? " hidden" : " shown");
+    }
+    for (const QAction* item : main.rc->actions())
+        seen << item->objectName() + (item->isChecked() ? "=on" : "=off");
+    for (const Panel3D* p : {main.Panel3D1, main.Panel3D2, main.Panel3D3})
+        seen << p->caption();
+    for (const QAction* a : {main.und, main.rdo})
+        seen << a->text() + (a->isEnabled() ? "" : " (disabled)");
+    seen << (main.JobModified() ? "modified" : "as saved");
+    return seen;
+}
+
 QStringList Lists(const char* window, std::initializer_list<const char*> lists) {
     QStringList out;
     QWidget* w = Top<QWidget>(window);
@@ -465,6 +496,83 @@ private slots:
             QVERIFY2(!item->isChecked(), qPrintable(item->objectName()));
         for (Panel3D* p : {main.Panel3D1, main.Panel3D2, main.Panel3D3})
             QVERIFY(p->caption().isEmpty());
+    }
+
+    // A job named on the command line is shown before its load windows are made: the program
+    // starts as it would with no job, and the windows get the job's values once the main window
+    // has been painted. Opened so, undone and redone, the job shows and saves as opened from the
+    // menu; saved before any window is made, it is written as its file held it.
+    void aJobOpenedAtStartIsTheJobTheMenuOpens() {
+        QTemporaryDir dir;
+        const QString menu = dir.filePath(QStringLiteral("menu.cdl"));
+        const QString start = dir.filePath(QStringLiteral("start.cdl"));
+        {
+            WindowJob job;
+            job.t.dialogs.files = {menu};
+            job.main.sas->trigger();
+            QVERIFY(job.t.dialogs.Messages().isEmpty());
+        }
+        const QByteArray written = Read(menu);
+        Write(start, written);
+        CalcState opened, undone, redone;
+        QList<QStringList> seen;
+        {
+            TestApp t;
+            MainWindow main(t.app);
+            main.show();
+            QVERIFY(main.OpenJob(menu));
+            opened = t.state;
+            seen << Seen(main);
+            main.und->trigger();
+            undone = t.state;
+            seen << Seen(main);
+            main.rdo->trigger();
+            redone = t.state;
+            seen << Seen(main);
+            QVERIFY(t.dialogs.Messages().isEmpty());
+        }
+        QCOMPARE(seen[0].filter(QStringLiteral("not made")), QStringList());
+
+        // Saved before a load window is made.
+        {
+            auto program = StartProgram(*qApp, {start});
+            for (const char* name : {"seismic", "WIND", "SNOW", "impact", "LIVE", "SPECIAL"})
+                QVERIFY2(!Top<QWidget>(name), name);
+            QVERIFY(program->state == opened);
+            QVERIFY(!program->main->JobModified());
+            program->main->sav->trigger();
+            QCOMPARE(Read(start), written);
+            QVERIFY(!program->main->JobModified());
+        }
+
+        // Undone before a load window is made.
+        {
+            auto program = StartProgram(*qApp, {start});
+            MainWindow& main = *program->main;
+            main.und->trigger();
+            QVERIFY(program->state == undone);
+            QCOMPARE(Seen(main), seen[1]);
+            main.rdo->trigger();
+            QVERIFY(program->state == redone);
+            QCOMPARE(Seen(main), seen[2]);
+        }
+
+        // The windows made once the main window is painted, then undone and redone.
+        auto program = StartProgram(*qApp, {start});
+        MainWindow& main = *program->main;
+        QTRY_VERIFY(Top<QWidget>("seismic"));
+        QVERIFY(program->state == opened);
+        QCOMPARE(Seen(main), seen[0]);
+        for (const char* name : {"seismic", "WIND", "SNOW", "impact", "LIVE", "SPECIAL"})
+            QVERIFY2(!Top<QWidget>(name)->isVisible(), name);
+        main.und->trigger();
+        QVERIFY(program->state == undone);
+        QCOMPARE(Seen(main), seen[1]);
+        main.rdo->trigger();
+        QVERIFY(program->state == redone);
+        QCOMPARE(Seen(main), seen[2]);
+        main.sav->trigger();
+        QCOMPARE(Read(start), written);
     }
 
     void aJobNamedOnTheCommandLineOpensAtStart() {
