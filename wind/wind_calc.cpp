@@ -852,6 +852,13 @@ CalculationSteps WindSteps(const CalcState& s) {
     return steps;
 }
 
+bool SelectWindImportance(CalcState& s, int row) {
+    if (row < 0 || row >= static_cast<int>(s.WindImportanceValues.size())) return false;
+    s.WindImportance = s.WindImportanceValues[row]; // the blank row: 0, not chosen
+    s.WindImportanceRow = static_cast<int16_t>(row);
+    return true;
+}
+
 Outcome AcceptWindSpeed(CalcState& s, std::string_view text) {
     Outcome out;
     try {

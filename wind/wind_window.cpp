@@ -446,8 +446,7 @@ void WindWindow::List1_Click(int row) {
     switch (WindListMode) {
     case WindList::Importance:
         Panel3D2->hide();
-        if (row < 0 || row >= static_cast<int>(s.WindImportanceValues.size())) return;
-        s.WindImportance = s.WindImportanceValues[row]; // the empty row: 0, not chosen
+        if (!SelectWindImportance(s, row)) return;
         InputChanged();
         break;
     case WindList::Exposure:

@@ -4,6 +4,7 @@
 
 #include "seismic/seismic_calc.h"
 
+#include "seismic/seismic_tables.h"
 #include "state/numbers.h"
 
 #include <gtest/gtest.h>
@@ -625,6 +626,22 @@ TEST(FloorEntry, ListLeavesOutAFloorItCannotFormat) {
     s.FloorHeights[3] = 12;
     EXPECT_EQ(FloorListLines(s).lines, (std::vector<std::string>{"", "FLOOR 1 = 0.00 lbs, 0.0 ft",
                                                                  "FLOOR 3 = 0.00 lbs, 12.0 ft"}));
+}
+
+// --- the K table's rows ------------------------------------------------------------------------
+
+TEST(TakeSeismicSelection, KeepsTheRowOfK) {
+    CalcState s;
+    InitialiseState(s);
+    EXPECT_TRUE(TakeSeismicSelection(s, ForceFactorList, 10));
+    EXPECT_EQ(s.ForceFactorK, 1.0f);
+    EXPECT_EQ(s.ForceFactorRow, 10);
+    EXPECT_FALSE(TakeSeismicSelection(s, ForceFactorList, 8)); // a heading: neither changes
+    EXPECT_FALSE(TakeSeismicSelection(s, ForceFactorList, 18));
+    EXPECT_EQ(s.ForceFactorRow, 10);
+    EXPECT_TRUE(TakeSeismicSelection(s, ForceFactorList, 0)); // the blank row: no K, no row
+    EXPECT_EQ(s.ForceFactorK, 0);
+    EXPECT_EQ(s.ForceFactorRow, 0);
 }
 
 // --- zone map OK ------------------------------------------------------------------------------

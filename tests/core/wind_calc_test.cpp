@@ -968,5 +968,19 @@ TEST(WindResults, ClearOneTypeOrAll) {
     EXPECT_TRUE(WindInputsChanged(s).empty());
 }
 
+TEST(SelectWindImportance, KeepsTheFactorAndItsRow) {
+    CalcState s;
+    InitialiseState(s);
+    EXPECT_TRUE(SelectWindImportance(s, 5));
+    EXPECT_EQ(s.WindImportance, 1.07f);
+    EXPECT_EQ(s.WindImportanceRow, 5);
+    EXPECT_FALSE(SelectWindImportance(s, 9)); // beyond the table: nothing changes
+    EXPECT_FALSE(SelectWindImportance(s, -1));
+    EXPECT_EQ(s.WindImportanceRow, 5);
+    EXPECT_TRUE(SelectWindImportance(s, 0)); // the blank row: none chosen
+    EXPECT_EQ(s.WindImportance, 0);
+    EXPECT_EQ(s.WindImportanceRow, 0);
+}
+
 } // namespace
 } // namespace corvane
