@@ -50,6 +50,28 @@ float TopForce(float t, float v) {
     return StoreSingle(std::min(0.07 * t * v, 0.25 * static_cast<double>(v)));
 }
 
+// The factors of the base shear, each with the table and row it was picked from.
+CalculationSteps FactorSteps(const CalcState& s) {
+    const std::string zone =
+        s.SeismicZone >= 0 && s.SeismicZone <= 4 ? ": zone " + std::to_string(s.SeismicZone) : "";
+    // A heading row carries no factor: it is never K's source.
+    const std::string k = s.ForceFactorK == ForceFactorHeading
+                              ? "from the K table"
+                              : PickedFrom("the K table", s.ForceFactorValues, s.ForceFactorTexts,
+                                           s.ForceFactorK, 1, s.ForceFactorRow);
+    return {
+        MakeStep("Acceleration coefficient", "Av", "", {}, s.SeismicAv, "", "0.000",
+                 "the seismic zone map" + zone),
+        MakeStep("Importance factor", "I", "", {}, s.SeismicImportance, "", "0.00",
+                 PickedFrom("the importance table", s.ImportanceValues, s.ImportanceTexts,
+                            s.SeismicImportance, 1)),
+        MakeStep("Horizontal force factor", "K", "", {}, s.ForceFactorK, "", "0.00", k),
+        MakeStep("Soil factor", "S", "", {}, s.SoilFactorS, "", "0.00",
+                 PickedFrom("the soil profile table", s.SoilFactorValues, s.SoilFactorTexts,
+                            s.SoilFactorS, 1)),
+    };
+}
+
 // The natural periods of a building type in both plan directions, and the period coefficient Ct
 // of a moment-resisting frame; nothing for a type that computes no period (the blank row).
 struct PeriodPair {
@@ -347,7 +369,9 @@ CalculationSteps SeismicSteps(const CalcState& s) {
         steps.clear();
     }
     CalcState copy = s; // worked out again only to hear its steps
-    if (CalculateLateralLoads(copy, &steps).stopped) steps.clear();
+    if (CalculateLateralLoads(copy, &steps).stopped) return {};
+    CalculationSteps factors = FactorSteps(s);
+    steps.insert(steps.begin(), factors.begin(), factors.end());
     return steps;
 }
 

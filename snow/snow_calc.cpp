@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace corvane {
 
@@ -36,6 +37,9 @@ const std::array<const char*, 10> SnowRoofCaseTexts = {
     "Unbalanced load on Multiple Roofs",
     "Surcharge due to Drifts & Sliding snow",
 };
+
+const std::array<const char*, 5> DriftConfigurationTexts = {
+    "", "Lower Roof", "Adjacent Roof", "Roof Projection", "Intersecting Roofs"};
 
 namespace {
 
@@ -78,6 +82,11 @@ public:
             steps_->push_back(MakeStep(std::move(name), symbol, formula, std::move(inputs), value,
                                        unit, pattern, std::move(source)));
         return value;
+    }
+    // A fact without a value: what was picked, and from where.
+    void Fact(std::string name, std::string source) {
+        if (steps_)
+            steps_->push_back(MakeStep(std::move(name), "", "", {}, 0, "", "", std::move(source)));
     }
     // A value that a rule chose, without a formula.
     float Ruled(std::string name, const char* symbol, float value, const char* unit,
@@ -123,6 +132,7 @@ void ComputeRoofCase(CalcState& s, int c, float angle, Outcome& out,
     float load = 0;
     if (rec.On()) {
         working.push_back(StepHeading(SnowRoofCaseTexts[c]));
+        rec.Fact("Roof case", std::string(SnowRoofCaseTexts[c]) + " (the structure type list)");
         if (c != HeatedGreenhouse) rec.Balanced(s, p);
         if (IsAngleCase(c)) rec.Ruled("Roof angle", "A", angle, "deg.", "", "as entered");
     }
@@ -473,6 +483,23 @@ void DriftWidthSteps(Recorder& rec, int driftCase, const DriftFigures& f) {
     }
 }
 
+// The configuration of a drift with the dimensions it reads, as they were entered.
+std::string DriftConfiguration(int driftCase, const DriftDims& d) {
+    std::vector<std::pair<const char*, float>> dims;
+    if (driftCase <= 2) {
+        dims.emplace_back("Wb", d.wb);
+        if (driftCase == 2) dims.emplace_back("S", d.s);
+    } else {
+        dims = {{"Wb1", d.wb1}, {"Wb2", d.wb2}};
+    }
+    dims.emplace_back("hr", d.hr);
+    std::string text = std::string(DriftConfigurationTexts[driftCase]) + ", with ";
+    for (size_t i = 0; i < dims.size(); ++i)
+        text += (i ? ", " : "") + std::string(dims[i].first) + " = " + PlainNumber(dims[i].second) +
+                " ft";
+    return text + " as entered";
+}
+
 // The working of a drift run that found a drift load, in the order it was worked out.
 CalculationSteps DriftSteps(const CalcState& s, int driftCase, bool sliding,
                             const DriftFigures& f) {
@@ -481,6 +508,7 @@ CalculationSteps DriftSteps(const CalcState& s, int driftCase, bool sliding,
     working.push_back(StepHeading(std::string(SnowRoofCaseTexts[DriftSurcharge]) +
                                   ", configuration " + std::to_string(driftCase) +
                                   (sliding ? ", with sliding snow" : "")));
+    rec.Fact("Drift configuration", DriftConfiguration(driftCase, f.used));
     BalancedSnowSteps(rec, s, f);
     if (driftCase <= 2)
         RoofHeightSteps(rec, driftCase, f);
@@ -652,6 +680,17 @@ CalculationSteps SnowSteps(const CalcState& s) {
                           s.BuildingSeparation};
         Drift(copy, s.DriftResultCase, d, s.DriftSliding != 0, &steps);
     }
+    if (steps.empty()) return steps;
+    // What every load shares, ahead of them, each with where it came from.
+    steps.insert(steps.begin(),
+                 {MakeStep("Ground snow load", "pg", "", {}, s.GroundSnowLoad, "psf", "0",
+                           "the ground snow map"),
+                  MakeStep("Exposure factor", "Ce", "", {}, s.SnowExposure, "", "0.00",
+                           PickedFrom("the exposure table", SnowExposureValues, SnowExposureTexts,
+                                      s.SnowExposure, 0)),
+                  MakeStep("Importance factor", "I", "", {}, s.SnowImportance, "", "0.00",
+                           PickedFrom("the importance table", SnowImportanceValues,
+                                      SnowImportanceTexts, s.SnowImportance, 0))});
     return steps;
 }
 

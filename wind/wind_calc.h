@@ -17,6 +17,10 @@
 
 namespace corvane {
 
+// The exposure classifications by WindExposure (1 = B, 2 = C; 0 none), as the exposure list
+// describes them.
+extern const std::array<const char*, 3> WindExposureTexts;
+
 // A row of the structure importance list picked: its factor (the blank row 0: none) and the row,
 // which the calculation sheet names as the factor's source since rows share factors. A row
 // outside the table stores nothing; returns whether a row was stored.

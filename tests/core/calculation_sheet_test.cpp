@@ -6,6 +6,7 @@
 
 #include "report/report_builder.h"
 #include "seismic/seismic_calc.h"
+#include "seismic/seismic_tables.h"
 #include "snow/snow_calc.h"
 #include "state/job_file.h"
 #include "wind/wind_calc.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -451,6 +453,15 @@ TEST(CalculationSheet, WorkedSeismicSheet) {
         " ",
         "SEISMIC (EARTH QUAKE LOADS)",
         "***************************",
+        "Acceleration coefficient",
+        "    Av = 0.200 (the seismic zone map: zone 3)",
+        "Importance factor",
+        "    I = 1.00 (the importance table: ALL STRUCTURES EXCEPT THOSE LISTED BELOW)",
+        "Horizontal force factor",
+        "    K = 0.67 (the K table: For Special Frames, see 1113.9.3.1 & 1113.9.3.3)",
+        "Soil factor",
+        "    S = 1.20 (the soil profile table: Deep deposits of stiff soils > 200 ft deep (stable "
+        "sands, gravel or stiff clay))",
         "Natural period, width direction (shear walls, exterior concrete frames, braced frames or "
         "isolated shear walls)",
         "    T = 0.05 x H / sqrt(D)",
@@ -540,8 +551,11 @@ TEST(CalculationSheet, WorkedWindSheet) {
         "Basic wind speed",
         "    V = 90.0 mph (the wind speed map)",
         "Importance factor",
-        "    I = 1.05 (the importance table)",
-        "Exposure C: the exposure classification of the site",
+        "    I = 1.05 (the importance table: All structures except those listed below (Within 100 "
+        "miles from Gulf or Atlantic coast))",
+        "Exposure C: Open terrain with scattered obstructions, flat open country or grasslands "
+        "(the "
+        "exposure table)",
         "Wall",
         "----",
         "Windward wall coefficient",
@@ -614,14 +628,22 @@ TEST(CalculationSheet, WorkedSnowSheet) {
     const Lines expected = {
         "SNOW LOADS",
         "**********",
+        "Ground snow load",
+        "    pg = 30 psf (the ground snow map)",
+        "Exposure factor",
+        "    Ce = 0.70 (the exposure table: All other structures)",
+        "Importance factor",
+        "    I = 1.00 (the importance table: All buildings, except those listed below)",
         "Flat Roofs < 30 deg.",
         "--------------------",
+        "Roof case: Flat Roofs < 30 deg. (the structure type list)",
         "Balanced roof snow load",
         "    P = Ce x I x pg",
         "      = 0.7 x 1 x 30 psf",
         "      = 21.00 psf",
         "Unbalanced Load for Hip and Gable Roofs",
         "---------------------------------------",
+        "Roof case: Unbalanced Load for Hip and Gable Roofs (the structure type list)",
         "Balanced roof snow load",
         "    P = Ce x I x pg",
         "      = 0.7 x 1 x 30 psf",
@@ -635,6 +657,7 @@ TEST(CalculationSheet, WorkedSnowSheet) {
         "       = 26.25 psf",
         "Surcharge due to Drifts & Sliding snow, configuration 1, with sliding snow",
         "--------------------------------------------------------------------------",
+        "Drift configuration: Lower Roof, with Wb = 100 ft, hr = 10 ft as entered",
         "Balanced roof snow load",
         "    pf = Ce x I x pg",
         "       = 0.7 x 1 x 30 psf",
@@ -732,6 +755,38 @@ TEST(CalculationSheet, NothingComputedAndClearedResults) {
     CalcState far = Snow();
     DriftRun(far, 2, {"100", "", "", "10", "25", false});
     EXPECT_TRUE(SnowSteps(far).empty());
+}
+
+// A job from before the program kept the rows of K and the wind importance: both factors are
+// held by several rows, so the sheet names their tables alone. Picked again, the rows go into
+// the job, onto the sheet and come back with the job; nothing else of the sheet changes.
+TEST(CalculationSheet, OlderJobsNameTheTableAndPickedRowsComeBackWithTheJob) {
+    std::ifstream in(std::string(CORVANE_JOB_CORPUS) + "/worked.cdl", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::string error;
+    auto job = ReadJob(text, error);
+    ASSERT_TRUE(job) << error;
+    const Lines old = BuildCalculationSheet(job->state).lines;
+    const std::pair<std::string, std::string> picked[] = {
+        {"    K = 1.00 (from the K table)", "    K = 1.00 (the K table: Ordinary Steel Frames)"},
+        {"    I = 1.00 (from the importance table)",
+         "    I = 1.00 (the importance table: Low hazard structures (Within 100 miles from Gulf "
+         "or Atlantic coast))"},
+    };
+    Lines expected = old;
+    for (const auto& [before, after] : picked) {
+        ASSERT_EQ(std::count(old.begin(), old.end(), before), 1) << before;
+        std::replace(expected.begin(), expected.end(), before, after);
+    }
+    CalcState& s = job->state;
+    ASSERT_TRUE(TakeSeismicSelection(s, ForceFactorList, 10));
+    const auto redone = SeismicInputsChanged(s, false);
+    ASSERT_TRUE(redone && !redone->stopped);
+    ASSERT_TRUE(SelectWindImportance(s, 8));
+    EXPECT_TRUE(WindInputsChanged(s).empty());
+    const auto back = ReadJob(WriteJob(s, job->windows), error);
+    ASSERT_TRUE(back) << error;
+    ExpectLines(BuildCalculationSheet(back->state).lines, expected);
 }
 
 // The sheet begins with the report's own header, the site's line with it when one is chosen.
