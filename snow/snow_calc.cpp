@@ -43,6 +43,10 @@ const std::array<const char*, 5> DriftConfigurationTexts = {
 
 namespace {
 
+// What a step that multiplies by Ce says of it: the code's formula is 0.7 Ce I pg, and the
+// program's exposure factors are the code's times 0.7.
+const char* const CeNote = "the program's Ce table carries the code's factor 0.7";
+
 // P = Ce I pg.
 float BalancedLoad(const CalcState& s) {
     return StoreSingle(static_cast<double>(s.SnowExposure) * s.SnowImportance * s.GroundSnowLoad);
@@ -96,7 +100,7 @@ public:
     // P = Ce I pg.
     float Balanced(const CalcState& s, float p) {
         return Worked("Balanced roof snow load", "P", "{Ce} x {I} x {pg}", Factors(s), p, "psf",
-                      "0.00");
+                      "0.00", CeNote);
     }
     static std::vector<StepValue> Factors(const CalcState& s) {
         return {{"Ce", s.SnowExposure, ""},
@@ -145,7 +149,7 @@ void ComputeRoofCase(CalcState& s, int c, float angle, Outcome& out,
     case HeatedGreenhouse: // 0.83 Ce I pg, in one go: P rounded first would round twice
         load = StoreSingle(0.83 * s.SnowExposure * s.SnowImportance * s.GroundSnowLoad);
         rec.Worked(design, "P", "0.83 x {Ce} x {I} x {pg}", Recorder::Factors(s), load, "psf",
-                   "0.00");
+                   "0.00", CeNote);
         break;
     case SlopedRoof:
         load = sloped();
@@ -394,7 +398,7 @@ void DriftHeightSteps(Recorder& rec, const char* symbol, const char* length, flo
 
 void BalancedSnowSteps(Recorder& rec, const CalcState& s, const DriftFigures& f) {
     rec.Worked("Balanced roof snow load", "pf", "{Ce} x {I} x {pg}", Recorder::Factors(s), f.r.pf,
-               "psf", "0.00");
+               "psf", "0.00", CeNote);
     rec.Worked("Snow density", "gamma", "min(0.13 x {pg} + 14, 35)", {{"pg", f.pg, "psf"}},
                f.r.gamma, "pcf");
     rec.Worked("Balanced snow depth", "hb", "{pf} / {gamma}",

@@ -482,7 +482,8 @@ TEST(CalculationSheet, WorkedSeismicSheet) {
         "    V = 2.5 x Av x I x K x C x S x W",
         "      = 2.5 x 0.2 x 1 x 0.67 x 0.12 x 1.2 x 350000 lbs",
         "      = 16884.00 lbs",
-        "Force at the top floor, width direction (0.07 T V, not above the code's limit 0.25 V)",
+        "Force at the top floor, width direction (Ft = 0.07 T V, at most 0.25 V (the program's "
+        "limit))",
         "    Ft = 0.07 x T x V",
         "       = 0.07 x 0.19364917 s x 16884 lbs",
         "       = 228.87 lbs",
@@ -490,7 +491,8 @@ TEST(CalculationSheet, WorkedSeismicSheet) {
         "    V = 2.5 x Av x I x K x C x S x W",
         "      = 2.5 x 0.2 x 1 x 0.67 x 0.12 x 1.2 x 350000 lbs",
         "      = 16884.00 lbs",
-        "Force at the top floor, depth direction (0.07 T V, not above the code's limit 0.25 V)",
+        "Force at the top floor, depth direction (Ft = 0.07 T V, at most 0.25 V (the program's "
+        "limit))",
         "    Ft = 0.07 x T x V",
         "       = 0.07 x 0.23717083 s x 16884 lbs",
         "       = 280.31 lbs",
@@ -506,19 +508,19 @@ TEST(CalculationSheet, WorkedSeismicSheet) {
         "        = (16884 lbs - 228.87009 lbs) x w_x h_x / sum(w h), plus Ft at the top floor",
         "    V_x = the forces at and above floor x; M_x = the forces above floor x times their "
         "heights above it",
-        "    Floor  F_x (lbs)  V_x (lbs)  M_x (lb-ft)",
-        "        1    6662.05   16884.00    153329.22",
-        "        2   10221.95   10221.95         0.00",
-        "     Base              16884.00    406589.22",
+        "    Floor  F_x (lbs)  Storey shear V_x (lbs)  Overturning moment M_x (lb-ft)",
+        "        1    6662.05                16884.00                       153329.22",
+        "        2   10221.95                10221.95                            0.00",
+        "     Base                           16884.00                       406589.22",
         "Lateral loads, depth direction",
         "    F_x = (V - Ft) x w_x h_x / sum(w h), plus Ft at the top floor",
         "        = (16884 lbs - 280.30746 lbs) x w_x h_x / sum(w h), plus Ft at the top floor",
         "    V_x = the forces at and above floor x; M_x = the forces above floor x times their "
         "heights above it",
-        "    Floor  F_x (lbs)  V_x (lbs)  M_x (lb-ft)",
-        "        1    6641.48   16884.00    153637.84",
-        "        2   10242.52   10242.52         0.00",
-        "     Base              16884.00    406897.84",
+        "    Floor  F_x (lbs)  Storey shear V_x (lbs)  Overturning moment M_x (lb-ft)",
+        "        1    6641.48                16884.00                       153637.84",
+        "        2   10242.52                10242.52                            0.00",
+        "     Base                           16884.00                       406897.84",
         " ",
         "WIND LOADS",
         "**********",
@@ -637,14 +639,14 @@ TEST(CalculationSheet, WorkedSnowSheet) {
         "Flat Roofs < 30 deg.",
         "--------------------",
         "Roof case: Flat Roofs < 30 deg. (the structure type list)",
-        "Balanced roof snow load",
+        "Balanced roof snow load (the program's Ce table carries the code's factor 0.7)",
         "    P = Ce x I x pg",
         "      = 0.7 x 1 x 30 psf",
         "      = 21.00 psf",
         "Unbalanced Load for Hip and Gable Roofs",
         "---------------------------------------",
         "Roof case: Unbalanced Load for Hip and Gable Roofs (the structure type list)",
-        "Balanced roof snow load",
+        "Balanced roof snow load (the program's Ce table carries the code's factor 0.7)",
         "    P = Ce x I x pg",
         "      = 0.7 x 1 x 30 psf",
         "      = 21.00 psf",
@@ -658,7 +660,7 @@ TEST(CalculationSheet, WorkedSnowSheet) {
         "Surcharge due to Drifts & Sliding snow, configuration 1, with sliding snow",
         "--------------------------------------------------------------------------",
         "Drift configuration: Lower Roof, with Wb = 100 ft, hr = 10 ft as entered",
-        "Balanced roof snow load",
+        "Balanced roof snow load (the program's Ce table carries the code's factor 0.7)",
         "    pf = Ce x I x pg",
         "       = 0.7 x 1 x 30 psf",
         "       = 21.00 psf",
@@ -787,6 +789,16 @@ TEST(CalculationSheet, OlderJobsNameTheTableAndPickedRowsComeBackWithTheJob) {
     const auto back = ReadJob(WriteJob(s, job->windows), error);
     ASSERT_TRUE(back) << error;
     ExpectLines(BuildCalculationSheet(back->state).lines, expected);
+}
+
+// The program applies 0.07 T V at every period, so the limit of 0.25 V is the program's.
+TEST(CalculationSheet, TheTopForceLimitIsTheProgramsRule) {
+    const Lines sheet = BuildCalculationSheet(SeismicCase(3, false, 900)).lines;
+    EXPECT_EQ(std::count(sheet.begin(), sheet.end(),
+                         "Force at the top floor, width direction (Ft = 0.07 T V, at most 0.25 V "
+                         "(the program's limit): 0.07 T V would be larger)"),
+              1);
+    EXPECT_EQ(std::count(sheet.begin(), sheet.end(), "    Ft = 0.25 x V"), 2);
 }
 
 // The sheet begins with the report's own header, the site's line with it when one is chosen.

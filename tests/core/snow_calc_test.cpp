@@ -723,7 +723,7 @@ std::vector<std::string> Sources(const CalculationSteps& steps, const std::strin
 }
 
 // pg, Ce and I ahead of the loads, each with the row it was picked from; each roof case names
-// itself.
+// itself, and every step that multiplies by Ce says that the program's Ce holds the code's 0.7.
 TEST(SnowSteps, FactorsAndRoofCasesNameWhereTheyCameFrom) {
     const struct {
         int exposure, importance;
@@ -756,6 +756,17 @@ TEST(SnowSteps, FactorsAndRoofCasesNameWhereTheyCameFrom) {
     }
     CalcState s = Ready(30);
     ASSERT_FALSE(Roof(s, FlatRoof).stopped);
+    ASSERT_FALSE(Roof(s, HeatedGreenhouse).stopped);
+    s.DriftCase = 1;
+    ASSERT_FALSE(RunDriftCalculation(s, {"100", "", "", "10", "", false}).stopped);
+    const CalculationSteps steps = SnowSteps(s);
+    int withCe = 0;
+    for (const CalculationStep& step : steps) {
+        if (step.formula.find("{Ce}") == std::string::npos) continue;
+        ++withCe;
+        EXPECT_EQ(step.source, "the program's Ce table carries the code's factor 0.7") << step.name;
+    }
+    EXPECT_EQ(withCe, 3); // P of the flat roof, the greenhouse's load, pf of the drift
     // A factor that no row holds (a job edited by hand): the table alone.
     s.SnowExposure = 0.75f;
     EXPECT_TRUE(SnowInputsChanged(s).empty());
