@@ -44,10 +44,36 @@ void DistributeForces(const CalcState& s, float v, float ft, FloorArray& forces)
     forces[n] = StoreSingle(static_cast<double>(forces[n]) + ft);
 }
 
-// The part of V applied at the top floor: 0.07 T V for every period, but never more than the
-// code's limit of 0.25 V (reached at T = 3.57 s), which also keeps V - Ft from turning negative.
+// The part of V applied at the top floor: 0.07 T V for every period, but never more than
+// 0.25 V (reached at T = 3.57 s), which also keeps V - Ft from turning negative.
 float TopForce(float t, float v) {
     return StoreSingle(std::min(0.07 * t * v, 0.25 * static_cast<double>(v)));
+}
+
+// The rule of TopForce as the sheet states it: the program applies it at every period, so the
+// limit is the program's.
+const char* const TopForceRule = "Ft = 0.07 T V, at most 0.25 V (the program's limit)";
+
+// The factors of the base shear, each with the table and row it was picked from.
+CalculationSteps FactorSteps(const CalcState& s) {
+    const std::string zone =
+        s.SeismicZone >= 0 && s.SeismicZone <= 4 ? ": zone " + std::to_string(s.SeismicZone) : "";
+    // A heading row carries no factor: it is never K's source.
+    const std::string k = s.ForceFactorK == ForceFactorHeading
+                              ? "from the K table"
+                              : PickedFrom("the K table", s.ForceFactorValues, s.ForceFactorTexts,
+                                           s.ForceFactorK, 1, s.ForceFactorRow);
+    return {
+        MakeStep("Acceleration coefficient", "Av", "", {}, s.SeismicAv, "", "0.000",
+                 "the seismic zone map" + zone),
+        MakeStep("Importance factor", "I", "", {}, s.SeismicImportance, "", "0.00",
+                 PickedFrom("the importance table", s.ImportanceValues, s.ImportanceTexts,
+                            s.SeismicImportance, 1)),
+        MakeStep("Horizontal force factor", "K", "", {}, s.ForceFactorK, "", "0.00", k),
+        MakeStep("Soil factor", "S", "", {}, s.SoilFactorS, "", "0.00",
+                 PickedFrom("the soil profile table", s.SoilFactorValues, s.SoilFactorTexts,
+                            s.SoilFactorS, 1)),
+    };
 }
 
 // The natural periods of a building type in both plan directions, and the period coefficient Ct
@@ -147,7 +173,7 @@ CalculationStep ForceTableStep(const CalcState& s, const char* dir, float v, flo
     step.source = "V_x = the forces at and above floor x; M_x = the forces above floor x "
                   "times their heights above it";
     StepTable& t = step.table;
-    t.columns = {"Floor", "F_x (lbs)", "V_x (lbs)", "M_x (lb-ft)"};
+    t.columns = {"Floor", "F_x (lbs)", "Storey shear V_x (lbs)", "Overturning moment M_x (lb-ft)"};
     t.patterns = {"0.00", "0.00", "0.00"};
     auto moment = [&](double level) {
         double m = 0;
@@ -282,11 +308,11 @@ Outcome CalculateLateralLoads(CalcState& s, CalculationSteps* steps) {
                 std::string("Force at the top floor, ") + dirs[k] + " direction";
             if (0.07 * periods[k] * v[k] > 0.25 * static_cast<double>(v[k]))
                 record(MakeStep(top, "Ft", "0.25 x {V}", {{"V", v[k], "lbs"}}, ft[k], "lbs", "0.00",
-                                "the code's limit: 0.07 T V would be larger than 0.25 V"));
+                                std::string(TopForceRule) + ": 0.07 T V would be larger"));
             else
                 record(MakeStep(top, "Ft", "0.07 x {T} x {V}",
                                 {{"T", periods[k], "s"}, {"V", v[k], "lbs"}}, ft[k], "lbs", "0.00",
-                                "0.07 T V, not above the code's limit 0.25 V"));
+                                TopForceRule));
         }
 
         s.ScratchA = SingleSum(
@@ -347,7 +373,9 @@ CalculationSteps SeismicSteps(const CalcState& s) {
         steps.clear();
     }
     CalcState copy = s; // worked out again only to hear its steps
-    if (CalculateLateralLoads(copy, &steps).stopped) steps.clear();
+    if (CalculateLateralLoads(copy, &steps).stopped) return {};
+    CalculationSteps factors = FactorSteps(s);
+    steps.insert(steps.begin(), factors.begin(), factors.end());
     return steps;
 }
 

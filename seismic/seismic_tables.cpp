@@ -55,6 +55,7 @@ bool TakeSeismicSelection(CalcState& s, int16_t mode, int row) {
         if (!inTable(s.ForceFactorValues) || s.ForceFactorValues[row] == ForceFactorHeading)
             return false;
         s.ForceFactorK = s.ForceFactorValues[row];
+        s.ForceFactorRow = static_cast<int16_t>(row); // rows share factors: the sheet names it
         return true;
     case SoilFactorList:
         if (!inTable(s.SoilFactorValues)) return false;

@@ -23,7 +23,8 @@ enum SeismicList : int16_t {
 std::vector<std::string> SeismicSelectionLines(const CalcState& s, int16_t mode);
 
 // Takes over the value of a clicked row: the use group, importance, K or soil factor of that row
-// (the blank row stores the table's empty slot 0). A heading row of the K table stores nothing.
+// (the blank row stores the table's empty slot 0), and for K the row itself, which the
+// calculation sheet names as K's source. A heading row of the K table stores nothing.
 // Returns false when nothing was stored.
 bool TakeSeismicSelection(CalcState& s, int16_t mode, int row);
 

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace corvane {
 
@@ -37,7 +38,14 @@ const std::array<const char*, 10> SnowRoofCaseTexts = {
     "Surcharge due to Drifts & Sliding snow",
 };
 
+const std::array<const char*, 5> DriftConfigurationTexts = {
+    "", "Lower Roof", "Adjacent Roof", "Roof Projection", "Intersecting Roofs"};
+
 namespace {
+
+// What a step that multiplies by Ce says of it: the code's formula is 0.7 Ce I pg, and the
+// program's exposure factors are the code's times 0.7.
+const char* const CeNote = "the program's Ce table carries the code's factor 0.7";
 
 // P = Ce I pg.
 float BalancedLoad(const CalcState& s) {
@@ -79,6 +87,11 @@ public:
                                        unit, pattern, std::move(source)));
         return value;
     }
+    // A fact without a value: what was picked, and from where.
+    void Fact(std::string name, std::string source) {
+        if (steps_)
+            steps_->push_back(MakeStep(std::move(name), "", "", {}, 0, "", "", std::move(source)));
+    }
     // A value that a rule chose, without a formula.
     float Ruled(std::string name, const char* symbol, float value, const char* unit,
                 const char* pattern, std::string source) {
@@ -87,7 +100,7 @@ public:
     // P = Ce I pg.
     float Balanced(const CalcState& s, float p) {
         return Worked("Balanced roof snow load", "P", "{Ce} x {I} x {pg}", Factors(s), p, "psf",
-                      "0.00");
+                      "0.00", CeNote);
     }
     static std::vector<StepValue> Factors(const CalcState& s) {
         return {{"Ce", s.SnowExposure, ""},
@@ -123,6 +136,7 @@ void ComputeRoofCase(CalcState& s, int c, float angle, Outcome& out,
     float load = 0;
     if (rec.On()) {
         working.push_back(StepHeading(SnowRoofCaseTexts[c]));
+        rec.Fact("Roof case", std::string(SnowRoofCaseTexts[c]) + " (the structure type list)");
         if (c != HeatedGreenhouse) rec.Balanced(s, p);
         if (IsAngleCase(c)) rec.Ruled("Roof angle", "A", angle, "deg.", "", "as entered");
     }
@@ -135,7 +149,7 @@ void ComputeRoofCase(CalcState& s, int c, float angle, Outcome& out,
     case HeatedGreenhouse: // 0.83 Ce I pg, in one go: P rounded first would round twice
         load = StoreSingle(0.83 * s.SnowExposure * s.SnowImportance * s.GroundSnowLoad);
         rec.Worked(design, "P", "0.83 x {Ce} x {I} x {pg}", Recorder::Factors(s), load, "psf",
-                   "0.00");
+                   "0.00", CeNote);
         break;
     case SlopedRoof:
         load = sloped();
@@ -384,7 +398,7 @@ void DriftHeightSteps(Recorder& rec, const char* symbol, const char* length, flo
 
 void BalancedSnowSteps(Recorder& rec, const CalcState& s, const DriftFigures& f) {
     rec.Worked("Balanced roof snow load", "pf", "{Ce} x {I} x {pg}", Recorder::Factors(s), f.r.pf,
-               "psf", "0.00");
+               "psf", "0.00", CeNote);
     rec.Worked("Snow density", "gamma", "min(0.13 x {pg} + 14, 35)", {{"pg", f.pg, "psf"}},
                f.r.gamma, "pcf");
     rec.Worked("Balanced snow depth", "hb", "{pf} / {gamma}",
@@ -473,6 +487,23 @@ void DriftWidthSteps(Recorder& rec, int driftCase, const DriftFigures& f) {
     }
 }
 
+// The configuration of a drift with the dimensions it reads, as they were entered.
+std::string DriftConfiguration(int driftCase, const DriftDims& d) {
+    std::vector<std::pair<const char*, float>> dims;
+    if (driftCase <= 2) {
+        dims.emplace_back("Wb", d.wb);
+        if (driftCase == 2) dims.emplace_back("S", d.s);
+    } else {
+        dims = {{"Wb1", d.wb1}, {"Wb2", d.wb2}};
+    }
+    dims.emplace_back("hr", d.hr);
+    std::string text = std::string(DriftConfigurationTexts[driftCase]) + ", with ";
+    for (size_t i = 0; i < dims.size(); ++i)
+        text += (i ? ", " : "") + std::string(dims[i].first) + " = " + PlainNumber(dims[i].second) +
+                " ft";
+    return text + " as entered";
+}
+
 // The working of a drift run that found a drift load, in the order it was worked out.
 CalculationSteps DriftSteps(const CalcState& s, int driftCase, bool sliding,
                             const DriftFigures& f) {
@@ -481,6 +512,7 @@ CalculationSteps DriftSteps(const CalcState& s, int driftCase, bool sliding,
     working.push_back(StepHeading(std::string(SnowRoofCaseTexts[DriftSurcharge]) +
                                   ", configuration " + std::to_string(driftCase) +
                                   (sliding ? ", with sliding snow" : "")));
+    rec.Fact("Drift configuration", DriftConfiguration(driftCase, f.used));
     BalancedSnowSteps(rec, s, f);
     if (driftCase <= 2)
         RoofHeightSteps(rec, driftCase, f);
@@ -652,6 +684,17 @@ CalculationSteps SnowSteps(const CalcState& s) {
                           s.BuildingSeparation};
         Drift(copy, s.DriftResultCase, d, s.DriftSliding != 0, &steps);
     }
+    if (steps.empty()) return steps;
+    // What every load shares, ahead of them, each with where it came from.
+    steps.insert(steps.begin(),
+                 {MakeStep("Ground snow load", "pg", "", {}, s.GroundSnowLoad, "psf", "0",
+                           "the ground snow map"),
+                  MakeStep("Exposure factor", "Ce", "", {}, s.SnowExposure, "", "0.00",
+                           PickedFrom("the exposure table", SnowExposureValues, SnowExposureTexts,
+                                      s.SnowExposure, 0)),
+                  MakeStep("Importance factor", "I", "", {}, s.SnowImportance, "", "0.00",
+                           PickedFrom("the importance table", SnowImportanceValues,
+                                      SnowImportanceTexts, s.SnowImportance, 0))});
     return steps;
 }
 

@@ -37,6 +37,9 @@ enum SnowRoofCase : int16_t {
     DriftSurcharge = 9,
 };
 
+// The four drift configurations by DriftCase (1 to 4), as the calculation sheet names them.
+extern const std::array<const char*, 5> DriftConfigurationTexts;
+
 // The ground snow map's ENTER: pg is the number the text begins with (0 for a text without one).
 // It is stored as read, 0 or negative too; the roof cases and the drift refuse such a load.
 Outcome AcceptGroundSnowLoad(CalcState& s, std::string_view text);
@@ -82,9 +85,10 @@ void EraseSnowResult(CalcState& s, int position);
 // "Clear all Structure Data": every roof case and the drift; pg, Ce, I and the use group stay.
 void ClearSnowResults(CalcState& s);
 
-// The working of every roof case whose load is stored and of a stored drift load: P = Ce I pg,
-// the slope factor and each multiple the report prints, and every step of the drift. Nothing
-// when no snow load is stored.
+// The working of every roof case whose load is stored and of a stored drift load: pg, Ce and I
+// with where they came from, then under each case its roof case, P = Ce I pg, the slope factor
+// and each multiple the report prints, and under the drift its configuration and dimensions and
+// every step. Nothing when no snow load is stored.
 CalculationSteps SnowSteps(const CalcState& s);
 
 // Called after pg, Ce or I was written. Every roof case computed earlier, and the drift, is

@@ -47,6 +47,9 @@ struct CalcState {
     std::string UseGroup = UseGroupNotChosen; // shared by the seismic and the snow windows
     float SeismicImportance = 0;
     float ForceFactorK = 0;
+    // the row of the K table that K was picked from, since several rows share a factor (0 = not
+    // known: K not picked, or a job from before the program kept the row)
+    int16_t ForceFactorRow = 0;
     float SoilFactorS = 0;
     float PeriodWidth = 0;
     float PeriodDepth = 0;
@@ -69,6 +72,9 @@ struct CalcState {
     // --- wind (pressures in psf; 0 = not computed, negative values are computed) ------------
     float BaseWindSpeed = 0;
     float WindImportance = 0;
+    // the row of the wind importance table that WindImportance was picked from, since several
+    // rows share a factor (0 = not known)
+    int16_t WindImportanceRow = 0;
     int16_t WindExposure = 0; // 1 = B, 2 = C
     float WindwardWallBottom = 0, WindwardWallTop = 0;
     float SideWallBottom = 0, SideWallTop = 0;

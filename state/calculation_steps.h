@@ -6,6 +6,9 @@
 // its steps only when it is handed a list to fill; the sheet prints these records and nothing
 // else, so that it shows the arithmetic that gave the stored loads.
 
+#include <cstddef>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +71,37 @@ inline CalculationStep StepHeading(std::string name) {
     step.name = std::move(name);
     step.heading = true;
     return step;
+}
+
+// The row of a code table a factor was picked from, rows counted from `first` (1 in a table
+// whose slot 0 is kept empty): `stored` (where not 0) if it holds the value, else the one row
+// that holds it. Nothing where that is not known: several rows hold the value, or the stored row
+// does not (a job edited by hand), so that no wrong row is ever named.
+template <class Values>
+std::optional<size_t> PickedRow(const Values& values, float value, size_t first, int stored = 0) {
+    const size_t n = std::size(values);
+    if (stored != 0) {
+        const auto row = static_cast<size_t>(stored);
+        if (stored > 0 && row >= first && row < n && values[row] == value) return row;
+        return std::nullopt;
+    }
+    std::optional<size_t> found;
+    for (size_t i = first; i < n; ++i)
+        if (values[i] == value) {
+            if (found) return std::nullopt;
+            found = i;
+        }
+    return found;
+}
+
+// Where a factor picked from a code table came from, as the sheet names it: the table and the
+// row's text ("the K table: Ordinary Steel Frames"), or the table alone where the row is not
+// known ("from the K table").
+template <class Values, class Texts>
+std::string PickedFrom(const std::string& table, const Values& values, const Texts& texts,
+                       float value, size_t first, int stored = 0) {
+    const std::optional<size_t> row = PickedRow(values, value, first, stored);
+    return row ? table + ": " + std::string(texts[*row]) : "from " + table;
 }
 
 } // namespace corvane

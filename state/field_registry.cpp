@@ -43,6 +43,7 @@ const std::vector<Field> List = {
     F(SeismicAv).Step(StepGroup::SeismicZone).Export("Av", "0.000"),
     F(SeismicImportance).Step(StepGroup::SeismicImportance).Export("I", "0.00"),
     F(ForceFactorK).Step(StepGroup::ForceFactor).Export("K", "0.00"),
+    F(ForceFactorRow).Only(Saved::WhenSet).Range(0, 17).Step(StepGroup::ForceFactor),
     F(SoilFactorS).Step(StepGroup::SoilFactor).Export("S", "0.00"),
     F(PeriodWidth).Step(StepGroup::NaturalPeriod).Export("T", "0.000", "s"),
     F(PeriodDepth).Step(StepGroup::NaturalPeriod).Export("T", "0.000", "s"),
@@ -58,6 +59,7 @@ const std::vector<Field> List = {
     // wind: the inputs every type shares, then each type's pressures and the inputs of its boxes
     F(BaseWindSpeed).Step(StepGroup::WindSpeed).Export("V", "0.0", "mph"),
     F(WindImportance).Step(StepGroup::WindImportance).Export("I", "0.00"),
+    F(WindImportanceRow).Only(Saved::WhenSet).Range(0, 8).Step(StepGroup::WindImportance),
     F(WindwardWallBottom)
         .Wind(WallStructure, WindRole::Pressure)
         .Export("windward wall bottom", "0.00", "psf"),

@@ -29,6 +29,7 @@ enum class Saved : uint8_t {
     Always,
     WithSite, // only in a job that has a site, so that a job without one stays the same file
     Never,    // a code table: it comes from the program
+    WhenSet,  // only when not 0, so that a job from before the program kept it stays the same file
 };
 
 // The steps of the undo history, in the order a step is named when it changes several: the

@@ -42,6 +42,16 @@ double FileNumber(float f) {
                : static_cast<double>(f);
 }
 
+// Whether an optional value differs from its fresh one, and so is written.
+bool IsSet(const CalcState& s, const Field& f) {
+    return std::visit(
+        [&](auto member) {
+            const auto& value = s.*member;
+            return !(value == std::remove_cvref_t<decltype(value)>{});
+        },
+        f.member);
+}
+
 int Count(const CalcState& s, int count) {
     return count < 0 ? s.FloorCount : count;
 }
@@ -300,7 +310,8 @@ void ReadSite(const Json& state, CalcState& s) {
 std::string WriteJob(const CalcState& s, const WindowValues& windows) {
     OrderedJson state = OrderedJson::object();
     for (const Field& f : StateFields())
-        if (f.saved == Saved::Always || (f.saved == Saved::WithSite && HasSite(s)))
+        if (f.saved == Saved::Always || (f.saved == Saved::WithSite && HasSite(s)) ||
+            (f.saved == Saved::WhenSet && IsSet(s, f)))
             WriteField(state, s, f);
 
     OrderedJson job = OrderedJson::object();
@@ -372,6 +383,8 @@ std::optional<Job> ReadJob(std::string_view text, std::string& error) {
                 if (!std::exchange(siteRead, true)) ReadSite(state, s);
                 continue;
             }
+            // optional: a job from before the program kept it keeps the fresh value
+            if (f.saved == Saved::WhenSet && !state.contains(f.name)) continue;
             ReadField(state, s, f);
             if (f.member == FieldMember(&CalcState::UseGroup) && !KnownUseGroup(s, s.UseGroup))
                 throw Refusal("UseGroup \"" + Quote(s.UseGroup) +

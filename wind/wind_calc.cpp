@@ -11,6 +11,12 @@
 
 namespace corvane {
 
+const std::array<const char*, 3> WindExposureTexts = {
+    "",
+    "Urban or Suburban areas, wooded areas, areas with closly spaced obstructions",
+    "Open terrain with scattered obstructions, flat open country or grasslands",
+};
+
 namespace {
 
 // Velocity pressure q (psf) by exposure (B, C), height band and basic wind speed (70, 80, 90,
@@ -842,14 +848,23 @@ CalculationSteps WindSteps(const CalcState& s) {
     }
     if (steps.empty()) return steps;
     // What every type's pressures share, ahead of them.
-    steps.insert(steps.begin(),
-                 {MakeStep("Basic wind speed", "V", "", {}, s.BaseWindSpeed, "mph", "0.0",
-                           "the wind speed map"),
-                  MakeStep("Importance factor", "I", "", {}, s.WindImportance, "", "0.00",
-                           "the importance table"),
-                  MakeStep(std::string("Exposure ") + (s.WindExposure == 1 ? "B" : "C"), "", "", {},
-                           0, "", "", "the exposure classification of the site")});
+    steps.insert(
+        steps.begin(),
+        {MakeStep("Basic wind speed", "V", "", {}, s.BaseWindSpeed, "mph", "0.0",
+                  "the wind speed map"),
+         MakeStep("Importance factor", "I", "", {}, s.WindImportance, "", "0.00",
+                  PickedFrom("the importance table", s.WindImportanceValues, s.WindImportanceTexts,
+                             s.WindImportance, 1, s.WindImportanceRow)),
+         MakeStep(std::string("Exposure ") + (s.WindExposure == 1 ? "B" : "C"), "", "", {}, 0, "",
+                  "", std::string(WindExposureTexts[s.WindExposure]) + " (the exposure table)")});
     return steps;
+}
+
+bool SelectWindImportance(CalcState& s, int row) {
+    if (row < 0 || row >= static_cast<int>(s.WindImportanceValues.size())) return false;
+    s.WindImportance = s.WindImportanceValues[row]; // the blank row: 0, not chosen
+    s.WindImportanceRow = static_cast<int16_t>(row);
+    return true;
 }
 
 Outcome AcceptWindSpeed(CalcState& s, std::string_view text) {

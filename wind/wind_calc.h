@@ -17,6 +17,15 @@
 
 namespace corvane {
 
+// The exposure classifications by WindExposure (1 = B, 2 = C; 0 none), as the exposure list
+// describes them.
+extern const std::array<const char*, 3> WindExposureTexts;
+
+// A row of the structure importance list picked: its factor (the blank row 0: none) and the row,
+// which the calculation sheet names as the factor's source since rows share factors. A row
+// outside the table stores nothing; returns whether a row was stored.
+bool SelectWindImportance(CalcState& s, int row);
+
 // What the calculation reads from the wind window: the five boxes as typed (Text1 ... Text5,
 // read as H1, H2, L, B and a), the structure type picked last and its sub-option (arched roof 1
 // elevated, 2 on the ground; chimney 1 square, 2 hexagonal or octagonal, 3 round base; tower 1

@@ -53,6 +53,12 @@ void KeepPlace(QWidget* w) {
     w->setSizePolicy(policy);
 }
 
+// The exposure list's rows, each classification's letter before the core's description of it.
+std::vector<std::string> ExposureRows() {
+    return {std::string("Exposure level B : ") + WindExposureTexts[1],
+            std::string("Exposure level C: ") + WindExposureTexts[2]};
+}
+
 // The hourglass while a handler runs, back to the default pointer however it ends.
 struct Hourglass {
     Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -113,10 +119,7 @@ QLayout* WindWindow::BuildSelectionList(QWidget* parent) {
     auto* selection = new QVBoxLayout;
     Label1 = PromptLabel("Label1", parent);
     List1 = new ListBox(QStringLiteral("List1"), parent);
-    SizeListForLines(List1,
-                     {"Exposure level B : Urban or Suburban areas, wooded areas, areas with "
-                      "closly spaced obstructions"},
-                     9);
+    SizeListForLines(List1, {ExposureRows()[0]}, 9);
     selection->addWidget(Label1);
     selection->addWidget(List1, 1);
     return selection;
@@ -433,11 +436,7 @@ void WindWindow::Command3D3_Click() {
 
 void WindWindow::Command3D4_Click() {
     FillSelectionList(WindList::Exposure,
-                      QStringLiteral("Exposure Classification (click to select)"),
-                      {"Exposure level B : Urban or Suburban areas, wooded areas, areas with "
-                       "closly spaced obstructions",
-                       "Exposure level C: Open terrain with scattered obstructions, flat open "
-                       "country or grasslands"});
+                      QStringLiteral("Exposure Classification (click to select)"), ExposureRows());
 }
 
 void WindWindow::List1_Click(int row) {
@@ -446,8 +445,7 @@ void WindWindow::List1_Click(int row) {
     switch (WindListMode) {
     case WindList::Importance:
         Panel3D2->hide();
-        if (row < 0 || row >= static_cast<int>(s.WindImportanceValues.size())) return;
-        s.WindImportance = s.WindImportanceValues[row]; // the empty row: 0, not chosen
+        if (!SelectWindImportance(s, row)) return;
         InputChanged();
         break;
     case WindList::Exposure:

@@ -6,6 +6,7 @@
 
 #include "report/report_builder.h"
 #include "seismic/seismic_calc.h"
+#include "seismic/seismic_tables.h"
 #include "snow/snow_calc.h"
 #include "state/job_file.h"
 #include "wind/wind_calc.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -451,6 +453,15 @@ TEST(CalculationSheet, WorkedSeismicSheet) {
         " ",
         "SEISMIC (EARTH QUAKE LOADS)",
         "***************************",
+        "Acceleration coefficient",
+        "    Av = 0.200 (the seismic zone map: zone 3)",
+        "Importance factor",
+        "    I = 1.00 (the importance table: ALL STRUCTURES EXCEPT THOSE LISTED BELOW)",
+        "Horizontal force factor",
+        "    K = 0.67 (the K table: For Special Frames, see 1113.9.3.1 & 1113.9.3.3)",
+        "Soil factor",
+        "    S = 1.20 (the soil profile table: Deep deposits of stiff soils > 200 ft deep (stable "
+        "sands, gravel or stiff clay))",
         "Natural period, width direction (shear walls, exterior concrete frames, braced frames or "
         "isolated shear walls)",
         "    T = 0.05 x H / sqrt(D)",
@@ -471,7 +482,8 @@ TEST(CalculationSheet, WorkedSeismicSheet) {
         "    V = 2.5 x Av x I x K x C x S x W",
         "      = 2.5 x 0.2 x 1 x 0.67 x 0.12 x 1.2 x 350000 lbs",
         "      = 16884.00 lbs",
-        "Force at the top floor, width direction (0.07 T V, not above the code's limit 0.25 V)",
+        "Force at the top floor, width direction (Ft = 0.07 T V, at most 0.25 V (the program's "
+        "limit))",
         "    Ft = 0.07 x T x V",
         "       = 0.07 x 0.19364917 s x 16884 lbs",
         "       = 228.87 lbs",
@@ -479,7 +491,8 @@ TEST(CalculationSheet, WorkedSeismicSheet) {
         "    V = 2.5 x Av x I x K x C x S x W",
         "      = 2.5 x 0.2 x 1 x 0.67 x 0.12 x 1.2 x 350000 lbs",
         "      = 16884.00 lbs",
-        "Force at the top floor, depth direction (0.07 T V, not above the code's limit 0.25 V)",
+        "Force at the top floor, depth direction (Ft = 0.07 T V, at most 0.25 V (the program's "
+        "limit))",
         "    Ft = 0.07 x T x V",
         "       = 0.07 x 0.23717083 s x 16884 lbs",
         "       = 280.31 lbs",
@@ -495,19 +508,19 @@ TEST(CalculationSheet, WorkedSeismicSheet) {
         "        = (16884 lbs - 228.87009 lbs) x w_x h_x / sum(w h), plus Ft at the top floor",
         "    V_x = the forces at and above floor x; M_x = the forces above floor x times their "
         "heights above it",
-        "    Floor  F_x (lbs)  V_x (lbs)  M_x (lb-ft)",
-        "        1    6662.05   16884.00    153329.22",
-        "        2   10221.95   10221.95         0.00",
-        "     Base              16884.00    406589.22",
+        "    Floor  F_x (lbs)  Storey shear V_x (lbs)  Overturning moment M_x (lb-ft)",
+        "        1    6662.05                16884.00                       153329.22",
+        "        2   10221.95                10221.95                            0.00",
+        "     Base                           16884.00                       406589.22",
         "Lateral loads, depth direction",
         "    F_x = (V - Ft) x w_x h_x / sum(w h), plus Ft at the top floor",
         "        = (16884 lbs - 280.30746 lbs) x w_x h_x / sum(w h), plus Ft at the top floor",
         "    V_x = the forces at and above floor x; M_x = the forces above floor x times their "
         "heights above it",
-        "    Floor  F_x (lbs)  V_x (lbs)  M_x (lb-ft)",
-        "        1    6641.48   16884.00    153637.84",
-        "        2   10242.52   10242.52         0.00",
-        "     Base              16884.00    406897.84",
+        "    Floor  F_x (lbs)  Storey shear V_x (lbs)  Overturning moment M_x (lb-ft)",
+        "        1    6641.48                16884.00                       153637.84",
+        "        2   10242.52                10242.52                            0.00",
+        "     Base                           16884.00                       406897.84",
         " ",
         "WIND LOADS",
         "**********",
@@ -540,8 +553,11 @@ TEST(CalculationSheet, WorkedWindSheet) {
         "Basic wind speed",
         "    V = 90.0 mph (the wind speed map)",
         "Importance factor",
-        "    I = 1.05 (the importance table)",
-        "Exposure C: the exposure classification of the site",
+        "    I = 1.05 (the importance table: All structures except those listed below (Within 100 "
+        "miles from Gulf or Atlantic coast))",
+        "Exposure C: Open terrain with scattered obstructions, flat open country or grasslands "
+        "(the "
+        "exposure table)",
         "Wall",
         "----",
         "Windward wall coefficient",
@@ -614,15 +630,23 @@ TEST(CalculationSheet, WorkedSnowSheet) {
     const Lines expected = {
         "SNOW LOADS",
         "**********",
+        "Ground snow load",
+        "    pg = 30 psf (the ground snow map)",
+        "Exposure factor",
+        "    Ce = 0.70 (the exposure table: All other structures)",
+        "Importance factor",
+        "    I = 1.00 (the importance table: All buildings, except those listed below)",
         "Flat Roofs < 30 deg.",
         "--------------------",
-        "Balanced roof snow load",
+        "Roof case: Flat Roofs < 30 deg. (the structure type list)",
+        "Balanced roof snow load (the program's Ce table carries the code's factor 0.7)",
         "    P = Ce x I x pg",
         "      = 0.7 x 1 x 30 psf",
         "      = 21.00 psf",
         "Unbalanced Load for Hip and Gable Roofs",
         "---------------------------------------",
-        "Balanced roof snow load",
+        "Roof case: Unbalanced Load for Hip and Gable Roofs (the structure type list)",
+        "Balanced roof snow load (the program's Ce table carries the code's factor 0.7)",
         "    P = Ce x I x pg",
         "      = 0.7 x 1 x 30 psf",
         "      = 21.00 psf",
@@ -635,7 +659,8 @@ TEST(CalculationSheet, WorkedSnowSheet) {
         "       = 26.25 psf",
         "Surcharge due to Drifts & Sliding snow, configuration 1, with sliding snow",
         "--------------------------------------------------------------------------",
-        "Balanced roof snow load",
+        "Drift configuration: Lower Roof, with Wb = 100 ft, hr = 10 ft as entered",
+        "Balanced roof snow load (the program's Ce table carries the code's factor 0.7)",
         "    pf = Ce x I x pg",
         "       = 0.7 x 1 x 30 psf",
         "       = 21.00 psf",
@@ -732,6 +757,48 @@ TEST(CalculationSheet, NothingComputedAndClearedResults) {
     CalcState far = Snow();
     DriftRun(far, 2, {"100", "", "", "10", "25", false});
     EXPECT_TRUE(SnowSteps(far).empty());
+}
+
+// A job from before the program kept the rows of K and the wind importance: both factors are
+// held by several rows, so the sheet names their tables alone. Picked again, the rows go into
+// the job, onto the sheet and come back with the job; nothing else of the sheet changes.
+TEST(CalculationSheet, OlderJobsNameTheTableAndPickedRowsComeBackWithTheJob) {
+    std::ifstream in(std::string(CORVANE_JOB_CORPUS) + "/worked.cdl", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::string error;
+    auto job = ReadJob(text, error);
+    ASSERT_TRUE(job) << error;
+    const Lines old = BuildCalculationSheet(job->state).lines;
+    const std::pair<std::string, std::string> picked[] = {
+        {"    K = 1.00 (from the K table)", "    K = 1.00 (the K table: Ordinary Steel Frames)"},
+        {"    I = 1.00 (from the importance table)",
+         "    I = 1.00 (the importance table: Low hazard structures (Within 100 miles from Gulf "
+         "or Atlantic coast))"},
+    };
+    Lines expected = old;
+    for (const auto& [before, after] : picked) {
+        ASSERT_EQ(std::count(old.begin(), old.end(), before), 1) << before;
+        std::replace(expected.begin(), expected.end(), before, after);
+    }
+    CalcState& s = job->state;
+    ASSERT_TRUE(TakeSeismicSelection(s, ForceFactorList, 10));
+    const auto redone = SeismicInputsChanged(s, false);
+    ASSERT_TRUE(redone && !redone->stopped);
+    ASSERT_TRUE(SelectWindImportance(s, 8));
+    EXPECT_TRUE(WindInputsChanged(s).empty());
+    const auto back = ReadJob(WriteJob(s, job->windows), error);
+    ASSERT_TRUE(back) << error;
+    ExpectLines(BuildCalculationSheet(back->state).lines, expected);
+}
+
+// The program applies 0.07 T V at every period, so the limit of 0.25 V is the program's.
+TEST(CalculationSheet, TheTopForceLimitIsTheProgramsRule) {
+    const Lines sheet = BuildCalculationSheet(SeismicCase(3, false, 900)).lines;
+    EXPECT_EQ(std::count(sheet.begin(), sheet.end(),
+                         "Force at the top floor, width direction (Ft = 0.07 T V, at most 0.25 V "
+                         "(the program's limit): 0.07 T V would be larger)"),
+              1);
+    EXPECT_EQ(std::count(sheet.begin(), sheet.end(), "    Ft = 0.25 x V"), 2);
 }
 
 // The sheet begins with the report's own header, the site's line with it when one is chosen.

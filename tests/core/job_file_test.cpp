@@ -376,6 +376,59 @@ TEST(JobFile, TheSiteIsKeptAndOptional) {
     }
 }
 
+// The rows K and the wind importance were picked from, which tell apart rows that share a
+// factor: a job with them keeps them; a job without them is written as before the program kept
+// them and opens with neither known; a row beyond its table is refused.
+TEST(JobFile, PickedRowsAreKeptAndOptional) {
+    CalcState s = Everything();
+    const std::string none = WriteJob(s, {});
+    EXPECT_EQ(none.find("Row\""), std::string::npos);
+    s.ForceFactorRow = 10;
+    s.WindImportanceRow = 8;
+    const std::string text = WriteJob(s, {});
+    const size_t k = text.find("\n    \"ForceFactorRow\": 10,\n");
+    const size_t i = text.find("\n    \"WindImportanceRow\": 8,\n");
+    ASSERT_NE(k, std::string::npos);
+    ASSERT_NE(i, std::string::npos);
+    EXPECT_GT(k, text.find("\"ForceFactorK\"")); // each beside its factor
+    EXPECT_GT(i, text.find("\"WindImportance\""));
+    std::string error;
+    const auto job = ReadJob(text, error);
+    ASSERT_TRUE(job) << error;
+    EXPECT_TRUE(SameBits(job->state, s));
+    EXPECT_EQ(WriteJob(job->state, {}), text);
+
+    const struct {
+        const char *from, *to, *error;
+    } refused[] = {
+        {"\"ForceFactorRow\": 10", "\"ForceFactorRow\": 18",
+         "ForceFactorRow must be a whole number from 0 to 17"},
+        {"\"ForceFactorRow\": 10", "\"ForceFactorRow\": \"10\"",
+         "ForceFactorRow must be a whole number from 0 to 17"},
+        {"\"WindImportanceRow\": 8", "\"WindImportanceRow\": -1",
+         "WindImportanceRow must be a whole number from 0 to 8"},
+    };
+    for (const auto& r : refused) {
+        std::string bad = text;
+        bad.replace(bad.find(r.from), std::string(r.from).size(), r.to);
+        EXPECT_FALSE(ReadJob(bad, error)) << r.to;
+        EXPECT_EQ(error, r.error);
+    }
+
+    // Jobs from before the rows were kept open with neither known, and are written back the same.
+    for (const char* name : {"fresh.cdl", "worked.cdl"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(std::string(CORVANE_JOB_CORPUS) + "/" + name, std::ios::binary);
+        const std::string old((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_EQ(old.find("Row\""), std::string::npos);
+        const auto older = ReadJob(old, error);
+        ASSERT_TRUE(older) << error;
+        EXPECT_EQ(older->state.ForceFactorRow, 0);
+        EXPECT_EQ(older->state.WindImportanceRow, 0);
+        EXPECT_EQ(WriteJob(older->state, older->windows), old);
+    }
+}
+
 // A -0, or a tiny negative that is one as a single, reads as 0: nothing prints "-0".
 TEST(JobFile, NegativeZeroReadsAsZero) {
     const GoodJob good;

@@ -38,6 +38,18 @@ TEST(StepName, NamesWhatChangedInputsBeforeResults) {
         {"Report Contents", [](Job& j) { j.state.ReportContents[2] = 1; }},
         {"Typing in Wind Loads", [](Job& j) { j.windows["WIND"]["Text1"] = "12"; }},
         {"Drift Configuration", [](Job& j) { j.state.DriftCase = 1; }},
+        // a pick is one step, whether the factor changes with its row or only the row does
+        {"Horiz. Force Factor K",
+         [](Job& j) {
+             j.state.ForceFactorK = 1;
+             j.state.ForceFactorRow = 10;
+         }},
+        {"Horiz. Force Factor K", [](Job& j) { j.state.ForceFactorRow = 6; }},
+        {"Structure Importance",
+         [](Job& j) {
+             j.state.WindImportance = 1;
+             j.state.WindImportanceRow = 8;
+         }},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

@@ -4,6 +4,7 @@
 
 #include "seismic/seismic_calc.h"
 
+#include "seismic/seismic_tables.h"
 #include "state/numbers.h"
 
 #include <gtest/gtest.h>
@@ -625,6 +626,81 @@ TEST(FloorEntry, ListLeavesOutAFloorItCannotFormat) {
     s.FloorHeights[3] = 12;
     EXPECT_EQ(FloorListLines(s).lines, (std::vector<std::string>{"", "FLOOR 1 = 0.00 lbs, 0.0 ft",
                                                                  "FLOOR 3 = 0.00 lbs, 12.0 ft"}));
+}
+
+// --- where the factors came from ---------------------------------------------------------------
+
+// The source the sheet gives a factor (by its symbol) of the stored loads.
+std::string SourceOf(const CalcState& s, const std::string& symbol) {
+    for (const CalculationStep& step : SeismicSteps(s))
+        if (step.symbol == symbol && step.formula.empty()) return step.source;
+    return "(no step)";
+}
+
+// Each factor names the row it was picked from; where several rows hold the factor and the job
+// does not say which (a job from before the program kept it), or says a row that does not hold
+// it (a job edited by hand), the table alone.
+TEST(SeismicSteps, EachFactorNamesTheRowItWasPickedFrom) {
+    struct Row {
+        const char* name;
+        std::function<void(CalcState&)> pick;
+        const char* symbol;
+        const char* source;
+    } rows[] = {
+        {"K 1.00, wood or metal frame walls",
+         [](CalcState& s) { TakeSeismicSelection(s, ForceFactorList, 6); }, "K",
+         "the K table: One or Two story Wood or Metal frame walls"},
+        {"K 1.00, ordinary steel frames",
+         [](CalcState& s) { TakeSeismicSelection(s, ForceFactorList, 10); }, "K",
+         "the K table: Ordinary Steel Frames"},
+        {"K 1.00 without its row", [](CalcState& s) { s.ForceFactorK = 1; }, "K",
+         "from the K table"},
+        {"K 4.00 without its row: the one row that holds it",
+         [](CalcState& s) { s.ForceFactorK = 4; }, "K",
+         "the K table: Other Masonry shear walls or braced frames in zone 2"},
+        {"a row that does not hold K",
+         [](CalcState& s) {
+             s.ForceFactorK = 1;
+             s.ForceFactorRow = 4;
+         },
+         "K", "from the K table"},
+        {"a heading row",
+         [](CalcState& s) {
+             s.ForceFactorK = ForceFactorHeading;
+             s.ForceFactorRow = 1;
+         },
+         "K", "from the K table"},
+        {"I 1.50", [](CalcState& s) { TakeSeismicSelection(s, ImportanceList, 3); }, "I",
+         "the importance table: STRUCTURES DESIGNED AS ESSENTIAL FACILITIES"},
+        {"S 1.50", [](CalcState& s) { TakeSeismicSelection(s, SoilFactorList, 3); }, "S",
+         "the soil profile table: Soft to medium clays and sands, 30 ft or more with no layers "
+         "of sands or cohesionless soils"},
+        {"Av with its zone", [](CalcState& s) { EXPECT_FALSE(AcceptZone(s, "3", "0.3").stopped); },
+         "Av", "the seismic zone map: zone 3"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        CalcState s = Ready(0.5f, 0.5f, {{1000, 10}, {2000, 20}});
+        InitialiseState(s); // the code tables, which clear the factors
+        s.SeismicImportance = s.ForceFactorK = s.SoilFactorS = 1;
+        r.pick(s);
+        ASSERT_FALSE(CalculateLateralLoads(s).stopped);
+        EXPECT_EQ(SourceOf(s, r.symbol), r.source);
+    }
+}
+
+TEST(TakeSeismicSelection, KeepsTheRowOfK) {
+    CalcState s;
+    InitialiseState(s);
+    EXPECT_TRUE(TakeSeismicSelection(s, ForceFactorList, 10));
+    EXPECT_EQ(s.ForceFactorK, 1.0f);
+    EXPECT_EQ(s.ForceFactorRow, 10);
+    EXPECT_FALSE(TakeSeismicSelection(s, ForceFactorList, 8)); // a heading: neither changes
+    EXPECT_FALSE(TakeSeismicSelection(s, ForceFactorList, 18));
+    EXPECT_EQ(s.ForceFactorRow, 10);
+    EXPECT_TRUE(TakeSeismicSelection(s, ForceFactorList, 0)); // the blank row: no K, no row
+    EXPECT_EQ(s.ForceFactorK, 0);
+    EXPECT_EQ(s.ForceFactorRow, 0);
 }
 
 // --- zone map OK ------------------------------------------------------------------------------

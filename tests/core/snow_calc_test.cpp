@@ -714,5 +714,94 @@ TEST(SnowInputsChanged, LoadsFollowPgCeAndI) {
     EXPECT_EQ(F2(s.DriftTopLoad), "83.86");
 }
 
+// The steps a source names, by the step's name, in order.
+std::vector<std::string> Sources(const CalculationSteps& steps, const std::string& name) {
+    std::vector<std::string> sources;
+    for (const CalculationStep& step : steps)
+        if (step.name == name) sources.push_back(step.source);
+    return sources;
+}
+
+// pg, Ce and I ahead of the loads, each with the row it was picked from; each roof case names
+// itself, and every step that multiplies by Ce says that the program's Ce holds the code's 0.7.
+TEST(SnowSteps, FactorsAndRoofCasesNameWhereTheyCameFrom) {
+    const struct {
+        int exposure, importance;
+        const char *ce, *i;
+    } rows[] = {
+        {0, 2,
+         "the exposure table: Roofs located in open terrain, extending 1/2 mile from structure",
+         "the importance table: Buildings classified as essential facilities"},
+        {1, 3, "the exposure table: Structures in densely forested or sheltered areas",
+         "the importance table: Buildings that represent a low hazard to human life"},
+        {2, 1, "the exposure table: All other structures",
+         "the importance table: For use group A, with more than 300 people congregated"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.ce);
+        CalcState s = Ready(30, r.exposure, r.importance);
+        ASSERT_FALSE(Roof(s, FlatRoof).stopped);
+        ASSERT_FALSE(Roof(s, HeatedGreenhouse).stopped);
+        const CalculationSteps steps = SnowSteps(s);
+        ASSERT_GE(steps.size(), 3u);
+        EXPECT_EQ(steps[0].symbol, "pg");
+        EXPECT_EQ(steps[0].source, "the ground snow map");
+        EXPECT_EQ(steps[1].symbol, "Ce");
+        EXPECT_EQ(steps[1].source, r.ce);
+        EXPECT_EQ(steps[2].symbol, "I");
+        EXPECT_EQ(steps[2].source, r.i);
+        EXPECT_EQ(Sources(steps, "Roof case"),
+                  (std::vector<std::string>{"Flat Roofs < 30 deg. (the structure type list)",
+                                            "Heated Green houses (the structure type list)"}));
+    }
+    CalcState s = Ready(30);
+    ASSERT_FALSE(Roof(s, FlatRoof).stopped);
+    ASSERT_FALSE(Roof(s, HeatedGreenhouse).stopped);
+    s.DriftCase = 1;
+    ASSERT_FALSE(RunDriftCalculation(s, {"100", "", "", "10", "", false}).stopped);
+    const CalculationSteps steps = SnowSteps(s);
+    int withCe = 0;
+    for (const CalculationStep& step : steps) {
+        if (step.formula.find("{Ce}") == std::string::npos) continue;
+        ++withCe;
+        EXPECT_EQ(step.source, "the program's Ce table carries the code's factor 0.7") << step.name;
+    }
+    EXPECT_EQ(withCe, 3); // P of the flat roof, the greenhouse's load, pf of the drift
+    // A factor that no row holds (a job edited by hand): the table alone.
+    s.SnowExposure = 0.75f;
+    EXPECT_TRUE(SnowInputsChanged(s).empty());
+    EXPECT_EQ(SnowSteps(s)[1].source, "from the exposure table");
+}
+
+// The drift's configuration with the dimensions it reads, as they were entered.
+TEST(SnowSteps, TheDriftNamesItsConfigurationAndDimensions) {
+    const struct {
+        int configuration;
+        DriftInputs in;
+        const char* source;
+    } rows[] = {
+        {1,
+         {"100", "60", "20", "10", "5", false},
+         "Lower Roof, with Wb = 100 ft, hr = 10 ft as entered"},
+        {2,
+         {"100", "60", "20", "10", "5", false},
+         "Adjacent Roof, with Wb = 100 ft, S = 5 ft, hr = 10 ft as entered"},
+        {3,
+         {"100", "40", "12.5", "8", "5", true},
+         "Roof Projection, with Wb1 = 40 ft, Wb2 = 12.5 ft, hr = 8 ft as entered"},
+        {4,
+         {"100", "60", "20", "8", "5", false},
+         "Intersecting Roofs, with Wb1 = 60 ft, Wb2 = 20 ft, hr = 8 ft as entered"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.source);
+        CalcState s = Ready(30);
+        s.DriftCase = static_cast<int16_t>(r.configuration);
+        ASSERT_FALSE(RunDriftCalculation(s, r.in).stopped);
+        ASSERT_NE(s.DriftTopLoad, 0);
+        EXPECT_EQ(Sources(SnowSteps(s), "Drift configuration"), std::vector<std::string>{r.source});
+    }
+}
+
 } // namespace
 } // namespace corvane

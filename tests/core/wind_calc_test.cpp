@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -966,6 +967,73 @@ TEST(WindResults, ClearOneTypeOrAll) {
     EXPECT_EQ(s.BaseWindSpeed, 90); // the shared inputs stay
     EXPECT_EQ(s.WindExposure, 1);
     EXPECT_TRUE(WindInputsChanged(s).empty());
+}
+
+// The importance factor names the row it was picked from, the table alone where the job does
+// not say which of the rows that hold it (or says one that does not); the exposure names its
+// classification.
+TEST(WindSteps, ImportanceAndExposureNameTheirRows) {
+    struct Row {
+        const char* name;
+        int16_t exposure;
+        std::function<void(CalcState&)> pick;
+        const char* importance;
+        const char* exposureLine;
+    } rows[] = {
+        {"1.00, over 100 miles from the coast", 1,
+         [](CalcState& s) { EXPECT_TRUE(SelectWindImportance(s, 1)); },
+         "the importance table: All structures except those listed below (Over 100 miles from "
+         "Gulf or Atlantic coast)",
+         "Urban or Suburban areas, wooded areas, areas with closly spaced obstructions (the "
+         "exposure table)"},
+        {"1.00, low hazard within 100 miles", 2,
+         [](CalcState& s) { EXPECT_TRUE(SelectWindImportance(s, 8)); },
+         "the importance table: Low hazard structures (Within 100 miles from Gulf or Atlantic "
+         "coast)",
+         "Open terrain with scattered obstructions, flat open country or grasslands (the exposure "
+         "table)"},
+        {"1.00 without its row", 2, [](CalcState& s) { s.WindImportance = 1; },
+         "from the importance table", nullptr},
+        {"1.05 without its row: the one row that holds it", 2,
+         [](CalcState& s) { s.WindImportance = 1.05f; },
+         "the importance table: All structures except those listed below (Within 100 miles from "
+         "Gulf or Atlantic coast)",
+         nullptr},
+        {"a row that does not hold the factor", 2,
+         [](CalcState& s) {
+             s.WindImportance = 1.07f;
+             s.WindImportanceRow = 4;
+         },
+         "from the importance table", nullptr},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        CalcState s = Ready(r.exposure);
+        r.pick(s);
+        ExpectDone(Calc(s, WallStructure, {"10", "30", "100", "50", ""}));
+        const CalculationSteps steps = WindSteps(s);
+        ASSERT_GE(steps.size(), 3u);
+        EXPECT_EQ(steps[1].symbol, "I");
+        EXPECT_EQ(steps[1].source, r.importance);
+        if (r.exposureLine) {
+            EXPECT_EQ(steps[2].name, r.exposure == 1 ? "Exposure B" : "Exposure C");
+            EXPECT_EQ(steps[2].source, r.exposureLine);
+        }
+    }
+}
+
+TEST(SelectWindImportance, KeepsTheFactorAndItsRow) {
+    CalcState s;
+    InitialiseState(s);
+    EXPECT_TRUE(SelectWindImportance(s, 5));
+    EXPECT_EQ(s.WindImportance, 1.07f);
+    EXPECT_EQ(s.WindImportanceRow, 5);
+    EXPECT_FALSE(SelectWindImportance(s, 9)); // beyond the table: nothing changes
+    EXPECT_FALSE(SelectWindImportance(s, -1));
+    EXPECT_EQ(s.WindImportanceRow, 5);
+    EXPECT_TRUE(SelectWindImportance(s, 0)); // the blank row: none chosen
+    EXPECT_EQ(s.WindImportance, 0);
+    EXPECT_EQ(s.WindImportanceRow, 0);
 }
 
 } // namespace

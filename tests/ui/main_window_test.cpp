@@ -620,7 +620,10 @@ private slots:
         WindInputsChanged(t.state);
         QTest::mouseClick(view->Command3D2, Qt::LeftButton);
         QVERIFY(t.dialogs.previewPages > 1);
-        QVERIFY(Rows(view->List2).contains(QStringLiteral("    I = 1.05 (the importance table)")));
+        QVERIFY(Rows(view->List2)
+                    .contains(QStringLiteral("    I = 1.05 (the importance table: All structures "
+                                             "except those listed below (Within 100 miles from "
+                                             "Gulf or Atlantic coast))")));
 
         // Print Calculation Sheet, to a PDF.
         QTemporaryDir dir;

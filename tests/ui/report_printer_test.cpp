@@ -543,7 +543,10 @@ private slots:
             // A page that begins among a table's rows begins with the title and the heads.
             for (qsizetype n = 1; n < pages.size(); ++n) {
                 QStringList& body = pages[n].body;
-                QVERIFY(!body.isEmpty());
+                if (body.isEmpty()) { // only the signature block, on the last page of its own
+                    QVERIFY(n + 1 == pages.size() && !pages[n].signature.isEmpty());
+                    continue;
+                }
                 const auto table =
                     std::find_if(sheet.tables.begin(), sheet.tables.end(), [&](const auto& t) {
                         return body.first() == text(t.title) + QStringLiteral(" (continued)");

@@ -213,7 +213,8 @@ private slots:
         QCOMPARE(f.w.List1->item(13)->text(), QStringLiteral("DUAL SYSTEMS"));
         ClickRow(f.w.List1, 4);
         QCOMPARE(f.t.state.ForceFactorK, 4.0f);
-        ClickRow(f.w.List1, 8); // a heading: K stays
+        QCOMPARE(f.t.state.ForceFactorRow, int16_t(4)); // the sheet names the row
+        ClickRow(f.w.List1, 8);                         // a heading: K stays
         QCOMPARE(f.t.state.ForceFactorK, 4.0f);
 
         Click(f.w.Command3D7);

@@ -158,6 +158,7 @@ private slots:
                                 "miles from Gulf or Atlantic coast)"));
         ClickRow(f.w.List1, 3);
         QCOMPARE(f.t.state.WindImportance, 1.07f);
+        QCOMPARE(f.t.state.WindImportanceRow, int16_t(3)); // rows 3 and 5 share 1.07
         QCOMPARE(Rows(f.w.List2),
                  (QStringList{"Base Wind Speed = 0.0 mph", "Structure Importance Factor =1.07"}));
         QVERIFY(!QApplication::overrideCursor()); // the hourglass is gone again
