@@ -134,7 +134,7 @@ public:
           boldFm_(bold_, painter.device()) {}
 
     QPainter& P() { return p_; }
-    const QFontMetricsF& Metrics() const { return fm_; }
+    const QFontMetricsF& Metrics(bool bold = false) const { return bold ? boldFm_ : fm_; }
     qreal Row() const { return fm_.lineSpacing(); }
     qreal Char() const { return std::max<qreal>(fm_.horizontalAdvance(QLatin1Char('0')), 1); }
     // About a point, for a face of 10 points: the unit of the pens.
@@ -488,7 +488,7 @@ void DrawWindSection(Canvas& c, const SheetDiagram& d, const QRectF& body) {
     const qreal longest = std::max(std::min(side - label - 2 * gap, 10 * gap), 2 * gap);
     const qreal unit = most > 0 ? longest / static_cast<qreal>(most) : 0;
 
-    const qreal ground = body.bottom() - 1.2 * row;
+    const qreal ground = body.bottom() - 1.6 * row; // the walls' names under it
     const qreal headroom = roof ? longest + 1.6 * row : 1.6 * row;
     const qreal tall = std::max(ground - body.top() - headroom - 1.5 * row, 4 * row);
     qreal rise = 0;
@@ -780,7 +780,8 @@ void DrawDiagram(QPainter& painter, const SheetDiagram& diagram, const QRectF& a
     painter.setClipRect(area, Qt::IntersectClip);
     Canvas c(painter, area);
     const qreal row = c.Row();
-    c.Text(area.topLeft(), Q(diagram.title), Qt::AlignLeft | Qt::AlignTop, true);
+    c.Text(area.topLeft(), Elided(Q(diagram.title), c.Metrics(true), area.width()),
+           Qt::AlignLeft | Qt::AlignTop, true);
     QStringList notes = Wrapped(NoteLines(diagram), c.Metrics(), area.width());
     const qreal notesTop = area.bottom() - static_cast<qreal>(notes.size()) * row - 0.2 * row;
     const QRectF body(QPointF(area.left(), area.top() + TitleRows * row),

@@ -452,6 +452,10 @@ private slots:
         wild.values[2].value = 1e30;
         wild.values[2].text = std::string(200, '9') + " psf";
         diagrams.push_back(wild);
+        SheetDiagram negative = diagrams[0]; // forces against the direction, a moment too
+        for (DiagramValue& v : negative.values)
+            if (v.name == "F_x" || (v.name == "M_x" && v.level == "2")) v.value = -v.value;
+        diagrams.push_back(negative);
         for (const SheetDiagram& d : diagrams) {
             for (int width : {1100, 420}) {
                 QImage image(width + 200, 2400, QImage::Format_RGB32);
