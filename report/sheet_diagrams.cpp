@@ -128,10 +128,9 @@ QStringList Wrapped(const QStringList& lines, const QFontMetricsF& fm, qreal wid
 // The painter with the diagram's font and its pens, and the drawing's small parts.
 class Canvas {
 public:
-    Canvas(QPainter& painter, const QRectF& area)
-        : p_(painter), area_(area), font_(painter.font(), painter.device()),
-          bold_(Bold(font_, painter)), fm_(font_, painter.device()),
-          boldFm_(bold_, painter.device()) {}
+    explicit Canvas(QPainter& painter)
+        : p_(painter), font_(painter.font(), painter.device()), bold_(Bold(font_, painter)),
+          fm_(font_, painter.device()), boldFm_(bold_, painter.device()) {}
 
     QPainter& P() { return p_; }
     const QFontMetricsF& Metrics(bool bold = false) const { return bold ? boldFm_ : fm_; }
@@ -239,7 +238,6 @@ private:
     }
 
     QPainter& p_;
-    QRectF area_;
     QFont font_, bold_;
     QFontMetricsF fm_, boldFm_;
 };
@@ -261,8 +259,6 @@ public:
         return true;
     }
     qreal Width(const QString& s) const { return c_.Width(s); }
-    // A place no label may take.
-    void Reserve(const QRectF& box) { placed_.push_back(box); }
     int LeftOut() const { return left_; }
 
 private:
@@ -778,7 +774,7 @@ void DrawDiagram(QPainter& painter, const SheetDiagram& diagram, const QRectF& a
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(area, Qt::IntersectClip);
-    Canvas c(painter, area);
+    Canvas c(painter);
     const qreal row = c.Row();
     c.Text(area.topLeft(), Elided(Q(diagram.title), c.Metrics(true), area.width()),
            Qt::AlignLeft | Qt::AlignTop, true);
