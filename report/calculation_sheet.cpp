@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace corvane {
 
@@ -145,8 +146,14 @@ void StepLines(const CalculationStep& step, LineSink& out, bool group) {
             TableLines(step, lines);
             out.MarkTable(first, heads, first + lines.size());
         }
+        // The step's diagram, its values written as the step's are.
+        std::optional<SheetDiagram> diagram = step.diagram;
+        if (diagram)
+            for (DiagramValue& v : diagram->values)
+                v.text = WithUnit(Shown(v.value, v.pattern), v.unit);
         for (auto& line : lines)
             out.Add(std::move(line));
+        if (diagram) out.AddDiagram(std::move(*diagram));
     });
 }
 

@@ -1,5 +1,7 @@
 #include "report/report_printer.h"
 
+#include "report/sheet_diagrams.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -9,7 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corvane {
@@ -101,15 +105,18 @@ using Page = std::vector<const QString*>;
 // and that line's own lead, where all of that fits on a page. A line whose lead does not fit in
 // what is left starts a new page. Blank lines where a page would begin are left out. A page that
 // begins among a table's rows begins with the table's title again, "(continued)" (`continued`, by
-// table), and its column heads.
+// table), and its column heads. The rows of a line's diagrams (`figures`, by line) follow it, whole
+// on one page: where they do not fit in what is left, they start the next. They count in what
+// must share a page, but a block that fits without the diagrams at its end is kept so.
 std::vector<Page> LayOutPages(const ReportLines& document, const std::vector<QStringList>& pieces,
-                              const std::vector<QStringList>& continued, int height) {
+                              const std::vector<QStringList>& continued,
+                              const std::vector<QStringList>& figures, int height) {
     const size_t n = pieces.size();
     std::vector<qsizetype> before(n + 1, 0); // rows of the lines before line i
     std::vector<bool> blank(n);
     for (size_t i = 0; i < n; ++i) {
         blank[i] = IsBlank(document.lines[i]);
-        before[i + 1] = before[i] + pieces[i].size();
+        before[i + 1] = before[i] + pieces[i].size() + figures[i].size();
     }
     auto rowsOf = [&](size_t from, size_t to) { return before[to] - before[from]; };
     // The first line not blank at or after i (n if none); one past the last one before i.
@@ -143,8 +150,9 @@ std::vector<Page> LayOutPages(const ReportLines& document, const std::vector<QSt
     auto keep = [&](size_t from, size_t to) {
         const size_t first = nextText[from], end = textEnd[to];
         if (first >= end) return;
-        if (const qsizetype rows = rowsOf(first, end); rows <= height)
-            block[first] = std::max(block[first], rows);
+        const qsizetype rows = rowsOf(first, end), text = rows - figures[end - 1].size();
+        if (rows <= height || text <= height)
+            block[first] = std::max(block[first], rows <= height ? rows : text);
         if (textEnd[end - 1] > first) withNext[textEnd[end - 1] - 1] = true;
     };
     keep(0, n);
@@ -211,6 +219,14 @@ std::vector<Page> LayOutPages(const ReportLines& document, const std::vector<QSt
             pages.back().push_back(&piece);
             ++used;
         }
+        if (figures[i].isEmpty()) continue;
+        if (used > 0 && figures[i].size() > height - used) {
+            pages.emplace_back();
+            used = 0;
+        }
+        for (const QString& row : figures[i])
+            pages.back().push_back(&row);
+        used += figures[i].size();
     }
     return pages;
 }
@@ -286,7 +302,28 @@ QString PrintReport(const ReportLines& document, const RunningHeader& header,
                                                      QStringLiteral(" (continued)"),
                                                  fm, page.width())
                                 : QStringList());
-    std::vector<Page> pages = LayOutPages(document, pieces, continued, rows);
+    // Each diagram takes whole rows under its line, one more than it wants for the space around
+    // it, and at most a page's body; one that a page is too short for is left out.
+    struct Figure {
+        const SheetDiagram* diagram;
+        size_t line;
+        qsizetype start, rows;
+    };
+    std::vector<Figure> figures;
+    std::vector<QStringList> figureRows(document.lines.size());
+    for (const ReportLines::Figure& f : document.diagrams) {
+        if (f.after >= figureRows.size()) continue;
+        const qreal wanted = DiagramHeight(f.diagram, fm, page.width()) / lineHeight;
+        const qsizetype take = std::min<qsizetype>(static_cast<qsizetype>(std::ceil(wanted)) + 1,
+                                                   rows - figureRows[f.after].size());
+        if (take < 8) continue;
+        figures.push_back({&f.diagram, f.after, figureRows[f.after].size(), take});
+        figureRows[f.after].append(QStringList(take, QString()));
+    }
+    std::map<const QString*, const Figure*> figureAt; // by its first row
+    for (const Figure& f : figures)
+        figureAt[&std::as_const(figureRows[f.line]).at(f.start)] = &f;
+    std::vector<Page> pages = LayOutPages(document, pieces, continued, figureRows, rows);
 
     // The signature block: a blank row, then the seal's box with the three texts beside it, then
     // the box's caption. It follows the last line, or starts a page of its own.
@@ -321,7 +358,12 @@ QString PrintReport(const ReportLines& document, const RunningHeader& header,
 
         qreal y = bodyTop;
         for (const QString* row : pages[n]) {
-            painter.drawText(QPointF(page.left(), y + fm.ascent()), *row);
+            if (const auto f = figureAt.find(row); f != figureAt.end())
+                DrawDiagram(painter, *f->second->diagram,
+                            QRectF(page.left(), y + lineHeight / 2, page.width(),
+                                   static_cast<qreal>(f->second->rows - 1) * lineHeight));
+            else
+                painter.drawText(QPointF(page.left(), y + fm.ascent()), *row);
             y += lineHeight;
         }
         if (n == count - 1) {

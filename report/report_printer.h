@@ -36,9 +36,10 @@ RunningHeader HeaderOf(const CalcState& s);
 // body starts a page rather than be split; a longer one flows, its groups kept whole where they
 // fit. A heading (a group's first line; a section's title and underline) is printed with the line
 // after it, a wrapped line in one piece where it fits, and the last line of a section, a group or
-// the document with the line before it; blank lines at the top of a page are left out. The last
-// page ends with the engineer's signature, seal and date. Returns an error text when the device
-// cannot be printed on, else an empty text.
+// the document with the line before it; blank lines at the top of a page are left out. A diagram
+// under a line (ReportLines::diagrams) is printed whole after it, at the top of the next page
+// where it does not fit. The last page ends with the engineer's signature, seal and date.
+// Returns an error text when the device cannot be printed on, else an empty text.
 QString PrintReport(const ReportLines& document, const RunningHeader& header,
                     QPagedPaintDevice& device, const QFont& font);
 

@@ -152,6 +152,26 @@ CalculationStep FloorTableStep(const CalcState& s) {
     return step;
 }
 
+// A force table drawn against the floors' heights: its own rows (F_x, V_x, M_x by floor, then the
+// base), with the heights of the floor table.
+SheetDiagram StoreyDiagram(const CalcState& s, const char* dir, const StepTable& t) {
+    SheetDiagram d;
+    d.kind = SheetDiagram::Kind::Storey;
+    d.title = std::string("Lateral loads against height, ") + dir + " direction";
+    d.notes = {"Heights and lengths to scale; V_x acts in the storey below floor x."};
+    const char* names[] = {"F_x", "V_x", "M_x"};
+    const char* units[] = {"lbs", "lbs", "lb-ft"};
+    for (size_t r = 0; r < t.rows.size(); ++r) {
+        const std::string& level = t.rowNames[r];
+        if (r < static_cast<size_t>(s.FloorCount))
+            d.values.push_back({"h_x", level, s.FloorHeights[r + 1], "ft", "0.0", {}});
+        for (size_t c = 0; c < 3; ++c)
+            if (!std::isnan(t.rows[r][c]))
+                d.values.push_back({names[c], level, t.rows[r][c], units[c], t.patterns[c], {}});
+    }
+    return d;
+}
+
 // One direction's floor forces as stored (the report's), with the storey shear below each floor
 // (the forces at and above it) and the overturning moment at each floor and at the base (the
 // forces above it times their heights above it). The shears and moments are made of the forces
@@ -194,6 +214,7 @@ CalculationStep ForceTableStep(const CalcState& s, const char* dir, float v, flo
     t.rows = std::move(rows);
     t.rowNames.push_back("Base");
     t.rows.push_back({std::nan(""), static_cast<double>(v), moment(0)}); // no force at the base
+    step.diagram = StoreyDiagram(s, dir, t);
     return step;
 }
 

@@ -504,6 +504,41 @@ std::string DriftConfiguration(int driftCase, const DriftDims& d) {
     return text + " as entered";
 }
 
+// The drift's profile from the figures its steps show: the heights and widths as limited, the
+// roof lengths as entered.
+SheetDiagram DriftProfile(int driftCase, bool sliding, const DriftFigures& f) {
+    SheetDiagram d;
+    d.kind = SheetDiagram::Kind::Drift;
+    d.configuration = driftCase;
+    d.title = std::string("Snow profile of the drift, configuration ") + std::to_string(driftCase) +
+              (sliding ? ", with sliding snow" : "");
+    d.notes = {"Heights and widths to scale; roof lengths and the projection are not."};
+    const DriftResult& r = f.r;
+    auto add = [&](const char* name, float value, const char* unit, const char* pattern) {
+        d.values.push_back({name, "", value, unit, pattern, {}});
+    };
+    add("hb", r.hb, "ft", "");
+    add("hd", r.hd, "ft", "");
+    add("hr", f.used.hr, "ft", "");
+    add("hc", f.clear, "ft", "");
+    add("w", r.width, "ft", "0.00");
+    add("pf", r.pf, "psf", "0.00");
+    add("pt", r.top, "psf", "0.00");
+    if (driftCase <= 2) add("Wb", f.used.wb, "ft", "");
+    if (driftCase == 2) add("S", f.used.s, "ft", "");
+    if (driftCase >= 3) {
+        add("Wb1", f.used.wb1, "ft", "");
+        add("Wb2", f.used.wb2, "ft", "");
+        add("hd1", r.hd1, "ft", "");
+        add("hd2", r.hd2, "ft", "");
+    }
+    if (driftCase == 4) {
+        add("w1", r.wd1, "ft", "0.00");
+        add("w2", r.wd2, "ft", "0.00");
+    }
+    return d;
+}
+
 // The working of a drift run that found a drift load, in the order it was worked out.
 CalculationSteps DriftSteps(const CalcState& s, int driftCase, bool sliding,
                             const DriftFigures& f) {
@@ -521,6 +556,7 @@ CalculationSteps DriftSteps(const CalcState& s, int driftCase, bool sliding,
     LimitedHeightSteps(rec, driftCase, sliding, f);
     DriftLoadSteps(rec, f);
     DriftWidthSteps(rec, driftCase, f);
+    working.back().diagram = DriftProfile(driftCase, sliding, f);
     return working;
 }
 

@@ -6,6 +6,8 @@
 // its steps only when it is handed a list to fill; the sheet prints these records and nothing
 // else, so that it shows the arithmetic that gave the stored loads.
 
+#include "state/sheet_diagram.h"
+
 #include <cstddef>
 #include <iterator>
 #include <optional>
@@ -44,6 +46,7 @@ struct CalculationStep {
     std::string note;     // what the result list says beside it (a table gap)
     StepTable table;      // rows worked out for the step, where it has them
     bool heading = false; // a heading over the steps that follow (a structure type, a roof case)
+    std::optional<SheetDiagram> diagram; // drawn under the step's lines
 };
 
 using CalculationSteps = std::vector<CalculationStep>;

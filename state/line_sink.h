@@ -5,6 +5,7 @@
 // and the rest of the list still appears.
 
 #include "state/numbers.h"
+#include "state/sheet_diagram.h"
 
 #include <algorithm>
 #include <string>
@@ -29,6 +30,13 @@ struct ReportLines {
         size_t title, heads, end;
     };
     std::vector<Table> tables;
+    // Diagrams drawn under a line (the calculation sheet's): the line, and the diagram. A diagram
+    // is printed whole, on the page of its line where it fits there, else at the top of the next.
+    struct Figure {
+        size_t after;
+        SheetDiagram diagram;
+    };
+    std::vector<Figure> diagrams;
 };
 
 class LineSink {
@@ -40,6 +48,12 @@ public:
     // Lines `title`, `heads` and up to `end` (not yet added, perhaps) are a table.
     void MarkTable(size_t title, size_t heads, size_t end) {
         out_.tables.push_back({title, heads, end});
+    }
+
+    // A diagram under the last line added.
+    void AddDiagram(SheetDiagram diagram) {
+        if (!out_.lines.empty())
+            out_.diagrams.push_back({out_.lines.size() - 1, std::move(diagram)});
     }
 
     // Runs one line's (or one guarded group's) builder; a RuntimeFault skips what it would have

@@ -9,6 +9,7 @@
 #include "report/calculation_sheet.h"
 #include "report/report_builder.h"
 #include "viewer/print_commands.h"
+#include "viewer/sheet_diagram_delegate.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -41,6 +42,10 @@ protected:
     }
 };
 
+void ShowSheetDiagrams(QListWidget* list, const ReportLines& sheet) {
+    if (auto* d = dynamic_cast<SheetDiagramDelegate*>(list->itemDelegate())) d->Show(list, sheet);
+}
+
 } // namespace
 
 ReportWindow::ReportWindow(AppContext& app) : app_(app) {
@@ -61,6 +66,7 @@ ReportWindow::ReportWindow(AppContext& app) : app_(app) {
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setPointSizeF(9);
     List2->setFont(fixed);
+    List2->setItemDelegate(new SheetDiagramDelegate(List2)); // the sheet's diagrams under its rows
     List1->setAccessibleName(QStringLiteral("Final Loads Report"));
     List1->setAccessibleDescription(QStringLiteral("The report, one line a row."));
     List2->setAccessibleName(QStringLiteral("Calculation Sheet"));
@@ -121,6 +127,7 @@ void ReportWindow::Rebuild() {
             faults_.push_back(std::move(fault));
     ShowLines(List1, report.lines);
     ShowLines(List2, sheet.lines);
+    ShowSheetDiagrams(List2, sheet);
     if (isVisible()) ShowFaults();
 }
 
@@ -162,6 +169,7 @@ void ReportWindow::Command3D2_Click() {
     const bool sheet = TabStrip1->currentWidget() == List2;
     const ReportLines lines = sheet ? BuildCalculationSheet(app_.state) : BuildReport(app_.state);
     ShowLines(sheet ? List2 : List1, lines.lines);
+    if (sheet) ShowSheetDiagrams(List2, lines);
     faults_.clear();
     PreviewReportCommand(app_, this, lines);
 }

@@ -832,9 +832,42 @@ std::vector<std::string> WindTableNotes(const CalcState& s) {
     return notes;
 }
 
+// The walls' and the roof's pressures on a section of the building, as the steps work them out
+// (`c` holds them), for the types whose steps are shown.
+SheetDiagram BuildingSection(const CalcState& c, bool walls, bool roof) {
+    SheetDiagram d;
+    d.kind = SheetDiagram::Kind::WindSection;
+    d.title = "Design pressures on a section of the building, the wind from the left";
+    d.notes = {"Pressures: + toward the surface, - away from it. Arrows to scale; the building "
+               "is a sketch."};
+    auto add = [&](const char* name, float value, const char* unit, const char* pattern) {
+        d.values.push_back({name, "", value, unit, pattern, {}});
+    };
+    if (walls) {
+        add("H1", c.WallInputH1, "ft", "");
+        add("H2", c.WallInputH2, "ft", "");
+        add("windward bottom", c.WindwardWallBottom, "psf", "0.00");
+        add("windward top", c.WindwardWallTop, "psf", "0.00");
+        add("leeward bottom", c.LeewardWallBottom, "psf", "0.00");
+        add("leeward top", c.LeewardWallTop, "psf", "0.00");
+        add("side bottom", c.SideWallBottom, "psf", "0.00");
+        add("side top", c.SideWallTop, "psf", "0.00");
+    }
+    if (roof) {
+        add("h", c.RoofInputH, "ft", "");
+        add("a", c.RoofInputAngle, "deg.", "");
+        add("roof windward", c.RoofNormalWind, "psf", "0.00");
+        add("roof lee", c.RoofNormalLee, "psf", "0.00");
+        add("roof parallel", c.RoofParallel, "psf", "0.00");
+    }
+    return d;
+}
+
 CalculationSteps WindSteps(const CalcState& s) {
     CalculationSteps steps;
     CalcState copy = s; // worked out again only to hear its steps
+    bool walls = false, roof = false;
+    size_t buildingEnd = 0; // one past the last step of the walls and the roof
     for (int type = 1; type <= WindStructureCount; ++type) {
         const TypeFields& f = Fields(type);
         if (std::none_of(f.results.begin(), f.results.end(),
@@ -845,7 +878,11 @@ CalculationSteps WindSteps(const CalcState& s) {
             CalculateType(copy, type, StoredDims(s, type), f.kind ? s.*f.kind : int16_t{0},
                           s.TowerInputMemberKind, &typeSteps);
         if (!o.stopped) steps.insert(steps.end(), typeSteps.begin(), typeSteps.end());
+        if (o.stopped || (type != WallStructure && type != RoofStructure)) continue;
+        (type == WallStructure ? walls : roof) = true;
+        buildingEnd = steps.size();
     }
+    if (buildingEnd > 0) steps[buildingEnd - 1].diagram = BuildingSection(copy, walls, roof);
     if (steps.empty()) return steps;
     // What every type's pressures share, ahead of them.
     steps.insert(

@@ -533,6 +533,7 @@ private slots:
         for (const CalcState& job : jobs) {
             const ReportLines sheet = BuildCalculationSheet(job);
             QVERIFY(!sheet.tables.empty());
+            QVERIFY(!sheet.diagrams.empty()); // printed among the lines, which stay as they were
             const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
             QCOMPARE(Print(pdf, sheet, HeaderOf(job)), QString());
             QList<PrintedPage> pages = ReadPages(pdf);
@@ -540,13 +541,22 @@ private slots:
             auto text = [&](size_t line) {
                 return QString::fromStdString(sheet.lines[line]).simplified();
             };
-            // A page that begins among a table's rows begins with the title and the heads.
+            // A page that begins among a table's rows begins with the title and the heads. A page
+            // without a line holds the diagram of the line that ends the page before, which did
+            // not fit under it there, the lines after it being kept together on the next; or, the
+            // last, the signature block that did not fit under the last line.
             for (qsizetype n = 1; n < pages.size(); ++n) {
                 QStringList& body = pages[n].body;
-                if (body.isEmpty()) { // only the signature block, on the last page of its own
-                    QVERIFY(n + 1 == pages.size() && !pages[n].signature.isEmpty());
+                if (body.isEmpty() && n + 1 == pages.size() && !pages[n].signature.isEmpty())
+                    continue;
+                if (body.isEmpty() && n + 1 < pages.size() && !pages[n - 1].body.isEmpty()) {
+                    QVERIFY(std::any_of(sheet.diagrams.begin(), sheet.diagrams.end(),
+                                        [&](const ReportLines::Figure& f) {
+                                            return text(f.after) == pages[n - 1].body.last();
+                                        }));
                     continue;
                 }
+                QVERIFY(!body.isEmpty());
                 const auto table =
                     std::find_if(sheet.tables.begin(), sheet.tables.end(), [&](const auto& t) {
                         return body.first() == text(t.title) + QStringLiteral(" (continued)");
