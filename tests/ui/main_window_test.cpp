@@ -345,6 +345,8 @@ private slots:
             "ZIP code places: zipcodes 8.0.0, copyright 2007 Dav Glass, BSD licence")));
         QVERIFY(lines.contains(
             QStringLiteral("Maps drawn on the US Census Bureau's state outlines (us-atlas)")));
+        // The program's one version, as its printed pages and its package give it.
+        QVERIFY(lines.contains(QStringLiteral("Corvane Design Loads, version 1.0")));
         // Shown again, it is written afresh, not twice over.
         about->hide();
         about->show();
