@@ -1,6 +1,6 @@
 #pragma once
 
-// The program's name and version, as the About box gives them.
+// The program's name and version, as the About box and the foot of every printed page give them.
 // The version is the project's, set once in CMakeLists.txt and handed to the code by the build.
 
 namespace corvane {

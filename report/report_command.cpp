@@ -197,8 +197,8 @@ int main(int argc, char** argv) {
         writer.setResolution(600);
         writer.setTitle(sheet ? QStringLiteral("Calculation Sheet")
                               : QStringLiteral("Final Loads Report"));
-        const QString printError = corvane::PrintReport(report, corvane::HeaderOf(job->state),
-                                                        writer, corvane::DefaultReportFont());
+        const QString printError = corvane::PrintReport(
+            report, corvane::HeaderOf(job->state, job_path), writer, corvane::DefaultReportFont());
         if (!printError.isEmpty()) return Fail(pdfPath + ": " + printError.toStdString());
     }
     // Written beside the old file and renamed into place, as the window prints: an old PDF

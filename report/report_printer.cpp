@@ -1,5 +1,8 @@
 #include "report/report_printer.h"
 
+#include "report/program_version.h"
+
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -250,9 +253,17 @@ QFont DefaultReportFont() {
     return font;
 }
 
-RunningHeader HeaderOf(const CalcState& s) {
+RunningHeader HeaderOf(const CalcState& s, const QString& jobFile, const QDate& printed) {
     return {QString::fromStdString(s.ReportTitle), QString::fromStdString(s.ReportEngineer),
-            QString::fromStdString(s.ReportDate)};
+            QString::fromStdString(s.ReportDate), PageFooter(jobFile, printed)};
+}
+
+QString PageFooter(const QString& jobFile, const QDate& printed) {
+    const QString file =
+        jobFile.isEmpty() ? QStringLiteral("not saved") : QFileInfo(jobFile).fileName();
+    return QStringLiteral("%1 %2 \u00B7 %3 \u00B7 printed %4")
+        .arg(QString::fromUtf8(ProgramName), QString::fromUtf8(ProgramVersion), file,
+             printed.toString(Qt::ISODate));
 }
 
 QString PrintReport(const ReportLines& document, const RunningHeader& header,
@@ -336,9 +347,15 @@ QString PrintReport(const ReportLines& document, const RunningHeader& header,
             painter.drawText(QPointF(page.left(), y + seal - lineHeight + fm.ascent()),
                              signature[2]);
         }
-        painter.drawText(QRectF(page.left(), page.bottom() - lineHeight, page.width(), lineHeight),
-                         Qt::AlignHCenter | Qt::AlignVCenter,
-                         QStringLiteral("Page %1 of %2").arg(n + 1).arg(count));
+        // The page's number at the right of the footer, what printed it at the left.
+        const QString number = QStringLiteral("Page %1 of %2").arg(n + 1).arg(count);
+        const qreal numberWidth = fm.horizontalAdvance(number);
+        const qreal foot = page.bottom() - lineHeight + fm.ascent();
+        painter.drawText(QPointF(page.right() - numberWidth, foot), number);
+        if (!header.footer.isEmpty())
+            painter.drawText(
+                QPointF(page.left(), foot),
+                Elided(header.footer, fm, std::max<qreal>(page.width() - numberWidth - gap, 1)));
     }
     painter.end();
     return {};

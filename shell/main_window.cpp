@@ -364,16 +364,16 @@ void MainWindow::fnt_Click() {
 // open.
 void MainWindow::prt_Click() {
     StoreReportContents();
-    PrintReportCommand(app_, this, BuildReport(app_.state));
+    PrintReportCommand(app_, this, BuildReport(app_.state), PrintedDocument::Report);
 }
 
 void MainWindow::prv_Click() {
     StoreReportContents();
-    PreviewReportCommand(app_, this, BuildReport(app_.state));
+    PreviewReportCommand(app_, this, BuildReport(app_.state), PrintedDocument::Report);
 }
 
 void MainWindow::prs_Click() {
-    PrintReportCommand(app_, this, BuildCalculationSheet(app_.state));
+    PrintReportCommand(app_, this, BuildCalculationSheet(app_.state), PrintedDocument::Sheet);
 }
 
 // The stored results for a spreadsheet (CSV) or an analysis program (JSON, by the name's

@@ -163,7 +163,8 @@ void ReportWindow::Command3D2_Click() {
     const ReportLines lines = sheet ? BuildCalculationSheet(app_.state) : BuildReport(app_.state);
     ShowLines(sheet ? List2 : List1, lines.lines);
     faults_.clear();
-    PreviewReportCommand(app_, this, lines);
+    PreviewReportCommand(app_, this, lines,
+                         sheet ? PrintedDocument::Sheet : PrintedDocument::Report);
 }
 
 void ReportWindow::hlp_Click() {

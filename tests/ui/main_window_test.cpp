@@ -580,7 +580,8 @@ private slots:
         });
         const ReportLines report = BuildReport(t.state);
         real.Preview(&w, printer, [&](QPrinter& device) {
-            QVERIFY(PrintReport(report, HeaderOf(t.state), device, DefaultReportFont()).isEmpty());
+            QVERIFY(PrintReport(report, HeaderOf(t.state, w.JobPath()), device, DefaultReportFont())
+                        .isEmpty());
         });
         QCOMPARE(shownPages, printed);
     }
@@ -622,6 +623,7 @@ private slots:
         WindInputsChanged(t.state);
         QTest::mouseClick(view->Command3D2, Qt::LeftButton);
         QVERIFY(t.dialogs.previewPages > 1);
+        QCOMPARE(t.dialogs.shown.back().text, QStringLiteral("Calculation Sheet"));
         QVERIFY(Rows(view->List2).contains(QStringLiteral("    I = 1.05 (the importance table)")));
 
         // Print Calculation Sheet, to a PDF.
@@ -661,6 +663,48 @@ private slots:
             QStringList{QStringLiteral("The results could not be written to %1: %2")
                             .arg(dir.filePath(QStringLiteral("full.csv")), SystemReason(EFBIG))});
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("full.csv"))));
+    }
+
+    // Each print command's dialog says what it prints and offers a file of that document's own
+    // name: beside a saved job NAME.pdf and NAME-sheet.pdf; for a job not yet saved, Untitled.pdf
+    // and Untitled-sheet.pdf in the folder printed to last. The printer's document is named so
+    // too.
+    void eachPrintDialogNamesItsDocument() {
+        TestApp t;
+        MainWindow w(t.app);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("jobs")));
+        t.dialogs.pdfFile = dir.filePath(QStringLiteral("first.pdf"));
+        w.prt->trigger();          // a PDF printed before the job had a file
+        t.dialogs.pdfFile.clear(); // from here on, only what is offered
+        const struct {
+            QAction* item;
+            const char* title;
+            const char* untitled;
+            const char* unsavedDoc;
+            const char* saved;
+        } rows[] = {
+            {w.prt, "Print Report", "Untitled.pdf", "Final Loads Report", "warehouse"},
+            {w.prs, "Print Calculation Sheet", "Untitled-sheet.pdf", "Calculation Sheet",
+             "warehouse-sheet"},
+        };
+        for (const auto& r : rows) {
+            t.dialogs.offeredTitle.clear();
+            r.item->trigger();
+            QCOMPARE(t.dialogs.offeredTitle, QString::fromLatin1(r.title));
+            QCOMPARE(t.dialogs.offeredFile, dir.filePath(QString::fromLatin1(r.untitled)));
+            QCOMPARE(t.dialogs.offeredDocName, QString::fromLatin1(r.unsavedDoc));
+        }
+        t.dialogs.files = {dir.filePath(QStringLiteral("jobs/warehouse.cdl"))};
+        w.sas->trigger();
+        QVERIFY(t.dialogs.Messages().isEmpty());
+        for (const auto& r : rows) {
+            r.item->trigger();
+            QCOMPARE(t.dialogs.offeredTitle, QString::fromLatin1(r.title));
+            QCOMPARE(t.dialogs.offeredFile,
+                     dir.filePath(QStringLiteral("jobs/%1.pdf").arg(QLatin1String(r.saved))));
+            QCOMPARE(t.dialogs.offeredDocName, QString::fromLatin1(r.saved));
+        }
     }
 
     void occupancyWindowsReachTheReport() {

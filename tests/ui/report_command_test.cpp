@@ -117,6 +117,14 @@ private slots:
         QVERIFY(QRegularExpression(QStringLiteral("Page (\\d+) of \\1\\s*$"))
                     .match(printed)
                     .hasMatch());
+        // Beside the number, the program, the job's file and the day printed.
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("\n *Corvane Design Loads 1\\.0 \u00B7 job\\.cdl "
+                                              "\u00B7 printed \\d{4}-\\d\\d-\\d\\d +Page "
+                                              "(\\d+) of \\1\\s*$"))
+                .match(printed)
+                .hasMatch(),
+            qPrintable(printed.right(200)));
     }
 
     // --sheet puts the calculation sheet in the report's place, on standard output or printed;

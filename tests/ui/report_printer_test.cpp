@@ -109,7 +109,13 @@ QList<PrintedPage> ReadPages(const QString& pdf) {
     return pages;
 }
 
-// The running header, "Page n of N" and the signature block on the last page only.
+// The header of a job saved as warehouse.cdl, printed on 26 December 2026.
+RunningHeader Saved(const CalcState& job) {
+    return HeaderOf(job, QStringLiteral("/srv/jobs/warehouse.cdl"), QDate(2026, 12, 26));
+}
+
+// The running header, the footer with "Page n of N" and the signature block on the last page
+// only.
 void CheckFrame(const QList<PrintedPage>& pages, const QString& title,
                 const RunningHeader& header) {
     QVERIFY(!pages.isEmpty());
@@ -118,7 +124,8 @@ void CheckFrame(const QList<PrintedPage>& pages, const QString& title,
         QCOMPARE(page.title, title);
         QCOMPARE(page.byAndDate,
                  QStringLiteral("BY: %1 DATE: %2").arg(header.engineer, header.date));
-        QCOMPARE(page.footer, QStringLiteral("Page %1 of %2").arg(n + 1).arg(pages.size()));
+        QCOMPARE(page.footer, (header.footer.isEmpty() ? QString() : header.footer + u' ') +
+                                  QStringLiteral("Page %1 of %2").arg(n + 1).arg(pages.size()));
         if (n + 1 < pages.size()) QCOMPARE(page.signature, QStringList());
     }
     QCOMPARE(pages.back().signature,
@@ -455,10 +462,10 @@ private slots:
             const CalcState job = FullJob(floors);
             const ReportLines report = BuildReport(job);
             const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-            QCOMPARE(Print(pdf, report, HeaderOf(job)), QString());
+            QCOMPARE(Print(pdf, report, Saved(job)), QString());
             const QList<PrintedPage> pages = ReadPages(pdf);
             QVERIFY(pages.size() >= 2);
-            CheckFrame(pages, QString::fromStdString(job.ReportTitle), HeaderOf(job));
+            CheckFrame(pages, QString::fromStdString(job.ReportTitle), Saved(job));
             std::map<size_t, Span> pageOf;
             CheckBody(report, pages, pageOf);
             QVERIFY2(!QTest::currentTestFailed(),
@@ -474,9 +481,9 @@ private slots:
         const ReportLines report = BuildReport(job);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("tall.pdf"));
-        QCOMPARE(Print(pdf, report, HeaderOf(job)), QString());
+        QCOMPARE(Print(pdf, report, Saved(job)), QString());
         const QList<PrintedPage> pages = ReadPages(pdf);
-        CheckFrame(pages, QString::fromStdString(job.ReportTitle), HeaderOf(job));
+        CheckFrame(pages, QString::fromStdString(job.ReportTitle), Saved(job));
         std::map<size_t, Span> pageOf;
         CheckBody(report, pages, pageOf);
         QVERIFY(!QTest::currentTestFailed());
@@ -534,9 +541,9 @@ private slots:
             const ReportLines sheet = BuildCalculationSheet(job);
             QVERIFY(!sheet.tables.empty());
             const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-            QCOMPARE(Print(pdf, sheet, HeaderOf(job)), QString());
+            QCOMPARE(Print(pdf, sheet, Saved(job)), QString());
             QList<PrintedPage> pages = ReadPages(pdf);
-            CheckFrame(pages, QString::fromStdString(job.ReportTitle), HeaderOf(job));
+            CheckFrame(pages, QString::fromStdString(job.ReportTitle), Saved(job));
             auto text = [&](size_t line) {
                 return QString::fromStdString(sheet.lines[line]).simplified();
             };
@@ -570,6 +577,59 @@ private slots:
             QVERIFY2(!QTest::currentTestFailed(), job.ReportTitle.c_str());
         }
         QVERIFY(continuedPages >= 4);
+    }
+
+    // The footer names the program and its version, the job's file by its name alone (or that
+    // the job is not saved) and the day printed, in ISO form under every locale; HeaderOf puts
+    // it on the job's pages, printed today. Where the row is short, the footer is cut short
+    // beside the page's number, never over it.
+    void theFooterNamesTheProgramTheJobAndTheDay() {
+        const struct {
+            QString jobFile;
+            QDate printed;
+            QString footer;
+        } rows[] = {
+            {QStringLiteral("/srv/jobs/warehouse.cdl"), QDate(2026, 12, 26),
+             QStringLiteral(
+                 "Corvane Design Loads 1.0 \u00B7 warehouse.cdl \u00B7 printed 2026-12-26")},
+            {QStringLiteral("office tower.v2.cdl"), QDate(2027, 1, 5),
+             QStringLiteral("Corvane Design Loads 1.0 \u00B7 office tower.v2.cdl \u00B7 printed "
+                            "2027-01-05")},
+            {QString(), QDate(2026, 12, 26),
+             QStringLiteral("Corvane Design Loads 1.0 \u00B7 not saved \u00B7 printed 2026-12-26")},
+        };
+        const QLocale before;
+        for (const QLocale& locale :
+             {QLocale(QLocale::C), QLocale(QLocale::German, QLocale::Germany),
+              QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+            QLocale::setDefault(locale);
+            for (const auto& r : rows)
+                QCOMPARE(PageFooter(r.jobFile, r.printed), r.footer);
+        }
+        QLocale::setDefault(before);
+        CalcState s;
+        InitialiseState(s);
+        const QDate today = QDate::currentDate();
+        const QString footer = HeaderOf(s, QStringLiteral("a.cdl")).footer;
+        QVERIFY2(footer == PageFooter(QStringLiteral("a.cdl"), today) ||
+                     footer == PageFooter(QStringLiteral("a.cdl"), today.addDays(1)),
+                 qPrintable(footer));
+
+        const RunningHeader header{
+            QStringLiteral("Large"), QStringLiteral("J. Smith"), QStringLiteral("1/2/90"),
+            PageFooter(QString(120, QLatin1Char('n')) + QStringLiteral(".cdl"),
+                       QDate(2026, 12, 26))};
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("large.pdf"));
+        QCOMPARE(Print(pdf, Document({"line 1", "line 2"}), header, LargeFont()), QString());
+        const QList<PrintedPage> pages = ReadPages(pdf);
+        QVERIFY(!pages.isEmpty());
+        for (qsizetype n = 0; n < pages.size(); ++n) {
+            const QString& foot = pages[n].footer;
+            const QString number = QStringLiteral("Page %1 of %2").arg(n + 1).arg(pages.size());
+            QVERIFY2(foot.endsWith(QChar(0x2026) + QLatin1Char(' ') + number), qPrintable(foot));
+            QVERIFY2(header.footer.startsWith(foot.chopped(number.size() + 2)), qPrintable(foot));
+        }
     }
 
     // The signature block after the last line, or on a page of its own when what is left of the
