@@ -102,9 +102,9 @@ using Page = std::vector<const QString*>;
 // where it fits on a page; and for a line kept with the next (a heading, or the line before the
 // last of a section, a group or the document), the lines up to the next line that is not blank
 // and that line's own lead, where all of that fits on a page. A line whose lead does not fit in
-// what is left starts a new page. Blank lines where a page would begin are left out. A page that
-// begins among a table's rows begins with the table's title again, "(continued)" (`continued`, by
-// table), and its column heads.
+// what is left starts a new page, as does a part of the document. Blank lines where a page would
+// begin are left out. A page that begins among a table's rows begins with the table's title again,
+// "(continued)" (`continued`, by table), and its column heads.
 std::vector<Page> LayOutPages(const ReportLines& document, const std::vector<QStringList>& pieces,
                               const std::vector<QStringList>& continued, int height) {
     const size_t n = pieces.size();
@@ -130,9 +130,12 @@ std::vector<Page> LayOutPages(const ReportLines& document, const std::vector<QSt
     };
     const std::vector<size_t> sections = sorted(document.sectionStarts);
     const std::vector<size_t> groups = sorted(document.groupStarts);
-    std::vector<bool> sectionStart(n + 1, false);
+    std::vector<bool> sectionStart(n + 1, false), partStart(n + 1, false);
     for (size_t s : sections)
         sectionStart[s] = true;
+    // A part starts a page of its own, and ends the section and the group before it.
+    for (size_t p : sorted(document.partStarts))
+        sectionStart[p] = partStart[p] = true;
     // Where the section holding line i ends.
     std::vector<size_t> sectionEnd(n + 1, n);
     for (size_t i = n; i-- > 0;)
@@ -192,6 +195,10 @@ std::vector<Page> LayOutPages(const ReportLines& document, const std::vector<QSt
     std::vector<Page> pages(1);
     qsizetype used = 0;
     for (size_t i = 0; i < n; ++i) {
+        if (partStart[i] && used > 0) {
+            pages.emplace_back();
+            used = 0;
+        }
         if (blank[i] && (used == 0 || used >= height)) continue;
         if (!blank[i] && used > 0 && lead[i] > height - used) {
             pages.emplace_back();

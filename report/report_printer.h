@@ -3,7 +3,8 @@
 // Prints a document of report lines onto a paged device (the printer of the print dialog, a PDF
 // file), in the chosen font: every page under a running header and over a footer that names the
 // program, the job's file and the day printed beside "Page n of N", sections and groups kept on
-// one page where they fit, and the engineer's signature, seal and date after the last line.
+// one page where they fit, each part of the document from a new page, and the engineer's
+// signature, seal and date after the last line.
 
 #include "state/calc_state.h"
 #include "state/line_sink.h"
@@ -46,8 +47,9 @@ QString PageFooter(const QString& jobFile, const QDate& printed);
 // body starts a page rather than be split; a longer one flows, its groups kept whole where they
 // fit. A heading (a group's first line; a section's title and underline) is printed with the line
 // after it, a wrapped line in one piece where it fits, and the last line of a section, a group or
-// the document with the line before it; blank lines at the top of a page are left out. The last
-// page ends with the
+// the document with the line before it; blank lines at the top of a page are left out. A part of
+// the document (ReportLines::partStarts) begins a new page; "Page n of N" counts the pages of all
+// the parts, and the signature block comes once, after the last part. The last page ends with the
 // engineer's signature, seal and date. Returns an error text when the device cannot be printed on,
 // else an empty text.
 QString PrintReport(const ReportLines& document, const RunningHeader& header,

@@ -15,6 +15,7 @@
 #include "platform/picture_store.h"
 #include "report/calculation_sheet.h"
 #include "report/job_input.h"
+#include "report/package.h"
 #include "report/report_builder.h"
 #include "report/results_export.h"
 #include "report/save_file.h"
@@ -193,6 +194,7 @@ void MainWindow::BuildMenus() {
     prt = item(prrt, "prt", QStringLiteral("Print Report"));
     prv = item(prrt, "prv", QStringLiteral("Print Preview"));
     prs = item(prrt, "prs", QStringLiteral("Print Calculation Sheet"));
+    prp = item(prrt, "prp", QStringLiteral("Print Package…"));
     rc = menu("rc", QStringLiteral("&Report Contents"));
     sei = AddCheckItem(rc, "sei", QStringLiteral("Seismic"));
     wnd = AddCheckItem(rc, "wnd", QStringLiteral("Wind"));
@@ -217,6 +219,7 @@ void MainWindow::BuildMenus() {
     connect(prt, &QAction::triggered, this, &MainWindow::prt_Click);
     connect(prv, &QAction::triggered, this, &MainWindow::prv_Click);
     connect(prs, &QAction::triggered, this, &MainWindow::prs_Click);
+    connect(prp, &QAction::triggered, this, &MainWindow::prp_Click);
     connect(exr, &QAction::triggered, this, &MainWindow::exr_Click);
     connect(tit, &QAction::triggered, this, &MainWindow::tit_Click);
     connect(eng, &QAction::triggered, this, &MainWindow::eng_Click);
@@ -374,6 +377,13 @@ void MainWindow::prv_Click() {
 
 void MainWindow::prs_Click() {
     PrintReportCommand(app_, this, BuildCalculationSheet(app_.state), PrintedDocument::Sheet);
+}
+
+// The summary, the report and the sheet as one signed document for the plan checker; its report
+// follows the Report Contents menu as Print Report's does.
+void MainWindow::prp_Click() {
+    StoreReportContents();
+    PrintReportCommand(app_, this, BuildPackage(app_.state), PrintedDocument::Package);
 }
 
 // The stored results for a spreadsheet (CSV) or an analysis program (JSON, by the name's

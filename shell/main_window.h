@@ -42,7 +42,7 @@ public:
     QPushButton* Command3D10;
     PictureButton *Command3D1, *Command3D2, *Command3D3, *Command3D4, *Command3D5, *Command3D6;
     QMenu *fi, *edt, *prrt, *rc, *rd, *hlp;
-    QAction *sav, *sas, *op, *exr, *und, *rdo, *fnt, *prt, *prv, *prs;
+    QAction *sav, *sas, *op, *exr, *und, *rdo, *fnt, *prt, *prv, *prs, *prp;
     QAction *sei, *wnd, *sno, *impu, *liv, *speci;
     QAction *tit, *eng, *dat, *abt, *hhlp;
 
@@ -84,6 +84,7 @@ public slots:
     void prt_Click();
     void prv_Click();
     void prs_Click();
+    void prp_Click();
     void exr_Click();
     void sav_Click();
     void sas_Click();

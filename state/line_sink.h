@@ -29,6 +29,9 @@ struct ReportLines {
         size_t title, heads, end;
     };
     std::vector<Table> tables;
+    // Where a part of a document of several (the summary, the report, the sheet) begins: it is
+    // printed from the top of a new page, and no section or group runs on from the part before.
+    std::vector<size_t> partStarts;
 };
 
 class LineSink {
@@ -40,6 +43,29 @@ public:
     // Lines `title`, `heads` and up to `end` (not yet added, perhaps) are a table.
     void MarkTable(size_t title, size_t heads, size_t end) {
         out_.tables.push_back({title, heads, end});
+    }
+
+    // A document of its own as the next part of this one: its lines, sections, groups, tables and
+    // parts where they now stand, and its faults said once with these.
+    void AddPart(const ReportLines& part) {
+        const size_t at = out_.lines.size();
+        if (at > 0) out_.partStarts.push_back(at);
+        auto shifted = [at](std::vector<size_t>& into, const std::vector<size_t>& starts) {
+            for (size_t s : starts)
+                into.push_back(at + s);
+        };
+        shifted(out_.sectionStarts, part.sectionStarts);
+        shifted(out_.groupStarts, part.groupStarts);
+        shifted(out_.partStarts, part.partStarts);
+        for (const ReportLines::Table& t : part.tables)
+            out_.tables.push_back({at + t.title, at + t.heads, at + t.end});
+        out_.lines.insert(out_.lines.end(), part.lines.begin(), part.lines.end());
+        for (const std::string& fault : part.faults)
+            for (size_t from = 0; from <= fault.size();) {
+                const size_t end = std::min(fault.find('\n', from), fault.size());
+                Fault(fault.substr(from, end - from));
+                from = end + 1;
+            }
     }
 
     // Runs one line's (or one guarded group's) builder; a RuntimeFault skips what it would have

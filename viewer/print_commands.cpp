@@ -29,9 +29,15 @@ struct Naming {
 
 Naming NamingOf(PrintedDocument document) {
     switch (document) {
+    case PrintedDocument::Summary:
+        return {QStringLiteral("Print Summary"), QStringLiteral("-summary"),
+                QStringLiteral("Summary of Design Loads")};
     case PrintedDocument::Sheet:
         return {QStringLiteral("Print Calculation Sheet"), QStringLiteral("-sheet"),
                 QStringLiteral("Calculation Sheet")};
+    case PrintedDocument::Package:
+        return {QStringLiteral("Print Package"), QStringLiteral("-package"),
+                QStringLiteral("Design Loads Package")};
     case PrintedDocument::Report:
         break;
     }

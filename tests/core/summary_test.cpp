@@ -6,6 +6,7 @@
 #include "report/summary.h"
 
 #include "report/calculation_sheet.h"
+#include "report/package.h"
 #include "report/report_builder.h"
 #include "seismic/seismic_calc.h"
 #include "snow/snow_calc.h"
@@ -433,6 +434,51 @@ TEST(BuildSummary, AFigureThatCannotBeFormedIsLeftOutAndSaid) {
     EXPECT_EQ(After(summary.lines, "Balanced roof load, gable or hip roof = "), "25.00 psf");
     EXPECT_TRUE(After(summary.lines, "Largest drift load = "));
     EXPECT_EQ(summary.lines.back(), "END OF SUMMARY");
+}
+
+// The package: the summary, the report and the sheet, in that order, each a part of its own; its
+// sections, groups and tables where they stand in it; the faults of the three said once.
+TEST(BuildPackage, TheThreePartsInOrder) {
+    CalcState s = Large(12, 2);
+    const ReportLines summary = BuildSummary(s), report = BuildReport(s),
+                      sheet = BuildCalculationSheet(s), package = BuildPackage(s);
+    Lines lines = summary.lines;
+    lines.insert(lines.end(), report.lines.begin(), report.lines.end());
+    lines.insert(lines.end(), sheet.lines.begin(), sheet.lines.end());
+    EXPECT_EQ(package.lines, lines);
+    const size_t r = summary.lines.size(), c = r + report.lines.size();
+    EXPECT_EQ(package.partStarts, (std::vector<size_t>{r, c}));
+    std::vector<size_t> sections = summary.sectionStarts;
+    for (size_t at : report.sectionStarts)
+        sections.push_back(r + at);
+    for (size_t at : sheet.sectionStarts)
+        sections.push_back(c + at);
+    EXPECT_EQ(package.sectionStarts, sections);
+    EXPECT_EQ(package.groupStarts.size(),
+              summary.groupStarts.size() + report.groupStarts.size() + sheet.groupStarts.size());
+    ASSERT_EQ(package.tables.size(), sheet.tables.size());
+    for (size_t t = 0; t < sheet.tables.size(); ++t) {
+        EXPECT_EQ(package.lines[package.tables[t].title], sheet.lines[sheet.tables[t].title]);
+        EXPECT_EQ(package.tables[t].end, c + sheet.tables[t].end);
+    }
+    EXPECT_TRUE(package.faults.empty());
+
+    // The same fault in two parts is said once.
+    s.BaseShearWidth = std::numeric_limits<float>::infinity();
+    s.SnowLoads[8] = std::numeric_limits<float>::max() / 2;
+    for (const ReportLines& part : {BuildSummary(s), BuildReport(s)})
+        EXPECT_EQ(part.faults.front().rfind("Overflow", 0), 0u);
+    const ReportLines faulty = BuildPackage(s);
+    ASSERT_EQ(faulty.faults.size(), 1u);
+    std::istringstream each(faulty.faults.front());
+    Lines said;
+    for (std::string line; std::getline(each, line);)
+        said.push_back(line);
+    Lines unique = said;
+    std::sort(unique.begin(), unique.end());
+    unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
+    EXPECT_EQ(said.size(), unique.size());
+    EXPECT_NE(std::find(said.begin(), said.end(), "Overflow"), said.end());
 }
 
 } // namespace
