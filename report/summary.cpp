@@ -68,8 +68,14 @@ void SeismicSummary(const CalcState& s, LineSink& out) {
         return;
     }
     const CalculationSteps steps = SeismicSteps(s);
-    for (const auto& [dir, v] : {std::pair<std::string, float>{"width", s.BaseShearWidth},
-                                 std::pair<std::string, float>{"depth", s.BaseShearDepth}}) {
+    struct Direction {
+        std::string dir;
+        float v;
+    };
+    for (const Direction& d :
+         {Direction{"width", s.BaseShearWidth}, Direction{"depth", s.BaseShearDepth}}) {
+        const std::string& dir = d.dir;
+        const float v = d.v;
         const std::string in = ", " + dir + " dir. = ";
         if (dir == "depth") out.Add(""); // the directions apart
         out.Guard([&] { out.Add("Base shear V" + in + Format(v, "0.00") + " lbs"); });
