@@ -7,6 +7,7 @@
 #include "site/site_proposal.h"
 #include "wind/wind_lines.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <optional>
