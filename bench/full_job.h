@@ -1,8 +1,9 @@
 #pragma once
 
 // The job the benchmarks share: 100 floors, every wind type and every snow case computed, a
-// drift with sliding snow.
+// drift with sliding snow; and the same with its seismic loads computed.
 
+#include "seismic/seismic_calc.h"
 #include "snow/snow_calc.h"
 #include "state/calc_state.h"
 #include "wind/wind_calc.h"
@@ -51,6 +52,16 @@ inline CalcState FullJob() {
     }
     s.DriftCase = 4;
     RunDriftCalculation(s, {"", "100", "50", "8", "", true});
+    return s;
+}
+
+inline CalcState FullJobWithLoads() {
+    CalcState s = FullJob();
+    s.SeismicImportance = 1.25f;
+    s.ForceFactorK = 0.67f;
+    s.SoilFactorS = 1.2f;
+    ComputeNaturalPeriod(s, {"1230", "150", "220", 3, true});
+    CalculateLateralLoads(s);
     return s;
 }
 

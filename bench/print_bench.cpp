@@ -66,7 +66,7 @@ void BM_PrintHundredFloors(benchmark::State& state) {
         // Print builds the report from the state each time, so the building is timed too.
         const corvane::ReportLines report = corvane::BuildReport(job);
         lines = report.lines.size();
-        if (PrintOnce(report, corvane::HeaderOf(job)) == 0)
+        if (PrintOnce(report, corvane::HeaderOf(job, QStringLiteral("office.cdl"))) == 0)
             state.SkipWithError("the report was not printed");
     }
     state.counters["lines"] = static_cast<double>(lines);

@@ -12,16 +12,6 @@ namespace {
 
 using namespace corvane;
 
-CalcState FullJobWithLoads() {
-    CalcState s = FullJob();
-    s.SeismicImportance = 1.25f;
-    s.ForceFactorK = 0.67f;
-    s.SoilFactorS = 1.2f;
-    ComputeNaturalPeriod(s, {"1230", "150", "220", 3, true});
-    CalculateLateralLoads(s);
-    return s;
-}
-
 void BuildSheet(benchmark::State& state) {
     const CalcState s = FullJobWithLoads();
     if (!LoadsComputed(s)) state.SkipWithError("no seismic loads");

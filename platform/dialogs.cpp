@@ -49,9 +49,9 @@ std::optional<QFont> QtDialogs::ChooseFont(QWidget* parent, const QFont& current
     return font;
 }
 
-bool QtDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer) {
+bool QtDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer, const QString& title) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print Report"));
+    dialog.setWindowTitle(title);
     return dialog.exec() == QDialog::Accepted;
 }
 

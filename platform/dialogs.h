@@ -31,8 +31,9 @@ public:
                                          const QString& title, const QString& current) = 0;
     // The font dialog; nothing when cancelled.
     virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& current) = 0;
-    // The platform's print dialog (which also offers a PDF file); false when cancelled.
-    virtual bool SetUpPrinter(QWidget* parent, QPrinter& printer) = 0;
+    // The platform's print dialog (which also offers a PDF file), titled by what it prints;
+    // false when cancelled.
+    virtual bool SetUpPrinter(QWidget* parent, QPrinter& printer, const QString& title) = 0;
     // The print preview of what `paint` puts on a printer, with its own page set-up and Print
     // buttons (which print on `printer`); returns when it is closed.
     virtual void Preview(QWidget* parent, QPrinter& printer,
@@ -62,7 +63,7 @@ public:
     std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& title,
                                  const QString& current) override;
     std::optional<QFont> ChooseFont(QWidget* parent, const QFont& current) override;
-    bool SetUpPrinter(QWidget* parent, QPrinter& printer) override;
+    bool SetUpPrinter(QWidget* parent, QPrinter& printer, const QString& title) override;
     void Preview(QWidget* parent, QPrinter& printer,
                  const std::function<void(QPrinter&)>& paint) override;
     std::optional<QString> SaveFileName(QWidget* parent, const QString& title,

@@ -98,6 +98,10 @@ void TableLines(const CalculationStep& step, std::vector<std::string>& out) {
 
 } // namespace
 
+std::string SheetValue(double value, const std::string& pattern) {
+    return Shown(value, pattern);
+}
+
 std::string Substituted(const CalculationStep& step) {
     return Fill(step, [](const StepValue& v) {
         const std::string number = InputNumber(v.value);

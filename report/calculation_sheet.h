@@ -20,6 +20,9 @@ ReportLines BuildCalculationSheet(const CalcState& s);
 // `group` is false (the step under a heading, in the heading's group).
 void StepLines(const CalculationStep& step, LineSink& out, bool group = true);
 
+// A value as the sheet prints a result or a table's cell in the format `pattern` ("" as stored).
+std::string SheetValue(double value, const std::string& pattern);
+
 // A formula with its values put in: each {symbol} replaced by the value of that input as stored
 // and its unit, a negative value in parentheses.
 std::string Substituted(const CalculationStep& step);

@@ -2,6 +2,7 @@
 //   corvane-report JOB.cdl                  the report's lines on standard output
 //   corvane-report JOB.cdl --pdf OUT.pdf    the printed report as a PDF file
 //   corvane-report JOB.cdl --sheet [...]    the calculation sheet in place of the report
+//   corvane-report JOB.cdl --package [...]  the summary, the report and the sheet as one document
 //   corvane-report JOB.cdl --csv | --json   the stored results on standard output
 //   corvane-report --site ZIP               what the map dialogs propose for a ZIP code
 // The job's own report contents apply to the report. A bad job or an output that cannot be written
@@ -11,6 +12,7 @@
 
 #include "report/calculation_sheet.h"
 #include "report/job_input.h"
+#include "report/package.h"
 #include "report/report_builder.h"
 #include "report/report_printer.h"
 #include "report/results_export.h"
@@ -38,15 +40,17 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: corvane-report JOB.cdl [--sheet] [--pdf OUT.pdf]\n"
+    "usage: corvane-report JOB.cdl [--sheet | --package] [--pdf OUT.pdf]\n"
     "       corvane-report JOB.cdl --csv | --json\n"
     "       corvane-report --site ZIP\n"
     "Prints the report of a Corvane Design Loads job: its lines on standard output, or with\n"
     "--pdf the printed report as a PDF file. The job's report contents apply. With --sheet the\n"
-    "calculation sheet (the working of every stored load) takes the report's place. --csv and\n"
-    "--json write the stored results, for spreadsheets and analysis programs. --site prints\n"
-    "the seismic zone, basic wind speed and ground snow load the map dialogs propose for a\n"
-    "ZIP code (\"none\" where they propose nothing); the code's own maps govern.\n";
+    "calculation sheet (the working of every stored load) takes the report's place. With\n"
+    "--package the summary of design loads, the report and the calculation sheet are one\n"
+    "document, to be signed once. --csv and --json write the stored results, for spreadsheets\n"
+    "and analysis programs. --site prints the seismic zone, basic wind speed and ground snow\n"
+    "load the map dialogs propose for a ZIP code (\"none\" where they propose nothing); the\n"
+    "code's own maps govern.\n";
 
 // Qt's own notes (a missing runtime folder, a font fallback) are no business of the report's user:
 // its standard error holds one line, and only when something went wrong.
@@ -96,7 +100,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
     std::string jobPath, pdfPath, siteZip;
-    bool sheet = false, site = false;
+    bool sheet = false, package = false, site = false;
     enum class Results { None, Csv, Json } results = Results::None;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -110,6 +114,8 @@ int main(int argc, char** argv) {
             siteZip = argv[++i];
         } else if (arg == "--sheet") {
             sheet = true;
+        } else if (arg == "--package") {
+            package = true;
         } else if ((arg == "--csv" || arg == "--json") && results == Results::None) {
             results = arg == "--csv" ? Results::Csv : Results::Json;
         } else if (arg == "--pdf") {
@@ -123,13 +129,14 @@ int main(int argc, char** argv) {
         }
     }
     if (site) {
-        if (!jobPath.empty() || sheet || !pdfPath.empty() || results != Results::None) {
+        if (!jobPath.empty() || sheet || package || !pdfPath.empty() || results != Results::None) {
             std::cerr << Usage;
             return 2;
         }
         return Site(siteZip);
     }
-    if (jobPath.empty() || (results != Results::None && (sheet || !pdfPath.empty()))) {
+    if (jobPath.empty() || (results != Results::None && (sheet || package || !pdfPath.empty())) ||
+        (package && sheet)) {
         std::cerr << Usage;
         return 2;
     }
@@ -173,14 +180,16 @@ int main(int argc, char** argv) {
         const int lost = unbuilt(corvane::BuildReport(all));
         return written("results") != 0 ? 1 : lost;
     }
-    const corvane::ReportLines report =
-        sheet ? corvane::BuildCalculationSheet(job->state) : corvane::BuildReport(job->state);
+    const corvane::ReportLines report = package ? corvane::BuildPackage(job->state)
+                                        : sheet ? corvane::BuildCalculationSheet(job->state)
+                                                : corvane::BuildReport(job->state);
+    const char* const what = package ? "package" : sheet ? "sheet" : "report";
 
     if (pdfPath.empty()) {
         for (const auto& line : report.lines)
             std::fwrite((line + "\n").data(), 1, line.size() + 1, stdout);
         const int lost = unbuilt(report);
-        return written(sheet ? "sheet" : "report") != 0 ? 1 : lost;
+        return written(what) != 0 ? 1 : lost;
     }
 
     // The printing needs fonts, not a display.
@@ -195,10 +204,11 @@ int main(int argc, char** argv) {
         QPdfWriter writer(&pdf);
         writer.setPageSize(QPageSize(QPageSize::Letter));
         writer.setResolution(600);
-        writer.setTitle(sheet ? QStringLiteral("Calculation Sheet")
-                              : QStringLiteral("Final Loads Report"));
-        const QString printError = corvane::PrintReport(report, corvane::HeaderOf(job->state),
-                                                        writer, corvane::DefaultReportFont());
+        writer.setTitle(package ? QStringLiteral("Design Loads Package")
+                        : sheet ? QStringLiteral("Calculation Sheet")
+                                : QStringLiteral("Final Loads Report"));
+        const QString printError = corvane::PrintReport(
+            report, corvane::HeaderOf(job->state, job_path), writer, corvane::DefaultReportFont());
         if (!printError.isEmpty()) return Fail(pdfPath + ": " + printError.toStdString());
     }
     // Written beside the old file and renamed into place, as the window prints: an old PDF

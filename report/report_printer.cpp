@@ -1,7 +1,9 @@
 #include "report/report_printer.h"
 
+#include "report/program_version.h"
 #include "report/sheet_diagrams.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -103,11 +105,12 @@ using Page = std::vector<const QString*>;
 // where it fits on a page; and for a line kept with the next (a heading, or the line before the
 // last of a section, a group or the document), the lines up to the next line that is not blank
 // and that line's own lead, where all of that fits on a page. A line whose lead does not fit in
-// what is left starts a new page. Blank lines where a page would begin are left out. A page that
-// begins among a table's rows begins with the table's title again, "(continued)" (`continued`, by
-// table), and its column heads. The rows of a line's diagrams (`figures`, by line) follow it, whole
-// on one page: where they do not fit in what is left, they start the next. They count in what
-// must share a page, but a block that fits without the diagrams at its end is kept so.
+// what is left starts a new page, as does a part of the document. Blank lines where a page would
+// begin are left out. A page that begins among a table's rows begins with the table's title again,
+// "(continued)" (`continued`, by table), and its column heads. The rows of a line's diagrams
+// (`figures`, by line) follow it, whole on one page: where they do not fit in what is left, they
+// start the next. They count in what must share a page, but a block that fits without the
+// diagrams at its end is kept so.
 std::vector<Page> LayOutPages(const ReportLines& document, const std::vector<QStringList>& pieces,
                               const std::vector<QStringList>& continued,
                               const std::vector<QStringList>& figures, int height) {
@@ -134,9 +137,12 @@ std::vector<Page> LayOutPages(const ReportLines& document, const std::vector<QSt
     };
     const std::vector<size_t> sections = sorted(document.sectionStarts);
     const std::vector<size_t> groups = sorted(document.groupStarts);
-    std::vector<bool> sectionStart(n + 1, false);
+    std::vector<bool> sectionStart(n + 1, false), partStart(n + 1, false);
     for (size_t s : sections)
         sectionStart[s] = true;
+    // A part starts a page of its own, and ends the section and the group before it.
+    for (size_t p : sorted(document.partStarts))
+        sectionStart[p] = partStart[p] = true;
     // Where the section holding line i ends.
     std::vector<size_t> sectionEnd(n + 1, n);
     for (size_t i = n; i-- > 0;)
@@ -197,6 +203,10 @@ std::vector<Page> LayOutPages(const ReportLines& document, const std::vector<QSt
     std::vector<Page> pages(1);
     qsizetype used = 0;
     for (size_t i = 0; i < n; ++i) {
+        if (partStart[i] && used > 0) {
+            pages.emplace_back();
+            used = 0;
+        }
         if (blank[i] && (used == 0 || used >= height)) continue;
         if (!blank[i] && used > 0 && lead[i] > height - used) {
             pages.emplace_back();
@@ -266,9 +276,17 @@ QFont DefaultReportFont() {
     return font;
 }
 
-RunningHeader HeaderOf(const CalcState& s) {
+RunningHeader HeaderOf(const CalcState& s, const QString& jobFile, const QDate& printed) {
     return {QString::fromStdString(s.ReportTitle), QString::fromStdString(s.ReportEngineer),
-            QString::fromStdString(s.ReportDate)};
+            QString::fromStdString(s.ReportDate), PageFooter(jobFile, printed)};
+}
+
+QString PageFooter(const QString& jobFile, const QDate& printed) {
+    const QString file =
+        jobFile.isEmpty() ? QStringLiteral("not saved") : QFileInfo(jobFile).fileName();
+    return QStringLiteral("%1 %2 \u00B7 %3 \u00B7 printed %4")
+        .arg(QString::fromUtf8(ProgramName), QString::fromUtf8(ProgramVersion), file,
+             printed.toString(Qt::ISODate));
 }
 
 QString PrintReport(const ReportLines& document, const RunningHeader& header,
@@ -378,9 +396,15 @@ QString PrintReport(const ReportLines& document, const RunningHeader& header,
             painter.drawText(QPointF(page.left(), y + seal - lineHeight + fm.ascent()),
                              signature[2]);
         }
-        painter.drawText(QRectF(page.left(), page.bottom() - lineHeight, page.width(), lineHeight),
-                         Qt::AlignHCenter | Qt::AlignVCenter,
-                         QStringLiteral("Page %1 of %2").arg(n + 1).arg(count));
+        // The page's number at the right of the footer, what printed it at the left.
+        const QString number = QStringLiteral("Page %1 of %2").arg(n + 1).arg(count);
+        const qreal numberWidth = fm.horizontalAdvance(number);
+        const qreal foot = page.bottom() - lineHeight + fm.ascent();
+        painter.drawText(QPointF(page.right() - numberWidth, foot), number);
+        if (!header.footer.isEmpty())
+            painter.drawText(
+                QPointF(page.left(), foot),
+                Elided(header.footer, fm, std::max<qreal>(page.width() - numberWidth - gap, 1)));
     }
     painter.end();
     return {};

@@ -1,13 +1,15 @@
 #pragma once
 
 // Prints a document of report lines onto a paged device (the printer of the print dialog, a PDF
-// file), in the chosen font: every page under a running header and over the footer "Page n of N",
-// sections and groups kept on one page where they fit, and the engineer's signature, seal and date
-// after the last line.
+// file), in the chosen font: every page under a running header and over a footer that names the
+// program, the job's file and the day printed beside "Page n of N", sections and groups kept on
+// one page where they fit, each part of the document from a new page, and the engineer's
+// signature, seal and date after the last line.
 
 #include "state/calc_state.h"
 #include "state/line_sink.h"
 
+#include <QDate>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -26,11 +28,20 @@ QStringList WrapReportLine(const QString& line, const QFontMetricsF& fm, qreal w
 // columns line up.
 QFont DefaultReportFont();
 
-// What the top of every page says: the job's title, engineer and date.
+// What the top of every page says: the job's title, engineer and date; and what the foot of
+// every page says beside its number.
 struct RunningHeader {
     QString title, engineer, date;
+    QString footer = {};
 };
-RunningHeader HeaderOf(const CalcState& s);
+// The header of the job, with its file (empty: not saved yet) and the day printed in the footer.
+RunningHeader HeaderOf(const CalcState& s, const QString& jobFile,
+                       const QDate& printed = QDate::currentDate());
+
+// The footer: the program and its version, the job's file name (or "not saved") and the day
+// printed, in ISO form so that it reads the same in every locale: "Corvane Design Loads 1.0 ·
+// warehouse.cdl · printed 2026-12-26". A printed page says which program, and which job, made it.
+QString PageFooter(const QString& jobFile, const QDate& printed);
 
 // Prints `document` under `header` on every page. A section or a group that fits in a page's
 // body starts a page rather than be split; a longer one flows, its groups kept whole where they
@@ -38,8 +49,10 @@ RunningHeader HeaderOf(const CalcState& s);
 // after it, a wrapped line in one piece where it fits, and the last line of a section, a group or
 // the document with the line before it; blank lines at the top of a page are left out. A diagram
 // under a line (ReportLines::diagrams) is printed whole after it, at the top of the next page
-// where it does not fit. The last page ends with the engineer's signature, seal and date.
-// Returns an error text when the device cannot be printed on, else an empty text.
+// where it does not fit. A part of the document (ReportLines::partStarts) begins a new page;
+// "Page n of N" counts the pages of all the parts, and the signature block comes once, after the
+// last part. The last page ends with the engineer's signature, seal and date. Returns an error
+// text when the device cannot be printed on, else an empty text.
 QString PrintReport(const ReportLines& document, const RunningHeader& header,
                     QPagedPaintDevice& device, const QFont& font);
 

@@ -4,6 +4,7 @@
 #include "platform/keyboard.h"
 #include "platform/picture_box.h"
 #include "platform/picture_store.h"
+#include "report/program_version.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -81,7 +82,8 @@ void AboutBox::Form_Activate() {
     Picture1->SetFontSize(10);
     const QString contact[] = {
         QStringLiteral("Structural design tools for the building professional"),
-        QStringLiteral("Corvane Design Loads, version 1.0"),
+        QStringLiteral("%1, version %2")
+            .arg(QString::fromUtf8(ProgramName), QString::fromUtf8(ProgramVersion)),
         QStringLiteral("Support: support@corvane-loads.example"),
         QStringLiteral("Loads to the 1990 edition of the BOCA National Building Code"),
         QStringLiteral("Maps drawn on the US Census Bureau's state outlines (us-atlas)"),

@@ -15,6 +15,7 @@
 #include "platform/picture_store.h"
 #include "report/calculation_sheet.h"
 #include "report/job_input.h"
+#include "report/package.h"
 #include "report/report_builder.h"
 #include "report/results_export.h"
 #include "report/save_file.h"
@@ -198,6 +199,7 @@ void MainWindow::BuildMenus() {
     prt = item(prrt, "prt", QStringLiteral("Print Report"));
     prv = item(prrt, "prv", QStringLiteral("Print Preview"));
     prs = item(prrt, "prs", QStringLiteral("Print Calculation Sheet"));
+    prp = item(prrt, "prp", QStringLiteral("Print Package…"));
     rc = menu("rc", QStringLiteral("&Report Contents"));
     sei = AddCheckItem(rc, "sei", QStringLiteral("Seismic"));
     wnd = AddCheckItem(rc, "wnd", QStringLiteral("Wind"));
@@ -222,6 +224,7 @@ void MainWindow::BuildMenus() {
     connect(prt, &QAction::triggered, this, &MainWindow::prt_Click);
     connect(prv, &QAction::triggered, this, &MainWindow::prv_Click);
     connect(prs, &QAction::triggered, this, &MainWindow::prs_Click);
+    connect(prp, &QAction::triggered, this, &MainWindow::prp_Click);
     connect(exr, &QAction::triggered, this, &MainWindow::exr_Click);
     connect(tit, &QAction::triggered, this, &MainWindow::tit_Click);
     connect(eng, &QAction::triggered, this, &MainWindow::eng_Click);
@@ -370,16 +373,23 @@ void MainWindow::fnt_Click() {
 // open.
 void MainWindow::prt_Click() {
     StoreReportContents();
-    PrintReportCommand(app_, this, BuildReport(app_.state));
+    PrintReportCommand(app_, this, BuildReport(app_.state), PrintedDocument::Report);
 }
 
 void MainWindow::prv_Click() {
     StoreReportContents();
-    PreviewReportCommand(app_, this, BuildReport(app_.state));
+    PreviewReportCommand(app_, this, BuildReport(app_.state), PrintedDocument::Report);
 }
 
 void MainWindow::prs_Click() {
-    PrintReportCommand(app_, this, BuildCalculationSheet(app_.state));
+    PrintReportCommand(app_, this, BuildCalculationSheet(app_.state), PrintedDocument::Sheet);
+}
+
+// The summary, the report and the sheet as one signed document for the plan checker; its report
+// follows the Report Contents menu as Print Report's does.
+void MainWindow::prp_Click() {
+    StoreReportContents();
+    PrintReportCommand(app_, this, BuildPackage(app_.state), PrintedDocument::Package);
 }
 
 // The stored results for a spreadsheet (CSV) or an analysis program (JSON, by the name's

@@ -62,6 +62,7 @@ public:
     QAction* prt;              // "Print Report"
     QAction* prv;              // "Print Preview"
     QAction* prs;              // "Print Calculation Sheet"
+    QAction* prp;              // "Print Package…"
     QMenu* rc;                 // "&Report Contents"
     QAction* sei;              // "Seismic"
     QAction* wnd;              // "Wind"
@@ -119,6 +120,7 @@ public slots:
     void prt_Click();
     void prv_Click();
     void prs_Click();
+    void prp_Click();
     void exr_Click();
     void sav_Click();
     void sas_Click();

@@ -37,6 +37,9 @@ struct ReportLines {
         SheetDiagram diagram;
     };
     std::vector<Figure> diagrams;
+    // Where a part of a document of several (the summary, the report, the sheet) begins: it is
+    // printed from the top of a new page, and no section or group runs on from the part before.
+    std::vector<size_t> partStarts;
 };
 
 class LineSink {
@@ -54,6 +57,31 @@ public:
     void AddDiagram(SheetDiagram diagram) {
         if (!out_.lines.empty())
             out_.diagrams.push_back({out_.lines.size() - 1, std::move(diagram)});
+    }
+
+    // A document of its own as the next part of this one: its lines, sections, groups, tables,
+    // diagrams and parts where they now stand, and its faults said once with these.
+    void AddPart(const ReportLines& part) {
+        const size_t at = out_.lines.size();
+        if (at > 0) out_.partStarts.push_back(at);
+        auto shifted = [at](std::vector<size_t>& into, const std::vector<size_t>& starts) {
+            for (size_t s : starts)
+                into.push_back(at + s);
+        };
+        shifted(out_.sectionStarts, part.sectionStarts);
+        shifted(out_.groupStarts, part.groupStarts);
+        shifted(out_.partStarts, part.partStarts);
+        for (const ReportLines::Table& t : part.tables)
+            out_.tables.push_back({at + t.title, at + t.heads, at + t.end});
+        for (const ReportLines::Figure& f : part.diagrams)
+            out_.diagrams.push_back({at + f.after, f.diagram});
+        out_.lines.insert(out_.lines.end(), part.lines.begin(), part.lines.end());
+        for (const std::string& fault : part.faults)
+            for (size_t from = 0; from <= fault.size();) {
+                const size_t end = std::min(fault.find('\n', from), fault.size());
+                Fault(fault.substr(from, end - from));
+                from = end + 1;
+            }
     }
 
     // Runs one line's (or one guarded group's) builder; a RuntimeFault skips what it would have

@@ -21,11 +21,35 @@ namespace {
 const QString PrinterKey = QStringLiteral("print/printer");
 const QString PdfKey = QStringLiteral("print/pdf");
 
+struct Naming {
+    QString dialogTitle; // the print dialog's
+    QString suffix;      // of the file's name, after the job's
+    QString untitled;    // the printer's document name for a job not yet saved
+};
+
+Naming NamingOf(PrintedDocument document) {
+    switch (document) {
+    case PrintedDocument::Summary:
+        return {QStringLiteral("Print Summary"), QStringLiteral("-summary"),
+                QStringLiteral("Summary of Design Loads")};
+    case PrintedDocument::Sheet:
+        return {QStringLiteral("Print Calculation Sheet"), QStringLiteral("-sheet"),
+                QStringLiteral("Calculation Sheet")};
+    case PrintedDocument::Package:
+        return {QStringLiteral("Print Package"), QStringLiteral("-package"),
+                QStringLiteral("Design Loads Package")};
+    case PrintedDocument::Report:
+        break;
+    }
+    return {QStringLiteral("Print Report"), QString(), QStringLiteral("Final Loads Report")};
+}
+
 // The printer used last; or, where that was a PDF file (or none), a PDF file named after the
-// job beside it (NAME.pdf for NAME.cdl), or the last PDF file for a job not yet saved.
-void OfferLastPrinter(QPrinter& printer, const QString& jobFile) {
-    printer.setDocName(jobFile.isEmpty() ? QStringLiteral("Final Loads Report")
-                                         : QFileInfo(jobFile).completeBaseName());
+// job and the document beside it (NAME.pdf, NAME-sheet.pdf … for NAME.cdl), or in the last PDF
+// file's folder for a job not yet saved.
+void OfferLastPrinter(QPrinter& printer, const QString& jobFile, const Naming& naming) {
+    printer.setDocName(jobFile.isEmpty() ? naming.untitled
+                                         : QFileInfo(jobFile).completeBaseName() + naming.suffix);
     printer.setPageSize(QPageSize(QPageSize::Letter));
     const QSettings settings;
     const QString lastPrinter = settings.value(PrinterKey).toString();
@@ -37,10 +61,11 @@ void OfferLastPrinter(QPrinter& printer, const QString& jobFile) {
     QString pdf;
     if (!jobFile.isEmpty()) {
         const QFileInfo job(jobFile);
-        pdf = job.dir().filePath(job.completeBaseName() + QStringLiteral(".pdf"));
+        pdf = job.dir().filePath(job.completeBaseName() + naming.suffix + QStringLiteral(".pdf"));
     } else if (!lastPdf.isEmpty()) {
         // A job not yet saved has no name of its own: not the last job's, in the last folder.
-        pdf = QFileInfo(lastPdf).dir().filePath(QStringLiteral("Untitled.pdf"));
+        pdf = QFileInfo(lastPdf).dir().filePath(QStringLiteral("Untitled") + naming.suffix +
+                                                QStringLiteral(".pdf"));
     }
     if (pdf.isEmpty()) return; // the print dialog's own offer
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -77,24 +102,27 @@ QString PrintToPdfFile(const ReportLines& report, const RunningHeader& header,
 
 } // namespace
 
-void PrintReportCommand(AppContext& app, QWidget* parent, const ReportLines& report) {
+void PrintReportCommand(AppContext& app, QWidget* parent, const ReportLines& report,
+                        PrintedDocument document) {
     QPrinter printer(QPrinter::HighResolution);
-    OfferLastPrinter(printer, app.jobFile);
-    if (!app.dialogs.SetUpPrinter(parent, printer)) return;
+    const Naming naming = NamingOf(document);
+    OfferLastPrinter(printer, app.jobFile, naming);
+    if (!app.dialogs.SetUpPrinter(parent, printer, naming.dialogTitle)) return;
     RememberPrinter(printer);
     app.dialogs.Messages(parent, report.faults);
-    const RunningHeader header = HeaderOf(app.state);
+    const RunningHeader header = HeaderOf(app.state, app.jobFile);
     const QString error = printer.outputFormat() == QPrinter::PdfFormat
                               ? PrintToPdfFile(report, header, printer, app.PrintFont())
                               : PrintReport(report, header, printer, app.PrintFont());
     if (!error.isEmpty()) app.dialogs.Message(parent, error);
 }
 
-void PreviewReportCommand(AppContext& app, QWidget* parent, const ReportLines& report) {
+void PreviewReportCommand(AppContext& app, QWidget* parent, const ReportLines& report,
+                          PrintedDocument document) {
     app.dialogs.Messages(parent, report.faults);
     QPrinter printer(QPrinter::HighResolution);
-    OfferLastPrinter(printer, app.jobFile);
-    const RunningHeader header = HeaderOf(app.state);
+    OfferLastPrinter(printer, app.jobFile, NamingOf(document));
+    const RunningHeader header = HeaderOf(app.state, app.jobFile);
     QString error;
     app.dialogs.Preview(parent, printer, [&](QPrinter& device) {
         // The preview draws its pages through an engine of its own; its Print button prints onto

@@ -8,6 +8,7 @@
 #include "platform/picture_box.h"
 #include "report/calculation_sheet.h"
 #include "report/report_builder.h"
+#include "report/summary.h"
 #include "viewer/print_commands.h"
 #include "viewer/sheet_diagram_delegate.h"
 
@@ -59,8 +60,10 @@ ReportWindow::ReportWindow(AppContext& app) : app_(app) {
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->setDocumentMode(true);
     layout->addWidget(TabStrip1, 1);
+    List3 = AddPage(QStringLiteral("List3"), QStringLiteral("Summary"));
     List1 = AddPage(QStringLiteral("List1"), QStringLiteral("Report"));
     List2 = AddPage(QStringLiteral("List2"), QStringLiteral("Calculation Sheet"));
+    TabStrip1->setCurrentWidget(List1); // View Report shows the report
     // The sheet's formulas and floor tables line up in columns: a fixed-width face.
     QFont fixed(QStringLiteral("Liberation Mono"));
     fixed.setStyleHint(QFont::TypeWriter);
@@ -69,6 +72,9 @@ ReportWindow::ReportWindow(AppContext& app) : app_(app) {
     List2->setItemDelegate(new SheetDiagramDelegate(List2)); // the sheet's diagrams under its rows
     List1->setAccessibleName(QStringLiteral("Final Loads Report"));
     List1->setAccessibleDescription(QStringLiteral("The report, one line a row."));
+    List3->setAccessibleName(QStringLiteral("Summary of Design Loads"));
+    List3->setAccessibleDescription(
+        QStringLiteral("The design basis and the governing loads, one line a row."));
     List2->setAccessibleName(QStringLiteral("Calculation Sheet"));
     List2->setAccessibleDescription(
         QStringLiteral("The working of each stored load, one line a row."));
@@ -121,10 +127,13 @@ void ReportWindow::Form_Load() {
 void ReportWindow::Rebuild() {
     ReportLines report = BuildReport(app_.state);
     ReportLines sheet = BuildCalculationSheet(app_.state);
+    ReportLines summary = BuildSummary(app_.state);
     faults_ = std::move(report.faults);
-    for (auto& fault : sheet.faults)
-        if (std::find(faults_.begin(), faults_.end(), fault) == faults_.end())
-            faults_.push_back(std::move(fault));
+    for (ReportLines* other : {&sheet, &summary})
+        for (auto& fault : other->faults)
+            if (std::find(faults_.begin(), faults_.end(), fault) == faults_.end())
+                faults_.push_back(std::move(fault));
+    ShowLines(List3, summary.lines);
     ShowLines(List1, report.lines);
     ShowLines(List2, sheet.lines);
     ShowSheetDiagrams(List2, sheet);
@@ -166,12 +175,22 @@ void ReportWindow::Command3D1_Click() {
 
 // The preview of the page shown, as the state stands now, which is also what its list then shows.
 void ReportWindow::Command3D2_Click() {
-    const bool sheet = TabStrip1->currentWidget() == List2;
-    const ReportLines lines = sheet ? BuildCalculationSheet(app_.state) : BuildReport(app_.state);
-    ShowLines(sheet ? List2 : List1, lines.lines);
-    if (sheet) ShowSheetDiagrams(List2, lines);
+    struct Page {
+        QListWidget* list;
+        PrintedDocument document;
+        ReportLines (*build)(const CalcState&);
+    };
+    const Page pages[] = {{List1, PrintedDocument::Report, BuildReport},
+                          {List3, PrintedDocument::Summary, BuildSummary},
+                          {List2, PrintedDocument::Sheet, BuildCalculationSheet}};
+    const Page* page = &pages[0];
+    for (const Page& p : pages)
+        if (TabStrip1->currentWidget() == p.list) page = &p;
+    const ReportLines lines = page->build(app_.state);
+    ShowLines(page->list, lines.lines);
+    if (page->list == List2) ShowSheetDiagrams(List2, lines);
     faults_.clear();
-    PreviewReportCommand(app_, this, lines);
+    PreviewReportCommand(app_, this, lines, page->document);
 }
 
 void ReportWindow::hlp_Click() {

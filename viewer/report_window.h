@@ -1,9 +1,9 @@
 #pragma once
 
-// VIEW: shows the report, one line per list row, and on a second page the calculation sheet,
-// both built when it loads and built again when View Report is pressed while it is open (never a
-// report older than the inputs that were asked for). "Print" previews the page shown for
-// printing. "Done" discards it.
+// VIEW: shows the report, one line per list row, on a page of its own between the summary of
+// design loads and the calculation sheet, all built when it loads and built again when View
+// Report is pressed while it is open (never a report older than the inputs that were asked for).
+// It opens on the report. "Print" previews the page shown for printing. "Done" discards it.
 
 #include <QMainWindow>
 
@@ -24,7 +24,8 @@ class ReportWindow : public QMainWindow {
 public:
     explicit ReportWindow(AppContext& app);
 
-    QTabWidget* TabStrip1;   // "Report", "Calculation Sheet"
+    QTabWidget* TabStrip1;   // "Summary", "Report", "Calculation Sheet"
+    QListWidget* List3;      // the summary of design loads
     QListWidget* List1;      // the report
     QListWidget* List2;      // the calculation sheet
     QPushButton* Command3D1; // "Done"

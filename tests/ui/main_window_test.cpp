@@ -9,6 +9,7 @@
 #include "report/report_builder.h"
 #include "report/report_printer.h"
 #include "report/results_export.h"
+#include "report/summary.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "viewer/report_window.h"
@@ -90,7 +91,8 @@ private slots:
         const QList<QStringList> items = {
             {"sav:Save", "sas:Save As", "op:Open", "exr:Export Results…"},
             {"und:Undo", "rdo:Redo"},
-            {"fnt:Fonts", "prt:Print Report", "prv:Print Preview", "prs:Print Calculation Sheet"},
+            {"fnt:Fonts", "prt:Print Report", "prv:Print Preview", "prs:Print Calculation Sheet",
+             "prp:Print Package…"},
             {"sei:Seismic", "wnd:Wind", "sno:Snow", "impu:Impact", "liv:Live", "speci:Special"},
             {"tit:Report Title", "eng:Engineer", "dat:Date"},
             {"abt:About", "hhlp:Help"}};
@@ -345,6 +347,8 @@ private slots:
             "ZIP code places: zipcodes 8.0.0, copyright 2007 Dav Glass, BSD licence")));
         QVERIFY(lines.contains(
             QStringLiteral("Maps drawn on the US Census Bureau's state outlines (us-atlas)")));
+        // The program's one version, as its printed pages and its package give it.
+        QVERIFY(lines.contains(QStringLiteral("Corvane Design Loads, version 1.0")));
         // Shown again, it is written afresh, not twice over.
         about->hide();
         about->show();
@@ -578,7 +582,8 @@ private slots:
         });
         const ReportLines report = BuildReport(t.state);
         real.Preview(&w, printer, [&](QPrinter& device) {
-            QVERIFY(PrintReport(report, HeaderOf(t.state), device, DefaultReportFont()).isEmpty());
+            QVERIFY(PrintReport(report, HeaderOf(t.state, w.JobPath()), device, DefaultReportFont())
+                        .isEmpty());
         });
         QCOMPARE(shownPages, printed);
     }
@@ -602,9 +607,11 @@ private slots:
         w.wnd->trigger();
         QTest::mouseClick(w.Command3D10, Qt::LeftButton);
         ReportWindow* view = w.Viewer();
-        QCOMPARE(view->TabStrip1->count(), 2);
-        QCOMPARE(view->TabStrip1->tabText(0), QStringLiteral("Report"));
-        QCOMPARE(view->TabStrip1->tabText(1), QStringLiteral("Calculation Sheet"));
+        QCOMPARE(view->TabStrip1->count(), 3);
+        QCOMPARE(view->TabStrip1->tabText(0), QStringLiteral("Summary"));
+        QCOMPARE(view->TabStrip1->tabText(1), QStringLiteral("Report"));
+        QCOMPARE(view->TabStrip1->tabText(2), QStringLiteral("Calculation Sheet"));
+        QCOMPARE(view->TabStrip1->widget(0), view->List3);
         QCOMPARE(view->TabStrip1->currentWidget(), view->List1);
         QStringList sheet;
         for (const auto& line : BuildCalculationSheet(t.state).lines)
@@ -620,10 +627,27 @@ private slots:
         WindInputsChanged(t.state);
         QTest::mouseClick(view->Command3D2, Qt::LeftButton);
         QVERIFY(t.dialogs.previewPages > 1);
+        QCOMPARE(t.dialogs.shown.back().text, QStringLiteral("Calculation Sheet"));
         QVERIFY(Rows(view->List2)
                     .contains(QStringLiteral("    I = 1.05 (the importance table: All structures "
                                              "except those listed below (Within 100 miles from "
                                              "Gulf or Atlantic coast))")));
+
+        // The summary, on the first page: its Print previews the summary alone, as the state
+        // stands, which its list then shows.
+        view->TabStrip1->setCurrentWidget(view->List3);
+        t.dialogs.previewPages = -1;
+        QTest::mouseClick(view->Command3D2, Qt::LeftButton);
+        QCOMPARE(t.dialogs.previewPages, 1);
+        QCOMPARE(t.dialogs.shown.back().text, QStringLiteral("Summary of Design Loads"));
+        QStringList summary;
+        for (const auto& line : BuildSummary(t.state).lines)
+            summary << QString::fromStdString(line);
+        QCOMPARE(Rows(view->List3), summary);
+        QVERIFY(summary.contains(QStringLiteral("Walls: positive 23.81 psf, negative -20.84 psf")));
+        view->TabStrip1->setCurrentWidget(view->List1);
+        QTest::mouseClick(view->Command3D2, Qt::LeftButton);
+        QCOMPARE(t.dialogs.shown.back().text, QStringLiteral("Final Loads Report"));
 
         // Print Calculation Sheet, to a PDF.
         QTemporaryDir dir;
@@ -662,6 +686,103 @@ private slots:
             QStringList{QStringLiteral("The results could not be written to %1: %2")
                             .arg(dir.filePath(QStringLiteral("full.csv")), SystemReason(EFBIG))});
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("full.csv"))));
+    }
+
+    // Each print command's dialog says what it prints and offers a file of that document's own
+    // name: beside a saved job NAME.pdf, NAME-sheet.pdf and NAME-package.pdf; for a job not yet
+    // saved, Untitled.pdf, Untitled-sheet.pdf and Untitled-package.pdf in the folder printed to
+    // last. The printer's document is named so too.
+    void eachPrintDialogNamesItsDocument() {
+        TestApp t;
+        MainWindow w(t.app);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("jobs")));
+        t.dialogs.pdfFile = dir.filePath(QStringLiteral("first.pdf"));
+        w.prt->trigger();          // a PDF printed before the job had a file
+        t.dialogs.pdfFile.clear(); // from here on, only what is offered
+        const struct {
+            QAction* item;
+            const char* title;
+            const char* untitled;
+            const char* unsavedDoc;
+            const char* saved;
+        } rows[] = {
+            {w.prt, "Print Report", "Untitled.pdf", "Final Loads Report", "warehouse"},
+            {w.prs, "Print Calculation Sheet", "Untitled-sheet.pdf", "Calculation Sheet",
+             "warehouse-sheet"},
+            {w.prp, "Print Package", "Untitled-package.pdf", "Design Loads Package",
+             "warehouse-package"},
+        };
+        for (const auto& r : rows) {
+            t.dialogs.offeredTitle.clear();
+            r.item->trigger();
+            QCOMPARE(t.dialogs.offeredTitle, QString::fromLatin1(r.title));
+            QCOMPARE(t.dialogs.offeredFile, dir.filePath(QString::fromLatin1(r.untitled)));
+            QCOMPARE(t.dialogs.offeredDocName, QString::fromLatin1(r.unsavedDoc));
+        }
+        t.dialogs.files = {dir.filePath(QStringLiteral("jobs/warehouse.cdl"))};
+        w.sas->trigger();
+        QVERIFY(t.dialogs.Messages().isEmpty());
+        for (const auto& r : rows) {
+            r.item->trigger();
+            QCOMPARE(t.dialogs.offeredTitle, QString::fromLatin1(r.title));
+            QCOMPARE(t.dialogs.offeredFile,
+                     dir.filePath(QStringLiteral("jobs/%1.pdf").arg(QLatin1String(r.saved))));
+            QCOMPARE(t.dialogs.offeredDocName, QString::fromLatin1(r.saved));
+        }
+    }
+
+    // Print Package: the summary, the report and the sheet in one PDF, each from a new page, the
+    // pages counted across them, the footer naming the program, the job's file and today on every
+    // page, and the signature block once, on the last.
+    void printsThePackageAsOneDocument() {
+        TestApp t;
+        MainWindow w(t.app);
+        QTemporaryDir dir;
+        t.state.ReportTitle = "Package job";
+        t.state.WindExposure = 2;
+        t.state.BaseWindSpeed = 90;
+        t.state.WindImportance = 1;
+        QVERIFY(!CalculateWindPressures(t.state, {{"10", "30", "100", "50", ""}, WallStructure, 0})
+                     .stopped);
+        w.wnd->trigger();
+        w.liv->trigger();
+        t.state.UniformLiveFlags[9] = -1;
+        t.dialogs.files = {dir.filePath(QStringLiteral("warehouse.cdl"))};
+        w.sas->trigger();
+        t.dialogs.pdfFile = dir.filePath(QStringLiteral("package.pdf"));
+        const QDate day = QDate::currentDate();
+        w.prp->trigger();
+        QVERIFY(t.dialogs.Messages().isEmpty());
+        QStringList pages = PdfText(t.dialogs.pdfFile).value_or(QString()).split(u'\f');
+        if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+        QVERIFY(pages.size() >= 3);
+        // The first line of each page's body, and its last row: the footer.
+        QStringList firsts;
+        for (qsizetype n = 0; n < pages.size(); ++n) {
+            QStringList rows;
+            for (const QString& row : pages[n].split(u'\n'))
+                if (!row.trimmed().isEmpty()) rows << row.simplified();
+            QVERIFY(rows.size() >= 4);
+            firsts << rows[2];
+            const QString footer = rows.last();
+            const QString number = QStringLiteral("Page %1 of %2").arg(n + 1).arg(pages.size());
+            QVERIFY2(footer == PageFooter(w.JobPath(), day) + u' ' + number ||
+                         footer == PageFooter(w.JobPath(), day.addDays(1)) + u' ' + number,
+                     qPrintable(footer));
+            QCOMPARE(pages[n].contains(QStringLiteral("Signature: ")), n + 1 == pages.size());
+        }
+        QVERIFY(PageFooter(w.JobPath(), day).contains(QStringLiteral(" warehouse.cdl ")));
+        QCOMPARE(firsts.first(), QStringLiteral("SUMMARY OF DESIGN LOADS"));
+        QCOMPARE(firsts.count(QStringLiteral("Package job")), 2); // the report's and the sheet's
+        const qsizetype report = firsts.indexOf(QStringLiteral("Package job"));
+        QVERIFY(pages[report].contains(QStringLiteral("WIND LOADS")));
+        QVERIFY(pages[report - 1].contains(QStringLiteral("END OF SUMMARY")));
+        const qsizetype sheet = firsts.lastIndexOf(QStringLiteral("Package job"));
+        QVERIFY(pages[sheet].contains(QStringLiteral("CALCULATION SHEET")));
+        QVERIFY(pages[sheet - 1].contains(QStringLiteral("END OF REPORT")));
+        QVERIFY(
+            pages.mid(sheet).join(QString()).contains(QStringLiteral("END OF CALCULATION SHEET")));
     }
 
     void occupancyWindowsReachTheReport() {

@@ -4,7 +4,9 @@
 #include "ui_test.h"
 
 #include "report/calculation_sheet.h"
+#include "report/package.h"
 #include "report/report_builder.h"
+#include "report/report_printer.h"
 #include "report/results_export.h"
 #include "report/stored_loads.h"
 #include "seismic/seismic_calc.h"
@@ -117,6 +119,76 @@ private slots:
         QVERIFY(QRegularExpression(QStringLiteral("Page (\\d+) of \\1\\s*$"))
                     .match(printed)
                     .hasMatch());
+        // Beside the number, the program, the job's file and the day printed.
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("\n *Corvane Design Loads 1\\.0 \u00B7 job\\.cdl "
+                                              "\u00B7 printed \\d{4}-\\d\\d-\\d\\d +Page "
+                                              "(\\d+) of \\1\\s*$"))
+                .match(printed)
+                .hasMatch(),
+            qPrintable(printed.right(200)));
+    }
+
+    // --package: the summary, the report and the sheet as one document, on standard output or
+    // printed: each part from a new page, the pages counted across them, the footer on every
+    // page, the signature once, at the end. It takes no sheet, CSV or JSON beside it.
+    void printsThePackage() {
+        QTemporaryDir dir;
+        const CalcState s = Sample();
+        const QString job = WriteJobFile(dir, s);
+        const Run text = Report({job, QStringLiteral("--package")});
+        QCOMPARE(text.exit, 0);
+        QVERIFY(text.err.isEmpty());
+        QString expected;
+        for (const auto& line : BuildPackage(s).lines)
+            expected += QString::fromStdString(line) + QLatin1Char('\n');
+        QCOMPARE(text.out, expected);
+        QVERIFY(text.out.startsWith(QStringLiteral("SUMMARY OF DESIGN LOADS\n")));
+        QVERIFY(text.out.contains(QStringLiteral("\nBase shear V, width dir. = 66.67 lbs\n")));
+
+        const QString pdf = dir.filePath(QStringLiteral("package.pdf"));
+        const QDate day = QDate::currentDate();
+        QCOMPARE(Report({QStringLiteral("--pdf"), pdf, QStringLiteral("--package"), job}).exit, 0);
+        QStringList pages = PdfText(pdf).value_or(QString()).split(QLatin1Char('\f'));
+        if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+        QVERIFY(pages.size() >= 3);
+        QStringList firsts; // each page's first line under the running header
+        for (qsizetype n = 0; n < pages.size(); ++n) {
+            QStringList rows;
+            for (const QString& row : pages[n].split(QLatin1Char('\n')))
+                if (!row.trimmed().isEmpty()) rows << row.simplified();
+            QVERIFY(rows.size() >= 4);
+            QCOMPARE(rows[0], QStringLiteral("Warehouse 3"));
+            firsts << rows[2];
+            const QString number = QStringLiteral("Page %1 of %2").arg(n + 1).arg(pages.size());
+            QVERIFY2(rows.last() == PageFooter(job, day) + u' ' + number ||
+                         rows.last() == PageFooter(job, day.addDays(1)) + u' ' + number,
+                     qPrintable(rows.last()));
+            QCOMPARE(pages[n].count(QStringLiteral("Engineer: J. Smith")),
+                     n + 1 == pages.size() ? 1 : 0);
+        }
+        QCOMPARE(firsts.first(), QStringLiteral("SUMMARY OF DESIGN LOADS"));
+        const qsizetype report = firsts.indexOf(QStringLiteral("Warehouse 3"), 1);
+        const qsizetype sheet = firsts.indexOf(QStringLiteral("Warehouse 3"), report + 1);
+        QVERIFY(report == 1 && sheet > report);
+        QVERIFY(pages[report].contains(QStringLiteral("SEISMIC (EARTH QUAKE LOADS)")));
+        QVERIFY(pages[report - 1].contains(QStringLiteral("END OF SUMMARY")));
+        QVERIFY(pages[sheet].contains(QStringLiteral("CALCULATION SHEET")));
+        QVERIFY(pages[sheet - 1].contains(QStringLiteral("END OF REPORT")));
+
+        for (const QStringList& wrong :
+             {QStringList{job, QStringLiteral("--package"), QStringLiteral("--sheet")},
+              QStringList{job, QStringLiteral("--sheet"), QStringLiteral("--package"),
+                          QStringLiteral("--pdf"), pdf},
+              QStringList{job, QStringLiteral("--package"), QStringLiteral("--csv")},
+              QStringList{job, QStringLiteral("--json"), QStringLiteral("--package")},
+              QStringList{QStringLiteral("--site"), QStringLiteral("62701"),
+                          QStringLiteral("--package")}}) {
+            const Run r = Report(wrong);
+            QCOMPARE(r.exit, 2);
+            QVERIFY(r.out.isEmpty());
+            QVERIFY(r.err.startsWith(QStringLiteral("usage: corvane-report")));
+        }
     }
 
     // --sheet puts the calculation sheet in the report's place, on standard output or printed;
@@ -366,7 +438,7 @@ private slots:
         const Run help = Report({QStringLiteral("--help")});
         QCOMPARE(help.exit, 0);
         QVERIFY(help.out.startsWith(
-            QStringLiteral("usage: corvane-report JOB.cdl [--sheet] [--pdf OUT.pdf]")));
+            QStringLiteral("usage: corvane-report JOB.cdl [--sheet | --package] [--pdf OUT.pdf]")));
         QCOMPARE(Report({}).exit, 2);
     }
 

@@ -7,8 +7,10 @@
 #include "ui_test.h"
 
 #include "report/calculation_sheet.h"
+#include "report/package.h"
 #include "report/report_builder.h"
 #include "report/report_printer.h"
+#include "report/summary.h"
 #include "seismic/seismic_calc.h"
 #include "snow/snow_calc.h"
 #include "wind/wind_calc.h"
@@ -109,7 +111,13 @@ QList<PrintedPage> ReadPages(const QString& pdf) {
     return pages;
 }
 
-// The running header, "Page n of N" and the signature block on the last page only.
+// The header of a job saved as warehouse.cdl, printed on 26 December 2026.
+RunningHeader Saved(const CalcState& job) {
+    return HeaderOf(job, QStringLiteral("/srv/jobs/warehouse.cdl"), QDate(2026, 12, 26));
+}
+
+// The running header, the footer with "Page n of N" and the signature block on the last page
+// only.
 void CheckFrame(const QList<PrintedPage>& pages, const QString& title,
                 const RunningHeader& header) {
     QVERIFY(!pages.isEmpty());
@@ -118,7 +126,8 @@ void CheckFrame(const QList<PrintedPage>& pages, const QString& title,
         QCOMPARE(page.title, title);
         QCOMPARE(page.byAndDate,
                  QStringLiteral("BY: %1 DATE: %2").arg(header.engineer, header.date));
-        QCOMPARE(page.footer, QStringLiteral("Page %1 of %2").arg(n + 1).arg(pages.size()));
+        QCOMPARE(page.footer, (header.footer.isEmpty() ? QString() : header.footer + u' ') +
+                                  QStringLiteral("Page %1 of %2").arg(n + 1).arg(pages.size()));
         if (n + 1 < pages.size()) QCOMPARE(page.signature, QStringList());
     }
     QCOMPARE(pages.back().signature,
@@ -170,11 +179,14 @@ void CheckBody(const ReportLines& document, const QList<PrintedPage>& pages,
     }
     QCOMPARE(r, rows.size());
 
-    // Sections and groups, each to the next start; and the document.
+    // Sections and groups, each to the next start or the next part; and the document.
+    auto after = [&](const std::vector<size_t>& starts, size_t from) {
+        const auto at = std::upper_bound(starts.begin(), starts.end(), from);
+        return at == starts.end() ? document.lines.size() : *at;
+    };
+    auto partEnd = [&](size_t from) { return after(document.partStarts, from); };
     auto sectionEnd = [&](size_t from) {
-        const auto& s = document.sectionStarts;
-        const auto at = std::upper_bound(s.begin(), s.end(), from);
-        return at == s.end() ? document.lines.size() : *at;
+        return std::min(after(document.sectionStarts, from), partEnd(from));
     };
     std::vector<std::pair<size_t, size_t>> blocks = {{0, document.lines.size()}};
     for (size_t s : document.sectionStarts)
@@ -193,7 +205,7 @@ void CheckBody(const ReportLines& document, const QList<PrintedPage>& pages,
         QVERIFY(first != end);
         const auto last = std::prev(end);
         if (first != last) pairs.push_back({std::prev(last)->first, last->first});
-        if (std::next(first) != pageOf.end())
+        if (std::next(first) != pageOf.end() && std::next(first)->first < partEnd(first->first))
             pairs.push_back({first->first, std::next(first)->first});
         qsizetype size = static_cast<qsizetype>(last->first - first->first + 1);
         for (auto at = first; at != end; ++at)
@@ -213,6 +225,56 @@ void CheckBody(const ReportLines& document, const QList<PrintedPage>& pages,
                  qPrintable(QStringLiteral("parted by a page break: '%1' and '%2'")
                                 .arg(QString::fromStdString(document.lines[a]),
                                      QString::fromStdString(document.lines[b]))));
+}
+
+// A page that begins among a table's rows begins with the table's title, "(continued)", and its
+// column heads: these repeated rows are taken from the pages, which then hold the document's
+// lines alone. Returns how many pages began so.
+int TakeContinuedHeads(const ReportLines& document, QList<PrintedPage>& pages) {
+    auto text = [&](size_t line) {
+        return QString::fromStdString(document.lines[line]).simplified();
+    };
+    int continued = 0;
+    for (qsizetype n = 1; n < pages.size(); ++n) {
+        QStringList& body = pages[n].body;
+        // A page without a line holds the diagram of the line that ends the page before, which
+        // did not fit under it there, the lines after it being kept together on the next; or, the
+        // last, the signature block that did not fit under the last line.
+        if (body.isEmpty() && n + 1 == pages.size() && !pages[n].signature.isEmpty()) continue;
+        if (body.isEmpty() && n + 1 < pages.size() && !pages[n - 1].body.isEmpty() &&
+            std::any_of(document.diagrams.begin(), document.diagrams.end(),
+                        [&](const ReportLines::Figure& f) {
+                            return text(f.after) == pages[n - 1].body.last();
+                        }))
+            continue;
+        if (body.isEmpty()) {
+            QTest::qFail("a page without a line", __FILE__, __LINE__);
+            return continued;
+        }
+        const auto table =
+            std::find_if(document.tables.begin(), document.tables.end(), [&](const auto& t) {
+                return body.first() == text(t.title) + QStringLiteral(" (continued)");
+            });
+        bool amongRows = false;
+        for (const auto& t : document.tables)
+            for (size_t i = t.heads + 1; i < t.end; ++i)
+                amongRows =
+                    amongRows || (table == document.tables.end() && body.first() == text(i));
+        if (amongRows) {
+            QTest::qFail(qPrintable(QStringLiteral("a row without its heads: ") + body.first()),
+                         __FILE__, __LINE__);
+            return continued;
+        }
+        if (table == document.tables.end()) continue;
+        if (body.value(1) != text(table->heads)) {
+            QTest::qFail(qPrintable(QStringLiteral("no heads under ") + body.first()), __FILE__,
+                         __LINE__);
+            return continued;
+        }
+        body.remove(0, 2); // the rows repeated: not lines of the document
+        ++continued;
+    }
+    return continued;
 }
 
 // Every section of the report filled: seismic with `floors` floors, every wind pressure, every
@@ -455,10 +517,10 @@ private slots:
             const CalcState job = FullJob(floors);
             const ReportLines report = BuildReport(job);
             const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-            QCOMPARE(Print(pdf, report, HeaderOf(job)), QString());
+            QCOMPARE(Print(pdf, report, Saved(job)), QString());
             const QList<PrintedPage> pages = ReadPages(pdf);
             QVERIFY(pages.size() >= 2);
-            CheckFrame(pages, QString::fromStdString(job.ReportTitle), HeaderOf(job));
+            CheckFrame(pages, QString::fromStdString(job.ReportTitle), Saved(job));
             std::map<size_t, Span> pageOf;
             CheckBody(report, pages, pageOf);
             QVERIFY2(!QTest::currentTestFailed(),
@@ -474,9 +536,9 @@ private slots:
         const ReportLines report = BuildReport(job);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("tall.pdf"));
-        QCOMPARE(Print(pdf, report, HeaderOf(job)), QString());
+        QCOMPARE(Print(pdf, report, Saved(job)), QString());
         const QList<PrintedPage> pages = ReadPages(pdf);
-        CheckFrame(pages, QString::fromStdString(job.ReportTitle), HeaderOf(job));
+        CheckFrame(pages, QString::fromStdString(job.ReportTitle), Saved(job));
         std::map<size_t, Span> pageOf;
         CheckBody(report, pages, pageOf);
         QVERIFY(!QTest::currentTestFailed());
@@ -535,44 +597,11 @@ private slots:
             QVERIFY(!sheet.tables.empty());
             QVERIFY(!sheet.diagrams.empty()); // printed among the lines, which stay as they were
             const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-            QCOMPARE(Print(pdf, sheet, HeaderOf(job)), QString());
+            QCOMPARE(Print(pdf, sheet, Saved(job)), QString());
             QList<PrintedPage> pages = ReadPages(pdf);
-            CheckFrame(pages, QString::fromStdString(job.ReportTitle), HeaderOf(job));
-            auto text = [&](size_t line) {
-                return QString::fromStdString(sheet.lines[line]).simplified();
-            };
-            // A page that begins among a table's rows begins with the title and the heads. A page
-            // without a line holds the diagram of the line that ends the page before, which did
-            // not fit under it there, the lines after it being kept together on the next; or, the
-            // last, the signature block that did not fit under the last line.
-            for (qsizetype n = 1; n < pages.size(); ++n) {
-                QStringList& body = pages[n].body;
-                if (body.isEmpty() && n + 1 == pages.size() && !pages[n].signature.isEmpty())
-                    continue;
-                if (body.isEmpty() && n + 1 < pages.size() && !pages[n - 1].body.isEmpty()) {
-                    QVERIFY(std::any_of(sheet.diagrams.begin(), sheet.diagrams.end(),
-                                        [&](const ReportLines::Figure& f) {
-                                            return text(f.after) == pages[n - 1].body.last();
-                                        }));
-                    continue;
-                }
-                QVERIFY(!body.isEmpty());
-                const auto table =
-                    std::find_if(sheet.tables.begin(), sheet.tables.end(), [&](const auto& t) {
-                        return body.first() == text(t.title) + QStringLiteral(" (continued)");
-                    });
-                bool amongRows = false;
-                for (const auto& t : sheet.tables)
-                    for (size_t i = t.heads + 1; i < t.end; ++i)
-                        amongRows =
-                            amongRows || (table == sheet.tables.end() && body.first() == text(i));
-                QVERIFY2(!amongRows,
-                         qPrintable(QStringLiteral("a row without its heads: ") + body.first()));
-                if (table == sheet.tables.end()) continue;
-                QCOMPARE(body.value(1), text(table->heads));
-                body.remove(0, 2); // the rows repeated: not lines of the sheet
-                ++continuedPages;
-            }
+            CheckFrame(pages, QString::fromStdString(job.ReportTitle), Saved(job));
+            continuedPages += TakeContinuedHeads(sheet, pages);
+            QVERIFY2(!QTest::currentTestFailed(), job.ReportTitle.c_str());
             std::map<size_t, Span> pageOf;
             CheckBody(sheet, pages, pageOf);
             // A heading, its rule and the first line of the step under it share a page.
@@ -583,6 +612,113 @@ private slots:
             QVERIFY2(!QTest::currentTestFailed(), job.ReportTitle.c_str());
         }
         QVERIFY(continuedPages >= 4);
+    }
+
+    // The summary, the report and the sheet printed as one document: each part begins at the top
+    // of the page after the one the part before ends on, the summary first; "Page n of N" counts
+    // the pages of all three; the signature block comes once, at the end; the footer is on every
+    // page; every line of each part is printed once, in order, its sections and groups kept.
+    void aPackageIsOneSignedDocument() {
+        CalcState job = SheetJob(30, true, 2);
+        job.ReportContents = {0, 1, 1, 1, 1, 1, 1};
+        job.UniformLiveFlags[39] = -1; // the grandstands: a pick of several lines
+        job.ConcentratedLiveFlags[2] = -1;
+        job.ImpactFlags[1] = 1;
+        job.SpecialLoadFlags[7] = -1;
+        const ReportLines package = BuildPackage(job);
+        const ReportLines parts[] = {BuildSummary(job), BuildReport(job),
+                                     BuildCalculationSheet(job)};
+        QCOMPARE(package.partStarts,
+                 (std::vector<size_t>{parts[0].lines.size(),
+                                      parts[0].lines.size() + parts[1].lines.size()}));
+        const RunningHeader header = Saved(job);
+        QCOMPARE(header.footer,
+                 QStringLiteral("Corvane Design Loads 1.0 \u00B7 warehouse.cdl \u00B7 printed "
+                                "2026-12-26"));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("package.pdf"));
+        QCOMPARE(Print(pdf, package, header), QString());
+        QList<PrintedPage> pages = ReadPages(pdf);
+        CheckFrame(pages, QString::fromStdString(job.ReportTitle), header);
+        TakeContinuedHeads(package, pages);
+        std::map<size_t, Span> pageOf;
+        CheckBody(package, pages, pageOf);
+        QVERIFY(!QTest::currentTestFailed());
+
+        QCOMPARE(pages.first().body.value(0), QStringLiteral("SUMMARY OF DESIGN LOADS"));
+        size_t at = 0;
+        int last = 0; // the page the part before ends on
+        for (const ReportLines& part : parts) {
+            const auto first = pageOf.lower_bound(at);
+            QVERIFY(first != pageOf.end());
+            QCOMPARE(first->second.first, last + 1);
+            QCOMPARE(pages[last].body.value(0),
+                     QString::fromStdString(package.lines[first->first]).simplified());
+            at += part.lines.size();
+            last = std::prev(pageOf.lower_bound(at))->second.last;
+        }
+        QCOMPARE(last, pages.size());
+        // The page before a part's first ends with the part before it.
+        auto lastRowBefore = [&](size_t part) {
+            const QStringList& body = pages[pageOf.at(package.partStarts[part]).first - 2].body;
+            return body.isEmpty() ? QString() : body.constLast();
+        };
+        QCOMPARE(lastRowBefore(0), QStringLiteral("END OF SUMMARY"));
+        QCOMPARE(lastRowBefore(1), QStringLiteral("END OF REPORT"));
+        QVERIFY(pages.size() >= 4);
+    }
+
+    // The footer names the program and its version, the job's file by its name alone (or that
+    // the job is not saved) and the day printed, in ISO form under every locale; HeaderOf puts
+    // it on the job's pages, printed today. Where the row is short, the footer is cut short
+    // beside the page's number, never over it.
+    void theFooterNamesTheProgramTheJobAndTheDay() {
+        const struct {
+            QString jobFile;
+            QDate printed;
+            QString footer;
+        } rows[] = {
+            {QStringLiteral("/srv/jobs/warehouse.cdl"), QDate(2026, 12, 26),
+             QStringLiteral(
+                 "Corvane Design Loads 1.0 \u00B7 warehouse.cdl \u00B7 printed 2026-12-26")},
+            {QStringLiteral("office tower.v2.cdl"), QDate(2027, 1, 5),
+             QStringLiteral("Corvane Design Loads 1.0 \u00B7 office tower.v2.cdl \u00B7 printed "
+                            "2027-01-05")},
+            {QString(), QDate(2026, 12, 26),
+             QStringLiteral("Corvane Design Loads 1.0 \u00B7 not saved \u00B7 printed 2026-12-26")},
+        };
+        const QLocale before;
+        for (const QLocale& locale :
+             {QLocale(QLocale::C), QLocale(QLocale::German, QLocale::Germany),
+              QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+            QLocale::setDefault(locale);
+            for (const auto& r : rows)
+                QCOMPARE(PageFooter(r.jobFile, r.printed), r.footer);
+        }
+        QLocale::setDefault(before);
+        CalcState s;
+        InitialiseState(s);
+        const QDate today = QDate::currentDate();
+        const QString footer = HeaderOf(s, QStringLiteral("a.cdl")).footer;
+        QVERIFY2(footer == PageFooter(QStringLiteral("a.cdl"), today) ||
+                     footer == PageFooter(QStringLiteral("a.cdl"), today.addDays(1)),
+                 qPrintable(footer));
+
+        const RunningHeader header{
+            QStringLiteral("Large"), QStringLiteral("J. Smith"), QStringLiteral("1/2/90"),
+            PageFooter(QString(120, QLatin1Char('n')) + QStringLiteral(".cdl"),
+                       QDate(2026, 12, 26))};
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("large.pdf"));
+        QCOMPARE(Print(pdf, Document({"line 1", "line 2"}), header, LargeFont()), QString());
+        const QList<PrintedPage> pages = ReadPages(pdf);
+        QVERIFY(!pages.isEmpty());
+        for (qsizetype n = 0; n < pages.size(); ++n) {
+            const QString& foot = pages[n].footer;
+            const QString number = QStringLiteral("Page %1 of %2").arg(n + 1).arg(pages.size());
+            QVERIFY2(foot.endsWith(QChar(0x2026) + QLatin1Char(' ') + number), qPrintable(foot));
+            QVERIFY2(header.footer.startsWith(foot.chopped(number.size() + 2)), qPrintable(foot));
+        }
     }
 
     // The signature block after the last line, or on a page of its own when what is left of the

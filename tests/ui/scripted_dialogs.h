@@ -61,10 +61,15 @@ public:
         return a;
     }
     std::optional<QFont> ChooseFont(QWidget*, const QFont&) override { return font; }
-    // What the print dialog opened with: the page size and the file offered.
+    // What the print dialog opened with: its title, the page size, the file offered and the
+    // printer's document name.
+    QString offeredTitle;
     QPageSize offeredPage;
     QString offeredFile;
-    bool SetUpPrinter(QWidget*, QPrinter& printer) override {
+    QString offeredDocName;
+    bool SetUpPrinter(QWidget*, QPrinter& printer, const QString& title) override {
+        offeredTitle = title;
+        offeredDocName = printer.docName();
         offeredPage = printer.pageLayout().pageSize();
         offeredFile =
             printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();

@@ -1,0 +1,287 @@
+#include "report/summary.h"
+
+#include "occupancy/occupancy_lines.h"
+#include "report/calculation_sheet.h"
+#include "report/report_builder.h"
+#include "seismic/seismic_calc.h"
+#include "site/site_proposal.h"
+#include "wind/wind_lines.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace corvane {
+
+namespace {
+
+// A load type's heading, with a rule under it so that it is printed with its first line.
+void Heading(LineSink& out, const std::string& title) {
+    out.Add(" ");
+    out.StartGroup();
+    out.Add(title);
+    out.Add(std::string(title.size(), '-'));
+}
+
+// The sheet's step of `symbol` for one plan direction ("width", "depth").
+const CalculationStep* StepOf(const CalculationSteps& steps, const std::string& symbol,
+                              const std::string& dir) {
+    for (const CalculationStep& step : steps)
+        if (step.symbol == symbol && step.name.find(dir + " direction") != std::string::npos)
+            return &step;
+    return nullptr;
+}
+
+// A column of a step's table by the symbol its head names before its unit ("Storey shear V_x
+// (lbs)"): its place in the rows and the unit in its head.
+struct Column {
+    size_t at;
+    std::string unit;
+};
+std::optional<Column> ColumnOf(const StepTable& t, const std::string& symbol) {
+    // The first column names the rows; the rows hold the values of the others.
+    for (size_t c = 1; c < t.columns.size(); ++c) {
+        const std::string& head = t.columns[c];
+        const std::string name = " " + head.substr(0, head.find(" ("));
+        if (name.size() < symbol.size() + 1 ||
+            name.compare(name.size() - symbol.size() - 1, std::string::npos, " " + symbol) != 0)
+            continue;
+        const size_t open = head.find('('), close = head.rfind(')');
+        const std::string unit = open < close && close != std::string::npos
+                                     ? head.substr(open + 1, close - open - 1)
+                                     : std::string();
+        return Column{c - 1, unit};
+    }
+    return std::nullopt;
+}
+
+std::string WithUnit(const std::string& number, const std::string& unit) {
+    return unit.empty() ? number : number + " " + unit;
+}
+
+// V as the report prints it; Ft, the storey shears and the overturning moment at the base as the
+// sheet works them out and prints them (the floor table of the lateral loads).
+void SeismicSummary(const CalcState& s, LineSink& out) {
+    Heading(out, "SEISMIC LOADS");
+    if (!LoadsComputed(s)) {
+        out.Add("No seismic loads are computed.");
+        return;
+    }
+    const CalculationSteps steps = SeismicSteps(s);
+    struct Direction {
+        std::string dir;
+        float v;
+    };
+    for (const Direction& d :
+         {Direction{"width", s.BaseShearWidth}, Direction{"depth", s.BaseShearDepth}}) {
+        const std::string& dir = d.dir;
+        const float v = d.v;
+        const std::string in = ", " + dir + " dir. = ";
+        if (dir == "depth") out.Add(""); // the directions apart
+        out.Guard([&] { out.Add("Base shear V" + in + Format(v, "0.00") + " lbs"); });
+        if (const CalculationStep* ft = StepOf(steps, "Ft", dir))
+            out.Guard([&] {
+                out.Add("Force at the top Ft" + in +
+                        WithUnit(SheetValue(ft->value, ft->pattern), ft->unit));
+            });
+        const CalculationStep* forces = StepOf(steps, "F_x", dir);
+        if (!forces) continue;
+        const StepTable& t = forces->table;
+        const auto shear = ColumnOf(t, "V_x"), moment = ColumnOf(t, "M_x");
+        auto pattern = [&](const Column& c) {
+            return c.at < t.patterns.size() ? t.patterns[c.at] : std::string();
+        };
+        if (shear) {
+            std::optional<double> largest;
+            for (const auto& row : t.rows)
+                if (shear->at < row.size() && !std::isnan(row[shear->at]))
+                    largest = largest ? std::max(*largest, row[shear->at]) : row[shear->at];
+            if (largest)
+                out.Guard([&] {
+                    out.Add("Largest storey shear" + in +
+                            WithUnit(SheetValue(*largest, pattern(*shear)), shear->unit));
+                });
+        }
+        for (size_t r = 0; moment && r < t.rows.size() && r < t.rowNames.size(); ++r)
+            if (t.rowNames[r] == "Base" && moment->at < t.rows[r].size())
+                out.Guard([&] {
+                    out.Add("Overturning moment at the base" + in +
+                            WithUnit(SheetValue(t.rows[r][moment->at], pattern(*moment)),
+                                     moment->unit));
+                });
+    }
+}
+
+// For each structure type computed, its largest positive and its largest negative (the
+// strongest suction) design pressure, as the report prints them.
+void WindSummary(const CalcState& s, LineSink& out) {
+    Heading(out, "WIND LOADS, LARGEST DESIGN PRESSURES");
+    bool any = false;
+    for (const WindPressureGroup& group : WindPressureGroups(s)) {
+        std::optional<float> positive, negative;
+        for (const WindPressure& p : group.pressures) {
+            if (p.value > 0 && (!positive || p.value > *positive)) positive = p.value;
+            if (p.value < 0 && (!negative || p.value < *negative)) negative = p.value;
+        }
+        if (!positive && !negative) continue;
+        any = true;
+        out.Guard([&] {
+            out.Add(std::string(group.name) + ": " +
+                    (positive ? "positive " + Format(*positive, "0.00") + " psf"
+                              : std::string("no positive pressure")) +
+                    ", " +
+                    (negative ? "negative " + Format(*negative, "0.00") + " psf"
+                              : std::string("no negative pressure")));
+        });
+    }
+    if (!any) out.Add("No wind pressures are computed.");
+}
+
+// A load the report prints as a multiple of a stored load, with where it acts.
+struct SnowFigure {
+    float base;
+    double factor;
+    const char* where;
+};
+
+// The largest of `figures` as the report prints each (the multiple rounded to a single), with
+// where it acts; nothing when there are none. A multiple the program cannot hold is a fault: the
+// largest load is not known without it.
+void Largest(LineSink& out, const std::string& label, const std::vector<SnowFigure>& figures) {
+    if (figures.empty()) return;
+    out.Guard([&] {
+        float largest = 0;
+        const char* where = nullptr;
+        for (const SnowFigure& f : figures)
+            if (const float load = StoreSingle(f.factor * f.base); !where || load > largest) {
+                largest = load;
+                where = f.where;
+            }
+        out.Add(label + Format(largest, "0.00") + " psf (" + where + ")");
+    });
+}
+
+// Each balanced roof load computed; the largest of the unbalanced loads (the gable or hip roof's
+// leeward and windward sides, the curved roof's crest and eave, the multi-peak roof's peaks and
+// valleys) and of the drift loads, as the report prints them.
+void SnowSummary(const CalcState& s, LineSink& out) {
+    Heading(out, "SNOW LOADS");
+    const auto& L = s.SnowLoads;
+    const char* const balanced[] = {nullptr,       "flat roof",   "heated greenhouse",
+                                    "sloped roof", "curved roof", "multiple roofs"};
+    bool any = false;
+    auto balancedLine = [&](const char* roof, float load) {
+        any = true;
+        out.Guard([&] {
+            out.Add(std::string("Balanced roof load, ") + roof + " = " + Format(load, "0.00") +
+                    " psf");
+        });
+    };
+    for (int i = 1; i <= 5; ++i)
+        if (L[i] != 0) balancedLine(balanced[i], L[i]);
+    // A gable or hip roof too flat for an unbalanced load carries its roof load alone.
+    if (L[6] != 0 && s.GableUnbalancedCase == 1) balancedLine("gable or hip roof", L[6]);
+    std::vector<SnowFigure> unbalanced;
+    if (L[6] != 0 && (s.GableUnbalancedCase == 2 || s.GableUnbalancedCase == 3)) {
+        unbalanced.push_back({L[6], 1, "gable or hip roof, leeward side"});
+        if (s.GableUnbalancedCase == 2)
+            unbalanced.push_back({L[6], 0.5, "gable or hip roof, windward side"});
+    }
+    if (L[7] != 0) {
+        unbalanced.push_back({L[7], 0.5, "curved roof, at the crest"});
+        unbalanced.push_back({L[7], 2, "curved roof, at the eave"});
+    }
+    if (L[8] != 0) {
+        unbalanced.push_back({L[8], 0.5, "multi-peak roof, at the peaks"});
+        unbalanced.push_back({L[8], 3, "multi-peak roof, in the valleys"});
+    }
+    Largest(out, "Largest unbalanced load = ", unbalanced);
+    if (s.DriftTopLoad != 0)
+        Largest(out, "Largest drift load = ",
+                {{s.DriftTopLoad, 1, "at the top of the drift"},
+                 {s.DriftBottomLoad, 1, "at the bottom of the drift"}});
+    any = any || !unbalanced.empty() || s.DriftTopLoad != 0;
+    if (!any) out.Add("No snow loads are computed.");
+}
+
+// The picks of a results list, as the report prints them: each pick's first line after `tag`
+// (by its sign, for the live loads' two tables), the pick's further lines indented under it.
+void Picks(LineSink& out, const ReportLines& lines, const std::vector<int>& picks,
+           const char* positive, const char* negative, const char* none) {
+    bool any = false;
+    int last = 0;
+    for (size_t i = 0; i < lines.lines.size() && i < picks.size(); ++i) {
+        const int pick = picks[i];
+        if (pick == 0) {
+            last = 0;
+            continue;
+        }
+        any = true;
+        out.Add((pick == last ? std::string("    ") : std::string(pick > 0 ? positive : negative)) +
+                lines.lines[i]);
+        last = pick;
+    }
+    if (!any) out.Add(none);
+}
+
+void LiveSummary(const CalcState& s, LineSink& out) {
+    Heading(out, "LIVE LOADS");
+    std::vector<int> picks;
+    const ReportLines lines = ShowLiveResults(s, picks);
+    Picks(out, lines, picks, "Uniform: ", "Concentrated: ", "No live loads are picked.");
+}
+
+void ImpactSummary(const CalcState& s, LineSink& out) {
+    Heading(out, "IMPACT LOADS");
+    std::vector<int> picks;
+    const ReportLines lines = ShowImpactResults(s, picks);
+    Picks(out, lines, picks, "", "", "No impact loads are picked.");
+}
+
+// The special loads by name: the report that follows gives each note in full.
+void SpecialSummary(const CalcState& s, LineSink& out) {
+    Heading(out, "SPECIAL LOADS");
+    bool any = false;
+    for (size_t i = 1; i < SpecialListTexts.size(); ++i)
+        if (s.SpecialLoadFlags[i] == -1) {
+            std::string name = SpecialListTexts[i];
+            if (!name.empty())
+                name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+            out.Add(name);
+            any = true;
+        }
+    if (!any) out.Add("No special loads are picked.");
+}
+
+} // namespace
+
+ReportLines BuildSummary(const CalcState& s) {
+    LineSink out;
+    out.StartSection();
+    SectionTitle(out, "SUMMARY OF DESIGN LOADS");
+    out.StartGroup();
+    out.Add("Design basis: 1990 BOCA National Building Code");
+    if (InReport(s, LoadType::Seismic))
+        out.Add("Seismic: base shear V = Z I K C S W, distributed over the floors with Ft at the "
+                "top");
+    if (s.SiteChosen == 1)
+        out.Guard(
+            [&] { out.Add("Site: " + SiteText(s.SiteName, s.SiteLatitude, s.SiteLongitude)); });
+
+    // In the report's order: live loads before impact loads.
+    if (InReport(s, LoadType::Seismic)) SeismicSummary(s, out);
+    if (InReport(s, LoadType::Wind)) WindSummary(s, out);
+    if (InReport(s, LoadType::Snow)) SnowSummary(s, out);
+    if (InReport(s, LoadType::Live)) LiveSummary(s, out);
+    if (InReport(s, LoadType::Impact)) ImpactSummary(s, out);
+    if (InReport(s, LoadType::Special)) SpecialSummary(s, out);
+    out.Add(" ");
+    out.Add("END OF SUMMARY");
+    return out.Take();
+}
+
+} // namespace corvane
