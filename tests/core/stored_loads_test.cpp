@@ -10,6 +10,8 @@
 #include "snow/snow_calc.h"
 #include "wind/wind_calc.h"
 
+#include "two_floor_job.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -21,28 +23,7 @@ namespace {
 
 // Two floors, T = 1 s, Av 0.4, I = K = S = 1: V = 133.33 lbs; a wall and a drift beside it.
 CalcState Computed() {
-    CalcState s;
-    InitialiseState(s);
-    s.SeismicAv = 0.4f;
-    s.SeismicImportance = s.ForceFactorK = s.SoilFactorS = 1;
-    s.PeriodWidth = s.PeriodDepth = 1;
-    s.FloorCount = 2;
-    s.FloorWeights[1] = s.FloorWeights[2] = 1000;
-    s.FloorHeights[1] = 10;
-    s.FloorHeights[2] = 20;
-    EXPECT_FALSE(CalculateLateralLoads(s).stopped);
-    s.WindExposure = 1;
-    s.BaseWindSpeed = 90;
-    s.WindImportance = 1;
-    EXPECT_FALSE(
-        CalculateWindPressures(s, {{"10", "30", "100", "50", ""}, WallStructure, 0}).stopped);
-    s.GroundSnowLoad = 30;
-    s.SnowExposure = 0.7f;
-    s.SnowImportance = 1;
-    EXPECT_FALSE(SelectRoofCase(s, FlatRoof).stopped);
-    s.DriftCase = 1;
-    EXPECT_FALSE(RunDriftCalculation(s, {"100", "", "", "6", "", false}).stopped);
-    return s;
+    return TwoFloorsWallAndDrift(0.4f);
 }
 
 // The job's file with one value replaced: `name` set to `value`.

@@ -12,6 +12,8 @@
 #include "snow/snow_calc.h"
 #include "wind/wind_calc.h"
 
+#include "two_floor_job.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,29 +34,9 @@ using Lines = std::vector<std::string>;
 // forces 20.67 and 46.00 lbs at 10 and 20 ft give 1126.67 lb-ft at the base. A wall, a flat
 // roof, a drift, and one pick of each occupancy table.
 CalcState Small() {
-    CalcState s;
-    InitialiseState(s);
+    CalcState s = TwoFloorsWallAndDrift(0.2f);
     s.ReportTitle = "Warehouse 3";
     s.ReportContents = {0, 1, 1, 1, 1, 1, 1};
-    s.SeismicAv = 0.2f;
-    s.SeismicImportance = s.ForceFactorK = s.SoilFactorS = 1;
-    s.PeriodWidth = s.PeriodDepth = 1;
-    s.FloorCount = 2;
-    s.FloorWeights[1] = s.FloorWeights[2] = 1000;
-    s.FloorHeights[1] = 10;
-    s.FloorHeights[2] = 20;
-    EXPECT_FALSE(CalculateLateralLoads(s).stopped);
-    s.WindExposure = 1;
-    s.BaseWindSpeed = 90;
-    s.WindImportance = 1;
-    EXPECT_FALSE(
-        CalculateWindPressures(s, {{"10", "30", "100", "50", ""}, WallStructure, 0}).stopped);
-    s.GroundSnowLoad = 30;
-    s.SnowExposure = 0.7f;
-    s.SnowImportance = 1;
-    EXPECT_FALSE(SelectRoofCase(s, FlatRoof).stopped);
-    s.DriftCase = 1;
-    EXPECT_FALSE(RunDriftCalculation(s, {"100", "", "", "6", "", false}).stopped);
     s.UniformLiveFlags[25] = -1;
     s.ConcentratedLiveFlags[8] = -1;
     s.ImpactFlags[1] = 1;
