@@ -62,6 +62,7 @@ bool IsNumeric(const std::string& v) {
 // "The point clicked").
 void Describe(SiteProposal& p, SiteQuantity q, const std::string& label, const std::string& value,
               const std::string& nearValue, double nearMiles, bool hawaiiNote) {
+    p.shown = value;
     if (q == SiteQuantity::Wind && value == "special") {
         p.line = label + ": a special wind region: the basic wind speed needs a site study." +
                  NothingProposed;
@@ -69,10 +70,13 @@ void Describe(SiteProposal& p, SiteQuantity q, const std::string& label, const s
         p.line = label + ": No Data on the ground snow load map: a site study is needed." +
                  NothingProposed;
     } else if (!IsNumeric(value)) {
+        p.shown.clear();
         p.line = label + ": the map does not cover this site." + NothingProposed;
     } else if (!nearValue.empty()) {
         p.proposed = true;
         p.value = nearValue;
+        p.nearHigher = true;
+        p.nearMiles = nearMiles;
         std::string v = ValueText(q, nearValue);
         p.line = label + ": Near the " + v + " line: " + v + " proposed (" +
                  Format(float(nearMiles), "0.0") + " miles away)." + Governs;

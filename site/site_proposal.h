@@ -26,6 +26,14 @@ struct SiteProposal {
     std::string siteName; // "Springfield, IL 62701"; empty for a latitude and longitude
     double lat = 0, lon = 0;
     bool site = false; // a site was found (siteName, lat, lon)
+    // What the map gives at the site: its value there ("2", "special", "nodata"; empty where no
+    // map covers it), whether a higher value near by is proposed in its place and how many
+    // miles away, and how far the site lies off the drawn shore when the value is the nearest
+    // area's (below 0 on the map).
+    std::string shown;
+    bool nearHigher = false;
+    double nearMiles = 0;
+    double offShoreMiles = -1;
 };
 
 // The longest text the Site box takes.
