@@ -320,15 +320,6 @@ template <class RegionOfMap> void IndexRegion(RegionOfMap& region) {
         cells(region.edges[k], [&](size_t c) { region.cellEdges[filled[c]++] = unsigned(k); });
 }
 
-double SegmentDistance2(double px, double py, double ax, double ay, double bx, double by) {
-    double ex = bx - ax, ey = by - ay;
-    double len2 = ex * ex + ey * ey;
-    double t = len2 > 0 ? ((px - ax) * ex + (py - ay) * ey) / len2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    double dx = ax + t * ex - px, dy = ay + t * ey - py;
-    return dx * dx + dy * dy;
-}
-
 } // namespace
 
 const SiteMaps::Map* SiteMaps::Find(const std::string& name) const {
@@ -390,12 +381,11 @@ bool SiteMaps::AddProjections(std::string_view tsv, std::string& error) {
         part.k = v[3];
         part.dx = v[4];
         part.dy = v[5];
-        part.pxPerMile = v[6];
         part.west = v[7];
         part.south = v[8];
         part.east = v[9];
         part.north = v[10];
-        if (!(part.k > 0) || !(part.pxPerMile > 0)) return fail("k and pxPerMile must be above 0");
+        if (!(part.k > 0) || !(v[6] > 0)) return fail("k and pxPerMile must be above 0");
         if (part.south > part.north || part.south < -90 || part.north > 90 || part.west < -180 ||
             part.west > 180 || part.east < -180 || part.east > 180)
             return fail("the box is not a box of longitudes and latitudes");
@@ -456,25 +446,74 @@ bool SiteMaps::AddMap(const std::string& name, std::string_view svg, std::string
     return true;
 }
 
+namespace {
+
+// The mean radius of the earth, in miles.
+constexpr double EarthMiles = 3958.8;
+
+// The great-circle distance between two latitudes and longitudes, in miles.
+double GreatCircleMiles(double lat1, double lon1, double lat2, double lon2) {
+    const double p1 = lat1 * Radians, p2 = lat2 * Radians;
+    const double dp = p2 - p1, dl = Wrap(lon2 - lon1) * Radians;
+    const double a = std::sin(dp / 2) * std::sin(dp / 2) +
+                     std::cos(p1) * std::cos(p2) * std::sin(dl / 2) * std::sin(dl / 2);
+    return 2 * EarthMiles * std::asin(std::min(1.0, std::sqrt(a)));
+}
+
+template <class PartOfMap> bool InBox(const PartOfMap& part, double lat, double lon) {
+    const bool inLon = part.west <= part.east ? lon >= part.west && lon <= part.east
+                                              : lon >= part.west || lon <= part.east;
+    return inLon && lat >= part.south && lat <= part.north;
+}
+
+// A latitude and longitude on a part's picture.
+template <class PartOfMap> Xy ToPicture(const PartOfMap& part, double lat, double lon) {
+    const double lambda = Wrap(lon - part.lon0) * Radians, phi = lat * Radians;
+    double X, Y;
+    if (part.conic) {
+        const double r = std::sqrt(std::max(0.0, part.c - 2 * part.n * std::sin(phi))) / part.n;
+        X = r * std::sin(part.n * lambda);
+        Y = part.r0 - r * std::cos(part.n * lambda);
+    } else {
+        X = lambda;
+        Y = std::log(std::tan(std::numbers::pi / 4 + phi / 2));
+    }
+    return {part.dx + part.k * X, part.dy - part.k * Y};
+}
+
+// Where a point of a part's picture comes from; false where no latitude does.
+template <class PartOfMap>
+bool FromPicture(const PartOfMap& part, double x, double y, double& lat, double& lon) {
+    const double X = (x - part.dx) / part.k, Y = (part.dy - y) / part.k;
+    double lambda, phi;
+    if (part.conic) {
+        const double r0y = part.r0 - Y;
+        const double sign = r0y < 0 ? -1 : 1;
+        lambda = std::atan2(X, std::abs(r0y)) * sign;
+        if (r0y * part.n < 0) lambda -= std::numbers::pi * (X < 0 ? -1 : 1) * sign;
+        lambda /= part.n;
+        const double s = (part.c - (X * X + r0y * r0y) * part.n * part.n) / (2 * part.n);
+        if (s < -1 || s > 1) return false;
+        phi = std::asin(s);
+    } else {
+        lambda = X;
+        phi = 2 * std::atan(std::exp(Y)) - std::numbers::pi / 2;
+    }
+    lon = Wrap(lambda / Radians + part.lon0);
+    lat = phi / Radians;
+    return true;
+}
+
+} // namespace
+
 std::optional<MapPoint> SiteMaps::Project(const std::string& mapName, double lat,
                                           double lon) const {
     const Map* map = Find(mapName);
     if (!map || !std::isfinite(lat) || !std::isfinite(lon)) return std::nullopt;
     for (const Part& part : map->parts) {
-        bool inLon = part.west <= part.east ? lon >= part.west && lon <= part.east
-                                            : lon >= part.west || lon <= part.east;
-        if (!inLon || lat < part.south || lat > part.north) continue;
-        double lambda = Wrap(lon - part.lon0) * Radians, phi = lat * Radians;
-        double X, Y;
-        if (part.conic) {
-            double r = std::sqrt(std::max(0.0, part.c - 2 * part.n * std::sin(phi))) / part.n;
-            X = r * std::sin(part.n * lambda);
-            Y = part.r0 - r * std::cos(part.n * lambda);
-        } else {
-            X = lambda;
-            Y = std::log(std::tan(std::numbers::pi / 4 + phi / 2));
-        }
-        return MapPoint{part.dx + part.k * X, part.dy - part.k * Y, part.name};
+        if (!InBox(part, lat, lon)) continue;
+        const Xy at = ToPicture(part, lat, lon);
+        return MapPoint{at.x, at.y, part.name};
     }
     return std::nullopt;
 }
@@ -487,27 +526,44 @@ const SiteMaps::Part* SiteMaps::PartOf(const Map& map, const MapPoint& p) const 
     }
     // A point of the picture: the first part whose box holds where the point comes from.
     for (const Part& part : map.parts) {
-        double X = (p.x - part.dx) / part.k, Y = (part.dy - p.y) / part.k;
-        double lambda, phi;
-        if (part.conic) {
-            double r0y = part.r0 - Y;
-            double sign = r0y < 0 ? -1 : 1;
-            lambda = std::atan2(X, std::abs(r0y)) * sign;
-            if (r0y * part.n < 0) lambda -= std::numbers::pi * (X < 0 ? -1 : 1) * sign;
-            lambda /= part.n;
-            double s = (part.c - (X * X + r0y * r0y) * part.n * part.n) / (2 * part.n);
-            if (s < -1 || s > 1) continue;
-            phi = std::asin(s);
-        } else {
-            lambda = X;
-            phi = 2 * std::atan(std::exp(Y)) - std::numbers::pi / 2;
-        }
-        double lon = Wrap(lambda / Radians + part.lon0), lat = phi / Radians;
-        bool inLon = part.west <= part.east ? lon >= part.west && lon <= part.east
-                                            : lon >= part.west || lon <= part.east;
-        if (inLon && lat >= part.south && lat <= part.north) return &part;
+        double lat, lon;
+        if (FromPicture(part, p.x, p.y, lat, lon) && InBox(part, lat, lon)) return &part;
     }
     return nullptr;
+}
+
+std::optional<SiteMaps::Ground> SiteMaps::GroundAt(const Map& map, const MapPoint& p) const {
+    const Part* part = PartOf(map, p);
+    Ground g;
+    if (!part || !FromPicture(*part, p.x, p.y, g.lat, g.lon)) return std::nullopt;
+    g.part = part;
+    g.x = p.x;
+    g.y = p.y;
+    // px per mile east and north, from points a little way off
+    constexpr double step = 1e-4; // degrees
+    const Xy at = ToPicture(*part, g.lat, g.lon);
+    const Xy east = ToPicture(*part, g.lat, g.lon + step);
+    const Xy north = ToPicture(*part, g.lat + step, g.lon);
+    const double eastMiles = EarthMiles * std::cos(g.lat * Radians) * step * Radians;
+    const double northMiles = EarthMiles * step * Radians;
+    if (!(eastMiles > 0)) return std::nullopt;
+    const double a = (east.x - at.x) / eastMiles, b = (north.x - at.x) / northMiles;
+    const double c = (east.y - at.y) / eastMiles, d = (north.y - at.y) / northMiles;
+    const double det = a * d - b * c;
+    if (!std::isfinite(det) || std::abs(det) < 1e-12) return std::nullopt;
+    g.milesPerPx[0][0] = d / det;
+    g.milesPerPx[0][1] = -b / det;
+    g.milesPerPx[1][0] = -c / det;
+    g.milesPerPx[1][1] = a / det;
+    g.pxPerMile = std::sqrt(a * a + b * b + c * c + d * d); // no direction takes more
+    return g;
+}
+
+// The great-circle miles from the ground's point to a point of the same part's picture.
+double SiteMaps::GroundMiles(const Ground& g, double x, double y) {
+    double lat, lon;
+    if (!FromPicture(*g.part, x, y, lat, lon)) return std::numeric_limits<double>::infinity();
+    return GreatCircleMiles(g.lat, g.lon, lat, lon);
 }
 
 bool SiteMaps::Holds(const Region& region, double x, double y) {
@@ -557,22 +613,39 @@ void ForEdgesNear(const RegionOfMap& region, double x, double y, double radius, 
         }
 }
 
+// The point of segment a-b nearest the ground's point by the ground's local miles (a linear
+// measure round the point, which keeps segments straight), and those miles.
+template <class NearestPoint, class GroundOfMap>
+NearestPoint NearestOnSegment(const GroundOfMap& g, double ax, double ay, double bx, double by) {
+    const auto& m = g.milesPerPx;
+    auto local = [&](double x, double y, double& e, double& n) {
+        e = m[0][0] * (x - g.x) + m[0][1] * (y - g.y);
+        n = m[1][0] * (x - g.x) + m[1][1] * (y - g.y);
+    };
+    double ae, an, be, bn;
+    local(ax, ay, ae, an);
+    local(bx, by, be, bn);
+    const double de = be - ae, dn = bn - an, len2 = de * de + dn * dn;
+    const double t = len2 > 0 ? std::clamp(-(ae * de + an * dn) / len2, 0.0, 1.0) : 0;
+    return {std::hypot(ae + t * de, an + t * dn), ax + t * (bx - ax), ay + t * (by - ay)};
+}
+
 } // namespace
 
-// The least distance from the point to an edge of the path, when it is at most `radius`; else
-// infinity.
-double SiteMaps::OutlineDistance(const Region& region, double x, double y, double radius) {
+// The point of the path's outline nearest the ground's point, when it lies within `radius` px
+// of it across; else infinity.
+SiteMaps::Nearest SiteMaps::NearestOutline(const Region& region, const Ground& g, double radius) {
+    Nearest best{std::numeric_limits<double>::infinity(), 0, 0};
     const Box& b = region.box;
-    if (region.edges.empty() || x < b.x0 - radius || x > b.x1 + radius || y < b.y0 - radius ||
-        y > b.y1 + radius)
-        return std::numeric_limits<double>::infinity();
-    double best2 = std::numeric_limits<double>::infinity();
-    ForEdgesNear(region, x, y, radius, [&](unsigned i) {
+    if (region.edges.empty() || g.x < b.x0 - radius || g.x > b.x1 + radius || g.y < b.y0 - radius ||
+        g.y > b.y1 + radius)
+        return best;
+    ForEdgesNear(region, g.x, g.y, radius, [&](unsigned i) {
         const Edge& e = region.edges[i];
-        best2 = std::min(best2, SegmentDistance2(x, y, e.ax, e.ay, e.bx, e.by));
+        const Nearest n = NearestOnSegment<Nearest>(g, e.ax, e.ay, e.bx, e.by);
+        if (n.miles < best.miles) best = n;
     });
-    double best = std::sqrt(best2);
-    return best <= radius ? best : std::numeric_limits<double>::infinity();
+    return best;
 }
 
 // The edges of the cells round the point, each once.
@@ -607,13 +680,13 @@ void Crossings(const double* s, const double* o, std::vector<double>& out) {
 
 } // namespace
 
-// The least distance (at most `radius`) from the point to where the map shows `value` by the
-// painter's rule: the edges near the point, cut where they cross or touch one another, are
-// pieces along which the map shows the same on either side; the nearest piece with the value
-// on one side gives the distance.
-double SiteMaps::ShownDistance(const Map& map, const std::string& value, double x, double y,
-                               double radius) {
-    constexpr double inf = std::numeric_limits<double>::infinity();
+// The nearest point (within `radius` px across) to where the map shows `value` by the painter's
+// rule: the edges near the point, cut where they cross or touch one another, are pieces along
+// which the map shows the same on either side; the nearest piece with the value on one side
+// gives the point.
+SiteMaps::Nearest SiteMaps::NearestShown(const Map& map, const std::string& value, const Ground& g,
+                                         double radius) {
+    const double x = g.x, y = g.y;
     size_t first = 0;
     while (first < map.regions.size() && map.regions[first].value != value)
         ++first;
@@ -652,7 +725,8 @@ double SiteMaps::ShownDistance(const Map& map, const std::string& value, double 
         }
     }
     struct Piece {
-        double distance, mx, my, nx, ny;
+        Nearest nearest;
+        double mx, my, nx, ny;
     };
     std::vector<Piece> pieces;
     std::vector<double> ts;
@@ -687,13 +761,13 @@ double SiteMaps::ShownDistance(const Map& map, const std::string& value, double 
             if ((ts[k + 1] - ts[k]) * len < 1e-9) continue;
             double ax = s[0] + ts[k] * ex, ay = s[1] + ts[k] * ey;
             double bx = s[0] + ts[k + 1] * ex, by = s[1] + ts[k + 1] * ey;
-            double distance = std::sqrt(SegmentDistance2(x, y, ax, ay, bx, by));
-            if (distance <= radius)
-                pieces.push_back({distance, (ax + bx) / 2, (ay + by) / 2, -ey / len, ex / len});
+            const Nearest nearest = NearestOnSegment<Nearest>(g, ax, ay, bx, by);
+            if (nearest.miles * g.pxPerMile <= radius)
+                pieces.push_back({nearest, (ax + bx) / 2, (ay + by) / 2, -ey / len, ex / len});
         }
     }
     std::sort(pieces.begin(), pieces.end(),
-              [](const Piece& a, const Piece& b) { return a.distance < b.distance; });
+              [](const Piece& a, const Piece& b) { return a.nearest.miles < b.nearest.miles; });
     // Whether the map shows the value at a point: the value's own paths first (most points near
     // by lie in none of them), then whether a path drawn above the last that holds it covers it.
     auto shows = [&](double px, double py) {
@@ -708,8 +782,8 @@ double SiteMaps::ShownDistance(const Map& map, const std::string& value, double 
     constexpr double side = 1e-4; // px either side of a piece
     for (const Piece& p : pieces)
         for (double d : {side, -side})
-            if (shows(p.mx + d * p.nx, p.my + d * p.ny)) return p.distance;
-    return inf;
+            if (shows(p.mx + d * p.nx, p.my + d * p.ny)) return p.nearest;
+    return {std::numeric_limits<double>::infinity(), 0, 0};
 }
 
 std::optional<std::pair<std::string, double>> SiteMaps::HigherWithin(const std::string& mapName,
@@ -719,38 +793,69 @@ std::optional<std::pair<std::string, double>> SiteMaps::HigherWithin(const std::
     const Map* map = Find(mapName);
     auto own = ReadTableNumber(value);
     if (!map || !own) return std::nullopt;
-    const Part* part = PartOf(*map, p);
-    if (!part) return std::nullopt;
-    double radius = miles * part->pxPerMile;
-    int ownArea = AreaAt(*map, p.x, p.y);
+    const auto ground = GroundAt(*map, p);
+    if (!ground) return std::nullopt;
+    // The px of the widest way a mile lies across, with a margin for the ground's curve: the
+    // search takes in every outline point the miles may reach.
+    const double radius = miles * ground->pxPerMile * 1.05;
+    const int ownArea = AreaAt(*map, p.x, p.y);
     const Region* best = nullptr;
-    double bestDistance = 0;
-    std::vector<std::pair<const std::string*, double>> shown; // by value, worked out once
+    double bestMiles = 0;
+    std::vector<std::pair<const std::string*, Nearest>> shown; // by value, worked out once
     for (size_t a = 0; a < map->regions.size(); ++a) {
         const Region& region = map->regions[a];
         if (!region.numeric || region.number <= *own || (best && region.number < best->number))
             continue;
-        double distance;
+        double distance = 0;
         if (int(a) < ownArea) {
             auto known = std::find_if(shown.begin(), shown.end(),
                                       [&](const auto& v) { return *v.first == region.value; });
             if (known == shown.end()) {
                 shown.emplace_back(&region.value,
-                                   ShownDistance(*map, region.value, p.x, p.y, radius));
+                                   NearestShown(*map, region.value, *ground, radius));
                 known = shown.end() - 1;
             }
-            distance = known->second;
-        } else {
-            distance = Holds(region, p.x, p.y) ? 0 : OutlineDistance(region, p.x, p.y, radius);
+            distance = GroundMiles(*ground, known->second.x, known->second.y);
+            if (!std::isfinite(known->second.miles)) continue;
+        } else if (!Holds(region, p.x, p.y)) {
+            const Nearest n = NearestOutline(region, *ground, radius);
+            if (!std::isfinite(n.miles)) continue;
+            distance = GroundMiles(*ground, n.x, n.y);
         }
-        if (!(distance / part->pxPerMile <= miles)) continue;
-        if (!best || region.number > best->number || distance < bestDistance) {
+        if (!(distance <= miles)) continue;
+        if (!best || region.number > best->number || distance < bestMiles) {
             best = &region;
-            bestDistance = distance;
+            bestMiles = distance;
         }
     }
     if (!best) return std::nullopt;
-    return std::make_pair(best->value, bestDistance / part->pxPerMile);
+    return std::make_pair(best->value, bestMiles);
+}
+
+std::optional<std::pair<MapPoint, double>>
+SiteMaps::ShoreNear(const std::string& mapName, const MapPoint& p, double miles) const {
+    const Map* map = Find(mapName);
+    if (!map || AreaAt(*map, p.x, p.y) >= 0) return std::nullopt;
+    const auto ground = GroundAt(*map, p);
+    if (!ground) return std::nullopt;
+    const double radius = miles * ground->pxPerMile * 1.05;
+    Nearest shore{std::numeric_limits<double>::infinity(), 0, 0};
+    for (const Region& region : map->regions) {
+        if (region.value.empty()) continue; // a veil draws no land
+        const Nearest n = NearestOutline(region, *ground, radius);
+        if (n.miles < shore.miles) shore = n;
+    }
+    if (!std::isfinite(shore.miles)) return std::nullopt;
+    const double distance = GroundMiles(*ground, shore.x, shore.y);
+    const double dx = shore.x - p.x, dy = shore.y - p.y, len = std::hypot(dx, dy);
+    if (!(distance <= miles) || len == 0) return std::nullopt;
+    // Just across the shore, on from the site: the area the shore point bounds.
+    constexpr double across = 1e-3; // px
+    const MapPoint land{shore.x + dx / len * across, shore.y + dy / len * across,
+                        ground->part->name};
+    const int area = AreaAt(*map, land.x, land.y);
+    if (area < 0 || map->regions[size_t(area)].value.empty()) return std::nullopt;
+    return std::make_pair(land, distance);
 }
 
 std::vector<std::string> SiteMaps::MapsHolding(double lat, double lon) const {

@@ -42,13 +42,21 @@ public:
     // point: the highest such value and the miles to the nearest of them. A path drawn above the
     // one the point lies in counts from its outline (0 when it holds the point); a path drawn
     // under it (zone 1 land under the zone 0 areas) holds the point without showing there, so
-    // it counts from where the map shows its value. Miles are px over the pxPerMile of the part
-    // that holds the point. Nothing when `value` is not a number, or there is none, or no part
+    // it counts from where the map shows its value. Miles are on the ground: the great-circle
+    // distance from the point to the nearest point of the outline, both taken back to their
+    // latitude and longitude. Nothing when `value` is not a number, or there is none, or no part
     // of the map holds the point.
     std::optional<std::pair<std::string, double>> HigherWithin(const std::string& map,
                                                                const MapPoint& p,
                                                                const std::string& value,
                                                                double miles = 25) const;
+
+    // For a point on no area of the map (a site just off the drawn coast or shore): the point
+    // just inside the nearest area drawn within `miles` of it, with the miles on the ground to
+    // its outline. Nothing when the point lies on an area or under a veil, when no area is that
+    // near, or when the map shows no value just inside (a veil).
+    std::optional<std::pair<MapPoint, double>> ShoreNear(const std::string& map, const MapPoint& p,
+                                                         double miles = 2) const;
 
     // The maps (in the order their projections were read) with a part whose box holds the site.
     std::vector<std::string> MapsHolding(double lat, double lon) const;
@@ -61,7 +69,7 @@ private:
         std::string name;
         bool conic = true;
         double lon0 = 0, n = 0, c = 0, r0 = 0; // conic constants
-        double k = 0, dx = 0, dy = 0, pxPerMile = 0;
+        double k = 0, dx = 0, dy = 0;
         double west = 0, south = 0, east = 0, north = 0;
     };
     struct Box {
@@ -90,6 +98,25 @@ private:
         std::vector<Region> regions; // document order
         bool drawn = false;
     };
+    // The ground round a point of a part of a map: its latitude and longitude, and how the
+    // picture's px stand to miles east and north there (a circle of miles on the ground is an
+    // ellipse of px on the picture, at most pxPerMile across a mile).
+    struct Ground {
+        const Part* part = nullptr;
+        double x = 0, y = 0, lat = 0, lon = 0;
+        double milesPerPx[2][2] = {}; // (east, north) miles = milesPerPx * (dx, dy) px
+        double pxPerMile = 0;
+    };
+    // A point of an outline nearest to the ground's point, by the miles the ground gives it.
+    struct Nearest {
+        double miles; // on the ground's local measure; infinity when none
+        double x, y;
+    };
+    std::optional<Ground> GroundAt(const Map& map, const MapPoint& p) const;
+    static double GroundMiles(const Ground& ground, double x, double y);
+    static Nearest NearestOutline(const Region& region, const Ground& ground, double radius);
+    static Nearest NearestShown(const Map& map, const std::string& value, const Ground& ground,
+                                double radius);
     const Map* Find(const std::string& name) const;
     Map& Get(const std::string& name);
     const Part* PartOf(const Map& map, const MapPoint& p) const;
@@ -97,9 +124,6 @@ private:
     static int AreaAt(const Map& map, double x, double y);
     static void EdgesNear(const Region& region, double x, double y, double radius,
                           std::vector<unsigned>& edges);
-    static double OutlineDistance(const Region& region, double x, double y, double radius);
-    static double ShownDistance(const Map& map, const std::string& value, double x, double y,
-                                double radius);
     std::vector<Map> maps_; // in the order their projections were read
 };
 

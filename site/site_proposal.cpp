@@ -58,37 +58,52 @@ bool IsNumeric(const std::string& v) {
     return !v.empty() && v.find_first_not_of("0123456789.") == std::string::npos && IsDigit(v[0]);
 }
 
+// "0.2 mile", "1.5 miles"
+std::string MilesText(double miles) {
+    const std::string text = Format(float(miles), "0.0");
+    return text + (miles < 1.05 ? " mile" : " miles");
+}
+
 // The line and the value for what a map gives at a site (`label` is the site as written, or
-// "The point clicked").
+// "The point clicked"). A site off the drawn shore (offMiles 0 or more) takes the nearest area's
+// value, and its line says so first.
 void Describe(SiteProposal& p, SiteQuantity q, const std::string& label, const std::string& value,
-              const std::string& nearValue, double nearMiles, bool hawaiiNote) {
+              const std::string& nearValue, double nearMiles, bool hawaiiNote,
+              double offMiles = -1) {
     p.shown = value;
+    std::string body;
     if (q == SiteQuantity::Wind && value == "special") {
-        p.line = label + ": a special wind region: the basic wind speed needs a site study." +
-                 NothingProposed;
+        body = "a special wind region: the basic wind speed needs a site study." +
+               std::string(NothingProposed);
     } else if (q == SiteQuantity::Snow && value == "nodata") {
-        p.line = label + ": No Data on the ground snow load map: a site study is needed." +
-                 NothingProposed;
+        body = "No Data on the ground snow load map: a site study is needed." +
+               std::string(NothingProposed);
     } else if (!IsNumeric(value)) {
         p.shown.clear();
-        p.line = label + ": the map does not cover this site." + NothingProposed;
+        body = "the map does not cover this site." + std::string(NothingProposed);
     } else if (!nearValue.empty()) {
         p.proposed = true;
         p.value = nearValue;
         p.nearHigher = true;
         p.nearMiles = nearMiles;
         std::string v = ValueText(q, nearValue);
-        p.line = label + ": Near the " + v + " line: " + v + " proposed (" +
-                 Format(float(nearMiles), "0.0") + " miles away)." + Governs;
+        body = "Near the " + v + " line: " + v + " proposed (" + Format(float(nearMiles), "0.0") +
+               " miles away)." + Governs;
+        if (offMiles >= 0) body = ValueText(q, value) + ". " + body;
     } else if (hawaiiNote) {
         p.proposed = true;
         p.value = value;
-        p.line = label + ": " + ValueText(q, value) + ", the map's note for Hawaii." + Governs;
+        body = ValueText(q, value) + ", the map's note for Hawaii." + Governs;
     } else {
         p.proposed = true;
         p.value = value;
-        p.line = label + ": " + ValueText(q, value) + " on " + MapText(q) + "." + Governs;
+        body = ValueText(q, value) + " on " + MapText(q) + "." + Governs;
     }
+    if (offMiles >= 0 && !p.shown.empty()) {
+        p.offShoreMiles = offMiles;
+        body = MilesText(offMiles) + " off the drawn shore: the nearest area's value, " + body;
+    }
+    p.line = label + ": " + body;
 }
 
 SiteProposal Refused(std::string line) {
@@ -189,8 +204,18 @@ SiteProposal ForRecord(const SiteRecord& r, const SiteMaps& maps, SiteQuantity q
                                                    : r.snow;
     bool hawaii = q == SiteQuantity::Wind && v.value == HawaiiWindSpeed && v.nearValue.empty() &&
                   !p.pinned && InHawaii(maps, r.lat, r.lon);
-    Describe(p, q, SiteText(p.siteName, r.lat, r.lon), v.value, v.nearValue, v.nearMiles, hawaii);
+    Describe(p, q, SiteText(p.siteName, r.lat, r.lon), v.value, v.nearValue, v.nearMiles, hawaii,
+             v.offMiles);
     return p;
+}
+
+// A point off the drawn shore: the value just across it, and the higher value near that.
+void DescribeShore(SiteProposal& p, const SiteMaps& maps, SiteQuantity q, const std::string& label,
+                   const std::string& map, const std::pair<MapPoint, double>& shore) {
+    const std::string value = maps.ValueAt(map, shore.first).value_or("");
+    auto higher = maps.HigherWithin(map, shore.first, value);
+    Describe(p, q, label, value, higher ? higher->first : "", higher ? higher->second : 0, false,
+             shore.second);
 }
 
 SiteProposal ForPoint(const TypedPoint& t, const SiteMaps& maps, SiteQuantity q,
@@ -211,6 +236,19 @@ SiteProposal ForPoint(const TypedPoint& t, const SiteMaps& maps, SiteQuantity q,
         auto higher = maps.HigherWithin(name, *point, *value);
         Describe(p, q, label, *value, higher ? higher->first : "", higher ? higher->second : 0,
                  false);
+        return p;
+    }
+    // Off the drawn shore: the nearest area's value, if one is near enough.
+    for (const std::string& name : mapNames) {
+        auto point = maps.Project(name, t.lat, t.lon);
+        if (!point) continue;
+        auto shore = maps.ShoreNear(name, *point);
+        if (!shore) continue;
+        p.site = true;
+        p.map = name;
+        p.pin = *point;
+        p.pinned = true;
+        DescribeShore(p, maps, q, label, name, *shore);
         return p;
     }
     if (q == SiteQuantity::Wind && InHawaii(maps, t.lat, t.lon)) {
@@ -309,10 +347,18 @@ SiteProposal ProposeForQuery(const SiteTable& table, const SiteMaps& maps, SiteQ
 SiteProposal ProposeAtPoint(const SiteMaps& maps, SiteQuantity q, const std::string& map,
                             const MapPoint& point) {
     auto value = maps.ValueAt(map, point);
-    if (!value)
-        return Refused("The point clicked lies on no area of the map." +
-                       std::string(NothingProposed));
     SiteProposal p;
+    if (!value) {
+        auto shore = maps.ShoreNear(map, point);
+        if (!shore)
+            return Refused("The point clicked lies on no area of the map." +
+                           std::string(NothingProposed));
+        p.map = map;
+        p.pin = point;
+        p.pinned = true;
+        DescribeShore(p, maps, q, "The point clicked", map, *shore);
+        return p;
+    }
     p.map = map;
     p.pin = point;
     p.pinned = true;

@@ -12,9 +12,9 @@ namespace corvane {
 namespace {
 
 constexpr std::string_view Header =
-    "zip\tplace\tstate\tlat\tlon\tzone\tzone_near\tzone_miles\twind\t"
-    "wind_near\twind_miles\tsnow\tsnow_near\tsnow_miles";
-constexpr size_t FieldCount = 14;
+    "zip\tplace\tstate\tlat\tlon\tzone\tzone_off\tzone_near\tzone_miles\twind\twind_off\t"
+    "wind_near\twind_miles\tsnow\tsnow_off\tsnow_near\tsnow_miles";
+constexpr size_t FieldCount = 17;
 
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
@@ -129,7 +129,8 @@ std::optional<SiteTable> SiteTable::Parse(std::string_view tsv, std::string& err
                                        {"wind", "special", &SiteRecord::wind},
                                        {"snow", "nodata", &SiteRecord::snow}};
         for (size_t q = 0; q < 3; ++q) {
-            std::string_view value = f[5 + 3 * q], nearValue = f[6 + 3 * q], miles = f[7 + 3 * q];
+            std::string_view value = f[5 + 4 * q], off = f[6 + 4 * q], nearValue = f[7 + 4 * q],
+                             miles = f[8 + 4 * q];
             std::string name = quantities[q].name;
             if (!ValidValue(value, quantities[q].word))
                 return fail("the " + name + " \"" + std::string(value.substr(0, 20)) +
@@ -140,6 +141,13 @@ std::optional<SiteTable> SiteTable::Parse(std::string_view tsv, std::string& err
                 return fail(what);
             }
             SiteValue& v = r.*quantities[q].member;
+            if (!off.empty()) {
+                auto m = ReadDecimal(off);
+                if (!m || *m < 0 || *m > 2 || value.empty())
+                    return fail("the " + name + "_off \"" + std::string(off.substr(0, 20)) +
+                                "\" is not the miles off the drawn shore of a value");
+                v.offMiles = *m;
+            }
             v.value = value;
             v.nearValue = nearValue;
             if (!miles.empty()) {

@@ -14,11 +14,14 @@
 namespace corvane {
 
 // One quantity of a site: the value of the drawn region under it ("2", "90", "25", "special",
-// "nodata"; empty when no map of the quantity holds the site), and the highest higher value whose
-// outline lies within 25 miles with the miles to it (nearValue empty when there is none).
+// "nodata"; empty when no map of the quantity holds the site), or of the nearest one for a site
+// up to 2 miles off the drawn shore (offMiles, the miles to it; below 0 on the map), and the
+// highest higher value whose outline lies within 25 miles with the miles to it (nearValue empty
+// when there is none).
 struct SiteValue {
     std::string value, nearValue;
     double nearMiles = 0;
+    double offMiles = -1;
 };
 
 struct SiteRecord {

@@ -21,22 +21,26 @@
 namespace corvane {
 namespace {
 
-const std::string TableHeader = "zip\tplace\tstate\tlat\tlon\tzone\tzone_near\tzone_miles\twind\t"
-                                "wind_near\twind_miles\tsnow\tsnow_near\tsnow_miles\n";
+const std::string TableHeader =
+    "zip\tplace\tstate\tlat\tlon\tzone\tzone_off\tzone_near\tzone_miles\twind\twind_off\t"
+    "wind_near\twind_miles\tsnow\tsnow_off\tsnow_near\tsnow_miles\n";
 const std::string ProjectionHeader =
     "map\tpart\tkind\tlon0\tlat1\tlat2\tk\tdx\tdy\tpxPerMile\twest\tsouth\teast\tnorth\n";
 
 // Springfield four times (Gardens sorts after the three by place, before them by key), one ZIP
-// code of Springfield, IL near higher lines, a No Data and special region site, Hawaii, Alaska.
+// code of Springfield, IL near higher lines, a No Data and special region site, Hawaii, Alaska,
+// and Chicago off the drawn shore.
 const std::string Table =
-    TableHeader + "01101\tSpringfield\tMA\t42.10\t-72.59\t2\t\t\t90\t\t\t30\t\t\n"
-                  "11413\tSpringfield Gardens\tNY\t40.66\t-73.75\t1\t\t\t90\t\t\t25\t\t\n"
-                  "62701\tSpringfield\tIL\t39.80\t-89.65\t2\t\t\t90\t\t\t25\t\t\n"
-                  "62704\tSpringfield\tIL\t39.77\t-89.68\t2\t3\t8.3\t80\t90\t8.3\t25\t30\t8.3\n"
-                  "65801\tSpringfield\tMO\t37.21\t-93.29\t1\t\t\t70\t\t\t20\t\t\n"
-                  "83001\tJackson\tWY\t43.48\t-110.76\t3\t\t\tspecial\t\t\tnodata\t\t\n"
-                  "96813\tHonolulu\tHI\t21.30\t-157.85\t2\t\t\t110\t\t\t\t\t\n"
-                  "99501\tAnchorage\tAK\t61.20\t-149.90\t4\t\t\t100\t\t\t\t\t\n";
+    TableHeader +
+    "01101\tSpringfield\tMA\t42.10\t-72.59\t2\t\t\t\t90\t\t\t\t30\t\t\t\n"
+    "11413\tSpringfield Gardens\tNY\t40.66\t-73.75\t1\t\t\t\t90\t\t\t\t25\t\t\t\n"
+    "60601\tChicago\tIL\t41.89\t-87.62\t1\t0.2\t\t\t70\t1.0\t80\t4.0\t25\t1.6\t\t\n"
+    "62701\tSpringfield\tIL\t39.80\t-89.65\t2\t\t\t\t90\t\t\t\t25\t\t\t\n"
+    "62704\tSpringfield\tIL\t39.77\t-89.68\t2\t\t3\t8.3\t80\t\t90\t8.3\t25\t\t30\t8.3\n"
+    "65801\tSpringfield\tMO\t37.21\t-93.29\t1\t\t\t\t70\t\t\t\t20\t\t\t\n"
+    "83001\tJackson\tWY\t43.48\t-110.76\t3\t\t\t\tspecial\t\t\t\tnodata\t\t\t\n"
+    "96813\tHonolulu\tHI\t21.30\t-157.85\t2\t\t\t\t110\t\t\t\t\t\t\t\n"
+    "99501\tAnchorage\tAK\t61.20\t-149.90\t4\t\t\t\t100\t\t\t\t\t\t\t\n";
 
 SiteTable FixtureTable() {
     std::string error;
@@ -45,19 +49,43 @@ SiteTable FixtureTable() {
     return table ? std::move(*table) : SiteTable();
 }
 
-// k = 100 * 180 / pi: on these maps x = 100 px per degree of longitude east of lon0 (plus dx),
-// so the sites of the fixture, all at 39.80 N, lie on one row of the picture, 1 px a mile.
+// Distances are great-circle miles (the earth's mean radius of 3958.8 miles). On the 48 states'
+// mercator maps k = 3958.8 cos(39.80 N): 1 px is 1 mile on the row of 39.80 N, which the sites
+// of the fixture lie on; x is (lon + 90) degrees of that. Alaska's k makes 1 px 2 miles at
+// Anchorage, Hawaii's 1 px half a mile at Honolulu.
+constexpr double EarthMiles = 3958.8;
+constexpr double Degree = 3.14159265358979323846 / 180;
+const double MainK = EarthMiles * std::cos(39.80 * Degree);
+const double AlaskaK = EarthMiles * std::cos(61.20 * Degree) / 2;
+const double HawaiiK = EarthMiles * std::cos(21.30 * Degree) * 2;
+
+std::string Num(double v);
+
+std::string MercatorRow(const std::string& map, const std::string& part, int lon0, double k, int dx,
+                        const std::string& box) {
+    return map + "\t" + part + "\tmercator\t" + std::to_string(lon0) + "\t\t\t" + Num(k) + "\t" +
+           std::to_string(dx) + "\t0\t1\t" + box + "\n";
+}
+
 const std::string FixtureProjections =
-    ProjectionHeader +
-    "seismic_zones_48\tmain\tmercator\t-90\t\t\t5729.57795131\t0\t0\t1\t-130\t20\t-65\t55\n"
-    "seismic_zones_ak_hi_pr\talaska\tmercator\t-150\t\t\t5729.57795131\t0\t0\t0.5\t172\t50\t-129\t"
-    "72\n"
-    "seismic_zones_ak_hi_pr\thawaii\tmercator\t-157\t\t\t5729.57795131\t5000\t0\t2\t-161\t18\t-"
-    "154\t"
-    "23\n"
-    "wind_speeds\tmain\tmercator\t-90\t\t\t5729.57795131\t0\t0\t1\t-130\t20\t-65\t55\n"
-    "snow_eastern\tmain\tmercator\t-90\t\t\t5729.57795131\t0\t0\t1\t-100\t20\t-65\t55\n"
-    "snow_central\tmain\tmercator\t-90\t\t\t5729.57795131\t0\t0\t1\t-105\t20\t-85\t55\n";
+    ProjectionHeader + MercatorRow("seismic_zones_48", "main", -90, MainK, 0, "-130\t20\t-65\t55") +
+    MercatorRow("seismic_zones_ak_hi_pr", "alaska", -150, AlaskaK, 0, "172\t50\t-129\t72") +
+    MercatorRow("seismic_zones_ak_hi_pr", "hawaii", -157, HawaiiK, 5000, "-161\t18\t-154\t23") +
+    MercatorRow("wind_speeds", "main", -90, MainK, 0, "-130\t20\t-65\t55") +
+    MercatorRow("snow_eastern", "main", -90, MainK, 0, "-100\t20\t-65\t55") +
+    MercatorRow("snow_central", "main", -90, MainK, 0, "-105\t20\t-85\t55");
+
+// The longitude of the point x px east of 90 W on the row of 39.80 N, and that point typed into
+// the Site box and written as the program writes a site.
+double LonAt(double x) {
+    return -90 + x / MainK / Degree;
+}
+std::string TypedAt(double x) {
+    return "39.80, " + Num(LonAt(x));
+}
+std::string SiteAt(double x) {
+    return SiteText("", 39.80, LonAt(x));
+}
 
 std::string Num(double v) {
     char buf[32];
@@ -81,14 +109,14 @@ std::string Svg(const std::string& paths) {
            paths + "</svg>\n";
 }
 
-// The fixture maps. On the 48 states' maps (x = 100 (lon + 90), y0 the row of 39.80 N):
-//   seismic: zone 1 land, zone 2 at x 0..100, zone 3 at 103.3..200 and 260..270, zone 4 at
-//            300..400 with a hole at 330..370, a zone 0 area at -600..-300 (60 px up and down)
-//            drawn over the land
+// The fixture maps. On the 48 states' maps (x in miles east of 90 W, y0 the row of 39.80 N):
+//   seismic: zone 1 land at -1000..1000, zone 2 at x 0..100 and 980..990, zone 3 at 103.3..200
+//            and 260..270, zone 4 at 300..400 with a hole at 330..370, a zone 0 area at
+//            -600..-300 (60 px up and down) drawn over the land
 //   wind:    70 land, 90 at 0..100, 100 at 103.3..200, a special region at -300..-200
 //   snow:    eastern: a veil west of -150, 20 land, 25 at 0..100, 30 at 103.3..200, No Data at
 //            300..400; central: 40 at -500..-200 (under the eastern map's veil)
-// Alaska (0.5 px a mile) and Hawaii (2 px a mile): an area with a higher one 10 px beside it.
+// Alaska and Hawaii: an area with a higher one 10 px (20 and 5 miles) beside it.
 struct Fixture {
     SiteTable table = FixtureTable();
     SiteMaps maps;
@@ -105,7 +133,8 @@ struct Fixture {
             Path("region-1-1", land) + Path("region-2-2", band(0, 100)) +
                 Path("region-3-3", band(103.3, 200)) + Path("region-3-4", band(260, 270)) +
                 Path("region-4-5", band(300, 400) + Rect(330, 370, y0 - 10, y0 + 10)) +
-                Path("region-0-6", Rect(-600, -300, y0 - 60, y0 + 60)));
+                Path("region-0-6", Rect(-600, -300, y0 - 60, y0 + 60)) +
+                Path("region-2-7", band(980, 990)));
         Add("wind_speeds", Path("region-70-1", land) + Path("region-90-2", band(0, 100)) +
                                Path("region-100-3", band(103.3, 200)) +
                                Path("region-special-4", band(-300, -200)));
@@ -131,18 +160,22 @@ struct Fixture {
     }
     // A point of the row of 39.80 N, as clicked (no part).
     MapPoint At(double x) const { return {x, y0, ""}; }
+    // The point x px east of 90 W at another latitude, as clicked.
+    MapPoint At(double lat, double x) const {
+        return {x, maps.Project("seismic_zones_48", lat, -90)->y, ""};
+    }
 };
 
 // --- the site table ---------------------------------------------------------------------------
 
 TEST(SiteTable, MalformedTablesAreRefusedWithTheirLine) {
-    const std::string good = "62701\tSpringfield\tIL\t39.80\t-89.65\t2\t\t\t90\t\t\t25\t\t\n";
+    const std::string good = "62701\tSpringfield\tIL\t39.80\t-89.65\t2\t\t\t\t90\t\t\t\t25\t\t\t\n";
     auto with = [&](int field, const std::string& text) {
         std::vector<std::string> f;
         std::stringstream in(good.substr(0, good.size() - 1));
         for (std::string part; std::getline(in, part, '\t');)
             f.push_back(part);
-        f.resize(14);
+        f.resize(17);
         f[size_t(field)] = text;
         std::string row;
         for (size_t i = 0; i < f.size(); ++i)
@@ -159,10 +192,10 @@ TEST(SiteTable, MalformedTablesAreRefusedWithTheirLine) {
         {"another header", "zip\tplace\tstate\n" + good,
          "line 1: not the site table's header (zip, place, state, lat, lon, zone ...)"},
         {"a field short", TableHeader + good.substr(0, good.rfind('\t')) + "\n",
-         "line 2: 13 fields where the table has 14"},
+         "line 2: 16 fields where the table has 17"},
         {"four digits", with(0, "6270"), "line 2: the ZIP code \"6270\" is not five digits"},
         {"out of order",
-         TableHeader + good + "01101\tSpringfield\tMA\t42.1\t-72.59\t\t\t\t\t\t\t\t\t\n",
+         TableHeader + good + "01101\tSpringfield\tMA\t42.1\t-72.59\t\t\t\t\t\t\t\t\t\t\t\t\n",
          "line 3: the ZIP code 01101 does not follow 62701 (the table is sorted by ZIP code)"},
         {"twice", TableHeader + good + good,
          "line 3: the ZIP code 62701 does not follow 62701 (the table is sorted by ZIP code)"},
@@ -176,13 +209,18 @@ TEST(SiteTable, MalformedTablesAreRefusedWithTheirLine) {
          "line 2: the longitude \"west\" is not a number between -180 and 180"},
         {"a zone word", with(5, "special"),
          "line 2: the zone \"special\" is not a value of its map"},
-        {"snow special", with(11, "special"),
+        {"snow special", with(13, "special"),
          "line 2: the snow \"special\" is not a value of its map"},
-        {"wind nodata", with(8, "nodata"), "line 2: the wind \"nodata\" is not a value of its map"},
-        {"near without miles", with(9, "100"),
+        {"wind nodata", with(9, "nodata"), "line 2: the wind \"nodata\" is not a value of its map"},
+        {"near without miles", with(11, "100"),
          "line 2: the wind_near and wind_miles are not a value and its miles"},
-        {"miles text", with(13, "far"),
+        {"miles text", with(16, "far"),
          "line 2: the snow_near and snow_miles are not a value and its miles"},
+        {"off the shore too far", with(6, "2.5"),
+         "line 2: the zone_off \"2.5\" is not the miles off the drawn shore of a value"},
+        {"off the shore with no value",
+         TableHeader + "62701\tSpringfield\tIL\t39.80\t-89.65\t\t0.5\t\t\t90\t\t\t\t25\t\t\t\n",
+         "line 2: the zone_off \"0.5\" is not the miles off the drawn shore of a value"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -193,8 +231,8 @@ TEST(SiteTable, MalformedTablesAreRefusedWithTheirLine) {
     // The same row well formed, and every value each quantity may have.
     std::string error;
     auto table = SiteTable::Parse(TableHeader + good +
-                                      "83001\tJackson\tWY\t43.48\t-110.76\t\t\t\tspecial\t\t\t"
-                                      "nodata\t\t\n",
+                                      "83001\tJackson\tWY\t43.48\t-110.76\t\t\t\t\tspecial\t\t\t"
+                                      "\tnodata\t\t\t\n",
                                   error);
     ASSERT_TRUE(table) << error;
     EXPECT_EQ(table->size(), 2u);
@@ -208,7 +246,7 @@ TEST(SiteTable, MalformedTablesAreRefusedWithTheirLine) {
 
 TEST(SiteTable, ByZip) {
     const SiteTable table = FixtureTable();
-    EXPECT_EQ(table.size(), 8u);
+    EXPECT_EQ(table.size(), 9u);
     const SiteRecord* r = table.ByZip("62704");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->place, "Springfield");
@@ -218,6 +256,12 @@ TEST(SiteTable, ByZip) {
     EXPECT_DOUBLE_EQ(r->zone.nearMiles, 8.3);
     EXPECT_EQ(r->wind.value, "80");
     EXPECT_EQ(r->snow.nearValue, "30");
+    EXPECT_LT(r->zone.offMiles, 0); // on the map
+    r = table.ByZip("60601");
+    ASSERT_NE(r, nullptr);
+    EXPECT_DOUBLE_EQ(r->zone.offMiles, 0.2);
+    EXPECT_DOUBLE_EQ(r->wind.offMiles, 1.0);
+    EXPECT_EQ(r->wind.nearValue, "80");
     for (const char* zip : {"01101", "99501"}) // the first and the last row
         EXPECT_NE(table.ByZip(zip), nullptr) << zip;
     for (const char* zip : {"62702", "6270", "627011", "", "00000", "99999"})
@@ -448,11 +492,14 @@ TEST(SiteMaps, HigherValueWithin25Miles) {
         {"wind_speeds", f.At(-190), "70", "", 0}, // a special region is never higher
         {"snow_eastern", f.At(290), "20", "", 0}, // nor No Data
         {"snow_eastern", f.At(95), "25", "30", 8.3},
-        // Alaska 0.5 px a mile, Hawaii 2: 10 px is 20 and 5 miles, the part found from the point
+        // miles on the ground: 24 px at 40.00 N are 24 cos 40.00 / cos 39.80 miles
+        {"seismic_zones_48", f.At(40.0, 79.3), "2", "3",
+         24 * std::cos(40.0 * Degree) / std::cos(39.8 * Degree)},
+        // Alaska 2 miles a px, Hawaii half a mile: 10 px is 20 and 5 miles, the part found from
+        // the point
         {"seismic_zones_ak_hi_pr", {f.anchorage.x, f.anchorage.y, ""}, "3", "4", 20},
         {"seismic_zones_ak_hi_pr", {f.honolulu.x, f.honolulu.y, ""}, "2", "3", 5},
         {"seismic_zones_ak_hi_pr", f.honolulu, "2", "3", 5},
-        {"seismic_zones_ak_hi_pr", {f.honolulu.x, f.honolulu.y, "alaska"}, "2", "3", 20},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.map) + " x " + std::to_string(r.p.x) + " " + r.value);
@@ -463,12 +510,17 @@ TEST(SiteMaps, HigherValueWithin25Miles) {
         }
         ASSERT_TRUE(h);
         EXPECT_EQ(h->first, r.higher);
-        EXPECT_NEAR(h->second, r.miles, 1e-6);
+        EXPECT_NEAR(h->second, r.miles, 0.02); // the ground's curve across 20 miles or so
     }
+    // The part a point names is the one its miles are worked out on.
+    auto named = f.maps.HigherWithin("seismic_zones_ak_hi_pr",
+                                     {f.honolulu.x, f.honolulu.y, "alaska"}, "2", 1000);
+    ASSERT_TRUE(named);
+    EXPECT_GT(std::abs(named->second - 5), 0.1);
     // The distance is the caller's: 30 miles takes in the 26.
     auto wider = f.maps.HigherWithin("seismic_zones_48", f.At(77.3), "2", 30);
     ASSERT_TRUE(wider);
-    EXPECT_NEAR(wider->second, 26, 1e-6);
+    EXPECT_NEAR(wider->second, 26, 1e-3);
 }
 
 // --- the proposals ----------------------------------------------------------------------------
@@ -482,6 +534,7 @@ TEST(SiteProposal, TypedSites) {
     const std::string il4 = "Springfield, IL 62704 (39.77 N, 89.68 W)";
     const std::string wy = "Jackson, WY 83001 (43.48 N, 110.76 W)";
     const std::string hi = "Honolulu, HI 96813 (21.30 N, 157.85 W)";
+    const std::string chicago = "60601";
     const std::string type =
         "a ZIP code, a place (Springfield, IL) or a latitude and longitude (39.80, -89.65).";
     struct Row {
@@ -511,32 +564,61 @@ TEST(SiteProposal, TypedSites) {
         // a latitude and longitude: what the maps show there
         {Q::Zone, "39.80, -89.65", "39.80 N, 89.65 W: zone 2 on the seismic zone map." + governs,
          "2"},
-        {Q::Zone, "39.8 -89.05",
-         "39.80 N, 89.05 W: Near the zone 3 line: zone 3 proposed (8.3 miles away)." + governs,
-         "3"},
+        {Q::Zone, TypedAt(95),
+         SiteAt(95) + ": Near the zone 3 line: zone 3 proposed (8.3 miles away)." + governs, "3"},
         {Q::Wind, "39.80,-89.65", "39.80 N, 89.65 W: 90 mph on the wind speed map." + governs,
          "90"},
-        {Q::Wind, "39.80, -92.50",
-         "39.80 N, 92.50 W: a special wind region: the basic wind speed needs a site study. "
-         "Nothing "
-         "proposed.",
+        {Q::Wind, TypedAt(-250),
+         SiteAt(-250) +
+             ": a special wind region: the basic wind speed needs a site study. Nothing proposed.",
          ""},
         {Q::Wind, "21.30, -157.85",
          "21.30 N, 157.85 W: 110 mph, the map's note for Hawaii." + governs, "110"},
-        {Q::Snow, "39.80 N, 89.05 W",
-         "39.80 N, 89.05 W: Near the 30 psf line: 30 psf proposed (8.3 miles away)." + governs,
-         "30"},
-        {Q::Snow, "39.80, -93", "39.80 N, 93.00 W: 40 psf on the ground snow load map." + governs,
+        {Q::Snow, "39.80 N, " + Num(-LonAt(95)) + " W",
+         SiteAt(95) + ": Near the 30 psf line: 30 psf proposed (8.3 miles away)." + governs, "30"},
+        {Q::Snow, TypedAt(-300), SiteAt(-300) + ": 40 psf on the ground snow load map." + governs,
          "40"},
-        {Q::Snow, "39.80, -86.50",
-         "39.80 N, 86.50 W: No Data on the ground snow load map: a site study is needed. Nothing "
-         "proposed.",
+        {Q::Snow, TypedAt(350),
+         SiteAt(350) +
+             ": No Data on the ground snow load map: a site study is needed. Nothing proposed.",
          ""},
+        // off the drawn shore (the land ends at x 1000): the nearest area's value up to 2 miles
+        // out, and the higher value near the shore point
+        {Q::Wind, TypedAt(1000.2),
+         SiteAt(1000.2) +
+             ": 0.2 mile off the drawn shore: the nearest area's value, 70 mph on "
+             "the wind speed map." +
+             governs,
+         "70"},
+        {Q::Zone, TypedAt(1001.5),
+         SiteAt(1001.5) +
+             ": 1.5 miles off the drawn shore: the nearest area's value, zone 1. "
+             "Near the zone 2 line: zone 2 proposed (10.0 miles away)." +
+             governs,
+         "2"},
+        {Q::Wind, TypedAt(1002.1),
+         SiteAt(1002.1) + " lies on no area of the map. Nothing proposed.", "", false},
+        {Q::Zone, chicago,
+         "Chicago, IL 60601 (41.89 N, 87.62 W): 0.2 mile off the drawn shore: "
+         "the nearest area's value, zone 1 on the seismic zone map." +
+             governs,
+         "1"},
+        {Q::Wind, chicago,
+         "Chicago, IL 60601 (41.89 N, 87.62 W): 1.0 mile off the drawn shore: "
+         "the nearest area's value, 70 mph. Near the 80 mph line: 80 mph "
+         "proposed (4.0 miles away)." +
+             governs,
+         "80"},
+        {Q::Snow, chicago,
+         "Chicago, IL 60601 (41.89 N, 87.62 W): 1.6 miles off the drawn shore: "
+         "the nearest area's value, 25 psf on the ground snow load map." +
+             governs,
+         "25"},
         {Q::Zone, "39.80, -60", "39.80 N, 60.00 W lies on no area of the map. Nothing proposed.",
          "", false},
         {Q::Zone, "39.80, -70", "39.80 N, 70.00 W lies on no area of the map. Nothing proposed.",
          "", false},
-        {Q::Snow, "39.80, -95.50", "39.80 N, 95.50 W lies on no area of the map. Nothing proposed.",
+        {Q::Snow, TypedAt(-550), SiteAt(-550) + " lies on no area of the map. Nothing proposed.",
          "", false},
         // refused
         {Q::Zone, "", "Type " + type, "", false},
@@ -574,6 +656,8 @@ TEST(SiteProposal, TypedSites) {
         EXPECT_EQ(p.value, r.value);
         EXPECT_EQ(p.proposed, !r.value.empty());
         EXPECT_EQ(p.site, r.site);
+        EXPECT_EQ(p.offShoreMiles >= 0, r.line.find(" off the drawn shore: ") != std::string::npos);
+        EXPECT_EQ(p.nearHigher, r.line.find("Near the ") != std::string::npos);
         if (!r.site) { // nothing else set
             EXPECT_FALSE(p.pinned);
             EXPECT_EQ(p.siteName, "");
@@ -592,7 +676,7 @@ TEST(SiteProposal, SiteAndPin) {
     EXPECT_DOUBLE_EQ(p.lon, -89.65);
     ASSERT_TRUE(p.pinned);
     EXPECT_EQ(p.map, "seismic_zones_48");
-    EXPECT_NEAR(p.pin.x, 35, 1e-6);
+    EXPECT_NEAR(p.pin.x, 0.35 * Degree * MainK, 1e-6);
     EXPECT_NEAR(p.pin.y, f.y0, 1e-6);
 
     // Anchorage is pinned on the second map of the dialog.
@@ -602,13 +686,19 @@ TEST(SiteProposal, SiteAndPin) {
     EXPECT_NEAR(p.pin.x, f.anchorage.x, 1e-9);
 
     // The snow map that gives the value, not the first whose box holds the site (the veil).
-    p = ProposeForQuery(f.table, f.maps, SiteQuantity::Snow, "39.80, -93.00",
+    p = ProposeForQuery(f.table, f.maps, SiteQuantity::Snow, TypedAt(-300),
                         SiteMapsFor(SiteQuantity::Snow));
     EXPECT_TRUE(p.site);
     EXPECT_EQ(p.siteName, "");
-    EXPECT_DOUBLE_EQ(p.lon, -93);
+    EXPECT_NEAR(p.lon, LonAt(-300), 1e-9);
     EXPECT_EQ(p.map, "snow_central");
     EXPECT_NEAR(p.pin.x, -300, 1e-6);
+
+    // Off the drawn shore the pin marks the site itself, not the shore.
+    p = ProposeForQuery(f.table, f.maps, SiteQuantity::Wind, TypedAt(1001.5),
+                        SiteMapsFor(SiteQuantity::Wind));
+    EXPECT_TRUE(p.site && p.pinned);
+    EXPECT_NEAR(p.pin.x, 1001.5, 1e-6);
 
     // Hawaii on the wind map: the note's value and the site, no pin (the map draws no Hawaii).
     p = ProposeForQuery(f.table, f.maps, SiteQuantity::Wind, "96813",
@@ -658,8 +748,14 @@ TEST(SiteProposal, ClickedPoints) {
          "The point clicked: No Data on the ground snow load map: a site study is needed. Nothing "
          "proposed.",
          ""},
-        {Q::Snow, "snow_eastern", f.At(-500), none, ""}, // under the veil
-        {Q::Snow, "snow_eastern", f.At(2000), none, ""}, // on no path
+        {Q::Wind, "wind_speeds", f.At(1001),
+         "The point clicked: 1.0 mile off the drawn shore: the nearest area's value, 70 mph on "
+         "the wind speed map." +
+             governs,
+         "70"},
+        {Q::Snow, "snow_eastern", f.At(-1001), none, ""}, // off a veil, which draws no land
+        {Q::Snow, "snow_eastern", f.At(-500), none, ""},  // under the veil
+        {Q::Snow, "snow_eastern", f.At(2000), none, ""},  // on no path
         {Q::Zone, "no_such_map", f.At(35), none, ""},
     };
     for (const Row& r : rows) {
@@ -714,8 +810,8 @@ struct Shipped {
 
 // The table the map scripts wrote and the program's own reading of the pictures agree: for 200
 // ZIP codes picked with a fixed seed, each value and higher value of the table is what the maps
-// show at the site's point; a latitude and longitude typed in, and a click on that point,
-// propose what the ZIP code proposes.
+// show at the site's point (or just across the drawn shore from it); a latitude and longitude typed
+// in, and a click on that point, propose what the ZIP code proposes.
 TEST(SiteAssets, TheTableIsWhatTheMapsShow) {
     const Shipped shipped;
     ASSERT_TRUE(shipped.table);
@@ -749,6 +845,19 @@ TEST(SiteAssets, TheTableIsWhatTheMapsShow) {
                     break;
                 }
             }
+            double off = -1; // off the drawn shore: the nearest area's value
+            for (const std::string& name : SiteMapsFor(q)) {
+                if (!map.empty()) break;
+                point = maps.Project(name, r->lat, r->lon);
+                auto shore = point ? maps.ShoreNear(name, *point) : std::nullopt;
+                if (!shore) continue;
+                value = *maps.ValueAt(name, shore->first);
+                map = name;
+                off = shore->second;
+                if (auto higher = maps.HigherWithin(name, shore->first, value))
+                    std::tie(nearValue, miles) = *higher;
+            }
+            EXPECT_NEAR(off, v.offMiles, 0.05 + 1e-9);
             if (q == SiteQuantity::Wind && value.empty() && !v.value.empty()) {
                 EXPECT_EQ(v.value, "110"); // Hawaii, the wind map's note
                 auto inset = maps.Project("seismic_zones_ak_hi_pr", r->lat, r->lon);
@@ -792,7 +901,7 @@ TEST(SiteAssets, KnownSites) {
         {Q::Snow, "Springfield, IL", il + "20 psf on the ground snow load map." + governs},
         {Q::Zone, "99501", ak + "zone 4 on the seismic zone map." + governs},
         {Q::Wind, "99501",
-         ak + "Near the 90 mph line: 90 mph proposed (12.4 miles away)." + governs},
+         ak + "Near the 90 mph line: 90 mph proposed (12.5 miles away)." + governs},
         {Q::Snow, "99501", ak + "the map does not cover this site." + nothing},
         {Q::Zone, "96813", hi + "zone 2 on the seismic zone map." + governs},
         {Q::Wind, "96813", hi + "110 mph, the map's note for Hawaii." + governs},
@@ -803,7 +912,7 @@ TEST(SiteAssets, KnownSites) {
          "study is needed." +
              nothing},
         {Q::Zone, "01001",
-         "Agawam, MA 01001 (42.07 N, 72.62 W): Near the zone 2 line: zone 2 proposed (15.0 miles "
+         "Agawam, MA 01001 (42.07 N, 72.62 W): Near the zone 2 line: zone 2 proposed (15.2 miles "
          "away)." +
              governs},
     };

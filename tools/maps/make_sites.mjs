@@ -17,7 +17,7 @@ import { readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { createRequire } from "node:module";
-import { boxHolds, readProjections, svgProjection } from "./projections.mjs";
+import { boxHolds, readProjections, svgInverse, svgProjection } from "./projections.mjs";
 
 const started = process.hrtime.bigint();
 const here = dirname(fileURLToPath(import.meta.url));
@@ -33,6 +33,12 @@ const HAWAII_WIND = "110";
 const HAWAII_PART = ["seismic_zones_ak_hi_pr", "hawaii"];
 // A higher value within this distance of a site is proposed in its place.
 const NEAR_MILES = 25;
+// A site on no area of a map (just off the drawn coast or shore) takes the value of the nearest
+// area within this distance.
+const SHORE_MILES = 2;
+// The mean radius of the earth; distances are great-circle miles.
+const EARTH_MILES = 3958.8;
+const RAD = Math.PI / 180;
 
 // ---------------------------------------------------------------------------
 // The paths of a map picture
@@ -167,23 +173,64 @@ function edgesNear(area, x, y, r, visit) {
   }
 }
 
-function segmentDistance(px, py, ax, ay, bx, by) {
-  const dx = bx - ax;
-  const dy = by - ay;
-  const l2 = dx * dx + dy * dy;
-  const t = l2 ? Math.max(0, Math.min(1, ((px - ax) * dx + (py - ay) * dy) / l2)) : 0;
-  return Math.hypot(ax + t * dx - px, ay + t * dy - py);
+// The ground round a point of a map part: its longitude and latitude, and how the picture's px
+// stand to miles east and north there (a linear measure round the point, which keeps segments
+// straight); pxPerMile bounds the px any mile takes across.
+function groundAt(place) {
+  const part = place.part;
+  const at = part.invert(place.x, place.y);
+  if (!at) return null;
+  const [lon, lat] = at;
+  const step = 1e-4; // degrees
+  const [x0, y0] = part.project(lon, lat);
+  const [ex, ey] = part.project(lon + step, lat);
+  const [nx, ny] = part.project(lon, lat + step);
+  const eastMiles = EARTH_MILES * Math.cos(lat * RAD) * step * RAD;
+  const northMiles = EARTH_MILES * step * RAD;
+  if (!(eastMiles > 0)) return null;
+  const a = (ex - x0) / eastMiles, b = (nx - x0) / northMiles;
+  const c = (ey - y0) / eastMiles, d = (ny - y0) / northMiles;
+  const det = a * d - b * c;
+  if (!Number.isFinite(det) || Math.abs(det) < 1e-12) return null;
+  return { part, x: place.x, y: place.y, lon, lat, m: [d / det, -b / det, -c / det, a / det],
+    pxPerMile: Math.sqrt(a * a + b * b + c * c + d * d) };
 }
 
-// The least distance from a point to the outline of a path, if it is at
-// most r (else Infinity).
-function outlineDistance(area, x, y, r) {
-  let best = Infinity;
+function greatCircleMiles(lat1, lon1, lat2, lon2) {
+  const p1 = lat1 * RAD, p2 = lat2 * RAD;
+  let dl = lon2 - lon1;
+  dl = (dl - 360 * Math.round(dl / 360)) * RAD;
+  const a = Math.sin((p2 - p1) / 2) ** 2 + Math.cos(p1) * Math.cos(p2) * Math.sin(dl / 2) ** 2;
+  return 2 * EARTH_MILES * Math.asin(Math.min(1, Math.sqrt(a)));
+}
+
+// Great-circle miles from the ground's point to a point of its part's picture.
+function groundMiles(g, x, y) {
+  const at = g.part.invert(x, y);
+  return at ? greatCircleMiles(g.lat, g.lon, at[1], at[0]) : Infinity;
+}
+
+// The point of segment a-b nearest the ground's point by its local miles.
+function nearestOnSegment(g, ax, ay, bx, by) {
+  const [m00, m01, m10, m11] = g.m;
+  const ae = m00 * (ax - g.x) + m01 * (ay - g.y), an = m10 * (ax - g.x) + m11 * (ay - g.y);
+  const be = m00 * (bx - g.x) + m01 * (by - g.y), bn = m10 * (bx - g.x) + m11 * (by - g.y);
+  const de = be - ae, dn = bn - an, l2 = de * de + dn * dn;
+  const t = l2 ? Math.max(0, Math.min(1, -(ae * de + an * dn) / l2)) : 0;
+  return { miles: Math.hypot(ae + t * de, an + t * dn), x: ax + t * (bx - ax), y: ay + t * (by - ay) };
+}
+
+const NONE = { miles: Infinity, x: 0, y: 0 };
+
+// The point of a path's outline nearest the ground's point within r px across.
+function nearestOutline(area, g, r) {
+  let best = NONE;
   const seg = area.seg;
-  edgesNear(area, x, y, r, (s) => {
-    best = Math.min(best, segmentDistance(x, y, seg[4 * s], seg[4 * s + 1], seg[4 * s + 2], seg[4 * s + 3]));
+  edgesNear(area, g.x, g.y, r, (s) => {
+    const n = nearestOnSegment(g, seg[4 * s], seg[4 * s + 1], seg[4 * s + 2], seg[4 * s + 3]);
+    if (n.miles < best.miles) best = n;
   });
-  return best <= r ? best : Infinity;
+  return best;
 }
 
 function readMap(name) {
@@ -206,7 +253,8 @@ function readMap(name) {
 const projections = readProjections(mapDir);
 const maps = new Map();
 for (const name of [...SEISMIC_MAPS, WIND_MAP, ...SNOW_MAPS]) {
-  const parts = projections.filter((r) => r.map === name).map((r) => ({ ...r, project: svgProjection(r) }));
+  const parts = projections.filter((r) => r.map === name)
+    .map((r) => ({ ...r, project: svgProjection(r), invert: svgInverse(r) }));
   if (!parts.length) throw new Error(`projections.tsv: no rows of ${name}`);
   maps.set(name, { ...readMap(name), parts });
 }
@@ -248,10 +296,11 @@ function splitParams(ax, ay, bx, by, cx, cy, dx, dy, out) {
 
 const SIDE = 1e-4; // px, how far either side of an edge is looked at
 
-// The least distance (at most r) from a point to where the map shows a
-// value, by the painter's rule: the pieces of the edges near the point,
-// split where edges cross or touch, on one side of which the map shows it.
-function shownDistance(map, value, x, y, r) {
+// The nearest point (within r px across) to where the map shows a value, by
+// the painter's rule: the pieces of the edges near the point, split where
+// edges cross or touch, on one side of which the map shows it.
+function shownNearest(map, value, g, r) {
+  const { x, y } = g;
   const first = map.areas.findIndex((a) => a.value === value);
   const segs = [];
   for (const area of map.areas.slice(first)) {
@@ -282,59 +331,96 @@ function shownDistance(map, value, x, y, r) {
       if ((ts[k + 1] - ts[k]) * len < 1e-9) continue;
       const [pax, pay] = [ax + ts[k] * (bx - ax), ay + ts[k] * (by - ay)];
       const [pbx, pby] = [ax + ts[k + 1] * (bx - ax), ay + ts[k + 1] * (by - ay)];
-      const dist = segmentDistance(x, y, pax, pay, pbx, pby);
-      if (dist <= r) pieces.push({ dist, mx: (pax + pbx) / 2, my: (pay + pby) / 2, nx: -(by - ay) / len, ny: (bx - ax) / len });
+      const nearest = nearestOnSegment(g, pax, pay, pbx, pby);
+      if (nearest.miles * g.pxPerMile <= r) pieces.push({ nearest, mx: (pax + pbx) / 2, my: (pay + pby) / 2, nx: -(by - ay) / len, ny: (bx - ax) / len });
     }
   }
-  pieces.sort((p, q) => p.dist - q.dist);
+  pieces.sort((p, q) => p.nearest.miles - q.nearest.miles);
   for (const p of pieces) {
     for (const side of [SIDE, -SIDE]) {
       const a = areaAt(map, p.mx + side * p.nx, p.my + side * p.ny);
-      if (a && a.value === value) return p.dist;
+      if (a && a.value === value) return p.nearest;
     }
   }
-  return Infinity;
+  return NONE;
 }
 
 let shownCount = 0;
 
 // The value of a map at a point, and the highest higher value within
-// NEAR_MILES with the distance to it. A higher path drawn under the site's
-// own (the zone 1 land under the zone 0 areas) holds the site but does not
-// show there: for it the distance is to where the map shows its value.
+// NEAR_MILES with the distance to it (great-circle miles to the nearest point
+// of its outline). A higher path drawn under the site's own (the zone 1 land
+// under the zone 0 areas) holds the site but does not show there: for it the
+// distance is to where the map shows its value.
 function valueOn(map, place) {
   const area = areaAt(map, place.x, place.y);
   if (!area || area.value === null) return null;
-  const out = { value: area.value, near: "", miles: "" };
+  const out = { value: area.value, off: "", near: "", miles: "" };
   if (area.numeric === null) return out;
-  const r = NEAR_MILES * place.part.pxPerMile;
+  const g = groundAt(place);
+  if (!g) return out;
+  const r = NEAR_MILES * g.pxPerMile * 1.05;
+  const shown = new Map(); // by value, worked out once
   let best = null;
   for (const other of map.areas) {
     if (other.numeric === null || other.numeric <= area.numeric) continue;
     if (best && other.numeric < best.value) continue;
-    let dist;
+    let dist = 0;
     if (other.order < area.order) {
-      dist = shownDistance(map, other.value, place.x, place.y, r);
-      if (dist !== Infinity) shownCount++;
-    } else {
-      dist = holds(other, place.x, place.y) ? 0 : outlineDistance(other, place.x, place.y, r);
+      if (!shown.has(other.value)) shown.set(other.value, shownNearest(map, other.value, g, r));
+      const n = shown.get(other.value);
+      if (n.miles === Infinity) continue;
+      shownCount++;
+      dist = groundMiles(g, n.x, n.y);
+    } else if (!holds(other, place.x, place.y)) {
+      const n = nearestOutline(other, g, r);
+      if (n.miles === Infinity) continue;
+      dist = groundMiles(g, n.x, n.y);
     }
-    if (dist === Infinity || dist / place.part.pxPerMile > NEAR_MILES) continue;
+    if (!(dist <= NEAR_MILES)) continue;
     if (!best || other.numeric > best.value || dist < best.dist) best = { value: other.numeric, text: other.value, dist };
   }
   if (best) {
     out.near = best.text;
-    out.miles = (best.dist / place.part.pxPerMile).toFixed(1);
+    out.miles = best.dist.toFixed(1);
   }
   return out;
+}
+
+let shoreCount = 0;
+
+// A site on no area of a map, within SHORE_MILES of one: the value just
+// across the shore point nearest it, on from the site, with the higher value
+// near that point, and the miles off the shore.
+function valueOffShore(map, place) {
+  if (areaAt(map, place.x, place.y)) return null;
+  const g = groundAt(place);
+  if (!g) return null;
+  const r = SHORE_MILES * g.pxPerMile * 1.05;
+  let shore = NONE;
+  for (const area of map.areas) {
+    if (area.value === null) continue; // a veil draws no land
+    const n = nearestOutline(area, g, r);
+    if (n.miles < shore.miles) shore = n;
+  }
+  if (shore.miles === Infinity) return null;
+  const dist = groundMiles(g, shore.x, shore.y);
+  const dx = shore.x - place.x, dy = shore.y - place.y, len = Math.hypot(dx, dy);
+  if (!(dist <= SHORE_MILES) || len === 0) return null;
+  const ACROSS = 1e-3; // px
+  const land = { x: shore.x + (dx / len) * ACROSS, y: shore.y + (dy / len) * ACROSS, part: place.part };
+  const v = valueOn(map, land);
+  if (!v) return null;
+  shoreCount++;
+  return { ...v, off: dist.toFixed(1) };
 }
 
 // ---------------------------------------------------------------------------
 // The table
 
-const HEADER = ["zip", "place", "state", "lat", "lon", "zone", "zone_near", "zone_miles", "wind", "wind_near",
-  "wind_miles", "snow", "snow_near", "snow_miles"];
-const none = { value: "", near: "", miles: "" };
+const HEADER = ["zip", "place", "state", "lat", "lon", "zone", "zone_off", "zone_near", "zone_miles", "wind",
+  "wind_off", "wind_near", "wind_miles", "snow", "snow_off", "snow_near", "snow_miles"];
+const none = { value: "", off: "", near: "", miles: "" };
 
 function site(e) {
   const { latitude: lat, longitude: lon } = e;
@@ -343,23 +429,27 @@ function site(e) {
     const map = maps.get(name);
     const place = placeOn(map, lat, lon);
     if (!place) continue;
-    zone = valueOn(map, place) || none;
+    zone = valueOn(map, place) || valueOffShore(map, place) || none;
     break;
   }
   let wind = none;
   const windMap = maps.get(WIND_MAP);
   const windPlace = placeOn(windMap, lat, lon);
-  if (windPlace) wind = valueOn(windMap, windPlace) || none;
-  else if (hawaii && boxHolds(hawaii, lon, lat)) wind = { value: HAWAII_WIND, near: "", miles: "" };
+  if (windPlace) wind = valueOn(windMap, windPlace) || valueOffShore(windMap, windPlace) || none;
+  else if (hawaii && boxHolds(hawaii, lon, lat)) wind = { ...none, value: HAWAII_WIND };
   let snow = none;
-  for (const name of SNOW_MAPS) {
-    const map = maps.get(name);
-    const place = placeOn(map, lat, lon);
-    const v = place && valueOn(map, place);
-    if (v) { snow = v; break; }
+  // the first map with a value at the site, else the first with one just across the shore
+  for (const read of [valueOn, valueOffShore]) {
+    for (const name of SNOW_MAPS) {
+      const map = maps.get(name);
+      const place = placeOn(map, lat, lon);
+      const v = place && read(map, place);
+      if (v) { snow = v; break; }
+    }
+    if (snow !== none) break;
   }
-  return [e.zip, e.city, e.state, String(lat), String(lon), zone.value, zone.near, zone.miles, wind.value,
-    wind.near, wind.miles, snow.value, snow.near, snow.miles];
+  return [e.zip, e.city, e.state, String(lat), String(lon), zone.value, zone.off, zone.near, zone.miles,
+    wind.value, wind.off, wind.near, wind.miles, snow.value, snow.off, snow.near, snow.miles];
 }
 
 const entries = Object.values(codes).filter((e) => e.country === "US").sort((a, b) => (a.zip < b.zip ? -1 : a.zip > b.zip ? 1 : 0));
@@ -390,6 +480,7 @@ console.log(`zone: ${tally("zone")}; ${nearCount("zone_near")} near a higher zon
 console.log(`wind: ${tally("wind")}; ${nearCount("wind_near")} near a higher speed`);
 console.log(`snow: ${tally("snow")}; ${nearCount("snow_near")} near a higher load`);
 console.log(`${shownCount} distances to where a map shows a value drawn under the site's own`);
+console.log(`${shoreCount} values taken from the nearest area, off the drawn shore`);
 console.log(`on no map at all: ${rows.filter((r) => r[col("zone")] === "" && r[col("wind")] === "" && r[col("snow")] === "").length}`);
 console.log(`${ms.toFixed(0)} ms`);
 

@@ -51,6 +51,35 @@ export function rawProjection({ kind, lon0, lat1, lat2 }) {
   };
 }
 
+// SVG px of a row -> [lon, lat], or null where no latitude gives the point.
+export function svgInverse({ kind, lon0, lat1, lat2, k, dx, dy }) {
+  const wrapDegrees = (d) => {
+    const w = d - 360 * Math.round(d / 360);
+    return w === -180 ? 180 : w;
+  };
+  if (kind === "mercator") {
+    return (x, y) => {
+      const X = (x - dx) / k, Y = (dy - y) / k;
+      return [wrapDegrees(X / RAD + lon0), (2 * Math.atan(Math.exp(Y)) - Math.PI / 2) / RAD];
+    };
+  }
+  const s1 = Math.sin(lat1 * RAD);
+  const n = (s1 + Math.sin(lat2 * RAD)) / 2;
+  const c = 1 + s1 * (2 * n - s1);
+  const r0 = Math.sqrt(c) / n;
+  return (x, y) => {
+    const X = (x - dx) / k, Y = (dy - y) / k;
+    const r0y = r0 - Y;
+    const sign = r0y < 0 ? -1 : 1;
+    let lambda = Math.atan2(X, Math.abs(r0y)) * sign;
+    if (r0y * n < 0) lambda -= Math.PI * (X < 0 ? -1 : 1) * sign;
+    lambda /= n;
+    const s = (c - (X * X + r0y * r0y) * n * n) / (2 * n);
+    if (s < -1 || s > 1) return null;
+    return [wrapDegrees(lambda / RAD + lon0), Math.asin(s) / RAD];
+  };
+}
+
 // [lon, lat] -> SVG px of a row.
 export function svgProjection(row) {
   const raw = rawProjection(row);
