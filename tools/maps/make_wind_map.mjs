@@ -99,29 +99,63 @@ const AREAS_48 = {
 };
 
 // Special wind regions: mountain ranges and gorges where the code asks for
-// local records.
+// local records. They are drawn along the ranges themselves: an edge facing
+// a valley or the plains runs along the foot of the mountains, so that the
+// cities on the valley floors and the plains below them stay outside (the
+// towns named in the comments are the landmarks the edges pass).
 const SPECIAL_48 = [
   // Cascade Range
   [[-121.9, 49.1], [-120.7, 49.1], [-120.8, 47.6], [-121.2, 46.4], [-121.3, 45.2],
    [-121.4, 44.0], [-121.6, 42.8], [-121.9, 41.9], [-122.7, 41.9], [-122.5, 43.2],
    [-122.2, 44.5], [-122.0, 45.4], [-122.1, 46.6], [-121.9, 47.8]],
-  // Columbia River Gorge
-  [[-122.6, 45.40], [-121.8, 45.42], [-121.0, 45.45], [-120.2, 45.58], [-120.2, 45.95],
-   [-121.0, 45.85], [-121.8, 45.80], [-122.6, 45.78]],
-  // northern Rockies: Glacier, the Continental Divide, Yellowstone, Wind River Range
-  [[-114.7, 49.1], [-113.0, 49.1], [-112.2, 47.4], [-111.0, 45.9], [-109.4, 45.0],
-   [-108.6, 43.6], [-108.0, 42.2], [-106.9, 40.4], [-108.5, 40.4], [-109.9, 42.6],
-   [-110.9, 43.8], [-111.7, 44.6], [-112.9, 45.6], [-113.9, 47.0], [-114.5, 48.2]],
-  // southern Rockies: Front Range and Sangre de Cristo Mountains
-  [[-107.8, 41.2], [-105.8, 41.2], [-105.0, 40.2], [-104.8, 38.8], [-104.9, 37.4],
-   [-105.1, 36.0], [-105.5, 35.3], [-106.3, 35.5], [-106.2, 36.8], [-106.8, 37.8],
-   [-107.6, 38.8], [-107.3, 40.0]],
-  // Wasatch Range
-  [[-112.1, 42.1], [-111.3, 42.1], [-111.2, 40.6], [-111.3, 39.2], [-112.0, 39.2],
-   [-111.95, 40.6]],
-  // Sierra Nevada
-  [[-121.2, 40.3], [-120.2, 40.1], [-119.3, 38.4], [-118.0, 36.5], [-118.2, 35.5],
-   [-118.9, 35.7], [-119.8, 37.3], [-120.7, 38.8]],
+  // Columbia River Gorge, from its mouth east of Troutdale and Camas (the
+  // Portland basin stays outside) to beyond The Dalles
+  [[-122.3, 45.42], [-121.8, 45.42], [-121.0, 45.45], [-120.2, 45.58], [-120.2, 45.95],
+   [-121.0, 45.85], [-121.8, 45.80], [-122.3, 45.72]],
+  // northern Rockies: Glacier, the Continental Divide, Yellowstone, Wind River
+  // Range. East of the Flathead valley (Kalispell, Whitefish), west of the
+  // Helena valley, south of the Gallatin valley (Bozeman), west of the Wind
+  // River basin (Riverton) and east of Rock Springs.
+  [[-114.7, 49.1], [-113.0, 49.1], [-112.2, 47.4], [-112.1, 46.6], [-112.05, 46.35],
+   [-111.85, 46.0], [-111.7, 45.75], [-111.35, 45.58], [-111.1, 45.57], [-110.85, 45.62],
+   [-109.4, 45.0], [-108.6, 43.6], [-108.65, 43.05], [-108.0, 42.2], [-106.9, 40.4],
+   [-108.5, 40.4], [-109.05, 41.6], [-109.9, 42.6], [-110.9, 43.8], [-111.7, 44.6],
+   [-112.9, 45.6], [-113.9, 47.0], [-114.02, 47.7], [-114.02, 48.1], [-114.15, 48.4],
+   [-114.5, 48.6]],
+  // southern Rockies: Front Range and Sangre de Cristo Mountains. The east
+  // edge is the foot of the mountains: west of Fort Collins, Loveland, Boulder,
+  // Golden (105.2 W at Denver), Colorado Springs (along the foot of Pikes
+  // Peak), Canon City, the Wet Mountains above Pueblo, the Spanish Peaks and
+  // the Culebra and Cimarron ranges above Walsenburg, Trinidad and Raton, and
+  // Las Vegas NM. South of Glorieta Pass the west edge runs back along the
+  // range's western foot, east of Santa Fe and Taos, to the San Luis valley
+  // and the San Juan Mountains; the Colorado high country is all inside.
+  [[-107.8, 41.2], [-106.0, 41.2], [-105.6, 41.1], [-105.28, 41.0], [-105.2, 40.8],
+   [-105.17, 40.6], [-105.22, 40.4], [-105.28, 40.2], [-105.30, 40.02], [-105.28, 39.88],
+   [-105.23, 39.75], [-105.2, 39.62], [-105.14, 39.48], [-105.05, 39.3], [-104.95, 39.1],
+   [-104.91, 38.9], [-104.9, 38.75], [-105.0, 38.6], [-105.22, 38.5], [-105.3, 38.42],
+   [-105.15, 38.28], [-105.0, 38.08], [-104.96, 37.9], [-105.05, 37.72], [-104.92, 37.45],
+   [-104.95, 37.2], [-105.0, 36.95], [-104.98, 36.65], [-105.0, 36.45], [-105.15, 36.2],
+   [-105.25, 35.9], [-105.3, 35.65], [-105.5, 35.5], [-105.75, 35.55], [-105.87, 35.68],
+   [-105.85, 35.9], [-105.75, 36.1], [-105.55, 36.3], [-105.52, 36.5], [-105.55, 36.7],
+   [-105.75, 36.95], [-106.1, 37.1], [-106.45, 37.25], [-106.8, 37.8], [-107.6, 38.8],
+   [-107.3, 40.0]],
+  // Wasatch Range, from the Bear River Range above Cache valley to Mount Nebo
+  // and the San Pitch Mountains; the west edge is the foot of the Wasatch
+  // front, east of Logan, Brigham City, Ogden, Bountiful, Salt Lake City,
+  // Sandy, Orem, Provo, Spanish Fork, Payson and Nephi.
+  [[-111.76, 42.08], [-111.3, 42.08], [-111.2, 40.6], [-111.3, 39.3], [-111.78, 39.3],
+   [-111.79, 39.5], [-111.8, 39.72], [-111.79, 39.85], [-111.75, 39.97], [-111.7, 40.03],
+   [-111.58, 40.1], [-111.57, 40.17], [-111.61, 40.23], [-111.63, 40.32], [-111.7, 40.42],
+   [-111.76, 40.47], [-111.78, 40.55], [-111.79, 40.65], [-111.8, 40.76], [-111.87, 40.84],
+   [-111.86, 40.9], [-111.88, 41.0], [-111.9, 41.1], [-111.93, 41.22], [-111.965, 41.31],
+   [-112.01, 41.4], [-112.0, 41.5], [-111.8, 41.64], [-111.78, 41.74], [-111.78, 41.9]],
+  // Sierra Nevada: the east edge is the foot of the Carson Range above Reno,
+  // Carson City and the Carson valley, the west edge the foothills above
+  // Porterville
+  [[-121.2, 40.3], [-120.2, 40.1], [-119.95, 39.6], [-119.84, 39.2], [-119.86, 38.95],
+   [-119.78, 38.72], [-119.3, 38.4], [-118.0, 36.5], [-118.2, 35.5], [-118.9, 35.7],
+   [-118.94, 36.1], [-119.05, 36.42], [-119.8, 37.3], [-120.7, 38.8]],
 ];
 
 // Speeds written on the map: [longitude, latitude, text, dx, dy] (dx, dy: the
