@@ -880,6 +880,42 @@ TEST(SiteAssets, TheTableIsWhatTheMapsShow) {
     }
 }
 
+// Every site the table gives the nearest area's value off the drawn shore: New Bedford, Buffalo
+// and downtown Chicago among them. The program's own reading of the maps at the site's
+// latitude and longitude proposes the same, as far off the shore.
+TEST(SiteAssets, SitesOffTheDrawnShore) {
+    const Shipped shipped;
+    ASSERT_TRUE(shipped.table);
+    const SiteTable& table = *shipped.table;
+    int off = 0;
+    for (const char* zip : {"02744", "14231", "60601", "60611"}) {
+        const SiteRecord* r = table.ByZip(zip);
+        ASSERT_NE(r, nullptr) << zip;
+        EXPECT_GE(r->zone.offMiles, 0) << zip;
+    }
+    for (int n = 0; n < 100000; ++n) {
+        char zip[8];
+        std::snprintf(zip, sizeof zip, "%05d", n);
+        const SiteRecord* r = table.ByZip(zip);
+        if (!r) continue;
+        for (SiteQuantity q : {SiteQuantity::Zone, SiteQuantity::Wind, SiteQuantity::Snow}) {
+            const SiteValue& v = q == SiteQuantity::Zone   ? r->zone
+                                 : q == SiteQuantity::Wind ? r->wind
+                                                           : r->snow;
+            if (v.offMiles < 0) continue;
+            ++off;
+            SCOPED_TRACE(std::string(zip) + " quantity " + std::to_string(int(q)));
+            const std::string typed = std::to_string(r->lat) + ", " + std::to_string(r->lon);
+            const SiteProposal p = ProposeForQuery(table, shipped.maps, q, typed, SiteMapsFor(q));
+            EXPECT_EQ(p.shown, v.value) << p.line;
+            EXPECT_EQ(p.value, v.nearValue.empty() ? v.value : v.nearValue) << p.line;
+            EXPECT_NEAR(p.offShoreMiles, v.offMiles, 0.05 + 1e-9) << p.line;
+            EXPECT_LE(v.offMiles, 2);
+        }
+    }
+    EXPECT_GT(off, 100);
+}
+
 // A few sites as the program proposes them from the shipped table.
 TEST(SiteAssets, KnownSites) {
     const Shipped shipped;
@@ -915,6 +951,29 @@ TEST(SiteAssets, KnownSites) {
          "Agawam, MA 01001 (42.07 N, 72.62 W): Near the zone 2 line: zone 2 proposed (15.2 miles "
          "away)." +
              governs},
+        // downtown Chicago lies just off the drawn shore of Lake Michigan
+        {Q::Zone, "60601",
+         "Chicago, IL 60601 (41.89 N, 87.62 W): 0.2 mile off the drawn shore: the nearest area's "
+         "value, zone 1 on the seismic zone map." +
+             governs},
+        {Q::Snow, "60611",
+         "Chicago, IL 60611 (41.90 N, 87.62 W): 0.2 mile off the drawn shore: the nearest area's "
+         "value, 25 psf on the ground snow load map." +
+             governs},
+        // Denver and Salt Lake City lie on the plains and the valley floor below the special
+        // wind regions of the ranges; Estes Park and Park City lie in them
+        {Q::Wind, "80202",
+         "Denver, CO 80202 (39.75 N, 104.99 W): 70 mph on the wind speed map." + governs},
+        {Q::Wind, "84101",
+         "Salt Lake City, UT 84101 (40.76 N, 111.90 W): 70 mph on the wind speed map." + governs},
+        {Q::Wind, "80517",
+         "Estes Park, CO 80517 (40.37 N, 105.51 W): a special wind region: the basic wind speed "
+         "needs a site study." +
+             nothing},
+        {Q::Wind, "84060",
+         "Park City, UT 84060 (40.65 N, 111.50 W): a special wind region: the basic wind speed "
+         "needs a site study." +
+             nothing},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.query);
