@@ -105,7 +105,9 @@ void SitePanel::ProposeOnClick(MapView* view) {
 
 void SitePanel::Show(const SiteProposal& proposal) {
     SiteLine->setText(QString::fromStdString(proposal.line));
-    if (proposal.site) last_ = proposal.proposed ? std::optional(proposal) : std::nullopt;
+    // The last lookup is the one OK keeps: one that found no site, or a click on the map (a point
+    // of the picture, no site of the job), forgets the site before it.
+    last_ = proposal.site && proposal.proposed ? std::optional(proposal) : std::nullopt;
     emit Proposed(proposal);
 }
 

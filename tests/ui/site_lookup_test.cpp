@@ -92,6 +92,22 @@ private slots:
         QCOMPARE(f.t.state.SiteChosen, int16_t(0));
     }
 
+    // A lookup that finds nothing forgets the site before it: Springfield's speed stays in the
+    // box, but OK stores it without Springfield, and the report names no site.
+    void aFailedLookupForgetsTheSiteBefore() {
+        Wind f;
+        LookUp(f.map->Site, QStringLiteral("62701"));
+        QCOMPARE(f.map->Text1->text(), QStringLiteral("70"));
+        LookUp(f.map->Site, QStringLiteral("99999"));
+        QCOMPARE(Line(f.map->Site), QStringLiteral("No ZIP code 99999 in the site table."));
+        QVERIFY(!f.map->Map->Pin());
+        Click(f.map->Command3D6);
+        QCOMPARE(f.t.state.BaseWindSpeed, 70.0f);
+        QCOMPARE(f.t.state.SiteChosen, int16_t(0));
+        QCOMPARE(f.t.state.SiteName, std::string());
+        QVERIFY(!ReportHas(f.t.state, "     SITE: Springfield, IL 62701 (39.80 N, 89.65 W)"));
+    }
+
     // A value changed after the proposal is no longer the site's: OK stores it without the
     // site. The site is kept only with its own value.
     void aValueChangedAfterTheProposalKeepsNoSite() {
