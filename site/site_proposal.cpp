@@ -1,5 +1,7 @@
 #include "site/site_proposal.h"
 
+#include "site/typed_point.h"
+
 #include <algorithm>
 
 #include "state/numbers.h"
@@ -120,66 +122,6 @@ bool InHawaii(const SiteMaps& maps, double lat, double lon) {
 }
 constexpr const char* HawaiiWindSpeed = "110";
 
-// A number as typed into the Site box: "39.80", "-89.65", "+5", ".5".
-bool ReadTyped(std::string_view& s, double& v, std::string& typed) {
-    size_t i = 0;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
-    size_t digits = 0;
-    while (i < s.size() && IsDigit(s[i]))
-        ++i, ++digits;
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && IsDigit(s[i]))
-            ++i, ++digits;
-    }
-    if (digits == 0) return false;
-    typed = std::string(s.substr(0, i));
-    const char* b = s.data() + (s[0] == '+' ? 1 : 0);
-    auto [end, ec] = std::from_chars(b, s.data() + i, v);
-    if (ec != std::errc() || end != s.data() + i) return false;
-    s.remove_prefix(i);
-    return true;
-}
-
-void SkipBlanks(std::string_view& s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-}
-
-// An optional hemisphere letter after a number: N or S (latitude), E or W (longitude).
-bool Hemisphere(std::string_view& s, double& v, std::string_view letters) {
-    SkipBlanks(s);
-    if (s.empty()) return true;
-    char c = char(s.front() & ~0x20);
-    if (c != letters[0] && c != letters[1]) return true;
-    if (s.size() > 1 && ((s[1] | 0x20) >= 'a' && (s[1] | 0x20) <= 'z'))
-        return false;        // a word, not a letter
-    if (v < 0) return false; // "-39 S" says it twice
-    if (c == letters[1]) v = -v;
-    s.remove_prefix(1);
-    return true;
-}
-
-// "39.80, -89.65", "39.80 -89.65", "39.80 N, 89.65 W": a latitude and a longitude.
-struct TypedPoint {
-    double lat = 0, lon = 0;
-    std::string latText, lonText;
-};
-std::optional<TypedPoint> ReadPoint(std::string_view s) {
-    TypedPoint t;
-    if (!ReadTyped(s, t.lat, t.latText)) return std::nullopt;
-    const size_t afterLatitude = s.size();
-    if (!Hemisphere(s, t.lat, "NS")) return std::nullopt;
-    SkipBlanks(s);
-    if (!s.empty() && s.front() == ',') s.remove_prefix(1);
-    SkipBlanks(s);
-    if (s.size() == afterLatitude) return std::nullopt; // "39.8-89.6" is no pair
-    if (!ReadTyped(s, t.lon, t.lonText) || !Hemisphere(s, t.lon, "EW")) return std::nullopt;
-    SkipBlanks(s);
-    if (!s.empty()) return std::nullopt;
-    return t;
-}
-
 SiteProposal ForRecord(const SiteRecord& r, const SiteMaps& maps, SiteQuantity q,
                        const std::vector<std::string>& mapNames) {
     SiteProposal p;
@@ -298,7 +240,7 @@ SiteProposal ProposeForQuery(const SiteTable& table, const SiteMaps& maps, SiteQ
         return ForRecord(*r, maps, q, mapNames);
     }
 
-    if (auto point = ReadPoint(text)) {
+    if (auto point = ReadTypedPoint(text)) {
         if (!(point->lat >= -90 && point->lat <= 90))
             return Refused("A latitude lies between -90 and 90: " + point->latText +
                            " is not one.");
@@ -321,6 +263,10 @@ SiteProposal ProposeForQuery(const SiteTable& table, const SiteMaps& maps, SiteQ
     // Digits that are no ZIP code and no latitude and longitude.
     if (std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c) || c == '-'; }))
         return Refused("A ZIP code has five digits: " + std::string(text) + " is not one.");
+    if (LooksLikeCoordinates(text))
+        return Refused(QuotedText(text, 100) +
+                       " cannot be read as a latitude and longitude: type them as 39.80, -89.65 "
+                       "or 39°48'N 89°39'W.");
 
     std::string asTyped(text);
     size_t places = table.PlaceCount(text);

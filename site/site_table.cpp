@@ -41,25 +41,67 @@ bool ValidValue(std::string_view s, std::string_view word) {
     return point == std::string_view::npos || IsDigits(s.substr(point + 1));
 }
 
+// The plain letters of an accented one of Latin-1 (the second byte of its UTF-8, after 0xC3):
+// "ü" is u, "ñ" n, "ß" ss. Nothing for the two signs among them (× and ÷).
+const char* PlainLetters(unsigned char second) {
+    static const char* const letters[64] = {
+        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+        "d", "n", "o", "o", "o", "o", "o", nullptr, "o", "u", "u", "u", "u", "y", "th", "ss",
+        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+        "d", "n", "o", "o", "o", "o", "o", nullptr, "o", "u", "u", "u", "u", "y", "th", "y"};
+    return second >= 0x80 && second <= 0xBF ? letters[second - 0x80] : nullptr;
+}
+
 // "Springfield, IL" the way a place is looked for: lower case, blanks trimmed, runs of blanks
 // made one, and one blank after a comma (so "springfield," and "Springfield ,il" find it too).
+// Hyphens, apostrophes and points are blanks ("Winston-Salem" and "Coeur d'Alene" are the
+// table's "Winston Salem" and "Coeur D Alene"), accented letters their plain ones ("Mayagüez",
+// "Cañon City"), and St, Ft and Mt, once the word is done, the Saint, Fort and Mount the table
+// spells ("St. Louis", "Ft Worth"; a last "st" may still be the start of Stamford).
 std::string LookupKey(std::string_view text) {
     std::string key;
-    key.reserve(text.size());
+    key.reserve(text.size() + 8);
     bool blank = false;
-    for (char c : text) {
-        if (c == ' ' || c == '\t') {
+    size_t word = std::string::npos; // where the word being read began in the key
+    auto endWord = [&] {
+        if (word == std::string::npos) return;
+        const std::string_view w(key.data() + word, key.size() - word);
+        const char* full = w == "st" ? "saint" : w == "ft" ? "fort" : w == "mt" ? "mount" : nullptr;
+        if (full) {
+            key.resize(word);
+            key += full;
+        }
+        word = std::string::npos;
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const char* plain = nullptr;
+        char one[2] = {Lower(char(c)), 0};
+        const bool quote = c == 0xE2 && i + 2 < text.size() && text[i + 1] == '\x80' &&
+                           (text[i + 2] == '\x98' || text[i + 2] == '\x99'); // ‘ ’
+        if (c == ' ' || c == '\t' || c == '-' || c == '\'' || c == '.' || quote) {
+            if (quote) i += 2;
+            endWord();
             blank = true;
             continue;
         }
-        if (blank && !key.empty() && key.back() != ' ') key += ' ';
-        blank = false;
         if (c == ',') {
+            endWord();
             if (!key.empty() && key.back() == ' ') key.pop_back();
             key += ", ";
+            blank = false;
             continue;
         }
-        key += Lower(c);
+        if (c == 0xC3 && i + 1 < text.size())
+            plain = PlainLetters(static_cast<unsigned char>(text[i + 1]));
+        if (plain)
+            ++i;
+        else
+            plain = one;
+        if (blank && !key.empty() && key.back() != ' ') key += ' ';
+        blank = false;
+        if (word == std::string::npos) word = key.size();
+        key += plain;
     }
     return key;
 }

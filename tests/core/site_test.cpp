@@ -29,16 +29,23 @@ const std::string ProjectionHeader =
 
 // Springfield four times (Gardens sorts after the three by place, before them by key), one ZIP
 // code of Springfield, IL near higher lines, a No Data and special region site, Hawaii, Alaska,
-// and Chicago off the drawn shore.
+// Chicago off the drawn shore, and places people type otherwise than the table spells them.
 const std::string Table =
     TableHeader +
+    "00680\tMayaguez\tPR\t18.20\t-67.14\t1\t\t\t\t70\t\t\t\t20\t\t\t\n"
     "01101\tSpringfield\tMA\t42.10\t-72.59\t2\t\t\t\t90\t\t\t\t30\t\t\t\n"
+    "10550\tMount Vernon\tNY\t40.91\t-73.83\t1\t\t\t\t70\t\t\t\t20\t\t\t\n"
     "11413\tSpringfield Gardens\tNY\t40.66\t-73.75\t1\t\t\t\t90\t\t\t\t25\t\t\t\n"
+    "27101\tWinston Salem\tNC\t36.10\t-80.24\t1\t\t\t\t70\t\t\t\t20\t\t\t\n"
     "60601\tChicago\tIL\t41.89\t-87.62\t1\t0.2\t\t\t70\t1.0\t80\t4.0\t25\t1.6\t\t\n"
     "62701\tSpringfield\tIL\t39.80\t-89.65\t2\t\t\t\t90\t\t\t\t25\t\t\t\n"
     "62704\tSpringfield\tIL\t39.77\t-89.68\t2\t\t3\t8.3\t80\t\t90\t8.3\t25\t\t30\t8.3\n"
+    "63101\tSaint Louis\tMO\t38.63\t-90.19\t1\t\t\t\t70\t\t\t\t20\t\t\t\n"
     "65801\tSpringfield\tMO\t37.21\t-93.29\t1\t\t\t\t70\t\t\t\t20\t\t\t\n"
+    "76102\tFort Worth\tTX\t32.75\t-97.33\t1\t\t\t\t70\t\t\t\t20\t\t\t\n"
+    "81212\tCanon City\tCO\t38.44\t-105.24\t1\t\t\t\t70\t\t\t\t20\t\t\t\n"
     "83001\tJackson\tWY\t43.48\t-110.76\t3\t\t\t\tspecial\t\t\t\tnodata\t\t\t\n"
+    "83814\tCoeur D Alene\tID\t47.68\t-116.78\t1\t\t\t\t70\t\t\t\t20\t\t\t\n"
     "96813\tHonolulu\tHI\t21.30\t-157.85\t2\t\t\t\t110\t\t\t\t\t\t\t\n"
     "99501\tAnchorage\tAK\t61.20\t-149.90\t4\t\t\t\t100\t\t\t\t\t\t\t\n";
 
@@ -246,7 +253,7 @@ TEST(SiteTable, MalformedTablesAreRefusedWithTheirLine) {
 
 TEST(SiteTable, ByZip) {
     const SiteTable table = FixtureTable();
-    EXPECT_EQ(table.size(), 9u);
+    EXPECT_EQ(table.size(), 16u);
     const SiteRecord* r = table.ByZip("62704");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->place, "Springfield");
@@ -262,7 +269,7 @@ TEST(SiteTable, ByZip) {
     EXPECT_DOUBLE_EQ(r->zone.offMiles, 0.2);
     EXPECT_DOUBLE_EQ(r->wind.offMiles, 1.0);
     EXPECT_EQ(r->wind.nearValue, "80");
-    for (const char* zip : {"01101", "99501"}) // the first and the last row
+    for (const char* zip : {"00680", "99501"}) // the first and the last row
         EXPECT_NE(table.ByZip(zip), nullptr) << zip;
     for (const char* zip : {"62702", "6270", "627011", "", "00000", "99999"})
         EXPECT_EQ(table.ByZip(zip), nullptr) << zip;
@@ -289,6 +296,31 @@ TEST(SiteTable, ByPlaceFindsOnePlaceAndStateByItsStart) {
     EXPECT_EQ(found("Springf", 2), (Names{"Springfield, IL 62701", "Springfield, MA 01101"}));
     EXPECT_EQ(found("Springf", 0), Names{});
     EXPECT_EQ(found("j"), Names{"Jackson, WY 83001"});
+    // Abbreviations, hyphens, apostrophes and accents as people type them, against the table's
+    // Saint, Fort and Mount, blanks and plain letters.
+    const struct {
+        const char* typed;
+        const char* found;
+    } spelled[] = {
+        {"St. Louis, MO", "Saint Louis, MO 63101"},
+        {"st louis", "Saint Louis, MO 63101"},
+        {"ST.LOUIS", "Saint Louis, MO 63101"},
+        {"Ft Worth", "Fort Worth, TX 76102"},
+        {"ft. worth, tx", "Fort Worth, TX 76102"},
+        {"Mt Vernon, NY", "Mount Vernon, NY 10550"},
+        {"Winston-Salem", "Winston Salem, NC 27101"},
+        {"Coeur d'Alene", "Coeur D Alene, ID 83814"},
+        {"coeur d’alene", "Coeur D Alene, ID 83814"}, // a typographic apostrophe
+        {"Mayagüez", "Mayaguez, PR 00680"},
+        {"Cañon City", "Canon City, CO 81212"},
+        {"CAÑON", "Canon City, CO 81212"},
+    };
+    for (const auto& r : spelled)
+        EXPECT_EQ(found(r.typed), Names{r.found}) << r.typed;
+    // A last "st" may be the start of a word (Stamford): it stays as typed.
+    EXPECT_EQ(found("st"), Names{});
+    EXPECT_EQ(found("Mount V"), Names{"Mount Vernon, NY 10550"});
+
     // Counted without the list, as a proposal counts them.
     for (const char* text : {"Springf", "springfield, i", "springfield,  m", "j", "Xyzzy", ""})
         EXPECT_EQ(table.PlaceCount(text), found(text).size()) << text;
@@ -664,6 +696,62 @@ TEST(SiteProposal, TypedSites) {
             EXPECT_EQ(p.map, "");
         }
     }
+}
+
+// Latitudes and longitudes as people write them: each row the point it is, or the message of one
+// that looks like coordinates but cannot be read.
+TEST(SiteProposal, CoordinatesAsPeopleTypeThem) {
+    const Fixture f;
+    const std::string unread =
+        " cannot be read as a latitude and longitude: type them as 39.80, -89.65 or 39°48'N "
+        "89°39'W.";
+    struct Row {
+        const char* typed;
+        double lat, lon; // the point; a message when lat is 0
+        std::string refused = "";
+    } rows[] = {
+        {"39°48'N 89°39'W", 39.8, -89.65},
+        {"39°48′N, 89°39′W", 39.8, -89.65}, // prime marks
+        {"39 48 N 89 39 W", 39.8, -89.65},
+        {"39 48 00 N 89 39 00 W", 39.8, -89.65},
+        {"39°48'30\"N 89°39'15\"W", 39 + 48 / 60.0 + 30 / 3600.0, -(89 + 39 / 60.0 + 15 / 3600.0)},
+        {"39°48’30”N 89°39’15”W", 39 + 48 / 60.0 + 30 / 3600.0, -(89 + 39 / 60.0 + 15 / 3600.0)},
+        {"39°48' -89°39'", 39.8, -89.65},
+        {"89°39'W 39°48'N", 39.8, -89.65}, // the longitude first, its letter says so
+        {"N 39 48 W 89 39", 39.8, -89.65},
+        {"39.80° N, 89.65° W", 39.8, -89.65},
+        {"39.8°, -89.65°", 39.8, -89.65},
+        {"39.8º -89.65º", 39.8, -89.65}, // the ordinal sign some keyboards give for degrees
+        {"39.80; -89.65", 39.8, -89.65},
+        {"39.80 n; 89.65 w", 39.8, -89.65},
+        {"39°75'N 89°39'W", 0, 0, "\"39°75'N 89°39'W\"" + unread}, // 75 minutes
+        {"39.5°30'N 89°W", 0, 0, "\"39.5°30'N 89°W\"" + unread},   // a fraction of a degree first
+        {"39.8-89.6", 0, 0, "\"39.8-89.6\"" + unread},
+        {"39 48 89", 0, 0, "\"39 48 89\"" + unread},
+        {"39.8, -89.6, 5", 0, 0, "\"39.8, -89.6, 5\"" + unread},
+        {"39°48'N 40°W N", 0, 0, "\"39°48'N 40°W N\"" + unread},
+        {"39 N 40 S", 0, 0, "\"39 N 40 S\"" + unread}, // two latitudes
+        {"-39 S, 89 W", 0, 0, "\"-39 S, 89 W\"" + unread},
+        {"95°N 89°W", 0, 0, "A latitude lies between -90 and 90: 95° is not one."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed);
+        const SiteProposal p = ProposeForQuery(f.table, f.maps, SiteQuantity::Zone, r.typed,
+                                               SiteMapsFor(SiteQuantity::Zone));
+        if (!r.refused.empty()) {
+            EXPECT_EQ(p.line, r.refused);
+            EXPECT_FALSE(p.site);
+            continue;
+        }
+        EXPECT_TRUE(p.site) << p.line;
+        EXPECT_NEAR(p.lat, r.lat, 1e-9);
+        EXPECT_NEAR(p.lon, r.lon, 1e-9);
+    }
+    // Text with words in it is a place, as before.
+    EXPECT_EQ(ProposeForQuery(f.table, f.maps, SiteQuantity::Zone, "12 Main St",
+                              SiteMapsFor(SiteQuantity::Zone))
+                  .line,
+              "No place in the site table begins with \"12 Main St\".");
 }
 
 // The site and the pin that go with a proposal.
