@@ -4,7 +4,8 @@
 //   corvane-report JOB.cdl --sheet [...]    the calculation sheet in place of the report
 //   corvane-report JOB.cdl --package [...]  the summary, the report and the sheet as one document
 //   corvane-report JOB.cdl --csv | --json   the stored results on standard output
-//   corvane-report --site ZIP               what the map dialogs propose for a ZIP code
+//   corvane-report --site ZIP... [--csv]    what the map dialogs propose for ZIP codes
+//   corvane-report --site - [--csv]         the same for the sites of standard input
 // The job's own report contents apply to the report. A bad job or an output that cannot be written
 // ends with a one-line message on standard error and a non-zero exit; so does a line of the report
 // that cannot be built, after the rest. Loads that the job's inputs do not give are worked out
@@ -21,6 +22,8 @@
 #include "report/stored_loads.h"
 #include "site/site_proposal.h"
 #include "state/job_file.h"
+#include "state/numbers.h"
+#include "state/outside_text.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -28,7 +31,10 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -36,21 +42,27 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr const char* Usage =
     "usage: corvane-report JOB.cdl [--sheet | --package] [--pdf OUT.pdf]\n"
     "       corvane-report JOB.cdl --csv | --json\n"
-    "       corvane-report --site ZIP\n"
+    "       corvane-report --site ZIP [ZIP ...] [--csv]\n"
+    "       corvane-report --site - [--csv]\n"
     "Prints the report of a Corvane Design Loads job: its lines on standard output, or with\n"
     "--pdf the printed report as a PDF file. The job's report contents apply. With --sheet the\n"
     "calculation sheet (the working of every stored load) takes the report's place. With\n"
     "--package the summary of design loads, the report and the calculation sheet are one\n"
     "document, to be signed once. --csv and --json write the stored results, for spreadsheets\n"
     "and analysis programs. --site prints the seismic zone, basic wind speed and ground snow\n"
-    "load the map dialogs propose for a ZIP code (\"none\" where they propose nothing); the\n"
-    "code's own maps govern.\n";
+    "load the map dialogs propose for a ZIP code or ZIP+4 code (\"none\" where they propose\n"
+    "nothing); for several, a block for each site under its name. --site - reads the sites\n"
+    "from standard input, one a line: ZIP codes, places (Springfield, IL) or latitudes and\n"
+    "longitudes (39.80, -89.65), as the map dialogs' Site box takes them. With --csv, a row\n"
+    "for each site. The code's own maps govern.\n";
 
 // Qt's own notes (a missing runtime folder, a font fallback) are no business of the report's user:
 // its standard error holds one line, and only when something went wrong.
@@ -64,31 +76,187 @@ int Fail(const std::string& message) {
     return 1;
 }
 
-// --site ZIP: three lines for scripts, from the same proposals the map dialogs make.
-int Site(const std::string& zip) {
-    if (zip.size() != 5 || zip.find_first_not_of("0123456789") != std::string::npos)
-        return Fail("\"" + zip.substr(0, 20) + "\" is not a ZIP code: --site takes five digits");
+// --site: what the three map dialogs propose for each site, from the same proposals.
+struct SiteLine {
+    corvane::SiteQuantity quantity;
+    const char* label;
+    const char* unit;
+};
+constexpr SiteLine SiteLines[] = {{corvane::SiteQuantity::Zone, "Seismic zone: ", ""},
+                                  {corvane::SiteQuantity::Wind, "Basic wind speed: ", " mph"},
+                                  {corvane::SiteQuantity::Snow, "Ground snow load: ", " psf"}};
+
+// One ZIP code's three lines, several sites' blocks, or a CSV row per site.
+enum class SiteForm { Lines, Blocks, Csv };
+
+bool IsZipCode(const std::string& text) {
+    const bool zip5 = text.size() == 5, zip9 = text.size() == 10 && text[5] == '-';
+    if (!zip5 && !zip9) return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (i != 5 && (text[i] < '0' || text[i] > '9')) return false;
+    return true;
+}
+
+// A latitude or longitude as the table holds it, to four decimals, whatever the locale.
+std::string Degrees(double v) {
+    char buf[32];
+    std::string text(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 4).ptr);
+    return text == "-0.0000" ? "0.0000" : text;
+}
+
+std::string Miles(double miles) {
+    return corvane::Format(static_cast<float>(miles), "0.0");
+}
+
+class SiteAnswers {
+public:
+    SiteAnswers(const corvane::SiteData& data, SiteForm form) : data_(data), form_(form) {
+        if (form_ == SiteForm::Csv)
+            corvane::CsvRecord(out_, {"query", "site", "lat", "lon", "zone", "zone_nearby",
+                                      "zone_miles", "zone_offshore", "wind", "wind_nearby",
+                                      "wind_miles", "wind_offshore", "snow", "snow_nearby",
+                                      "snow_miles", "snow_offshore"});
+    }
+
+    // Answers one site; false when the write of what is answered failed, and nothing more is
+    // worth answering.
+    bool Answer(std::string_view query) {
+        std::array<corvane::SiteProposal, 3> p;
+        const corvane::SiteProposal* found = nullptr;
+        for (size_t i = 0; i < 3; ++i) {
+            p[i] = corvane::ProposeForQuery(*data_.table, data_.maps, SiteLines[i].quantity, query,
+                                            corvane::SiteMapsFor(SiteLines[i].quantity));
+            // A point may lie off one quantity's maps and on another's: it is found all the same.
+            if (!found && p[i].site) found = &p[i];
+        }
+        if (!found) {
+            // Named as a file is, unless it is the one ZIP code given.
+            std::cerr << "corvane-report: "
+                      << (form_ == SiteForm::Lines
+                              ? ""
+                              : corvane::EscapedText(query, corvane::SiteQueryMaxLength) + ": ")
+                      << p[0].line << "\n";
+            failed_ = true;
+        }
+        const std::string site =
+            found ? corvane::SiteText(found->siteName, found->lat, found->lon) : "";
+        if (form_ == SiteForm::Csv) {
+            std::string q[3][4];
+            for (size_t i = 0; found && i < 3; ++i) {
+                const corvane::SiteProposal& a = p[i];
+                q[i][0] = a.proposed ? a.value : a.shown.empty() ? "none" : a.shown;
+                q[i][1] = a.nearHigher ? "yes" : "no";
+                q[i][2] = a.nearHigher ? Miles(a.nearMiles) : "";
+                q[i][3] = a.offShoreMiles >= 0 ? Miles(a.offShoreMiles) : "";
+            }
+            corvane::CsvRecord(out_, {corvane::NotAFormula(corvane::ValidUtf8(std::string(query))),
+                                      corvane::NotAFormula(site), found ? Degrees(found->lat) : "",
+                                      found ? Degrees(found->lon) : "", q[0][0], q[0][1], q[0][2],
+                                      q[0][3], q[1][0], q[1][1], q[1][2], q[1][3], q[2][0], q[2][1],
+                                      q[2][2], q[2][3]});
+        } else if (found) {
+            if (form_ == SiteForm::Blocks) {
+                if (blocks_++ > 0) out_ += '\n';
+                out_ += site + '\n';
+            }
+            for (size_t i = 0; i < 3; ++i)
+                out_ += SiteLines[i].label +
+                        (p[i].proposed ? p[i].value + SiteLines[i].unit : std::string("none")) +
+                        '\n';
+        }
+        // Written in pieces: forty thousand sites are megabytes.
+        return writeError_ == 0 && (out_.size() < (1 << 16) || Write());
+    }
+
+    // Writes what is left; false when standard output lost some of it, and why in WriteError.
+    bool Finish() {
+        if (!Write()) return false;
+        errno = 0;
+        if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+        writeError_ = errno != 0 ? errno : EIO;
+        return false;
+    }
+
+    bool Failed() const { return failed_; }
+    int WriteError() const { return writeError_; }
+
+private:
+    bool Write() {
+        if (writeError_ != 0) return false;
+        errno = 0;
+        if (std::fwrite(out_.data(), 1, out_.size(), stdout) != out_.size())
+            writeError_ = errno != 0 ? errno : EIO;
+        out_.clear();
+        return writeError_ == 0;
+    }
+
+    const corvane::SiteData& data_;
+    const SiteForm form_;
+    std::string out_;
+    size_t blocks_ = 0;
+    bool failed_ = false;
+    int writeError_ = 0;
+};
+
+// The sites of standard input, one a line, until `each` says stop; the reason standard input
+// could not be read, or 0. A line is cut long after the longest site the Site box takes, as it is
+// refused all the same.
+template <class Each> int EachInputLine(Each each) {
+    constexpr size_t Longest = 4 * corvane::SiteQueryMaxLength;
+    std::string line;
+    auto done = [&] {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const bool blank = line.find_first_not_of(" \t") == std::string::npos;
+        const bool go_on = blank || each(std::string_view(line));
+        line.clear();
+        return go_on;
+    };
+    static char buf[1 << 16];
+    errno = 0;
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, stdin)) > 0;) {
+        for (size_t i = 0; i < n;) {
+            const char* lf = static_cast<const char*>(std::memchr(buf + i, '\n', n - i));
+            const size_t end = lf ? static_cast<size_t>(lf - buf) : n;
+            line.append(buf + i, std::min(end - i, Longest - line.size()));
+            i = end;
+            if (lf) {
+                if (!done()) return 0;
+                ++i;
+            }
+        }
+    }
+    if (std::ferror(stdin)) return errno != 0 ? errno : EIO;
+    if (!line.empty()) done();
+    return 0;
+}
+
+// --site ZIP [ZIP ...], --site -: the proposals for scripts. Each site is answered; one not found
+// is said, and fails the run once the others are out.
+int Sites(const std::vector<std::string>& sites, bool csv) {
+    const bool input = sites.front() == "-";
+    if (!input)
+        for (const std::string& zip : sites)
+            if (!IsZipCode(zip))
+                return Fail("\"" + zip.substr(0, 20) +
+                            "\" is not a ZIP code: --site takes a ZIP code of five digits or "
+                            "ZIP+4");
     const corvane::SiteData data = corvane::ReadSiteData();
     if (!data.table) return Fail(data.error);
-    struct Line {
-        corvane::SiteQuantity quantity;
-        const char* label;
-        const char* unit;
-    } const lines[] = {{corvane::SiteQuantity::Zone, "Seismic zone: ", ""},
-                       {corvane::SiteQuantity::Wind, "Basic wind speed: ", " mph"},
-                       {corvane::SiteQuantity::Snow, "Ground snow load: ", " psf"}};
-    std::string out;
-    for (const Line& line : lines) {
-        const corvane::SiteProposal p = corvane::ProposeForQuery(
-            *data.table, data.maps, line.quantity, zip, corvane::SiteMapsFor(line.quantity));
-        if (!p.site) return Fail(p.line); // no such ZIP code
-        out += line.label + (p.proposed ? p.value + line.unit : std::string("none")) + "\n";
-    }
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+    SiteAnswers answers(data, csv                           ? SiteForm::Csv
+                              : !input && sites.size() == 1 ? SiteForm::Lines
+                                                            : SiteForm::Blocks);
+    int unread = 0;
+    if (input)
+        unread = EachInputLine([&](std::string_view query) { return answers.Answer(query); });
+    else
+        for (const std::string& zip : sites)
+            if (!answers.Answer(zip)) break;
+    if (!answers.Finish())
         return Fail(std::string("the site's values could not be written to standard output: ") +
-                    std::strerror(errno));
-    return 0;
+                    std::strerror(answers.WriteError()));
+    if (unread != 0)
+        return Fail(std::string("standard input cannot be read: ") + std::strerror(unread));
+    return answers.Failed() ? 1 : 0;
 }
 
 } // namespace
@@ -99,7 +267,8 @@ int main(int argc, char** argv) {
     // the locale, so LC_NUMERIC stays as it is.
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
-    std::string jobPath, pdfPath, siteZip;
+    std::string jobPath, pdfPath;
+    std::vector<std::string> sites;
     bool sheet = false, package = false, site = false;
     enum class Results { None, Csv, Json } results = Results::None;
     for (int i = 1; i < argc; ++i) {
@@ -111,7 +280,10 @@ int main(int argc, char** argv) {
         if (arg == "--site" && !site) {
             if (i + 1 >= argc) return Fail("--site needs a ZIP code");
             site = true;
-            siteZip = argv[++i];
+            sites.push_back(argv[++i]);
+            // More ZIP codes, up to the next option.
+            while (i + 1 < argc && argv[i + 1][0] != '-')
+                sites.push_back(argv[++i]);
         } else if (arg == "--sheet") {
             sheet = true;
         } else if (arg == "--package") {
@@ -129,11 +301,13 @@ int main(int argc, char** argv) {
         }
     }
     if (site) {
-        if (!jobPath.empty() || sheet || package || !pdfPath.empty() || results != Results::None) {
+        // Standard input is the one list of sites.
+        if (!jobPath.empty() || sheet || package || !pdfPath.empty() || results == Results::Json ||
+            (sites.front() == "-" && sites.size() > 1)) {
             std::cerr << Usage;
             return 2;
         }
-        return Site(siteZip);
+        return Sites(sites, results == Results::Csv);
     }
     if (jobPath.empty() || (results != Results::None && (sheet || package || !pdfPath.empty())) ||
         (package && sheet)) {

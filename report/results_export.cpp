@@ -429,12 +429,16 @@ void OccupancyRows(const char* load, const std::array<Values, N>& values,
 
 // --- writing ---------------------------------------------------------------------------------
 
-// A text from outside (the job's title, engineer and date) as valid UTF-8: each invalid byte
-// sequence becomes U+FFFD, as the JSON library's replace handler writes it.
+} // namespace
+
+// A text from outside (the job's title, engineer and date; a site typed) as valid UTF-8: each
+// invalid byte sequence becomes U+FFFD, as the JSON library's replace handler writes it.
 std::string ValidUtf8(const std::string& text) {
     const std::string quoted = Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
     return Json::parse(quoted).get<std::string>();
 }
+
+namespace {
 
 std::string CsvField(const std::string& field) {
     if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
@@ -445,6 +449,8 @@ std::string CsvField(const std::string& field) {
     }
     return out + '"';
 }
+
+} // namespace
 
 void CsvRecord(std::string& out, std::initializer_list<std::string> fields) {
     bool first = true;
@@ -463,6 +469,8 @@ std::string NotAFormula(const std::string& text) {
                ? "'" + text
                : text;
 }
+
+namespace {
 
 std::string InputsField(const Inputs& inputs) {
     std::string out;

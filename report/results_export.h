@@ -7,6 +7,7 @@
 
 #include "state/calc_state.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -38,5 +39,19 @@ std::string ResultsCsv(const CalcState& s);
 
 // The same rows as a JSON document, two-space indentation, ending with a newline.
 std::string ResultsJson(const CalcState& s);
+
+// The CSV's writing, for the other tables the program writes in the same form (the site values of
+// corvane-report --site).
+
+// A text from outside (a job's title, a site typed) as valid UTF-8: each invalid byte sequence
+// becomes U+FFFD.
+std::string ValidUtf8(const std::string& text);
+
+// One RFC 4180 record, each field quoted where it must be, ending with CRLF.
+void CsvRecord(std::string& out, std::initializer_list<std::string> fields);
+
+// A text from outside as a spreadsheet must take it: one that a spreadsheet would read as a
+// formula gets a leading apostrophe.
+std::string NotAFormula(const std::string& text);
 
 } // namespace corvane

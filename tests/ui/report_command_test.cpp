@@ -29,7 +29,8 @@ struct Run {
     QString out, err;
 };
 
-Run Report(const QStringList& arguments) {
+// `input`: standard input, closed after it.
+Run Report(const QStringList& arguments, const QByteArray& input = {}) {
     QProcess p;
     // No display: the report must not need one.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -37,6 +38,8 @@ Run Report(const QStringList& arguments) {
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(CORVANE_REPORT), arguments);
+    p.write(input);
+    p.closeWriteChannel();
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAllStandardOutput()),
@@ -343,12 +346,17 @@ private slots:
              QStringLiteral("corvane-report: No ZIP code 99999 in the site table.\n")},
             {{QStringLiteral("--site"), QStringLiteral("6270")},
              1,
-             QStringLiteral(
-                 "corvane-report: \"6270\" is not a ZIP code: --site takes five digits\n")},
+             QStringLiteral("corvane-report: \"6270\" is not a ZIP code: --site takes a ZIP "
+                            "code of five digits or ZIP+4\n")},
             {{QStringLiteral("--site"), QStringLiteral("Springfield")},
              1,
-             QStringLiteral("corvane-report: \"Springfield\" is not a ZIP code: --site takes "
-                            "five digits\n")},
+             QStringLiteral("corvane-report: \"Springfield\" is not a ZIP code: --site takes a "
+                            "ZIP code of five digits or ZIP+4\n")},
+            // One bad among good ones: none is answered.
+            {{QStringLiteral("--site"), QStringLiteral("62701"), QStringLiteral("62701-12")},
+             1,
+             QStringLiteral("corvane-report: \"62701-12\" is not a ZIP code: --site takes a "
+                            "ZIP code of five digits or ZIP+4\n")},
             {{QStringLiteral("--site")},
              1,
              QStringLiteral("corvane-report: --site needs a ZIP code\n")},
@@ -365,16 +373,97 @@ private slots:
         for (const QStringList& wrong :
              {QStringList{job, QStringLiteral("--site"), QStringLiteral("62701")},
               QStringList{QStringLiteral("--site"), QStringLiteral("62701"),
-                          QStringLiteral("--csv")},
+                          QStringLiteral("--json")},
               QStringList{QStringLiteral("--site"), QStringLiteral("62701"),
-                          QStringLiteral("--site"), QStringLiteral("62702")}}) {
+                          QStringLiteral("--site"), QStringLiteral("62702")},
+              QStringList{QStringLiteral("--site"), QStringLiteral("-"),
+                          QStringLiteral("62701")}}) {
             const Run run = Report(wrong);
             QCOMPARE(run.exit, 2);
             QVERIFY(run.out.isEmpty());
             QVERIFY(run.err.startsWith(QStringLiteral("usage: corvane-report")));
         }
         QVERIFY(Report({QStringLiteral("--help")})
-                    .out.contains(QStringLiteral("       corvane-report --site ZIP\n")));
+                    .out.contains(QStringLiteral("       corvane-report --site ZIP [ZIP ...] "
+                                                 "[--csv]\n       corvane-report --site - "
+                                                 "[--csv]\n")));
+    }
+
+    // Several sites, from the command line or standard input (anything the Site box takes): a
+    // block for each, under the site's name, or with --csv a row for each; a site not found is
+    // said, fails the run, and keeps its row.
+    void answersSeveralSites_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QString springfield = QStringLiteral("Seismic zone: 1\nBasic wind speed: 70 mph\n"
+                                                   "Ground snow load: 20 psf\n");
+        const QString springfieldBlock =
+            QStringLiteral("Springfield, IL 62701 (39.80 N, 89.65 W)\n") + springfield;
+        const QString header =
+            QStringLiteral("query,site,lat,lon,zone,zone_nearby,zone_miles,zone_offshore,wind,"
+                           "wind_nearby,wind_miles,wind_offshore,snow,snow_nearby,snow_miles,"
+                           "snow_offshore\r\n");
+        const QString springfieldRow =
+            QStringLiteral("62701,\"Springfield, IL 62701 (39.80 N, 89.65 W)\",39.8000,-89.6495,"
+                           "1,no,,,70,no,,,20,no,,\r\n");
+        const QString site = QStringLiteral("--site");
+        QTest::newRow("several ZIP codes, a ZIP+4 code by its first five digits")
+            << QStringList{site, QStringLiteral("62701"), QStringLiteral("01001-0001"),
+                           QStringLiteral("99501")}
+            << QByteArray() << 0
+            << springfieldBlock + QStringLiteral("\nAgawam, MA 01001 (42.07 N, 72.62 W)\n"
+                                                 "Seismic zone: 2\nBasic wind speed: 90 mph\n"
+                                                 "Ground snow load: 35 psf\n\n"
+                                                 "Anchorage, AK 99501 (61.21 N, 149.88 W)\n"
+                                                 "Seismic zone: 4\nBasic wind speed: 90 mph\n"
+                                                 "Ground snow load: none\n")
+            << QString();
+        QTest::newRow("one ZIP+4 code: the three lines")
+            << QStringList{site, QStringLiteral("62701-1234")} << QByteArray() << 0 << springfield
+            << QString();
+        QTest::newRow("standard input: a ZIP code, a place, a latitude and longitude")
+            << QStringList{site, QStringLiteral("-")}
+            << QByteArray("62701\r\n\n \t\nSpringfield, IL\n39.80, -89.65") << 0
+            << springfieldBlock + QLatin1Char('\n') + springfieldBlock +
+                   QStringLiteral("\n39.80 N, 89.65 W\n") + springfield
+            << QString();
+        QTest::newRow("a site not found among good ones")
+            << QStringList{site, QStringLiteral("99999"), QStringLiteral("62701")} << QByteArray()
+            << 1 << springfieldBlock
+            << QStringLiteral("corvane-report: 99999: No ZIP code 99999 in the site table.\n");
+        QTest::newRow("CSV: the nearby higher values and their miles, none")
+            << QStringList{site, QStringLiteral("62701"), QStringLiteral("01001"),
+                           QStringLiteral("99501"), QStringLiteral("--csv")}
+            << QByteArray() << 0
+            << header + springfieldRow +
+                   QStringLiteral("01001,\"Agawam, MA 01001 (42.07 N, 72.62 W)\",42.0702,"
+                                  "-72.6227,2,yes,15.0,,90,yes,7.2,,35,yes,3.5,\r\n"
+                                  "99501,\"Anchorage, AK 99501 (61.21 N, 149.88 W)\",61.2116,"
+                                  "-149.8761,4,no,,,90,yes,12.4,,none,no,,\r\n")
+            << QString();
+        // A query that a spreadsheet would take for a formula is written as text.
+        QTest::newRow("CSV from standard input: a row for every site, found or not")
+            << QStringList{QStringLiteral("--csv"), site, QStringLiteral("-")}
+            << QByteArray("62701\n99999\n=1+2\n39.80, -89.65\n") << 1
+            << header + springfieldRow +
+                   QStringLiteral("99999,,,,,,,,,,,,,,,\r\n'=1+2,,,,,,,,,,,,,,,\r\n"
+                                  "\"39.80, -89.65\",\"39.80 N, 89.65 W\",39.8000,-89.6500,1,no,"
+                                  ",,70,no,,,20,no,,\r\n")
+            << QStringLiteral("corvane-report: 99999: No ZIP code 99999 in the site table.\n"
+                              "corvane-report: =1+2: No place in the site table begins with "
+                              "\"=1+2\".\n");
+    }
+
+    void answersSeveralSites() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        const Run run = Report(arguments, input);
+        QTEST(run.exit, "exit");
+        QTEST(run.out, "out");
+        QTEST(run.err, "err");
     }
 
     void refusesWithOneLine() {
@@ -455,6 +544,15 @@ private slots:
         QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
                  QStringLiteral("corvane-report: the report could not be written to standard "
                                 "output: %1\n")
+                     .arg(SystemReason(ENOSPC)));
+        // So are the values of sites.
+        p.start(QStringLiteral(CORVANE_REPORT),
+                {QStringLiteral("--site"), QStringLiteral("62701"), QStringLiteral("01001")});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+                 QStringLiteral("corvane-report: the site's values could not be written to "
+                                "standard output: %1\n")
                      .arg(SystemReason(ENOSPC)));
         // A PDF that cannot be written whole leaves the old one whole, and says why.
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
