@@ -440,9 +440,9 @@ private slots:
             << QByteArray() << 0
             << header + springfieldRow +
                    QStringLiteral("01001,\"Agawam, MA 01001 (42.07 N, 72.62 W)\",42.0702,"
-                                  "-72.6227,2,yes,15.0,,90,yes,7.2,,35,yes,3.5,\r\n"
+                                  "-72.6227,2,yes,15.2,,90,yes,7.3,,35,yes,3.5,\r\n"
                                   "99501,\"Anchorage, AK 99501 (61.21 N, 149.88 W)\",61.2116,"
-                                  "-149.8761,4,no,,,90,yes,12.4,,none,no,,\r\n")
+                                  "-149.8761,4,no,,,90,yes,12.5,,none,no,,\r\n")
             << QString();
         // A query that a spreadsheet would take for a formula is written as text.
         QTest::newRow("CSV from standard input: a row for every site, found or not")
