@@ -58,12 +58,19 @@ void MapDialog::BringForward() {
 }
 
 void MapDialog::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) { // shown by the program, not brought back by the window system
-        FillBox();
-        Site->Clear(); // a lookup not taken with OK last time is gone with its pin
-        Map->SetPin(std::nullopt);
-    }
+    if (!event->spontaneous()) // shown by the program, not brought back by the window system
+        Refill();
     QMainWindow::showEvent(event);
+}
+
+void MapDialog::Refill() {
+    const bool jobValue = FillBox();
+    Site->Clear(); // a lookup not taken with OK last time is gone with its pin
+    Map->SetPin(std::nullopt);
+    // The job's site, kept with OK in this dialog or another: looked up again here.
+    keepBox_ = jobValue;
+    Site->Offer(app_.state);
+    keepBox_ = false;
 }
 
 void MapDialog::Accept(const Outcome& taken, const QString& value) {
@@ -75,7 +82,7 @@ void MapDialog::Accept(const Outcome& taken, const QString& value) {
 }
 
 void MapDialog::Site_Proposed(const SiteProposal& proposal) {
-    if (proposal.proposed) Propose(proposal.value);
+    if (proposal.proposed && !keepBox_) Propose(proposal.value);
     if (proposal.pinned)
         ShowSiteMap(proposal.map)->SetPin(QPointF(proposal.pin.x, proposal.pin.y));
     else if (!proposal.proposed)

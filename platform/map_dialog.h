@@ -31,6 +31,8 @@ public:
 
     // Shows the dialog in front of the other windows, with the keys.
     void BringForward();
+    // As the dialog is shown: its box with the job's value, and the job's site offered.
+    void Refill();
 
 signals:
     // OK stored the value: the load window follows it.
@@ -62,12 +64,17 @@ protected:
     virtual void Propose(const std::string& value) = 0;
     // The view of the map named, shown; the dialog's own map unless it has others.
     virtual MapView* ShowSiteMap(const std::string& map);
-    // What the box holds each time the dialog is shown.
-    virtual void FillBox() {}
+    // What the box holds each time the dialog is shown; whether that is a value of the job's.
+    virtual bool FillBox() { return false; }
 
     void showEvent(QShowEvent* event) override;
 
     AppContext& app_;
+
+private:
+    // While the job's site is offered on showing, over a box that holds the job's own value:
+    // the proposal shows, the box keeps the job's value.
+    bool keepBox_ = false;
 };
 
 } // namespace corvane

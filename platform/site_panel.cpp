@@ -47,32 +47,33 @@ SitePanel::SitePanel(SiteQuantity quantity, std::vector<std::string> maps, QWidg
     SiteLine->setAccessibleName(QStringLiteral("Where the proposed value comes from"));
     layout->addWidget(SiteLine, 1);
 
-    matches_ = new QStringListModel(this);
-    auto* completer = new QCompleter(matches_, this);
-    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    SiteBox->setCompleter(completer);
-    connect(SiteBox, &QLineEdit::textEdited, this, &SitePanel::Complete);
-    connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
-            [this](const QString& text) {
-                SiteBox->setText(text);
-                SiteButton_Click();
-            });
+    CompletePlaces(SiteBox, [this] { SiteButton_Click(); });
     connect(SiteButton, &QPushButton::clicked, this, &SitePanel::SiteButton_Click);
     connect(SiteBox, &QLineEdit::returnPressed, this, &SitePanel::SiteButton_Click);
 }
 
-// The places that begin with what is typed, once it is a word of two letters or more.
-void SitePanel::Complete(const QString& text) {
-    QStringList list;
-    const QString t = text.trimmed();
-    if (t.size() >= 2 && t.size() <= 100 && t.at(0).isLetter()) {
-        const SiteData& site = LoadedSiteData();
-        if (site.table)
-            for (const SiteRecord* r : site.table->ByPlace(t.toStdString(), 12))
-                list << QString::fromStdString(r->place + ", " + r->state);
-    }
-    matches_->setStringList(list);
+void CompletePlaces(QLineEdit* box, const std::function<void()>& picked) {
+    auto* matches = new QStringListModel(box);
+    auto* completer = new QCompleter(matches, box);
+    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    box->setCompleter(completer);
+    QObject::connect(box, &QLineEdit::textEdited, matches, [matches](const QString& text) {
+        QStringList list;
+        const QString t = text.trimmed();
+        if (t.size() >= 2 && t.size() <= 100 && t.at(0).isLetter()) {
+            const SiteData& site = LoadedSiteData();
+            if (site.table)
+                for (const SiteRecord* r : site.table->ByPlace(t.toStdString(), 12))
+                    list << QString::fromStdString(r->place + ", " + r->state);
+        }
+        matches->setStringList(list);
+    });
+    QObject::connect(completer, qOverload<const QString&>(&QCompleter::activated), box,
+                     [box, picked](const QString& text) {
+                         box->setText(text);
+                         picked();
+                     });
 }
 
 const SiteData* SitePanel::Data() {
@@ -124,6 +125,21 @@ void SitePanel::Clear() {
     SiteBox->clear();
     SiteLine->clear();
     last_.reset();
+}
+
+QString JobSiteText(const CalcState& s) {
+    if (s.SiteChosen != 1) return {};
+    if (!s.SiteName.empty()) return QString::fromStdString(s.SiteName);
+    // without a name: the point itself, to the 4th decimal (about 10 m), whatever the locale
+    return QString::number(double(s.SiteLatitude), 'f', 4) + QStringLiteral(", ") +
+           QString::number(double(s.SiteLongitude), 'f', 4);
+}
+
+void SitePanel::Offer(const CalcState& s) {
+    const QString site = JobSiteText(s);
+    if (site.isEmpty()) return;
+    SiteBox->setText(site);
+    SiteButton_Click();
 }
 
 void SitePanel::KeepSite(CalcState& s, const QString& boxValue) const {

@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +20,6 @@ class QCompleter;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStringListModel;
 
 namespace corvane {
 
@@ -31,6 +31,14 @@ const SiteData& LoadedSiteData();
 
 // The map name the site data knows a picture by: ":/maps/wind_speeds.svg" -> "wind_speeds".
 std::string SiteMapName(const QString& picturePath);
+
+// The job's site as it is typed into a Site box ("Springfield, IL 62701", or its latitude and
+// longitude); empty when the job has none.
+QString JobSiteText(const CalcState& s);
+
+// Lists the places that begin with what is typed into the box, once it is a word of two letters
+// or more; picking one puts it into the box and calls `picked`.
+void CompletePlaces(QLineEdit* box, const std::function<void()>& picked);
 
 class SitePanel : public QWidget {
     Q_OBJECT
@@ -55,6 +63,8 @@ public:
     void KeepSite(CalcState& s, const QString& boxValue) const;
     // A dialog shown again starts without the last lookup: no line, no site to keep.
     void Clear();
+    // The job's site, when it has one, in the box and looked up.
+    void Offer(const CalcState& s);
 
 signals:
     // A value proposed: the dialog fills its box with proposal.value and pins proposal.pin on
@@ -65,10 +75,8 @@ private:
     // The site data, or nothing with the line saying why it is not at hand.
     const SiteData* Data();
     void Show(const SiteProposal& proposal);
-    void Complete(const QString& text);
     SiteQuantity quantity_;
     std::vector<std::string> maps_;
-    QStringListModel* matches_;
     std::optional<SiteProposal> last_;
 };
 

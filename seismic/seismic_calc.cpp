@@ -599,6 +599,11 @@ std::string FloorTableText(const CalcState& s) {
     return text;
 }
 
+std::string_view ZoneAvText(int zone) {
+    static constexpr std::string_view av[] = {".05", ".10", ".20", ".30", ".40"};
+    return zone >= 0 && zone <= 4 ? av[zone] : std::string_view();
+}
+
 Outcome AcceptZone(CalcState& s, std::string_view zoneCaption, std::string_view avText) {
     Outcome out;
     try {

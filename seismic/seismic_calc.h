@@ -87,6 +87,9 @@ Outcome PasteFloors(CalcState& s, std::string_view table);
 // and height separated by a tab, written so that they read back as the same values.
 std::string FloorTableText(const CalcState& s);
 
+// The Av each zone 0..4 proposes, as the zone map's box shows it (".10"); empty for another.
+std::string_view ZoneAvText(int zone);
+
 // The zone map dialog's OK: checks the zone shown and the Av typed, then stores both.
 Outcome AcceptZone(CalcState& s, std::string_view zoneCaption, std::string_view avText);
 

@@ -84,6 +84,9 @@ public:
     // The input summary, List2; also refreshed by the zone map dialog.
     void ShowSeismicInputs();
     void ShowSeismicResults();
+    // Every handler that writes an input calls this (and Job Site… for the zone): the summary
+    // and the loads follow at once.
+    void InputChanged();
 
 public slots:
     void Command3D1_Click();
@@ -125,8 +128,6 @@ private:
     // After a floor count or a pasted table: the editor on floor 1, the lists and the loads.
     void FloorsReplaced();
     void CalculateLateralLoads();
-    // Every handler that writes an input calls this: the summary and the loads follow at once.
-    void InputChanged();
     void ShowLoads(const Outcome& calculation);
 
     AppContext& app_;

@@ -15,13 +15,6 @@
 
 namespace corvane {
 
-namespace {
-
-// The Av each zone proposes, as it is put into the Av box.
-const char* const ProposedAv[] = {".05", ".10", ".20", ".30", ".40"};
-
-} // namespace
-
 ZoneMapDialog::ZoneMapDialog(AppContext& app)
     : MapDialog(app, "SMAP", QStringLiteral("Seismic Zones")) {
     QWidget* central = centralWidget();
@@ -97,7 +90,8 @@ ZoneMapDialog::ZoneMapDialog(AppContext& app)
 }
 
 void ZoneMapDialog::ZoneButton_Click(int zone) {
-    Text1->setText(QString::fromLatin1(ProposedAv[zone]));
+    const std::string_view av = ZoneAvText(zone);
+    Text1->setText(QString::fromLatin1(av.data(), qsizetype(av.size())));
     Label3->setText(QString::number(zone));
 }
 

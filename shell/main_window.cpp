@@ -21,14 +21,18 @@
 #include "report/save_file.h"
 #include "report/stored_loads.h"
 #include "seismic/seismic_window.h"
+#include "seismic/zone_map_dialog.h"
 #include "shell/about_box.h"
 #include "shell/banner.h"
+#include "shell/job_site_dialog.h"
+#include "snow/snow_map_dialog.h"
 #include "snow/snow_window.h"
 #include "state/calc_state.h"
 #include "state/job_file.h"
 #include "state/outside_text.h"
 #include "viewer/print_commands.h"
 #include "viewer/report_window.h"
+#include "wind/wind_map_dialog.h"
 #include "wind/wind_window.h"
 
 #include <QApplication>
@@ -191,6 +195,7 @@ void MainWindow::BuildMenus() {
     sas = item(fi, "sas", QStringLiteral("Save As"));
     op = item(fi, "op", QStringLiteral("Open"));
     exr = item(fi, "exr", QStringLiteral("Export Results…"));
+    jst = item(fi, "jst", QStringLiteral("Job Site…"));
     edt = menu("edt", QStringLiteral("&Edit"));
     und = item(edt, "und", QStringLiteral("&Undo"));
     rdo = item(edt, "rdo", QStringLiteral("&Redo"));
@@ -226,6 +231,7 @@ void MainWindow::BuildMenus() {
     connect(prs, &QAction::triggered, this, &MainWindow::prs_Click);
     connect(prp, &QAction::triggered, this, &MainWindow::prp_Click);
     connect(exr, &QAction::triggered, this, &MainWindow::exr_Click);
+    connect(jst, &QAction::triggered, this, &MainWindow::jst_Click);
     connect(tit, &QAction::triggered, this, &MainWindow::tit_Click);
     connect(eng, &QAction::triggered, this, &MainWindow::eng_Click);
     connect(dat, &QAction::triggered, this, &MainWindow::dat_Click);
@@ -394,6 +400,31 @@ void MainWindow::prp_Click() {
 
 // The stored results for a spreadsheet (CSV) or an analysis program (JSON, by the name's
 // extension), beside the job under its name where it has one.
+void MainWindow::jst_Click() {
+    if (!jobSite_) {
+        jobSite_ = new JobSiteDialog(app_, this);
+        connect(jobSite_, &JobSiteDialog::Stored, this, &MainWindow::SiteStored);
+    }
+    jobSite_->show();
+    jobSite_->raise();
+    jobSite_->activateWindow();
+}
+
+void MainWindow::SiteStored() {
+    if (auto* seismic = static_cast<SeismicWindow*>(Made(LoadType::Seismic))) {
+        seismic->InputChanged();
+        if (ZoneMapDialog* map = seismic->ZoneMap(); map && map->isVisible()) map->Refill();
+    }
+    if (auto* wind = static_cast<WindWindow*>(Made(LoadType::Wind))) {
+        wind->InputChanged();
+        if (WindMapDialog* map = wind->WindMap(); map && map->isVisible()) map->Refill();
+    }
+    if (auto* snow = static_cast<SnowWindow*>(Made(LoadType::Snow))) {
+        snow->InputChanged();
+        if (SnowMapDialog* map = snow->SnowMap(); map && map->isVisible()) map->Refill();
+    }
+}
+
 void MainWindow::exr_Click() {
     const QFileInfo job(jobPath_);
     const QString suggested = jobPath_.isEmpty()

@@ -28,6 +28,7 @@ class Panel3D;
 class PictureButton;
 class ReportWindow;
 class AboutBox;
+class JobSiteDialog;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -54,6 +55,7 @@ public:
     QAction* sas;              // "Save As"
     QAction* op;               // "Open"
     QAction* exr;              // "Export Results…"
+    QAction* jst;              // "Job Site…"
     QMenu* edt;                // "&Edit"
     QAction* und;              // "&Undo", and the name of the step it undoes
     QAction* rdo;              // "&Redo", and the name of the step it redoes
@@ -122,6 +124,7 @@ public slots:
     void prs_Click();
     void prp_Click();
     void exr_Click();
+    void jst_Click();
     void sav_Click();
     void sas_Click();
     void op_Click();
@@ -171,12 +174,16 @@ private:
     bool MayDropJob();
     void JobSaved(const QString& path); // the job as it stands is what its file holds
     void UpdateCaption();
+    // Job Site… stored the values and the site: the load windows show them, and their map
+    // dialogs that are open take them and offer the site.
+    void SiteStored();
 
     AppContext& app_;
     // Load windows by button number 1..6; created on first use, only hidden afterwards.
     std::array<QPointer<QWidget>, 7> loadWindows_; // by LoadType
     QPointer<ReportWindow> view_;
     QPointer<AboutBox> about_;
+    QPointer<JobSiteDialog> jobSite_;
     bool unloaded_ = false;
     QString jobPath_;
     // The version of the job its file holds (or the fresh job's), in the history.

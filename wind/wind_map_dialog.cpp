@@ -68,9 +68,10 @@ WindMapDialog::WindMapDialog(AppContext& app)
     Form_Load(WindSpeedMap);
 }
 
-void WindMapDialog::FillBox() {
+bool WindMapDialog::FillBox() {
     const float speed = app_.state.BaseWindSpeed;
     Text1->setText(speed == 0 ? QString() : QString::fromStdString(PlainNumber(speed)));
+    return speed != 0;
 }
 
 void WindMapDialog::SpeedButton_Click(const QString& speed) {

@@ -39,7 +39,7 @@ protected:
     // A speed proposed: in the box.
     void Propose(const std::string& value) override;
     // The speed in force.
-    void FillBox() override;
+    bool FillBox() override;
 };
 
 } // namespace corvane

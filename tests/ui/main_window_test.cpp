@@ -89,7 +89,7 @@ private slots:
         const QList<QAction*> bar = w.menuBar()->actions();
         QCOMPARE(bar.size(), menus.size());
         const QList<QStringList> items = {
-            {"sav:Save", "sas:Save As", "op:Open", "exr:Export Results…"},
+            {"sav:Save", "sas:Save As", "op:Open", "exr:Export Results…", "jst:Job Site…"},
             {"und:Undo", "rdo:Redo"},
             {"fnt:Fonts", "prt:Print Report", "prv:Print Preview", "prs:Print Calculation Sheet",
              "prp:Print Package…"},

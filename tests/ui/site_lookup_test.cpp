@@ -6,10 +6,13 @@
 #include "ui_test.h"
 
 #include "platform/map_view.h"
+#include "platform/picture_button.h"
 #include "platform/site_panel.h"
 #include "report/report_builder.h"
 #include "seismic/seismic_window.h"
 #include "seismic/zone_map_dialog.h"
+#include "shell/job_site_dialog.h"
+#include "shell/main_window.h"
 #include "snow/snow_map_dialog.h"
 #include "snow/snow_window.h"
 #include "wind/wind_map_dialog.h"
@@ -49,6 +52,13 @@ struct Wind {
         map = w.WindMap();
     }
 };
+
+template <class T> T* TopLevel(const char* name) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String(name) && top->isVisible())
+            return qobject_cast<T*>(top);
+    return nullptr;
+}
 
 } // namespace
 
@@ -170,6 +180,106 @@ private slots:
         }
         QCOMPARE(f.t.state.BaseWindSpeed, 0.0f);
         QCOMPARE(f.t.state.SiteChosen, int16_t(0));
+    }
+
+    // One site for the job. Kept with OK in the zone map, it is offered by the wind and snow
+    // maps as they open (the box, the line, the pin and the proposed value), and stored with
+    // their value only by their own OK. Job Site… then takes another site once: the three
+    // values together, each with its line, stored with OK; an open map dialog and the map
+    // dialogs opened after it show them.
+    void oneSiteForTheWholeJob() {
+        TestApp t;
+        MainWindow w(t.app);
+        w.show();
+        Click(w.Command3D1);
+        auto* seismic = TopLevel<SeismicWindow>("seismic");
+        QVERIFY(seismic);
+        Click(seismic->Command3D1);
+        LookUp(seismic->ZoneMap()->Site, QStringLiteral("62701"));
+        Click(seismic->ZoneMap()->Command3D6);
+        QCOMPARE(t.state.SiteName, std::string("Springfield, IL 62701"));
+
+        Click(w.Command3D2);
+        auto* wind = TopLevel<WindWindow>("WIND");
+        QVERIFY(wind);
+        Click(wind->Command3D1);
+        WindMapDialog* windMap = wind->WindMap();
+        QCOMPARE(windMap->Site->SiteBox->text(), QStringLiteral("Springfield, IL 62701"));
+        QCOMPARE(Line(windMap->Site), QStringLiteral("Springfield, IL 62701 (39.80 N, 89.65 W): "
+                                                     "70 mph on the wind speed map. The code's "
+                                                     "own map governs."));
+        QCOMPARE(windMap->Text1->text(), QStringLiteral("70"));
+        QVERIFY(windMap->Map->Pin());
+        QCOMPARE(t.state.BaseWindSpeed, 0.0f); // nothing stored before the dialog's own OK
+        Click(windMap->Command3D6);
+        QCOMPARE(t.state.BaseWindSpeed, 70.0f);
+
+        Click(w.Command3D3);
+        auto* snow = TopLevel<SnowWindow>("SNOW");
+        QVERIFY(snow);
+        Click(snow->Command3D1);
+        SnowMapDialog* snowMap = snow->SnowMap();
+        QCOMPARE(snowMap->Text1->text(), QStringLiteral("20"));
+        QVERIFY(Line(snowMap->Site).startsWith(QStringLiteral("Springfield, IL 62701 ")));
+        QCOMPARE(t.state.GroundSnowLoad, 0.0f);
+        QVERIFY(snowMap->isVisible()); // left open while the job's site changes
+
+        // Job Site… takes downtown Chicago once for all three.
+        w.jst->trigger();
+        auto* site = TopLevel<JobSiteDialog>("JOBSITE");
+        QVERIFY(site);
+        QCOMPARE(site->SiteBox->text(), QStringLiteral("Springfield, IL 62701")); // the job's
+        site->SiteBox->setText(QStringLiteral("60601"));
+        Click(site->SiteButton);
+        const QString chicago = QStringLiteral("Chicago, IL 60601 (41.89 N, 87.62 W): ");
+        const QString governs = QStringLiteral(" The code's own map governs.");
+        QCOMPARE(site->ValueLabels[0]->text(), QStringLiteral("zone 1"));
+        QCOMPARE(site->ValueLabels[1]->text(), QStringLiteral("70 mph"));
+        QCOMPARE(site->ValueLabels[2]->text(), QStringLiteral("25 psf"));
+        QCOMPARE(site->ProposalLines[0]->text(),
+                 chicago +
+                     QStringLiteral("0.2 mile off the drawn shore: the nearest area's value, "
+                                    "zone 1 on the seismic zone map.") +
+                     governs);
+        QCOMPARE(site->ProposalLines[2]->text(),
+                 chicago +
+                     QStringLiteral("0.2 mile off the drawn shore: the nearest area's value, 25 "
+                                    "psf on the ground snow load map.") +
+                     governs);
+        QCOMPARE(t.state.SiteName, std::string("Springfield, IL 62701")); // not before OK
+        Click(site->OkButton);
+        QCOMPARE(t.state.SiteName, std::string("Chicago, IL 60601"));
+        QCOMPARE(t.state.SiteChosen, int16_t(1));
+        QCOMPARE(t.state.SeismicZone, int16_t(1));
+        QCOMPARE(t.state.SeismicAv, 0.1f);
+        QCOMPARE(t.state.BaseWindSpeed, 70.0f);
+        QCOMPARE(t.state.GroundSnowLoad, 25.0f);
+        QVERIFY(ReportHas(t.state, "     SITE: Chicago, IL 60601 (41.89 N, 87.62 W)"));
+        // the snow map left open shows the new site and load
+        QCOMPARE(snowMap->Site->SiteBox->text(), QStringLiteral("Chicago, IL 60601"));
+        QCOMPARE(snowMap->Text1->text(), QStringLiteral("25"));
+        // and the wind map opened again shows the stored speed and offers the new site
+        Click(wind->Command3D1);
+        windMap = wind->WindMap();
+        QCOMPARE(windMap->Text1->text(), QStringLiteral("70"));
+        QCOMPARE(windMap->Site->SiteBox->text(), QStringLiteral("Chicago, IL 60601"));
+        QVERIFY(Line(windMap->Site).startsWith(chicago));
+    }
+
+    // A map dialog whose box holds the job's own value keeps it when the job's site proposes
+    // another: the line shows the proposal, and OK stores the job's value without a new site.
+    void theJobsOwnValueStaysWhenTheSiteIsOffered() {
+        Wind f;
+        f.t.state.BaseWindSpeed = 90;
+        f.t.state.SiteChosen = 1;
+        f.t.state.SiteName = "Springfield, IL 62701";
+        f.map->close();
+        Click(f.w.Command3D1);
+        f.map = f.w.WindMap();
+        QCOMPARE(f.map->Text1->text(), QStringLiteral("90"));
+        QVERIFY(Line(f.map->Site).contains(QStringLiteral("70 mph on the wind speed map")));
+        Click(f.map->Command3D6);
+        QCOMPARE(f.t.state.BaseWindSpeed, 90.0f);
     }
 
     // Typing the start of a place lists the matching places; picking one looks it up.

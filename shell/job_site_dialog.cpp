@@ -1,0 +1,153 @@
+#include "shell/job_site_dialog.h"
+
+#include "platform/app_context.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/keyboard.h"
+#include "platform/site_panel.h"
+#include "seismic/seismic_calc.h"
+#include "snow/snow_calc.h"
+#include "state/calc_state.h"
+#include "state/outcome.h"
+#include "wind/wind_calc.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+constexpr SiteQuantity Quantities[] = {SiteQuantity::Zone, SiteQuantity::Wind, SiteQuantity::Snow};
+const char* const Captions[] = {"Seismic zone:", "Basic wind speed:", "Ground snow load:"};
+const char* const Units[] = {"zone ", "", ""};
+const char* const Suffixes[] = {"", " mph", " psf"};
+
+} // namespace
+
+JobSiteDialog::JobSiteDialog(AppContext& app, QWidget* parent) : QDialog(parent), app_(app) {
+    setObjectName(QStringLiteral("JOBSITE"));
+    setWindowTitle(QStringLiteral("Job Site"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    KeepUndoInBoxes(this); // the values are the job's only with OK
+
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(8);
+    SiteBox = new QLineEdit(this);
+    SiteBox->setObjectName(QStringLiteral("SiteBox"));
+    SiteBox->setPlaceholderText(
+        QStringLiteral("ZIP code, place (Springfield, IL) or latitude, longitude (39.80, -89.65)"));
+    SiteButton = new QPushButton(QStringLiteral("Site…"), this);
+    SiteButton->setObjectName(QStringLiteral("SiteButton"));
+    SiteButton->setMinimumWidth(90);
+    grid->addWidget(BoxLabel(QStringLiteral("Site:"), SiteBox, this), 0, 0);
+    grid->addWidget(SiteBox, 0, 1);
+    grid->addWidget(SiteButton, 0, 2);
+    for (size_t q = 0; q < 3; ++q) {
+        auto* caption = new QLabel(QString::fromLatin1(Captions[q]), this);
+        ValueLabels[q] = new QLabel(this);
+        ValueLabels[q]->setObjectName(QStringLiteral("Value%1").arg(q + 1));
+        ValueLabels[q]->setMinimumWidth(70);
+        ProposalLines[q] = new QLabel(this);
+        ProposalLines[q]->setObjectName(QStringLiteral("Line%1").arg(q + 1));
+        ProposalLines[q]->setTextFormat(Qt::PlainText); // the place names come from outside
+        ProposalLines[q]->setWordWrap(true);
+        ProposalLines[q]->setMinimumHeight(2 * fontMetrics().height());
+        ProposalLines[q]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        auto* value = new QHBoxLayout;
+        value->addWidget(ValueLabels[q]);
+        value->addWidget(ProposalLines[q], 1);
+        grid->addWidget(caption, int(q) + 1, 0, Qt::AlignTop);
+        grid->addLayout(value, int(q) + 1, 1, 1, 2);
+    }
+    grid->setColumnStretch(1, 1);
+    layout->addLayout(grid);
+    auto* note = new QLabel(
+        QStringLiteral("Nothing is stored until OK. The maps are a guide only: the code's own "
+                       "maps govern."),
+        this);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    layout->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    OkButton = CommandButton("OkButton", QStringLiteral("OK"), this);
+    CancelButton = CommandButton("CancelButton", QStringLiteral("Cancel"), this);
+    buttons->addWidget(OkButton);
+    buttons->addWidget(CancelButton);
+    layout->addLayout(buttons);
+
+    CompletePlaces(SiteBox, [this] { SiteButton_Click(); });
+    connect(SiteButton, &QPushButton::clicked, this, &JobSiteDialog::SiteButton_Click);
+    connect(SiteBox, &QLineEdit::returnPressed, this, &JobSiteDialog::SiteButton_Click);
+    connect(OkButton, &QPushButton::clicked, this, &JobSiteDialog::OkButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
+    AssignMnemonics(this);
+    resize(760, 330);
+
+    // The job's site, when it has one, looked up again.
+    if (const QString site = JobSiteText(app_.state); !site.isEmpty()) {
+        SiteBox->setText(site);
+        SiteButton_Click();
+    }
+}
+
+void JobSiteDialog::SiteButton_Click() {
+    const SiteData& site = LoadedSiteData();
+    lookedUp_ = SiteBox->text();
+    for (size_t q = 0; q < 3; ++q) {
+        SiteProposal& p = proposals_[q];
+        if (site.table) {
+            p = ProposeForQuery(*site.table, site.maps, Quantities[q], lookedUp_->toStdString(),
+                                SiteMapsFor(Quantities[q]));
+        } else {
+            p = SiteProposal();
+            p.line = "The site lookup is not at hand: " + site.error + ".";
+        }
+        ValueLabels[q]->setText(p.proposed
+                                    ? QString::fromStdString(Units[q] + p.value + Suffixes[q])
+                                    : QStringLiteral("none"));
+        ProposalLines[q]->setText(QString::fromStdString(p.line));
+    }
+}
+
+void JobSiteDialog::OkButton_Click() {
+    if (!lookedUp_ || *lookedUp_ != SiteBox->text()) {
+        SiteButton_Click(); // what is typed is shown before it is stored
+        return;
+    }
+    const auto found = std::find_if(proposals_.begin(), proposals_.end(),
+                                    [](const SiteProposal& p) { return p.site; });
+    if (found == proposals_.end()) return; // the lines say why
+    // Each value as its map dialog's OK takes it, the zone with its Av; a refusal stores none
+    // of them, nor the site.
+    CalcState s = app_.state;
+    for (size_t q = 0; q < 3; ++q) {
+        const SiteProposal& p = proposals_[q];
+        if (!p.proposed) continue;
+        const Outcome taken = Quantities[q] == SiteQuantity::Zone
+                                  ? AcceptZone(s, p.value, ZoneAvText(std::stoi(p.value)))
+                              : Quantities[q] == SiteQuantity::Wind
+                                  ? AcceptWindSpeed(s, p.value)
+                                  : AcceptGroundSnowLoad(s, p.value);
+        app_.dialogs.Messages(this, taken.messages);
+        if (taken.stopped) return;
+    }
+    s.SiteName = found->siteName;
+    s.SiteLatitude = static_cast<float>(found->lat);
+    s.SiteLongitude = static_cast<float>(found->lon);
+    s.SiteChosen = 1;
+    app_.state = s;
+    emit Stored();
+    close();
+}
+
+} // namespace corvane
