@@ -56,6 +56,7 @@ JobSiteDialog::JobSiteDialog(AppContext& app, QWidget* parent) : QDialog(parent)
         ValueLabels[q] = new QLabel(this);
         ValueLabels[q]->setObjectName(QStringLiteral("Value%1").arg(q + 1));
         ValueLabels[q]->setMinimumWidth(70);
+        ValueLabels[q]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         ProposalLines[q] = new QLabel(this);
         ProposalLines[q]->setObjectName(QStringLiteral("Line%1").arg(q + 1));
         ProposalLines[q]->setTextFormat(Qt::PlainText); // the place names come from outside
@@ -63,7 +64,7 @@ JobSiteDialog::JobSiteDialog(AppContext& app, QWidget* parent) : QDialog(parent)
         ProposalLines[q]->setMinimumHeight(2 * fontMetrics().height());
         ProposalLines[q]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         auto* value = new QHBoxLayout;
-        value->addWidget(ValueLabels[q]);
+        value->addWidget(ValueLabels[q], 0, Qt::AlignTop);
         value->addWidget(ProposalLines[q], 1);
         grid->addWidget(caption, int(q) + 1, 0, Qt::AlignTop);
         grid->addLayout(value, int(q) + 1, 1, 1, 2);
@@ -91,7 +92,7 @@ JobSiteDialog::JobSiteDialog(AppContext& app, QWidget* parent) : QDialog(parent)
     connect(OkButton, &QPushButton::clicked, this, &JobSiteDialog::OkButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
     AssignMnemonics(this);
-    resize(760, 330);
+    resize(760, 290);
 
     // The job's site, when it has one, looked up again.
     if (const QString site = JobSiteText(app_.state); !site.isEmpty()) {
