@@ -45,7 +45,8 @@ std::optional<std::pair<Kind, size_t>> Mark(std::string_view s, size_t i) {
         {"\xE2\x80\xB3", Kind::Seconds},
     };
     for (const Sign& sign : signs)
-        if (s.substr(i, sign.text.size()) == sign.text) return std::pair(sign.kind, sign.text.size());
+        if (s.substr(i, sign.text.size()) == sign.text)
+            return std::pair(sign.kind, sign.text.size());
     return std::nullopt;
 }
 
@@ -135,7 +136,10 @@ std::optional<Coordinate> ReadCoordinate(const std::vector<Token>& t, size_t fro
         int slot = next;
         if (i + 1 < to && t[i + 1].kind != Kind::Number) {
             const Kind mark = t[++i].kind;
-            slot = mark == Kind::Degrees ? 0 : mark == Kind::Minutes ? 1 : mark == Kind::Seconds ? 2 : -1;
+            slot = mark == Kind::Degrees   ? 0
+                   : mark == Kind::Minutes ? 1
+                   : mark == Kind::Seconds ? 2
+                                           : -1;
         }
         if (slot < next || slot > 2) return std::nullopt; // out of order, or a fourth
         // Only the last part may have a fraction; minutes and seconds lie below 60.
@@ -155,9 +159,8 @@ std::optional<Coordinate> ReadCoordinate(const std::vector<Token>& t, size_t fro
 // Where the first coordinate ends: at the one comma or semicolon; else after the first's
 // hemisphere letter; else before a second number with a degree mark; else between two numbers.
 std::optional<size_t> Split(const std::vector<Token>& t) {
-    const auto separators = std::count_if(t.begin(), t.end(), [](const Token& k) {
-        return k.kind == Kind::Separator;
-    });
+    const auto separators =
+        std::count_if(t.begin(), t.end(), [](const Token& k) { return k.kind == Kind::Separator; });
     if (separators > 1) return std::nullopt;
     for (size_t i = 0; i < t.size(); ++i)
         if (t[i].kind == Kind::Separator) return i;
