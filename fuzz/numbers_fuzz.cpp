@@ -1,8 +1,10 @@
 // The number reader and the formats: any text reads as a finite number or infinity, never
 // throws; a box takes it or refuses it by name; a stored single formats with exactly its
-// decimals, without "nan", "inf" or "-0.00".
+// decimals, without "nan", "inf" or "-0.00". A latitude and longitude typed into a Site box
+// reads as two finite numbers, each from a piece of the text.
 
 #include "fuzz/fuzz_input.h"
+#include "site/typed_point.h"
 #include "state/numbers.h"
 
 #include <cmath>
@@ -72,6 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if ((blank || IsNumber(text)) && std::fabs(v) <= 3.4e38) FuzzFault("a number refused");
         if (std::string(refused.what()).rfind("The box \"", 0) != 0)
             FuzzFault("a refusal that does not name the box");
+    }
+    if (const auto point = ReadTypedPoint(text)) {
+        if (!std::isfinite(point->lat) || !std::isfinite(point->lon))
+            FuzzFault("a typed point that is not finite");
+        if (point->latText.empty() || text.find(point->latText) == std::string::npos ||
+            point->lonText.empty() || text.find(point->lonText) == std::string::npos)
+            FuzzFault("a typed point's text that is not part of what was typed");
+        if (!LooksLikeCoordinates(text)) FuzzFault("a typed point that does not look like one");
     }
     // Any single the bytes spell, finite ones formatting and others refused.
     FuzzInput in(data, size);
