@@ -282,6 +282,22 @@ private slots:
         QCOMPARE(f.t.state.BaseWindSpeed, 90.0f);
     }
 
+    // A job site kept as a latitude and longitude is offered as its two numbers, written with
+    // a point whatever the locale.
+    void aSiteWithoutANameIsOfferedByItsPoint() {
+        Wind f;
+        f.t.state.SiteChosen = 1;
+        f.t.state.SiteLatitude = 39.8f;
+        f.t.state.SiteLongitude = -89.65f;
+        f.map->close();
+        Click(f.w.Command3D1);
+        f.map = f.w.WindMap();
+        QCOMPARE(f.map->Site->SiteBox->text(), QStringLiteral("39.8000, -89.6500"));
+        QCOMPARE(Line(f.map->Site), QStringLiteral("39.80 N, 89.65 W: 70 mph on the wind speed "
+                                                   "map. The code's own map governs."));
+        QCOMPARE(f.map->Text1->text(), QStringLiteral("70"));
+    }
+
     // Typing the start of a place lists the matching places; picking one looks it up.
     void typingAPlaceListsTheMatches() {
         Wind f;
