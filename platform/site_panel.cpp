@@ -28,14 +28,7 @@ SitePanel::SitePanel(SiteQuantity quantity, std::vector<std::string> maps, QWidg
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     auto* row = new QHBoxLayout;
-    SiteBox = new QLineEdit(this);
-    SiteBox->setObjectName(QStringLiteral("SiteBox"));
-    SiteBox->setPlaceholderText(
-        QStringLiteral("ZIP code, place (Springfield, IL) or latitude, longitude (39.80, -89.65)"));
-    SiteBox->setAccessibleName(QStringLiteral("Site"));
-    SiteButton = new QPushButton(QStringLiteral("Site…"), this);
-    SiteButton->setObjectName(QStringLiteral("SiteButton"));
-    SiteButton->setMinimumWidth(90);
+    MakeSiteBox(this, SiteBox, SiteButton, [this] { SiteButton_Click(); });
     row->addWidget(SiteBox, 1);
     row->addWidget(SiteButton);
     layout->addLayout(row);
@@ -46,13 +39,21 @@ SitePanel::SitePanel(SiteQuantity quantity, std::vector<std::string> maps, QWidg
     SiteLine->setAlignment(Qt::AlignLeft | Qt::AlignTop); // right under the box, however tall
     SiteLine->setAccessibleName(QStringLiteral("Where the proposed value comes from"));
     layout->addWidget(SiteLine, 1);
-
-    CompletePlaces(SiteBox, [this] { SiteButton_Click(); });
-    connect(SiteButton, &QPushButton::clicked, this, &SitePanel::SiteButton_Click);
-    connect(SiteBox, &QLineEdit::returnPressed, this, &SitePanel::SiteButton_Click);
 }
 
-void CompletePlaces(QLineEdit* box, const std::function<void()>& picked) {
+void MakeSiteBox(QWidget* parent, QLineEdit*& box, QPushButton*& button,
+                 const std::function<void()>& lookUp) {
+    box = new QLineEdit(parent);
+    box->setObjectName(QStringLiteral("SiteBox"));
+    box->setPlaceholderText(
+        QStringLiteral("ZIP code, place (Springfield, IL) or latitude, longitude (39.80, -89.65)"));
+    box->setAccessibleName(QStringLiteral("Site"));
+    button = new QPushButton(QStringLiteral("Site…"), parent);
+    button->setObjectName(QStringLiteral("SiteButton"));
+    button->setMinimumWidth(90);
+    button->setAutoDefault(false); // Enter in the box looks up, and presses no other button
+    QObject::connect(button, &QPushButton::clicked, parent, lookUp);
+    QObject::connect(box, &QLineEdit::returnPressed, parent, lookUp);
     auto* matches = new QStringListModel(box);
     auto* completer = new QCompleter(matches, box);
     completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
@@ -70,9 +71,9 @@ void CompletePlaces(QLineEdit* box, const std::function<void()>& picked) {
         matches->setStringList(list);
     });
     QObject::connect(completer, qOverload<const QString&>(&QCompleter::activated), box,
-                     [box, picked](const QString& text) {
+                     [box, lookUp](const QString& text) {
                          box->setText(text);
-                         picked();
+                         lookUp();
                      });
 }
 

@@ -36,9 +36,10 @@ std::string SiteMapName(const QString& picturePath);
 // longitude); empty when the job has none.
 QString JobSiteText(const CalcState& s);
 
-// Lists the places that begin with what is typed into the box, once it is a word of two letters
-// or more; picking one puts it into the box and calls `picked`.
-void CompletePlaces(QLineEdit* box, const std::function<void()>& picked);
+// The Site box and its "Site…" button: Enter in the box, the button, and a place picked from the
+// list of those that begin with what is typed (a word of two letters or more) call `lookUp`.
+void MakeSiteBox(QWidget* parent, QLineEdit*& box, QPushButton*& button,
+                 const std::function<void()>& lookUp);
 
 class SitePanel : public QWidget {
     Q_OBJECT

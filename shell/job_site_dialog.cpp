@@ -41,13 +41,7 @@ JobSiteDialog::JobSiteDialog(AppContext& app, QWidget* parent) : QDialog(parent)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
-    SiteBox = new QLineEdit(this);
-    SiteBox->setObjectName(QStringLiteral("SiteBox"));
-    SiteBox->setPlaceholderText(
-        QStringLiteral("ZIP code, place (Springfield, IL) or latitude, longitude (39.80, -89.65)"));
-    SiteButton = new QPushButton(QStringLiteral("Site…"), this);
-    SiteButton->setObjectName(QStringLiteral("SiteButton"));
-    SiteButton->setMinimumWidth(90);
+    MakeSiteBox(this, SiteBox, SiteButton, [this] { SiteButton_Click(); });
     grid->addWidget(BoxLabel(QStringLiteral("Site:"), SiteBox, this), 0, 0);
     grid->addWidget(SiteBox, 0, 1);
     grid->addWidget(SiteButton, 0, 2);
@@ -86,9 +80,6 @@ JobSiteDialog::JobSiteDialog(AppContext& app, QWidget* parent) : QDialog(parent)
     buttons->addWidget(CancelButton);
     layout->addLayout(buttons);
 
-    CompletePlaces(SiteBox, [this] { SiteButton_Click(); });
-    connect(SiteButton, &QPushButton::clicked, this, &JobSiteDialog::SiteButton_Click);
-    connect(SiteBox, &QLineEdit::returnPressed, this, &JobSiteDialog::SiteButton_Click);
     connect(OkButton, &QPushButton::clicked, this, &JobSiteDialog::OkButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
     AssignMnemonics(this);

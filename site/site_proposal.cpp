@@ -151,13 +151,14 @@ SiteProposal ForRecord(const SiteRecord& r, const SiteMaps& maps, SiteQuantity q
     return p;
 }
 
-// A point off the drawn shore: the value just across it, and the higher value near that.
-void DescribeShore(SiteProposal& p, const SiteMaps& maps, SiteQuantity q, const std::string& label,
-                   const std::string& map, const std::pair<MapPoint, double>& shore) {
-    const std::string value = maps.ValueAt(map, shore.first).value_or("");
-    auto higher = maps.HigherWithin(map, shore.first, value);
+// What the map gives at a point of its picture: the value there and the higher value near by;
+// for a site off the drawn shore (offMiles 0 or more) `at` is the point just across the shore.
+void DescribeAt(SiteProposal& p, const SiteMaps& maps, SiteQuantity q, const std::string& label,
+                const std::string& map, const MapPoint& at, double offMiles) {
+    const std::string value = maps.ValueAt(map, at).value_or("");
+    auto higher = maps.HigherWithin(map, at, value);
     Describe(p, q, label, value, higher ? higher->first : "", higher ? higher->second : 0, false,
-             shore.second);
+             offMiles);
 }
 
 SiteProposal ForPoint(const TypedPoint& t, const SiteMaps& maps, SiteQuantity q,
@@ -166,33 +167,22 @@ SiteProposal ForPoint(const TypedPoint& t, const SiteMaps& maps, SiteQuantity q,
     SiteProposal p;
     p.lat = t.lat;
     p.lon = t.lon;
-    for (const std::string& name : mapNames) {
-        auto point = maps.Project(name, t.lat, t.lon);
-        if (!point) continue;
-        auto value = maps.ValueAt(name, *point);
-        if (!value) continue;
-        p.site = true;
-        p.map = name;
-        p.pin = *point;
-        p.pinned = true;
-        auto higher = maps.HigherWithin(name, *point, *value);
-        Describe(p, q, label, *value, higher ? higher->first : "", higher ? higher->second : 0,
-                 false);
-        return p;
-    }
-    // Off the drawn shore: the nearest area's value, if one is near enough.
-    for (const std::string& name : mapNames) {
-        auto point = maps.Project(name, t.lat, t.lon);
-        if (!point) continue;
-        auto shore = maps.ShoreNear(name, *point);
-        if (!shore) continue;
-        p.site = true;
-        p.map = name;
-        p.pin = *point;
-        p.pinned = true;
-        DescribeShore(p, maps, q, label, name, *shore);
-        return p;
-    }
+    // The first of the maps that gives the point a value; else, off the drawn shore, the first
+    // with an area near enough.
+    for (const bool offShore : {false, true})
+        for (const std::string& name : mapNames) {
+            auto point = maps.Project(name, t.lat, t.lon);
+            if (!point) continue;
+            const auto shore = offShore ? maps.ShoreNear(name, *point) : std::nullopt;
+            if (offShore ? !shore : !maps.ValueAt(name, *point)) continue;
+            p.site = true;
+            p.map = name;
+            p.pin = *point;
+            p.pinned = true;
+            DescribeAt(p, maps, q, label, name, shore ? shore->first : *point,
+                       shore ? shore->second : -1);
+            return p;
+        }
     if (q == SiteQuantity::Wind && InHawaii(maps, t.lat, t.lon)) {
         p.site = true;
         Describe(p, q, label, HawaiiWindSpeed, "", 0, true);
@@ -292,25 +282,17 @@ SiteProposal ProposeForQuery(const SiteTable& table, const SiteMaps& maps, SiteQ
 
 SiteProposal ProposeAtPoint(const SiteMaps& maps, SiteQuantity q, const std::string& map,
                             const MapPoint& point) {
-    auto value = maps.ValueAt(map, point);
+    const bool onArea = maps.ValueAt(map, point).has_value();
+    const auto shore = onArea ? std::nullopt : maps.ShoreNear(map, point);
+    if (!onArea && !shore)
+        return Refused("The point clicked lies on no area of the map." +
+                       std::string(NothingProposed));
     SiteProposal p;
-    if (!value) {
-        auto shore = maps.ShoreNear(map, point);
-        if (!shore)
-            return Refused("The point clicked lies on no area of the map." +
-                           std::string(NothingProposed));
-        p.map = map;
-        p.pin = point;
-        p.pinned = true;
-        DescribeShore(p, maps, q, "The point clicked", map, *shore);
-        return p;
-    }
     p.map = map;
     p.pin = point;
     p.pinned = true;
-    auto higher = maps.HigherWithin(map, point, *value);
-    Describe(p, q, "The point clicked", *value, higher ? higher->first : "",
-             higher ? higher->second : 0, false);
+    DescribeAt(p, maps, q, "The point clicked", map, shore ? shore->first : point,
+               shore ? shore->second : -1);
     return p;
 }
 

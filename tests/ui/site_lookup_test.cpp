@@ -230,7 +230,8 @@ private slots:
         QVERIFY(site);
         QCOMPARE(site->SiteBox->text(), QStringLiteral("Springfield, IL 62701")); // the job's
         site->SiteBox->setText(QStringLiteral("60601"));
-        Click(site->SiteButton);
+        site->SiteBox->setFocus();
+        QTest::keyClick(site->SiteBox, Qt::Key_Return); // looks up, stores nothing
         const QString chicago = QStringLiteral("Chicago, IL 60601 (41.89 N, 87.62 W): ");
         const QString governs = QStringLiteral(" The code's own map governs.");
         QCOMPARE(site->ValueLabels[0]->text(), QStringLiteral("zone 1"));
