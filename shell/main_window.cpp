@@ -23,6 +23,7 @@
 #include "seismic/seismic_window.h"
 #include "seismic/zone_map_dialog.h"
 #include "shell/about_box.h"
+#include "shell/font_config_reading.h"
 #include "shell/banner.h"
 #include "shell/job_site_dialog.h"
 #include "snow/snow_map_dialog.h"
@@ -67,7 +68,7 @@ const QStringList& MainWindow::UnloadOrder() {
     return order;
 }
 
-MainWindow::MainWindow(AppContext& app) : app_(app) {
+MainWindow::MainWindow(AppContext& app, const FontConfigReading* fonts) : app_(app) {
     setObjectName(QStringLiteral("MAIN"));
     setWindowTitle(QStringLiteral("MAIN MENU"));
     setWindowIcon(SvgIcon(QStringLiteral(":/logo.svg"), QSize(32, 32)));
@@ -85,6 +86,10 @@ MainWindow::MainWindow(AppContext& app) : app_(app) {
     std::array<QIcon, 7> pictures;
     for (int k = 1; k <= 6; ++k)
         pictures[k] = PictureButton::Picture(QStringLiteral(":/buttons/") + LoadPictures[k]);
+
+    // The first text measured fills Qt's font database from fontconfig. Until the worker has read
+    // fontconfig, that would read it a second time, here, in full: it is waited for instead.
+    if (fonts) fonts->Wait();
 
     // The report header: title, engineer and date, all of one width.
     auto* header = new QGridLayout;

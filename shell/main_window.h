@@ -28,12 +28,15 @@ class Panel3D;
 class PictureButton;
 class ReportWindow;
 class AboutBox;
+class FontConfigReading;
 class JobSiteDialog;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(AppContext& app);
+    // `fonts`: fontconfig being read on a worker (see StartProgram), waited for before the first
+    // text is measured.
+    explicit MainWindow(AppContext& app, const FontConfigReading* fonts = nullptr);
     ~MainWindow() override;
 
     // The windows closed when the program ends, in their order.

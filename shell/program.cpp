@@ -32,7 +32,7 @@ std::unique_ptr<Program> StartProgram(QApplication& application, const QStringLi
     // the program's name to the desktop.
     application.setDesktopFileName(QStringLiteral("corvane-loads"));
     auto program = std::make_unique<Program>();
-    program->main = std::make_unique<MainWindow>(program->app);
+    program->main = std::make_unique<MainWindow>(program->app, fonts);
     // Closing the main window closes every other window, so the program ends with it.
     program->main->show();
     if (!jobs.isEmpty()) program->main->OpenJobAtStart(jobs.first());
