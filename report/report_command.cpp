@@ -89,14 +89,6 @@ constexpr SiteLine SiteLines[] = {{corvane::SiteQuantity::Zone, "Seismic zone: "
 // One ZIP code's three lines, several sites' blocks, or a CSV row per site.
 enum class SiteForm { Lines, Blocks, Csv };
 
-bool IsZipCode(const std::string& text) {
-    const bool zip5 = text.size() == 5, zip9 = text.size() == 10 && text[5] == '-';
-    if (!zip5 && !zip9) return false;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (i != 5 && (text[i] < '0' || text[i] > '9')) return false;
-    return true;
-}
-
 // A latitude or longitude as the table holds it, to four decimals, whatever the locale.
 std::string Degrees(double v) {
     char buf[32];
@@ -236,7 +228,7 @@ int Sites(const std::vector<std::string>& sites, bool csv) {
     const bool input = sites.front() == "-";
     if (!input)
         for (const std::string& zip : sites)
-            if (!IsZipCode(zip))
+            if (!corvane::IsZipCode(zip))
                 return Fail("\"" + zip.substr(0, 20) +
                             "\" is not a ZIP code: --site takes a ZIP code of five digits or "
                             "ZIP+4");

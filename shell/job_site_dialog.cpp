@@ -26,8 +26,6 @@ namespace {
 
 constexpr SiteQuantity Quantities[] = {SiteQuantity::Zone, SiteQuantity::Wind, SiteQuantity::Snow};
 const char* const Captions[] = {"Seismic zone:", "Basic wind speed:", "Ground snow load:"};
-const char* const Units[] = {"zone ", "", ""};
-const char* const Suffixes[] = {"", " mph", " psf"};
 
 } // namespace
 
@@ -105,7 +103,7 @@ void JobSiteDialog::SiteButton_Click() {
             p.line = "The site lookup is not at hand: " + site.error + ".";
         }
         ValueLabels[q]->setText(p.proposed
-                                    ? QString::fromStdString(Units[q] + p.value + Suffixes[q])
+                                    ? QString::fromStdString(ValueText(Quantities[q], p.value))
                                     : QStringLiteral("none"));
         ProposalLines[q]->setText(QString::fromStdString(p.line));
     }

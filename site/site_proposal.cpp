@@ -31,7 +31,8 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// "zone 2", "90 mph", "25 psf"
+} // namespace
+
 std::string ValueText(SiteQuantity q, const std::string& v) {
     switch (q) {
     case SiteQuantity::Zone:
@@ -43,6 +44,16 @@ std::string ValueText(SiteQuantity q, const std::string& v) {
     }
     return v;
 }
+
+bool IsZipCode(std::string_view text) {
+    const bool zip5 = text.size() == 5, zip9 = text.size() == 10 && text[5] == '-';
+    if (!zip5 && !zip9) return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (i != 5 && !IsDigit(text[i])) return false;
+    return true;
+}
+
+namespace {
 
 const char* MapText(SiteQuantity q) {
     switch (q) {
@@ -219,11 +230,7 @@ SiteProposal ProposeForQuery(const SiteTable& table, const SiteMaps& maps, SiteQ
     if (text.empty()) return Refused(std::string("Type ") + WhatToType);
 
     // A ZIP code (a ZIP+4 code is looked up by its first five digits).
-    bool zip5 = text.size() == 5;
-    bool zip9 = text.size() == 10 && text[5] == '-';
-    for (size_t i = 0; i < text.size() && (zip5 || zip9); ++i)
-        if (i != 5 && !IsDigit(text[i])) zip5 = zip9 = false;
-    if (zip5 || zip9) {
+    if (IsZipCode(text)) {
         std::string_view zip = text.substr(0, 5);
         const SiteRecord* r = table.ByZip(zip);
         if (!r) return Refused("No ZIP code " + std::string(zip) + " in the site table.");

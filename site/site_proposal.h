@@ -36,6 +36,12 @@ struct SiteProposal {
     double offShoreMiles = -1;
 };
 
+// A value as a line writes it: "zone 2", "90 mph", "25 psf".
+std::string ValueText(SiteQuantity quantity, const std::string& value);
+
+// A five-digit ZIP code, or a ZIP+4 code ("62701-1234").
+bool IsZipCode(std::string_view text);
+
 // The longest text the Site box takes.
 inline constexpr size_t SiteQueryMaxLength = 100;
 
