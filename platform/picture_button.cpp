@@ -8,12 +8,6 @@
 
 namespace corvane {
 
-namespace {
-
-constexpr QSize PictureSize(56, 56);
-
-} // namespace
-
 QIcon PictureButton::Picture(const QString& svgPath) {
     return SvgIcon(svgPath, PictureSize);
 }

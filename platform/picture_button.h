@@ -16,6 +16,7 @@ public:
                   const QIcon& picture, QWidget* parent = nullptr);
 
     // The picture a button shows, drawn at its size.
+    static constexpr QSize PictureSize{56, 56};
     static QIcon Picture(const QString& svgPath);
 
     // For a picture that carries its own title: the picture alone, at this size (the label

@@ -7,15 +7,19 @@
 
 namespace corvane {
 
-QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio) {
+QImage RenderSvgImage(const QString& path, const QSize& size, qreal devicePixelRatio) {
     QSvgRenderer renderer(path);
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    return pixmap;
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
+QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio) {
+    return QPixmap::fromImage(RenderSvgImage(path, size, devicePixelRatio));
 }
 
 QIcon SvgIcon(const QString& path, const QSize& size) {

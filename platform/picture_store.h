@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -15,6 +16,8 @@ class QSvgRenderer;
 namespace corvane {
 
 QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio = 1.0);
+// The same as an image, which (unlike a pixmap) may be drawn on any thread.
+QImage RenderSvgImage(const QString& path, const QSize& size, qreal devicePixelRatio = 1.0);
 QIcon SvgIcon(const QString& path, const QSize& size);
 
 class PictureStore : public QWidget {

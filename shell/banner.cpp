@@ -15,30 +15,52 @@ const std::array<Banner::Line, 2> Banner::Lines = {{
     {Subtitle, 14, false, QPointF(121, 82), QColor(0xD3, 0xDE, 0xEC)},
 }};
 
+namespace {
+
+QFont InLineFont(QFont font, const Banner::Line& line) {
+    font.setPixelSize(line.pixelSize);
+    font.setBold(line.bold);
+    return font;
+}
+
+} // namespace
+
 Banner::Banner(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Picture1"));
-    setFixedSize(720, 110);
-    strip_ = RenderSvg(QStringLiteral(":/banner.svg"), size(), devicePixelRatioF());
+    setFixedSize(Size);
     setAccessibleName(Title);
     setAccessibleDescription(Subtitle);
 }
 
 QFont Banner::LineFont(const Line& line) const {
-    QFont f = font();
-    f.setPixelSize(line.pixelSize);
-    f.setBold(line.bold);
-    return f;
+    return InLineFont(font(), line);
 }
 
-void Banner::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawPixmap(0, 0, strip_);
+QImage Banner::Draw(const QFont& font, qreal devicePixelRatio) {
+    QImage banner = RenderSvgImage(QStringLiteral(":/banner.svg"), Size, devicePixelRatio);
+    QPainter p(&banner);
     p.setRenderHint(QPainter::TextAntialiasing);
     for (const Line& line : Lines) {
-        p.setFont(LineFont(line));
+        p.setFont(InLineFont(font, line));
         p.setPen(line.colour);
         p.drawText(line.at, line.text);
     }
+    return banner;
+}
+
+void Banner::SetPicture(const QImage& picture, const QFont& font) {
+    picture_ = QPixmap::fromImage(picture);
+    drawnIn_ = font;
+    update();
+}
+
+void Banner::paintEvent(QPaintEvent*) {
+    if (picture_.isNull() || drawnIn_ != font() ||
+        picture_.devicePixelRatio() != devicePixelRatioF()) {
+        picture_ = QPixmap::fromImage(Draw(font(), devicePixelRatioF()));
+        drawnIn_ = font();
+    }
+    QPainter(this).drawPixmap(0, 0, picture_);
 }
 
 } // namespace corvane

@@ -4,6 +4,8 @@
 // the line naming the building code written over it in the screen's own font.
 
 #include <QColor>
+#include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QPointF>
 #include <QWidget>
@@ -18,6 +20,7 @@ public:
     explicit Banner(QWidget* parent = nullptr);
     static const QString Title;
     static const QString Subtitle;
+    static constexpr QSize Size{720, 110};
 
     // A line written over the strip: its text, pixel size, weight, baseline start and colour.
     struct Line {
@@ -30,11 +33,19 @@ public:
     static const std::array<Line, 2> Lines;
     QFont LineFont(const Line& line) const;
 
+    // The banner as it shows, its lines in `font`'s family, at this pixel ratio. Any thread may
+    // draw it: at start-up a worker does, while the main window is built.
+    static QImage Draw(const QFont& font, qreal devicePixelRatio);
+    // Shows a banner drawn already, by Draw in `font`.
+    void SetPicture(const QImage& picture, const QFont& font);
+
 protected:
+    // Draws the banner again first if its font or its screen's pixel ratio has changed since.
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QPixmap strip_;
+    QPixmap picture_;
+    QFont drawnIn_;
 };
 
 } // namespace corvane

@@ -26,6 +26,7 @@
 #include "shell/banner.h"
 #include "shell/font_config_reading.h"
 #include "shell/job_site_dialog.h"
+#include "shell/main_pictures.h"
 #include "snow/snow_map_dialog.h"
 #include "snow/snow_window.h"
 #include "state/calc_state.h"
@@ -57,8 +58,6 @@ namespace {
 
 const char* const LoadLabels[] = {nullptr,  "Seismic",    "Wind",   "Snow",
                                   "Impact", "Live Loads", "Special"};
-const char* const LoadPictures[] = {nullptr,      "seismic.svg", "wind.svg",   "snow.svg",
-                                    "impact.svg", "live.svg",    "special.svg"};
 
 } // namespace
 
@@ -68,12 +67,13 @@ const QStringList& MainWindow::UnloadOrder() {
     return order;
 }
 
-MainWindow::MainWindow(AppContext& app, const FontConfigReading* fonts) : app_(app) {
+MainWindow::MainWindow(AppContext& app, const FontConfigReading* fonts,
+                       MainPicturesDrawing* pictures)
+    : app_(app) {
     setObjectName(QStringLiteral("MAIN"));
     setWindowTitle(QStringLiteral("MAIN MENU"));
-    setWindowIcon(SvgIcon(QStringLiteral(":/logo.svg"), QSize(32, 32)));
     // Until the first text is measured, the window is built while the fonts are looked up (see
-    // StartProgram): the menus and every picture come first.
+    // StartProgram): the menus come first.
     BuildMenus();
 
     auto* central = new QWidget(this);
@@ -83,9 +83,6 @@ MainWindow::MainWindow(AppContext& app, const FontConfigReading* fonts) : app_(a
 
     Picture1 = new Banner(central);
     layout->addWidget(Picture1, 0, Qt::AlignHCenter);
-    std::array<QIcon, 7> pictures;
-    for (int k = 1; k <= 6; ++k)
-        pictures[k] = PictureButton::Picture(QStringLiteral(":/buttons/") + LoadPictures[k]);
 
     // The first text measured fills Qt's font database from fontconfig. Until the worker has read
     // fontconfig, that would read it a second time, here, in full: it is waited for instead.
@@ -123,9 +120,8 @@ MainWindow::MainWindow(AppContext& app, const FontConfigReading* fonts) : app_(a
     PictureButton** buttons[] = {nullptr,     &Command3D1, &Command3D2, &Command3D3,
                                  &Command3D4, &Command3D5, &Command3D6};
     for (int k = 1; k <= 6; ++k) {
-        *buttons[k] =
-            new PictureButton(QStringLiteral("Command3D%1").arg(k), LoadLabels[k],
-                              QStringLiteral(":/buttons/") + LoadPictures[k], pictures[k], central);
+        *buttons[k] = new PictureButton(QStringLiteral("Command3D%1").arg(k), LoadLabels[k],
+                                        LoadButtonPicture(k - 1), QIcon(), central);
         grid->addWidget(*buttons[k], (k - 1) / 3, (k - 1) % 3);
     }
     layout->addLayout(grid, 1);
@@ -164,8 +160,19 @@ MainWindow::MainWindow(AppContext& app, const FontConfigReading* fonts) : app_(a
     auto* quit = new QShortcut(QKeySequence::Quit, this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
     AssignMnemonics(this);
+    // The pictures last: at start-up a worker has drawn them meanwhile.
+    ShowPictures(pictures ? pictures->Take() : DrawMainPictures(font(), devicePixelRatioF()));
 
     Form_Load();
+}
+
+void MainWindow::ShowPictures(const MainPictures& drawn) {
+    setWindowIcon(QIcon(QPixmap::fromImage(drawn.icon)));
+    Picture1->SetPicture(drawn.banner, font());
+    PictureButton* buttons[] = {Command3D1, Command3D2, Command3D3,
+                                Command3D4, Command3D5, Command3D6};
+    for (int k = 0; k < 6; ++k)
+        buttons[k]->setIcon(QIcon(QPixmap::fromImage(drawn.buttons[k])));
 }
 
 MainWindow::~MainWindow() {

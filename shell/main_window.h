@@ -29,14 +29,17 @@ class PictureButton;
 class ReportWindow;
 class AboutBox;
 class FontConfigReading;
+class MainPicturesDrawing;
+struct MainPictures;
 class JobSiteDialog;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `fonts`: fontconfig being read on a worker (see StartProgram), waited for before the first
-    // text is measured.
-    explicit MainWindow(AppContext& app, const FontConfigReading* fonts = nullptr);
+    // text is measured; `pictures`: the window's pictures being drawn on another, or drawn here.
+    explicit MainWindow(AppContext& app, const FontConfigReading* fonts = nullptr,
+                        MainPicturesDrawing* pictures = nullptr);
     ~MainWindow() override;
 
     // The windows closed when the program ends, in their order.
@@ -140,6 +143,7 @@ protected:
 
 private:
     void Form_Load();
+    void ShowPictures(const MainPictures& drawn);
     void Form_Unload();
     void BuildMenus();
     void AskHeader(const QString& prompt, const QString& title, std::string& value, Panel3D* panel);

@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "shell/font_config_reading.h"
+#include "shell/main_pictures.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -31,8 +32,10 @@ std::unique_ptr<Program> StartProgram(QApplication& application, const QStringLi
     // No display name: the window system would add it to every caption. The desktop file gives
     // the program's name to the desktop.
     application.setDesktopFileName(QStringLiteral("corvane-loads"));
+    // The pictures of the first paint, drawn meanwhile too.
+    MainPicturesDrawing pictures(fonts);
     auto program = std::make_unique<Program>();
-    program->main = std::make_unique<MainWindow>(program->app, fonts);
+    program->main = std::make_unique<MainWindow>(program->app, fonts, &pictures);
     // Closing the main window closes every other window, so the program ends with it.
     program->main->show();
     if (!jobs.isEmpty()) program->main->OpenJobAtStart(jobs.first());

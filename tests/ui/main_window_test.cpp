@@ -11,7 +11,10 @@
 #include "report/results_export.h"
 #include "report/summary.h"
 #include "shell/about_box.h"
+#include "shell/banner.h"
+#include "shell/font_config_reading.h"
 #include "shell/main_window.h"
+#include "shell/program.h"
 #include "viewer/report_window.h"
 #include "wind/wind_calc.h"
 
@@ -109,6 +112,55 @@ private slots:
             QVERIFY(a->isCheckable());
             QVERIFY(!a->isChecked());
         }
+    }
+
+    // At start-up a worker draws the window's pictures while the window is built, the banner's
+    // lines included: the window shows what it draws for itself.
+    void thePicturesDrawnAtStartAreTheWindowsOwn() {
+        const FontConfigReading fonts;
+        auto program = StartProgram(*qApp, {}, &fonts);
+        const MainWindow& started = *program->main;
+        TestApp t;
+        const MainWindow own(t.app);
+        const QImage banner = started.Picture1->grab().toImage();
+        QCOMPARE(banner, own.Picture1->grab().toImage());
+        const auto white = [&banner] {
+            int n = 0;
+            for (int y = 0; y < banner.height(); ++y)
+                for (int x = 0; x < banner.width(); ++x)
+                    n += banner.pixel(x, y) == qRgb(255, 255, 255);
+            return n;
+        };
+        QVERIFY2(white() > 500, "the title is written on the strip"); // the strip has none
+        const auto picture = [](const QIcon& icon, int size) {
+            return icon.pixmap(QSize(size, size)).toImage();
+        };
+        QVERIFY(!started.windowIcon().isNull());
+        QCOMPARE(picture(started.windowIcon(), 32), picture(own.windowIcon(), 32));
+        const PictureButton* const startedButtons[] = {started.Command3D1, started.Command3D2,
+                                                       started.Command3D3, started.Command3D4,
+                                                       started.Command3D5, started.Command3D6};
+        const PictureButton* const ownButtons[] = {own.Command3D1, own.Command3D2, own.Command3D3,
+                                                   own.Command3D4, own.Command3D5, own.Command3D6};
+        for (int k = 0; k < 6; ++k) {
+            const QImage drawn = picture(startedButtons[k]->icon(), 56);
+            QVERIFY(!drawn.isNull());
+            QCOMPARE(drawn, picture(ownButtons[k]->icon(), 56));
+            if (k > 0) QVERIFY(drawn != picture(startedButtons[k - 1]->icon(), 56));
+        }
+    }
+
+    // The banner is drawn once, and again when its font changes.
+    void theBannerFollowsItsFont() {
+        TestApp t;
+        MainWindow w(t.app);
+        const QImage before = w.Picture1->grab().toImage();
+        QFont italic = w.Picture1->font();
+        italic.setItalic(true);
+        w.Picture1->setFont(italic);
+        QVERIFY(w.Picture1->grab().toImage() != before);
+        w.Picture1->setFont(w.font());
+        QCOMPARE(w.Picture1->grab().toImage(), before);
     }
 
     void checkItemsToggleAndAreStoredOnlyByStoreReportContents() {

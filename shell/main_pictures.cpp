@@ -1,0 +1,44 @@
+#include "shell/main_pictures.h"
+
+#include "platform/picture_button.h"
+#include "platform/picture_store.h"
+#include "shell/banner.h"
+#include "shell/font_config_reading.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace corvane {
+
+namespace {
+
+qreal ScreenPixelRatio() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+} // namespace
+
+QString LoadButtonPicture(int button) {
+    static const char* const files[] = {"seismic.svg", "wind.svg", "snow.svg",
+                                        "impact.svg",  "live.svg", "special.svg"};
+    return QStringLiteral(":/buttons/") + QLatin1String(files[button]);
+}
+
+MainPictures DrawMainPictures(const QFont& font, qreal devicePixelRatio,
+                              const FontConfigReading* fonts) {
+    MainPictures drawn;
+    drawn.icon = RenderSvgImage(QStringLiteral(":/logo.svg"), QSize(32, 32), devicePixelRatio);
+    for (int k = 0; k < 6; ++k)
+        drawn.buttons[k] =
+            RenderSvgImage(LoadButtonPicture(k), PictureButton::PictureSize, devicePixelRatio);
+    if (fonts) fonts->Wait(); // the lines' fonts come from fontconfig
+    drawn.banner = Banner::Draw(font, devicePixelRatio);
+    return drawn;
+}
+
+MainPicturesDrawing::MainPicturesDrawing(const FontConfigReading* fonts)
+    : done_(std::async(std::launch::async, DrawMainPictures, QGuiApplication::font(),
+                       ScreenPixelRatio(), fonts)) {}
+
+} // namespace corvane
