@@ -1,6 +1,7 @@
 #include "shell/banner.h"
 
 #include "platform/picture_store.h"
+#include "shell/font_config_reading.h"
 
 #include <QPainter>
 
@@ -36,8 +37,9 @@ QFont Banner::LineFont(const Line& line) const {
     return InLineFont(font(), line);
 }
 
-QImage Banner::Draw(const QFont& font, qreal devicePixelRatio) {
+QImage Banner::Draw(const QFont& font, qreal devicePixelRatio, const FontConfigReading* fonts) {
     QImage banner = RenderSvgImage(QStringLiteral(":/banner.svg"), Size, devicePixelRatio);
+    if (fonts) fonts->Wait();
     QPainter p(&banner);
     p.setRenderHint(QPainter::TextAntialiasing);
     for (const Line& line : Lines) {
@@ -48,19 +50,22 @@ QImage Banner::Draw(const QFont& font, qreal devicePixelRatio) {
     return banner;
 }
 
-void Banner::SetPicture(const QImage& picture, const QFont& font) {
-    picture_ = QPixmap::fromImage(picture);
+void Banner::ShowWhenDrawn(const Meanwhile<QImage>* drawing, const QFont& font) {
+    drawing_ = drawing;
     drawnIn_ = font;
-    update();
 }
 
 void Banner::paintEvent(QPaintEvent*) {
+    if (drawing_) {
+        picture_ = drawing_->Result();
+        drawing_ = nullptr;
+    }
     if (picture_.isNull() || drawnIn_ != font() ||
         picture_.devicePixelRatio() != devicePixelRatioF()) {
-        picture_ = QPixmap::fromImage(Draw(font(), devicePixelRatioF()));
+        picture_ = Draw(font(), devicePixelRatioF());
         drawnIn_ = font();
     }
-    QPainter(this).drawPixmap(0, 0, picture_);
+    QPainter(this).drawImage(0, 0, picture_);
 }
 
 } // namespace corvane

@@ -3,16 +3,19 @@
 // The main window's banner: the product mark on its strip (a picture) with the product's name and
 // the line naming the building code written over it in the screen's own font.
 
+#include "shell/meanwhile.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
-#include <QPixmap>
 #include <QPointF>
 #include <QWidget>
 
 #include <array>
 
 namespace corvane {
+
+class FontConfigReading;
 
 class Banner : public QWidget {
     Q_OBJECT
@@ -34,17 +37,20 @@ public:
     QFont LineFont(const Line& line) const;
 
     // The banner as it shows, its lines in `font`'s family, at this pixel ratio. Any thread may
-    // draw it: at start-up a worker does, while the main window is built.
-    static QImage Draw(const QFont& font, qreal devicePixelRatio);
-    // Shows a banner drawn already, by Draw in `font`.
-    void SetPicture(const QImage& picture, const QFont& font);
+    // draw it: at start-up a worker does, while the main window is built. `fonts`: fontconfig
+    // being read, waited for (after the strip) before the lines.
+    static QImage Draw(const QFont& font, qreal devicePixelRatio,
+                       const FontConfigReading* fonts = nullptr);
+    // Shows the banner Draw is drawing in `font` elsewhere, waited for at the first paint.
+    void ShowWhenDrawn(const Meanwhile<QImage>* drawing, const QFont& font);
 
 protected:
     // Draws the banner again first if its font or its screen's pixel ratio has changed since.
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QPixmap picture_;
+    const Meanwhile<QImage>* drawing_ = nullptr;
+    QImage picture_; // drawn as it is, on whichever thread drew it
     QFont drawnIn_;
 };
 

@@ -5,17 +5,17 @@
 // before the QApplication, and kept until after it; StartProgram's reading of the fonts waits
 // for it.
 
-#include <future>
+#include "shell/meanwhile.h"
 
 namespace corvane {
 
 class FontConfigReading {
 public:
     FontConfigReading();
-    void Wait() const { done_.wait(); }
+    void Wait() const { done_.Wait(); }
 
 private:
-    std::future<void> done_;
+    Meanwhile<void> done_;
 };
 
 } // namespace corvane

@@ -3,7 +3,6 @@
 #include "platform/picture_button.h"
 #include "platform/picture_store.h"
 #include "shell/banner.h"
-#include "shell/font_config_reading.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -25,20 +24,20 @@ QString LoadButtonPicture(int button) {
     return QStringLiteral(":/buttons/") + QLatin1String(files[button]);
 }
 
-MainPictures DrawMainPictures(const QFont& font, qreal devicePixelRatio,
-                              const FontConfigReading* fonts) {
+MainPictures DrawMainPictures(qreal devicePixelRatio) {
     MainPictures drawn;
     drawn.icon = RenderSvgImage(QStringLiteral(":/logo.svg"), QSize(32, 32), devicePixelRatio);
     for (int k = 0; k < 6; ++k)
         drawn.buttons[k] =
             RenderSvgImage(LoadButtonPicture(k), PictureButton::PictureSize, devicePixelRatio);
-    if (fonts) fonts->Wait(); // the lines' fonts come from fontconfig
-    drawn.banner = Banner::Draw(font, devicePixelRatio);
     return drawn;
 }
 
 MainPicturesDrawing::MainPicturesDrawing(const FontConfigReading* fonts)
-    : done_(std::async(std::launch::async, DrawMainPictures, QGuiApplication::font(),
-                       ScreenPixelRatio(), fonts)) {}
+    : font_(QGuiApplication::font()),
+      pictures_([ratio = ScreenPixelRatio()] { return DrawMainPictures(ratio); }),
+      banner_([font = font_, ratio = ScreenPixelRatio(), fonts] {
+          return Banner::Draw(font, ratio, fonts);
+      }) {}
 
 } // namespace corvane

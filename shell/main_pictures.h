@@ -1,15 +1,16 @@
 #pragma once
 
-// What the main window's first paint shows besides its controls: the window's icon, the banner
-// with its lines and the six load buttons' pictures. Drawing them takes about as long as
-// building the window itself, so at start-up a worker draws them meanwhile (MainPicturesDrawing).
+// What the main window's first paint shows besides its controls: the window's icon, the six load
+// buttons' pictures and the banner with its lines. Drawing them takes about as long as building
+// the window itself, so at start-up they are drawn on workers meanwhile (MainPicturesDrawing).
+
+#include "shell/meanwhile.h"
 
 #include <QFont>
 #include <QImage>
 #include <QString>
 
 #include <array>
-#include <future>
 
 namespace corvane {
 
@@ -17,28 +18,31 @@ class FontConfigReading;
 
 struct MainPictures {
     QImage icon;
-    QImage banner;
     std::array<QImage, 6> buttons; // Seismic, Wind, Snow, Impact, Live Loads, Special
 };
 
 // The load buttons' pictures, in the buttons' order.
 QString LoadButtonPicture(int button);
 
-// Draws them, on any thread, at this pixel ratio, the banner's lines in `font`. `fonts`: fontconfig
-// being read, waited for before the first line.
-MainPictures DrawMainPictures(const QFont& font, qreal devicePixelRatio,
-                              const FontConfigReading* fonts = nullptr);
+// Draws them at this pixel ratio, on any thread.
+MainPictures DrawMainPictures(qreal devicePixelRatio);
 
-// DrawMainPictures on a worker thread from its making, for the application's own font and
-// screen; made once the QApplication is.
+// The pictures and the banner, each drawn on a worker thread from its making, for the
+// application's own font and screen; made once the QApplication is. `fonts`: fontconfig being
+// read, which the banner's lines wait for.
 class MainPicturesDrawing {
 public:
     explicit MainPicturesDrawing(const FontConfigReading* fonts);
     // The pictures, once drawn.
-    MainPictures Take() { return done_.get(); }
+    const MainPictures& Pictures() const { return pictures_.Result(); }
+    // The banner, to be waited for when it is first shown (it is the last ready), and its font.
+    const Meanwhile<QImage>& Banner() const { return banner_; }
+    const QFont& BannerFont() const { return font_; }
 
 private:
-    std::future<MainPictures> done_;
+    const QFont font_;
+    Meanwhile<MainPictures> pictures_;
+    Meanwhile<QImage> banner_;
 };
 
 } // namespace corvane

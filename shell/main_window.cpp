@@ -68,7 +68,7 @@ const QStringList& MainWindow::UnloadOrder() {
 }
 
 MainWindow::MainWindow(AppContext& app, const FontConfigReading* fonts,
-                       MainPicturesDrawing* pictures)
+                       const MainPicturesDrawing* pictures)
     : app_(app) {
     setObjectName(QStringLiteral("MAIN"));
     setWindowTitle(QStringLiteral("MAIN MENU"));
@@ -160,15 +160,16 @@ MainWindow::MainWindow(AppContext& app, const FontConfigReading* fonts,
     auto* quit = new QShortcut(QKeySequence::Quit, this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
     AssignMnemonics(this);
-    // The pictures last: at start-up a worker has drawn them meanwhile.
-    ShowPictures(pictures ? pictures->Take() : DrawMainPictures(font(), devicePixelRatioF()));
+    // The pictures last: at start-up workers have drawn them meanwhile, and the banner, the last
+    // ready, is waited for only when it is painted.
+    ShowPictures(pictures ? pictures->Pictures() : DrawMainPictures(devicePixelRatioF()));
+    if (pictures) Picture1->ShowWhenDrawn(&pictures->Banner(), pictures->BannerFont());
 
     Form_Load();
 }
 
 void MainWindow::ShowPictures(const MainPictures& drawn) {
     setWindowIcon(QIcon(QPixmap::fromImage(drawn.icon)));
-    Picture1->SetPicture(drawn.banner, font());
     PictureButton* buttons[] = {Command3D1, Command3D2, Command3D3,
                                 Command3D4, Command3D5, Command3D6};
     for (int k = 0; k < 6; ++k)

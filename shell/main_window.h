@@ -39,7 +39,7 @@ public:
     // `fonts`: fontconfig being read on a worker (see StartProgram), waited for before the first
     // text is measured; `pictures`: the window's pictures being drawn on another, or drawn here.
     explicit MainWindow(AppContext& app, const FontConfigReading* fonts = nullptr,
-                        MainPicturesDrawing* pictures = nullptr);
+                        const MainPicturesDrawing* pictures = nullptr);
     ~MainWindow() override;
 
     // The windows closed when the program ends, in their order.

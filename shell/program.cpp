@@ -1,7 +1,6 @@
 #include "shell/program.h"
 
 #include "shell/font_config_reading.h"
-#include "shell/main_pictures.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -32,10 +31,9 @@ std::unique_ptr<Program> StartProgram(QApplication& application, const QStringLi
     // No display name: the window system would add it to every caption. The desktop file gives
     // the program's name to the desktop.
     application.setDesktopFileName(QStringLiteral("corvane-loads"));
-    // The pictures of the first paint, drawn meanwhile too.
-    MainPicturesDrawing pictures(fonts);
     auto program = std::make_unique<Program>();
-    program->main = std::make_unique<MainWindow>(program->app, fonts, &pictures);
+    program->pictures = std::make_unique<MainPicturesDrawing>(fonts); // drawn meanwhile too
+    program->main = std::make_unique<MainWindow>(program->app, fonts, program->pictures.get());
     // Closing the main window closes every other window, so the program ends with it.
     program->main->show();
     if (!jobs.isEmpty()) program->main->OpenJobAtStart(jobs.first());

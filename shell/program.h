@@ -6,6 +6,7 @@
 #include "platform/app_context.h"
 #include "platform/dialogs.h"
 #include "platform/help_viewer.h"
+#include "shell/main_pictures.h"
 #include "shell/main_window.h"
 #include "state/calc_state.h"
 
@@ -24,6 +25,8 @@ struct Program {
     QtDialogs dialogs;
     HelpViewer help;
     AppContext app{state, dialogs, help};
+    // The first paint's pictures, drawn meanwhile at start; the thread is joined at the end.
+    std::unique_ptr<MainPicturesDrawing> pictures;
     std::unique_ptr<MainWindow> main;
 };
 

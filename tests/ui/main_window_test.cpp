@@ -13,8 +13,8 @@
 #include "shell/about_box.h"
 #include "shell/banner.h"
 #include "shell/font_config_reading.h"
+#include "shell/main_pictures.h"
 #include "shell/main_window.h"
-#include "shell/program.h"
 #include "viewer/report_window.h"
 #include "wind/wind_calc.h"
 
@@ -38,6 +38,9 @@
 #include <QTextDocumentFragment>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <tuple>
 
 #include <sys/stat.h>
@@ -118,9 +121,9 @@ private slots:
     // lines included: the window shows what it draws for itself.
     void thePicturesDrawnAtStartAreTheWindowsOwn() {
         const FontConfigReading fonts;
-        auto program = StartProgram(*qApp, {}, &fonts);
-        const MainWindow& started = *program->main;
         TestApp t;
+        const MainPicturesDrawing drawing(&fonts);
+        const MainWindow started(t.app, &fonts, &drawing);
         const MainWindow own(t.app);
         const QImage banner = started.Picture1->grab().toImage();
         QCOMPARE(banner, own.Picture1->grab().toImage());
@@ -148,6 +151,27 @@ private slots:
             QCOMPARE(drawn, picture(ownButtons[k]->icon(), 56));
             if (k > 0) QVERIFY(drawn != picture(startedButtons[k - 1]->icon(), 56));
         }
+    }
+
+    // Start-up work is waited for until it is done, not until its thread has cleaned up after it.
+    void startUpWorkIsThereBeforeItsThreadEnds() {
+        std::atomic<bool> waited{false}, ended{false};
+        struct AtThreadEnd {
+            std::atomic<bool>* waited;
+            std::atomic<bool>* ended;
+            ~AtThreadEnd() {
+                for (int i = 0; i < 5000 && !*waited; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                *ended = true;
+            }
+        };
+        Meanwhile<int> work([&] {
+            thread_local AtThreadEnd end{&waited, &ended};
+            return 42;
+        });
+        QCOMPARE(work.Result(), 42);
+        QVERIFY(!ended);
+        waited = true;
     }
 
     // The banner is drawn once, and again when its font changes.
