@@ -26,10 +26,11 @@ public:
         UpdateToolTip();
     }
 
-    // However long the caption, the panel decides the width.
+    // However long the caption, the panel decides the width; a line of text and a little more,
+    // the height. Asked for once the window is laid out: no text is measured while it is built.
     QSize minimumSizeHint() const override {
         return {fontMetrics().horizontalAdvance(QStringLiteral("...")),
-                QLabel::minimumSizeHint().height()};
+                qMax(QLabel::minimumSizeHint().height(), fontMetrics().height() + 4)};
     }
 
 protected:
@@ -62,7 +63,6 @@ Panel3D::Panel3D(const QString& name, QWidget* parent) : QFrame(parent) {
     layout->setContentsMargins(10, 6, 10, 10);
     label_ = new CaptionText(this);
     label_->setAlignment(Qt::AlignCenter);
-    label_->setMinimumHeight(label_->fontMetrics().height() + 4);
     layout->addWidget(label_);
     body_ = new QVBoxLayout;
     layout->addLayout(body_, 1);

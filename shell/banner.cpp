@@ -1,7 +1,6 @@
 #include "shell/banner.h"
 
 #include "platform/picture_store.h"
-#include "shell/font_config_reading.h"
 
 #include <QPainter>
 
@@ -37,17 +36,24 @@ QFont Banner::LineFont(const Line& line) const {
     return InLineFont(font(), line);
 }
 
-QImage Banner::Draw(const QFont& font, qreal devicePixelRatio, const FontConfigReading* fonts) {
-    QImage banner = RenderSvgImage(QStringLiteral(":/banner.svg"), Size, devicePixelRatio);
-    if (fonts) fonts->Wait();
-    QPainter p(&banner);
+QImage Banner::Draw(const QFont& font, qreal devicePixelRatio) {
+    QImage banner = Strip(devicePixelRatio);
+    WriteLines(banner, font);
+    return banner;
+}
+
+QImage Banner::Strip(qreal devicePixelRatio) {
+    return RenderSvgImage(QStringLiteral(":/banner.svg"), Size, devicePixelRatio);
+}
+
+void Banner::WriteLines(QImage& strip, const QFont& font) {
+    QPainter p(&strip);
     p.setRenderHint(QPainter::TextAntialiasing);
     for (const Line& line : Lines) {
         p.setFont(InLineFont(font, line));
         p.setPen(line.colour);
         p.drawText(line.at, line.text);
     }
-    return banner;
 }
 
 void Banner::ShowWhenDrawn(const Meanwhile<QImage>* drawing, const QFont& font) {

@@ -15,8 +15,6 @@
 
 namespace corvane {
 
-class FontConfigReading;
-
 class Banner : public QWidget {
     Q_OBJECT
 public:
@@ -36,11 +34,12 @@ public:
     static const std::array<Line, 2> Lines;
     QFont LineFont(const Line& line) const;
 
-    // The banner as it shows, its lines in `font`'s family, at this pixel ratio. Any thread may
-    // draw it: at start-up a worker does, while the main window is built. `fonts`: fontconfig
-    // being read, waited for (after the strip) before the lines.
-    static QImage Draw(const QFont& font, qreal devicePixelRatio,
-                       const FontConfigReading* fonts = nullptr);
+    // The banner as it shows, its lines in `font`'s family, at this pixel ratio: the strip, then
+    // the lines written on it. Any thread may draw it: at start-up a worker does, while the main
+    // window is built.
+    static QImage Draw(const QFont& font, qreal devicePixelRatio);
+    static QImage Strip(qreal devicePixelRatio);
+    static void WriteLines(QImage& strip, const QFont& font);
     // Shows the banner Draw is drawing in `font` elsewhere, waited for at the first paint.
     void ShowWhenDrawn(const Meanwhile<QImage>* drawing, const QFont& font);
 

@@ -3,6 +3,7 @@
 #include "platform/picture_button.h"
 #include "platform/picture_store.h"
 #include "shell/banner.h"
+#include "shell/font_config_reading.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -36,8 +37,21 @@ MainPictures DrawMainPictures(qreal devicePixelRatio) {
 MainPicturesDrawing::MainPicturesDrawing(const FontConfigReading* fonts)
     : font_(QGuiApplication::font()),
       pictures_([ratio = ScreenPixelRatio()] { return DrawMainPictures(ratio); }),
-      banner_([font = font_, ratio = ScreenPixelRatio(), fonts] {
-          return Banner::Draw(font, ratio, fonts);
-      }) {}
+      banner_(
+          [font = font_, ratio = ScreenPixelRatio(), fonts, windowText = windowText_.get_future()] {
+              QImage banner = Banner::Strip(ratio);
+              if (fonts) fonts->Wait(); // fontconfig read once, not twice at the same time
+              windowText.wait();
+              Banner::WriteLines(banner, font);
+              return banner;
+          }) {}
+
+MainPicturesDrawing::~MainPicturesDrawing() {
+    WindowTextMeasured(); // a window that never was: the banner's thread is not kept waiting
+}
+
+void MainPicturesDrawing::WindowTextMeasured() const {
+    std::call_once(measured_, [this] { windowText_.set_value(); });
+}
 
 } // namespace corvane

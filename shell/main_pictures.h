@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <array>
+#include <future>
+#include <mutex>
 
 namespace corvane {
 
@@ -33,14 +35,22 @@ MainPictures DrawMainPictures(qreal devicePixelRatio);
 class MainPicturesDrawing {
 public:
     explicit MainPicturesDrawing(const FontConfigReading* fonts);
+    ~MainPicturesDrawing();
+    MainPicturesDrawing(const MainPicturesDrawing&) = delete;
+    MainPicturesDrawing& operator=(const MainPicturesDrawing&) = delete;
     // The pictures, once drawn.
     const MainPictures& Pictures() const { return pictures_.Result(); }
     // The banner, to be waited for when it is first shown (it is the last ready), and its font.
     const Meanwhile<QImage>& Banner() const { return banner_; }
     const QFont& BannerFont() const { return font_; }
+    // Told once the main window has measured its own text: the banner's lines are written after
+    // it, not beside it, where both would wait in turn on the one font database.
+    void WindowTextMeasured() const;
 
 private:
     const QFont font_;
+    mutable std::once_flag measured_;
+    mutable std::promise<void> windowText_;
     Meanwhile<MainPictures> pictures_;
     Meanwhile<QImage> banner_;
 };

@@ -72,8 +72,8 @@ MainWindow::MainWindow(AppContext& app, const FontConfigReading* fonts,
     : app_(app) {
     setObjectName(QStringLiteral("MAIN"));
     setWindowTitle(QStringLiteral("MAIN MENU"));
-    // Until the first text is measured, the window is built while the fonts are looked up (see
-    // StartProgram): the menus come first.
+    // The window is built while the fonts are looked up (see StartProgram): nothing measures text
+    // until it is laid out.
     BuildMenus();
 
     auto* central = new QWidget(this);
@@ -83,10 +83,6 @@ MainWindow::MainWindow(AppContext& app, const FontConfigReading* fonts,
 
     Picture1 = new Banner(central);
     layout->addWidget(Picture1, 0, Qt::AlignHCenter);
-
-    // The first text measured fills Qt's font database from fontconfig. Until the worker has read
-    // fontconfig, that would read it a second time, here, in full: it is waited for instead.
-    if (fonts) fonts->Wait();
 
     // The report header: title, engineer and date, all of one width.
     auto* header = new QGridLayout;
@@ -165,7 +161,12 @@ MainWindow::MainWindow(AppContext& app, const FontConfigReading* fonts,
     ShowPictures(pictures ? pictures->Pictures() : DrawMainPictures(devicePixelRatioF()));
     if (pictures) Picture1->ShowWhenDrawn(&pictures->Banner(), pictures->BannerFont());
 
+    // The first text measured, in laying the window out, fills Qt's font database from
+    // fontconfig. Until the worker has read fontconfig, that would read it a second time, here,
+    // in full: it is waited for instead.
+    if (fonts) fonts->Wait();
     Form_Load();
+    if (pictures) pictures->WindowTextMeasured();
 }
 
 void MainWindow::ShowPictures(const MainPictures& drawn) {
