@@ -47,10 +47,10 @@ MainPicturesDrawing::MainPicturesDrawing(const FontConfigReading* fonts)
           }) {}
 
 MainPicturesDrawing::~MainPicturesDrawing() {
-    WindowTextMeasured(); // a window that never was: the banner's thread is not kept waiting
+    WindowFontLoaded(); // a window that never was: the banner's thread is not kept waiting
 }
 
-void MainPicturesDrawing::WindowTextMeasured() const {
+void MainPicturesDrawing::WindowFontLoaded() const {
     std::call_once(measured_, [this] { windowText_.set_value(); });
 }
 

@@ -43,9 +43,9 @@ public:
     // The banner, to be waited for when it is first shown (it is the last ready), and its font.
     const Meanwhile<QImage>& Banner() const { return banner_; }
     const QFont& BannerFont() const { return font_; }
-    // Told once the main window has measured its own text: the banner's lines are written after
-    // it, not beside it, where both would wait in turn on the one font database.
-    void WindowTextMeasured() const;
+    // Told once the main window has loaded its font: the banner's lines are written after that,
+    // not beside it, where both would wait in turn on the one font database.
+    void WindowFontLoaded() const;
 
 private:
     const QFont font_;

@@ -161,12 +161,14 @@ MainWindow::MainWindow(AppContext& app, const FontConfigReading* fonts,
     ShowPictures(pictures ? pictures->Pictures() : DrawMainPictures(devicePixelRatioF()));
     if (pictures) Picture1->ShowWhenDrawn(&pictures->Banner(), pictures->BannerFont());
 
-    // The first text measured, in laying the window out, fills Qt's font database from
-    // fontconfig. Until the worker has read fontconfig, that would read it a second time, here,
-    // in full: it is waited for instead.
+    // The first text measured fills Qt's font database from fontconfig. Until the worker has read
+    // fontconfig, that would read it a second time, here, in full: it is waited for instead. The
+    // window's font is loaded first, then the window is laid out while the banner's lines are
+    // written.
     if (fonts) fonts->Wait();
+    fontMetrics().height(); // loads it
+    if (pictures) pictures->WindowFontLoaded();
     Form_Load();
-    if (pictures) pictures->WindowTextMeasured();
 }
 
 void MainWindow::ShowPictures(const MainPictures& drawn) {
