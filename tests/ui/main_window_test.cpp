@@ -40,6 +40,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <tuple>
 
@@ -121,6 +122,8 @@ private slots:
     // lines included: the window shows what it draws for itself.
     void thePicturesDrawnAtStartAreTheWindowsOwn() {
         const FontConfigReading fonts;
+        // Drawing for a window that never comes keeps no thread waiting.
+        std::make_unique<MainPicturesDrawing>(&fonts).reset();
         TestApp t;
         const MainPicturesDrawing drawing(&fonts);
         const MainWindow started(t.app, &fonts, &drawing);
