@@ -38,10 +38,10 @@ MainPicturesDrawing::MainPicturesDrawing(const FontConfigReading* fonts)
     : font_(QGuiApplication::font()),
       pictures_([ratio = ScreenPixelRatio()] { return DrawMainPictures(ratio); }),
       banner_(
-          [font = font_, ratio = ScreenPixelRatio(), fonts, windowText = windowText_.get_future()] {
+          [font = font_, ratio = ScreenPixelRatio(), fonts, windowFont = windowFont_.get_future()] {
               QImage banner = Banner::Strip(ratio);
               if (fonts) fonts->Wait(); // fontconfig read once, not twice at the same time
-              windowText.wait();
+              windowFont.wait();
               Banner::WriteLines(banner, font);
               return banner;
           }) {}
@@ -51,7 +51,7 @@ MainPicturesDrawing::~MainPicturesDrawing() {
 }
 
 void MainPicturesDrawing::WindowFontLoaded() const {
-    std::call_once(measured_, [this] { windowText_.set_value(); });
+    std::call_once(fontLoaded_, [this] { windowFont_.set_value(); });
 }
 
 } // namespace corvane

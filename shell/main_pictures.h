@@ -49,8 +49,8 @@ public:
 
 private:
     const QFont font_;
-    mutable std::once_flag measured_;
-    mutable std::promise<void> windowText_;
+    mutable std::once_flag fontLoaded_;
+    mutable std::promise<void> windowFont_;
     Meanwhile<MainPictures> pictures_;
     Meanwhile<QImage> banner_;
 };

@@ -12,7 +12,6 @@
 #include "platform/keyboard.h"
 #include "platform/panel3d.h"
 #include "platform/picture_button.h"
-#include "platform/picture_store.h"
 #include "report/calculation_sheet.h"
 #include "report/job_input.h"
 #include "report/package.h"
