@@ -13,6 +13,7 @@
 #include "wind/wind_calc.h"
 
 #include "two_floor_job.h"
+#include "worked_building.h"
 
 #include <gtest/gtest.h>
 
@@ -51,49 +52,9 @@ CalcState Large(int floors, int drift) {
     InitialiseState(s);
     s.ReportTitle = "Tower";
     s.ReportContents = {0, 1, 1, 1, 1, 1, 1};
-    s.SeismicAv = 0.2f;
-    s.SeismicImportance = 1;
-    s.ForceFactorK = 0.67f;
-    s.SoilFactorS = 1.2f;
-    const std::string h = std::to_string(12 * floors);
-    EXPECT_FALSE(ComputeNaturalPeriod(s, {h, "60", "40", 1, false}).stopped);
-    std::string table;
-    for (int i = 1; i <= floors; ++i)
-        table += std::to_string(100000 + 731 * i) + "\t" + std::to_string(12 * i) + "\n";
-    EXPECT_FALSE(PasteFloors(s, table).stopped);
-    EXPECT_FALSE(CalculateLateralLoads(s).stopped);
-    s.WindExposure = 2;
-    s.BaseWindSpeed = 90;
-    s.WindImportance = 1.05f;
-    const std::pair<int16_t, std::array<std::string, 5>> types[] = {
-        {WallStructure, {"10", "30", "100", "50", ""}},
-        {RoofStructure, {"25", "", "60", "40", "25"}},
-        {MonoslopeStructure, {"15", "", "140", "200", "12"}},
-        {SolidSignStructure, {"2", "14", "30", "", ""}}};
-    for (const auto& [type, boxes] : types)
-        EXPECT_FALSE(CalculateWindPressures(s, {boxes, type, 0}).stopped) << type;
+    EXPECT_EQ(WorkBuilding(s, floors, true, drift), std::vector<std::string>{});
     EXPECT_FALSE(
         CalculateWindPressures(s, {{"40", "100", "30", "", ""}, TowerStructure, 1}).stopped);
-    EXPECT_FALSE(
-        CalculateWindPressures(s, {{"20", "32", "40", "", ""}, ArchedRoofStructure, 1}).stopped);
-    EXPECT_FALSE(
-        CalculateWindPressures(s, {{"42", "", "40", "", ""}, ChimneyStructure, 3}).stopped);
-    EXPECT_FALSE(CalculateWindPressures(s, {{"20", "35", "100", "40", "0.2"}, OpenSignStructure, 1})
-                     .stopped);
-    s.GroundSnowLoad = 30;
-    s.SnowExposure = 0.7f;
-    s.SnowImportance = 1;
-    for (int c : {FlatRoof, HeatedGreenhouse, MultipleRoofs, UnbalancedMultiPeak})
-        EXPECT_FALSE(SelectRoofCase(s, c).stopped) << c;
-    for (auto [c, angle] : {std::pair{SlopedRoof, "40"},
-                            {CurvedRoof, "35"},
-                            {UnbalancedGable, "12"},
-                            {UnbalancedCurved, "20"}}) {
-        SelectRoofCase(s, c);
-        EXPECT_FALSE(ApplyRoofAngle(s, angle).stopped) << c;
-    }
-    s.DriftCase = static_cast<int16_t>(drift);
-    EXPECT_FALSE(RunDriftCalculation(s, {"100", "60", "20", "8", "5", true}).stopped);
     for (int i : {3, 39, 47})
         s.UniformLiveFlags[i] = -1;
     for (int i : {2, 15})

@@ -6,6 +6,8 @@
 
 #include "ui_test.h"
 
+#include "core/worked_building.h"
+
 #include "report/calculation_sheet.h"
 #include "report/package.h"
 #include "report/report_builder.h"
@@ -344,48 +346,8 @@ CalcState SheetJob(int floors, bool wind, int drift) {
     s.ReportTitle = "Sheet " + std::to_string(floors);
     s.ReportEngineer = "J. Smith";
     s.ReportDate = "12/25/2026";
-    s.SeismicAv = 0.2f;
-    s.SeismicImportance = 1;
-    s.ForceFactorK = 0.67f;
-    s.SoilFactorS = 1.2f;
-    const std::string h = std::to_string(12 * floors);
-    ComputeNaturalPeriod(s, {h, "60", "40", 1, false});
-    std::string table;
-    for (int i = 1; i <= floors; ++i)
-        table += std::to_string(100000 + 731 * i) + "\t" + std::to_string(12 * i) + "\n";
-    PasteFloors(s, table);
-    CalculateLateralLoads(s);
-    if (wind) {
-        s.WindExposure = 2;
-        s.BaseWindSpeed = 90;
-        s.WindImportance = 1.05f;
-        const std::pair<int16_t, std::array<std::string, 5>> types[] = {
-            {WallStructure, {"10", "30", "100", "50", ""}},
-            {RoofStructure, {"25", "", "60", "40", "25"}},
-            {MonoslopeStructure, {"15", "", "140", "200", "12"}},
-            {SolidSignStructure, {"2", "14", "30", "", ""}}};
-        for (const auto& [type, boxes] : types)
-            CalculateWindPressures(s, {boxes, type, 0});
-        CalculateWindPressures(s, {{"20", "32", "40", "", ""}, ArchedRoofStructure, 1});
-        CalculateWindPressures(s, {{"42", "", "40", "", ""}, ChimneyStructure, 3});
-        CalculateWindPressures(s, {{"20", "35", "100", "40", "0.2"}, OpenSignStructure, 1});
-    }
-    if (drift) {
-        s.GroundSnowLoad = 30;
-        s.SnowExposure = 0.7f;
-        s.SnowImportance = 1;
-        for (int c : {FlatRoof, HeatedGreenhouse, MultipleRoofs, UnbalancedMultiPeak})
-            SelectRoofCase(s, c);
-        for (auto [c, angle] : {std::pair{SlopedRoof, "40"},
-                                {CurvedRoof, "35"},
-                                {UnbalancedGable, "12"},
-                                {UnbalancedCurved, "20"}}) {
-            SelectRoofCase(s, c);
-            ApplyRoofAngle(s, angle);
-        }
-        s.DriftCase = static_cast<int16_t>(drift);
-        RunDriftCalculation(s, {"100", "60", "20", "8", "5", true});
-    }
+    if (const auto refused = WorkBuilding(s, floors, wind, drift); !refused.empty())
+        qFatal("the sheet job's %s is refused", refused.front().c_str());
     return s;
 }
 
