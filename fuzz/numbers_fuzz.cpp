@@ -7,7 +7,9 @@
 #include "site/typed_point.h"
 #include "state/numbers.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -41,6 +43,20 @@ void CheckFormat(float f) {
     }
 }
 
+// The same text as the C library reads it (in the C locale a fuzzer runs in), where the two
+// grammars agree: no hexadecimal, infinity or NaN, no blanks but spaces and tabs before the
+// number, and D for an exponent written as E.
+double CLibraryReading(const std::string& text) {
+    std::string c(text.c_str()); // strtod stops at a NUL, as the reader does
+    const size_t first = c.find_first_not_of(" \t");
+    if (first != std::string::npos && std::isspace(static_cast<unsigned char>(c[first])))
+        return ReadLeadingNumber(text);
+    if (c.find_first_of("xXiInN") != std::string::npos) return ReadLeadingNumber(text);
+    for (char& ch : c)
+        if (ch == 'd' || ch == 'D') ch = 'e';
+    return std::strtod(c.c_str(), nullptr);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -48,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const double v = ReadLeadingNumber(text);
     if (std::isnan(v)) FuzzFault("the reader gave NaN");
     if (!BeginsWithNumber(text) && v != 0) FuzzFault("a number from a text without one");
+    if (v != CLibraryReading(text)) FuzzFault("a number the C library reads otherwise");
     try {
         const float f = StoreSingle(v);
         if (!std::isfinite(f)) FuzzFault("a stored single that is not finite");

@@ -59,34 +59,52 @@ std::string LeadingNumber(std::string_view text, size_t* end = nullptr) {
 } // namespace
 
 double ReadLeadingNumber(std::string_view text) {
-    std::string number = LeadingNumber(text);
+    const std::string number = LeadingNumber(text);
     if (number.empty()) return 0.0;
-    // from_chars never consults the locale: a decimal comma of the user's never turns 98000.5
-    // into 98000. It takes no leading plus.
-    if (number[0] == '+') number.erase(0, 1);
     const bool negative = number[0] == '-';
-    double value = 0;
-    if (std::from_chars(number.data(), number.data() + number.size(), value).ec !=
-        std::errc::result_out_of_range)
-        return value;
-    // Out of double range: infinity for a large number (which StoreSingle refuses), 0 for a tiny
-    // one, as the platform's conversion gives them. Where the first digit stands and the
-    // exponent tell which.
     const size_t e = std::min(number.find('e'), number.size());
-    long long magnitude = 0;
-    if (e < number.size()) {
-        const char* x = number.data() + e + 1;
-        if (*x == '+') ++x;
-        if (std::from_chars(x, number.data() + number.size(), magnitude).ec != std::errc())
-            magnitude = *x == '-' ? -(1LL << 60) : 1LL << 60; // beyond any text's digits
-    }
-    const std::string_view mantissa(number.data(), e);
+    const std::string_view mantissa =
+        std::string_view(number).substr(0, e).substr(number[0] == '-' || number[0] == '+');
+    // The mantissa as 0.DIGITS x 10^place, its leading zeros gone.
     const size_t point = std::min(mantissa.find('.'), mantissa.size());
-    const size_t first = mantissa.find_first_of("123456789");
-    magnitude += first < point ? static_cast<long long>(point - first)
-                               : -static_cast<long long>(first - point - 1);
-    const double limit = magnitude > 0 ? HUGE_VAL : 0.0;
-    return negative ? -limit : limit;
+    std::string digits;
+    digits.reserve(mantissa.size());
+    long long place = 0;
+    for (size_t i = 0; i < mantissa.size(); ++i) {
+        const char c = mantissa[i];
+        if (c == '.') continue;
+        if (digits.empty() && c == '0') {
+            if (i > point) --place; // a zero after the point, before the first digit
+            continue;
+        }
+        digits += c;
+        if (i < point) ++place;
+    }
+    if (digits.empty()) return negative ? -0.0 : 0.0;
+    // The exponent, however many digits it has: beyond a quadrillion it stands for any larger
+    // one, far beyond what a text's own digits can move back into range.
+    long long exponent = 0;
+    if (e < number.size()) {
+        size_t i = e + 1;
+        const bool down = number[i] == '-';
+        if (number[i] == '-' || number[i] == '+') ++i;
+        constexpr long long Beyond = 1'000'000'000'000'000LL;
+        for (; i < number.size() && exponent < Beyond; ++i)
+            exponent = exponent * 10 + (number[i] - '0');
+        exponent = std::min(exponent, Beyond);
+        if (down) exponent = -exponent;
+    }
+    const long long magnitude = place + exponent; // the value lies in [10^(m-1), 10^m)
+    const double beyond = magnitude > 0 ? HUGE_VAL : 0.0;
+    if (magnitude > 400 || magnitude < -400) return negative ? -beyond : beyond;
+    // from_chars never consults the locale: a decimal comma of the user's never turns 98000.5
+    // into 98000.
+    const std::string normal = "0." + digits + "e" + std::to_string(magnitude);
+    double value = 0;
+    if (std::from_chars(normal.data(), normal.data() + normal.size(), value).ec ==
+        std::errc::result_out_of_range)
+        value = beyond; // beyond double range: infinity (which StoreSingle refuses), or 0
+    return negative ? -value : value;
 }
 
 bool BeginsWithNumber(std::string_view text) {

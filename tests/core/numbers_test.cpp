@@ -167,6 +167,20 @@ TEST(ReadLeadingNumber, HostileTexts) {
         {"0x1p3", 0, false},     // no hexadecimal
         {"1e+", 1, false},
         {"  -0", -0.0, false},
+        // Exponents of any length read as the number they mean, never by wrapping.
+        {"9e9223372036854775807", std::numeric_limits<double>::infinity(), true},
+        {"9e99999999999999999999999999", std::numeric_limits<double>::infinity(), true},
+        {"-1e+00000000000000000000000000012", -1e12, false},
+        {"0.01e-9223372036854775808", 0, false},
+        {"1e-99999999999999999999999999", 0, false},
+        {"0." + std::string(500, '0') + "1e501", 1, false},
+        {std::string(500, '0') + "25e-2", 0.25, false},
+        {"0.00000000000000000000000000000000000000000001e43", 0.1, false},
+        {"123456789012345678901234567890e-28", 12.345678901234567890, false},
+        {"1e308", 1e308, true},
+        {"1.8e308", std::numeric_limits<double>::infinity(), true},
+        {"0.0e99999999999999999999", 0, false},
+        {"4.9e-324", 4.9e-324, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text.substr(0, 20));
@@ -229,6 +243,9 @@ TEST(ReadBoxNumber, WholeNumbersOnlyWithAMessageThatSaysWhy) {
         {"abc", 0, "The weight \"abc\" is not a number."},
         {"1e39", 0, "The weight \"1e39\" is too large for the program."},
         {"-1e999", 0, "The weight \"-1e999\" is too large for the program."},
+        {"9e9223372036854775807", 0,
+         "The weight \"9e9223372036854775807\" is too large for the program."},
+        {"0.01e-9223372036854775808", 0, nullptr}, // tiny: 0, for the box's own checks
         {"0x10", 0, "The weight \"0x10\" is not a number."},
         {"nan", 0, "The weight \"nan\" is not a number."},
         {"12345678901234567890123456789012345678901234567890x", 0,
