@@ -259,6 +259,8 @@ int main(int argc, char** argv) {
     // the locale, so LC_NUMERIC stays as it is.
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
+    // A write past ulimit -f fails with "File too large", said, rather than killing the run.
+    corvane::IgnoreFileSizeSignal();
     std::string jobPath, pdfPath;
     std::vector<std::string> sites;
     bool sheet = false, package = false, site = false;

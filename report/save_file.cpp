@@ -153,8 +153,15 @@ QString KeepPrevious(const QByteArray& job, const QByteArray& dir, const QByteAr
     return {};
 }
 
+// The reason an open for writing would give for an existing file the user may not write (a
+// read-only one), as the shell's > gives it: the folder alone would let it be replaced.
+int WriteRefusal(const QByteArray& file) {
+    return ::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
 QString WriteWhole(const QString& path, const QByteArray& bytes, bool keepPrevious,
                    QString* backupWarning, const QString& what) {
+    IgnoreFileSizeSignal();
     QByteArray job = QFile::encodeName(path);
     struct stat st {};
     bool exists = false;
@@ -178,6 +185,9 @@ QString WriteWhole(const QString& path, const QByteArray& bytes, bool keepPrevio
             return QStringLiteral("it is %1, not a file %2 can be written onto")
                 .arg(QLatin1String(FileKind(st.st_mode)), what);
         exists = true;
+        // The job's save has asked already whether to write over a read-only job.
+        if (!keepPrevious)
+            if (const int refused = WriteRefusal(job)) return Reason(refused);
     } else if (errno != ENOENT) {
         return Reason(errno);
     }
@@ -221,6 +231,10 @@ QString WriteWhole(const QString& path, const QByteArray& bytes, bool keepPrevio
 }
 
 } // namespace
+
+void IgnoreFileSizeSignal() {
+    ::signal(SIGXFSZ, SIG_IGN);
+}
 
 QString WriteFileKeepingBackup(const QString& path, const QByteArray& bytes, QString* backupWarning,
                                const QString& what) {

@@ -25,7 +25,15 @@ QString WriteFileKeepingBackup(const QString& path, const QByteArray& bytes,
                                QString* backupWarning = nullptr,
                                const QString& what = QStringLiteral("a job"));
 
-// The same, without keeping the previous version (a printed report written as a PDF file).
+// The same, without keeping the previous version (a printed report written as a PDF file). An
+// existing file its user may not write (a read-only one) is refused with the system's reason, as
+// the shell's > refuses it, though the folder would let it be replaced.
 QString WriteFileWhole(const QString& path, const QByteArray& bytes, const QString& what);
+
+// A limit on the size of a file (ulimit -f) kills a process that writes past it, unless that
+// signal is ignored; ignored, the write fails with EFBIG ("File too large"), which is said like a
+// full disk, and the old file stays whole. Both programs ignore it from their start, and every
+// write above makes sure of it.
+void IgnoreFileSizeSignal();
 
 } // namespace corvane

@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "report/save_file.h"
 #include "shell/font_config_reading.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ void LookUpFontsMeanwhile(const FontConfigReading* fonts) {
 
 std::unique_ptr<Program> StartProgram(QApplication& application, const QStringList& jobs,
                                       const FontConfigReading* fonts) {
+    IgnoreFileSizeSignal(); // a write past ulimit -f is said, not the end of an unsaved job
     LookUpFontsMeanwhile(fonts);
     application.setApplicationName(AppTitle);
     application.setOrganizationName(QStringLiteral("Corvane")); // where the settings are kept

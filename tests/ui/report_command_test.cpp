@@ -18,7 +18,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace corvane;
 
@@ -40,6 +43,39 @@ Run Report(const QStringList& arguments, const QByteArray& input = {}) {
     p.start(QStringLiteral(CORVANE_REPORT), arguments);
     p.write(input);
     p.closeWriteChannel();
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// The same with a limit on the size of the run's files (ulimit -f) and the signal of a write
+// past it at its default, as a user's shell leaves them, in the run alone; standard output goes
+// to `output` where one is named.
+Run ReportUnderLimit(const QStringList& arguments, rlim_t bytes, const QString& output = {}) {
+    QProcess p;
+    if (!output.isEmpty()) p.setStandardOutputFile(output);
+    p.setChildProcessModifier([bytes] {
+        ::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    p.start(QStringLiteral(CORVANE_REPORT), arguments);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// The same run by a user who is not root (root may write any file).
+Run ReportAsAnotherUser(const QStringList& arguments) {
+    QProcess p;
+    p.setChildProcessModifier([] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    });
+    p.start(QStringLiteral(CORVANE_REPORT), arguments);
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAllStandardOutput()),
@@ -554,27 +590,6 @@ private slots:
                  QStringLiteral("corvane-report: the site's values could not be written to "
                                 "standard output: %1\n")
                      .arg(SystemReason(ENOSPC)));
-        // A PDF that cannot be written whole leaves the old one whole, and says why.
-        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-        QCOMPARE(Report({job, QStringLiteral("--pdf"), pdf}).exit, 0);
-        QFile old(pdf);
-        QVERIFY(old.open(QIODevice::ReadOnly));
-        const QByteArray whole = old.readAll();
-        old.close();
-        Run full;
-        {
-            const FileSizeLimit limit(4096); // as a disk with 4 KB left
-            full = Report({job, QStringLiteral("--pdf"), pdf});
-        }
-        QCOMPARE(full.exit, 1);
-        QCOMPARE(full.err,
-                 QStringLiteral("corvane-report: %1: %2\n").arg(pdf, SystemReason(EFBIG)));
-        QVERIFY(old.open(QIODevice::ReadOnly));
-        QCOMPARE(old.readAll(), whole);
-        QCOMPARE(QDir(dir.path())
-                     .entryList(QDir::Hidden | QDir::Files)
-                     .filter(QStringLiteral("report.pdf.")),
-                 QStringList()); // nothing half written left beside it
         // A device or a FIFO is no file to write a PDF onto: refused at once, not waited on.
         const QString fifo = dir.filePath(QStringLiteral("out.pdf"));
         QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
@@ -588,6 +603,80 @@ private slots:
                          "corvane-report: %1: it is %2, not a file a PDF can be written onto\n")
                          .arg(out, kind));
         }
+    }
+
+    // A read-only PDF is not replaced: refused with the system's reason, as the shell's > would.
+    void aReadOnlyPdfIsRefused() {
+        QTemporaryDir dir;
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+        const QString job = WriteJobFile(dir, Sample());
+        const QString pdf = dir.filePath(QStringLiteral("kept.pdf"));
+        QFile kept(pdf);
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write("the signed one");
+        kept.close();
+        QVERIFY(::chmod(QFile::encodeName(pdf).constData(), 0444) == 0);
+        const Run r =
+            ReportAsAnotherUser({job, QStringLiteral("--package"), QStringLiteral("--pdf"), pdf});
+        QCOMPARE(r.exit, 1);
+        QCOMPARE(r.err, QStringLiteral("corvane-report: %1: %2\n").arg(pdf, SystemReason(EACCES)));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("the signed one"));
+    }
+
+    // Under ulimit -f, every output that does not fit is said with the system's reason and fails
+    // the run, which is not killed; an old PDF stays whole and nothing half written is left.
+    void aFileSizeLimitIsAFailureNotADeath() {
+        QTemporaryDir dir;
+        const QString job = WriteJobFile(dir, Sample());
+        const QString out = dir.filePath(QStringLiteral("out.txt"));
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        const QString tooLarge = SystemReason(EFBIG);
+        auto onStandardOutput = [&](const char* what) {
+            return QStringLiteral("corvane-report: the %1 could not be written to standard "
+                                  "output: %2\n")
+                .arg(QLatin1String(what), tooLarge);
+        };
+        QCOMPARE(Report({job, QStringLiteral("--pdf"), pdf}).exit, 0);
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        const QByteArray whole = old.readAll();
+        old.close();
+        const struct {
+            QStringList arguments;
+            rlim_t bytes;
+            bool toFile; // standard output to a file
+            QString err;
+        } rows[] = {
+            {{job}, 100, true, onStandardOutput("report")},
+            {{job, QStringLiteral("--sheet")}, 100, true, onStandardOutput("sheet")},
+            {{job, QStringLiteral("--package")}, 100, true, onStandardOutput("package")},
+            {{job, QStringLiteral("--csv")}, 100, true, onStandardOutput("results")},
+            {{job, QStringLiteral("--json")}, 100, true, onStandardOutput("results")},
+            {{QStringLiteral("--site"), QStringLiteral("62701"), QStringLiteral("01001")},
+             10,
+             true,
+             onStandardOutput("site's values")},
+            {{job, QStringLiteral("--pdf"), pdf},
+             4096,
+             false,
+             QStringLiteral("corvane-report: %1: %2\n").arg(pdf, tooLarge)},
+            {{job, QStringLiteral("--package"), QStringLiteral("--pdf"), pdf},
+             4096,
+             false,
+             QStringLiteral("corvane-report: %1: %2\n").arg(pdf, tooLarge)},
+        };
+        for (const auto& r : rows) {
+            const Run run = ReportUnderLimit(r.arguments, r.bytes, r.toFile ? out : QString());
+            QVERIFY2(run.exit == 1, qPrintable(r.arguments.join(QLatin1Char(' '))));
+            QCOMPARE(run.err, r.err);
+        }
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), whole);
+        QCOMPARE(QDir(dir.path())
+                     .entryList(QDir::Hidden | QDir::Files)
+                     .filter(QStringLiteral("report.pdf.")),
+                 QStringList()); // nothing half written left beside it
     }
 };
 

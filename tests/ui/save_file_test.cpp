@@ -53,6 +53,29 @@ int WholeVersion(const QByteArray& bytes, int size) {
     return bytes == Version(n, size) ? n : -1;
 }
 
+// What `write` returns, run in a child that is not root (root may write anywhere): the reason a
+// write gave, or "(lost)" when the child could not say it.
+template <class Write> QString AsAnotherUser(Write write) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) return QStringLiteral("(lost)");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        const QByteArray reason = write().toUtf8();
+        ::_exit(::write(pipe[1], reason.constData(), reason.size()) == reason.size() ? 0 : 4);
+    }
+    ::close(pipe[1]);
+    char buffer[512];
+    const ssize_t n = child > 0 ? ::read(pipe[0], buffer, sizeof buffer) : -1;
+    ::close(pipe[0]);
+    int status = 0;
+    if (child > 0) ::waitpid(child, &status, 0);
+    if (child <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QStringLiteral("(lost)");
+    return QString::fromUtf8(buffer, n > 0 ? n : 0);
+}
+
 } // namespace
 
 class SaveFileTest : public QObject {
@@ -209,26 +232,40 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(job).constData(), 0666) == 0);
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
         QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
-        int pipe[2];
-        QVERIFY(::pipe(pipe) == 0);
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            ::close(pipe[0]);
-            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
-            const QByteArray reason = WriteFileKeepingBackup(job, "second").toUtf8();
-            ::_exit(::write(pipe[1], reason.constData(), reason.size()) == reason.size() ? 0 : 4);
-        }
-        ::close(pipe[1]);
-        char buffer[512];
-        const ssize_t n = ::read(pipe[0], buffer, sizeof buffer);
-        ::close(pipe[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        QCOMPARE(QString::fromUtf8(buffer, n > 0 ? n : 0), SystemReason(EACCES));
+        QCOMPARE(AsAnotherUser([&] { return WriteFileKeepingBackup(job, "second"); }),
+                 SystemReason(EACCES));
         QCOMPARE(Read(job), QByteArray("first"));
         ::chmod(QFile::encodeName(folder).constData(), 0755);
+    }
+
+    // A read-only file named as an output (a PDF, the results) is refused with the system's
+    // reason, as the shell's > refuses it, and stays as it was; the job's save, which has asked
+    // the user first, writes over a read-only job. A file the user may write is replaced.
+    void aReadOnlyOutputIsRefused() {
+        QTemporaryDir dir;
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+        const struct {
+            const char* name;
+            mode_t mode;
+            bool keepPrevious;
+            QString reason;
+        } rows[] = {
+            {"report.pdf", 0444, false, SystemReason(EACCES)},
+            {"results.csv", 0444, false, SystemReason(EACCES)},
+            {"hall.cdl", 0444, true, QString()},
+            {"open.pdf", 0666, false, QString()},
+        };
+        for (const auto& r : rows) {
+            const QString path = dir.filePath(QLatin1String(r.name));
+            Write(path, "first");
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), r.mode) == 0);
+            const QString reason = AsAnotherUser([&] {
+                return r.keepPrevious ? WriteFileKeepingBackup(path, "second")
+                                      : WriteFileWhole(path, "second", QStringLiteral("a PDF"));
+            });
+            QCOMPARE(reason, r.reason);
+            QCOMPARE(Read(path), r.reason.isEmpty() ? QByteArray("second") : QByteArray("first"));
+        }
     }
 };
 

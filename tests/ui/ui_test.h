@@ -158,14 +158,15 @@ inline QString SystemReason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// While it lives, no file of the process grows beyond `bytes`: a write past it fails as on a
-// full disk (EFBIG, "File too large"), for root as for anyone.
+// While it lives, no file of the process grows beyond `bytes`, for root as for anyone, and the
+// signal of a write past it is at its default, as a user's shell leaves it after ulimit -f: a
+// write the program does not guard kills the test.
 struct FileSizeLimit {
     rlimit before{};
     void (*signal)(int) = nullptr;
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &before);
-        signal = std::signal(SIGXFSZ, SIG_IGN);
+        signal = std::signal(SIGXFSZ, SIG_DFL);
         rlimit limit = before;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
