@@ -1,6 +1,7 @@
 #include "report/job_input.h"
 
 #include "state/job_file.h"
+#include "state/outside_text.h"
 
 #include <QFile>
 
@@ -24,6 +25,10 @@ QString TooLarge() {
 }
 
 } // namespace
+
+QString ShownName(const QString& path) {
+    return QString::fromStdString(EscapedText(path.toStdString(), MaxShownName));
+}
 
 const char* FileKind(unsigned mode) {
     if (S_ISFIFO(mode)) return "a FIFO";

@@ -312,10 +312,13 @@ int main(int argc, char** argv) {
     const QString job_path = QFile::decodeName(jobPath.c_str());
     QString unreadable;
     const auto bytes = corvane::ReadJobFileBytes(job_path, unreadable);
-    if (!bytes) return Fail(jobPath + ": " + unreadable.toStdString());
+    // Names from the command line are outside text too.
+    const std::string jobName = corvane::EscapedText(jobPath, corvane::MaxShownName);
+    const std::string pdfName = corvane::EscapedText(pdfPath, corvane::MaxShownName);
+    if (!bytes) return Fail(jobName + ": " + unreadable.toStdString());
     std::string error;
     auto job = corvane::ReadJob(*bytes, error);
-    if (!job) return Fail(jobPath + ": " + error);
+    if (!job) return Fail(jobName + ": " + error);
     // The loads as the job's inputs give them, in every mode; what changed is said, and the
     // report is made all the same.
     for (const std::string& line : corvane::LoadChangeLines(corvane::WorkOutStoredLoads(*job)))
@@ -377,12 +380,12 @@ int main(int argc, char** argv) {
                                 : QStringLiteral("Final Loads Report"));
         const QString printError = corvane::PrintReport(
             report, corvane::HeaderOf(job->state, job_path), writer, corvane::DefaultReportFont());
-        if (!printError.isEmpty()) return Fail(pdfPath + ": " + printError.toStdString());
+        if (!printError.isEmpty()) return Fail(pdfName + ": " + printError.toStdString());
     }
     // Written beside the old file and renamed into place, as the window prints: an old PDF
     // stays whole when the new one cannot be written, and a FIFO or a device is refused.
     const QString unwritten = corvane::WriteFileWhole(QFile::decodeName(pdfPath.c_str()),
                                                       pdf.data(), QStringLiteral("a PDF"));
-    if (!unwritten.isEmpty()) return Fail(pdfPath + ": " + unwritten.toStdString());
+    if (!unwritten.isEmpty()) return Fail(pdfName + ": " + unwritten.toStdString());
     return unbuilt(report);
 }

@@ -1,5 +1,6 @@
 #include "report/report_printer.h"
 
+#include "report/job_input.h"
 #include "report/program_version.h"
 #include "report/sheet_diagrams.h"
 
@@ -283,7 +284,7 @@ RunningHeader HeaderOf(const CalcState& s, const QString& jobFile, const QDate& 
 
 QString PageFooter(const QString& jobFile, const QDate& printed) {
     const QString file =
-        jobFile.isEmpty() ? QStringLiteral("not saved") : QFileInfo(jobFile).fileName();
+        jobFile.isEmpty() ? QStringLiteral("not saved") : ShownName(QFileInfo(jobFile).fileName());
     return QStringLiteral("%1 %2 \u00B7 %3 \u00B7 printed %4")
         .arg(QString::fromUtf8(ProgramName), QString::fromUtf8(ProgramVersion), file,
              printed.toString(Qt::ISODate));

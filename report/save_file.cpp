@@ -174,7 +174,7 @@ QString WriteWhole(const QString& path, const QByteArray& bytes, bool keepPrevio
                 char to[PATH_MAX];
                 const ssize_t n = ::readlink(job.constData(), to, sizeof to - 1);
                 return QStringLiteral("it is a link to %1, which does not exist")
-                    .arg(n > 0 ? QFile::decodeName(QByteArray(to, n)) : QString());
+                    .arg(n > 0 ? ShownName(QFile::decodeName(QByteArray(to, n))) : QString());
             }
             job = real;
             std::free(real);
@@ -218,7 +218,7 @@ QString WriteWhole(const QString& path, const QByteArray& bytes, bool keepPrevio
         const QString error = KeepPrevious(job, dir, base, st.st_mode & 07777);
         if (!error.isEmpty() && backupWarning)
             *backupWarning = QStringLiteral("The previous version could not be kept as %1~: %2")
-                                 .arg(QFile::decodeName(job), error);
+                                 .arg(ShownName(QFile::decodeName(job)), error);
     }
     if (::rename(fresh.constData(), job.constData()) != 0) {
         const int error = errno;

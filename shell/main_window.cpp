@@ -458,7 +458,7 @@ void MainWindow::exr_Click() {
         WriteFileWhole(path, QByteArray::fromStdString(text), QStringLiteral("the results"));
     if (!error.isEmpty())
         app_.dialogs.Message(this, QStringLiteral("The results could not be written to %1: %2")
-                                       .arg(QDir::toNativeSeparators(path), error));
+                                       .arg(ShownName(QDir::toNativeSeparators(path)), error));
 }
 
 namespace {
@@ -497,7 +497,8 @@ void MainWindow::UpdateCaption() {
         setWindowTitle(QStringLiteral("MAIN MENU"));
         return;
     }
-    setWindowTitle(QStringLiteral("MAIN MENU - %1[*]").arg(QFileInfo(jobPath_).fileName()));
+    setWindowTitle(
+        QStringLiteral("MAIN MENU - %1[*]").arg(ShownName(QFileInfo(jobPath_).fileName())));
     setWindowModified(JobModified());
 }
 
@@ -605,8 +606,8 @@ bool MainWindow::SaveJob(const QString& path) {
     // A job its owner made read-only is not replaced without asking.
     const QFileInfo file(path);
     if (file.exists() && file.isFile() && !file.permission(QFileDevice::WriteOwner) &&
-        !app_.dialogs.Question(
-            this, QStringLiteral("%1 is read-only. Save over it anyway?").arg(file.fileName())))
+        !app_.dialogs.Question(this, QStringLiteral("%1 is read-only. Save over it anyway?")
+                                         .arg(ShownName(file.fileName()))))
         return false;
     StoreReportContents();
     // What was done last is a step of its own, so that the file holds the version saved.
@@ -617,7 +618,7 @@ bool MainWindow::SaveJob(const QString& path) {
         WriteFileKeepingBackup(path, QByteArray::fromStdString(text), &backupWarning);
     if (!error.isEmpty()) {
         app_.dialogs.Message(this, QStringLiteral("The job could not be saved to %1: %2")
-                                       .arg(QDir::toNativeSeparators(path), error));
+                                       .arg(ShownName(QDir::toNativeSeparators(path)), error));
         UpdateCaption();
         return false;
     }
@@ -646,7 +647,7 @@ void MainWindow::sas_Click() {
 bool MainWindow::MayDropJob() {
     if (!JobModified()) return true;
     const QString name =
-        jobPath_.isEmpty() ? QStringLiteral("this job") : QFileInfo(jobPath_).fileName();
+        jobPath_.isEmpty() ? QStringLiteral("this job") : ShownName(QFileInfo(jobPath_).fileName());
     switch (app_.dialogs.AskToSave(
         this, QStringLiteral("The changes to %1 have not been saved. Save them?").arg(name))) {
     case Dialogs::SaveChoice::Save:
@@ -676,7 +677,7 @@ bool MainWindow::OpenJob(const QString& path) {
     FinishOpening(); // a job opened at the start is opened whole first
     auto refuse = [&](const QString& reason) {
         app_.dialogs.Message(this, QStringLiteral("The job %1 could not be opened: %2.")
-                                       .arg(QDir::toNativeSeparators(path), reason));
+                                       .arg(ShownName(QDir::toNativeSeparators(path)), reason));
         return false;
     };
     QString unreadable;

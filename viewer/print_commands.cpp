@@ -2,6 +2,7 @@
 
 #include "platform/app_context.h"
 #include "platform/dialogs.h"
+#include "report/job_input.h"
 #include "report/report_printer.h"
 #include "report/save_file.h"
 
@@ -97,7 +98,7 @@ QString PrintToPdfFile(const ReportLines& report, const RunningHeader& header,
         WriteFileWhole(printer.outputFileName(), pdf.data(), QStringLiteral("a PDF"));
     if (error.isEmpty()) return {};
     return QStringLiteral("The report could not be written to %1: %2")
-        .arg(QDir::toNativeSeparators(printer.outputFileName()), error);
+        .arg(ShownName(QDir::toNativeSeparators(printer.outputFileName())), error);
 }
 
 } // namespace

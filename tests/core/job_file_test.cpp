@@ -287,6 +287,17 @@ TEST(JobFile, HostileFilesAreRefused) {
         {"a left-to-right mark in the date",
          replace(value("ReportDate"), "\"ReportDate\": \"1/2/90\u200e\""),
          "ReportDate holds a control character (U+200E)"},
+        // Line and paragraph separators would print a line of the title's own that passes for
+        // one of the program's; a byte order mark inside a text is no character of it.
+        {"a line separator in the title",
+         replace(title, "\"ReportTitle\": \"Hall\u2028SITE: Boston\""),
+         "ReportTitle holds a control character (U+2028)"},
+        {"a paragraph separator in the engineer",
+         replace(value("ReportEngineer"), "\"ReportEngineer\": \"J. Smith\u2029\""),
+         "ReportEngineer holds a control character (U+2029)"},
+        {"a byte order mark in the date",
+         replace(value("ReportDate"), "\"ReportDate\": \"1/2/90\ufeff\""),
+         "ReportDate holds a control character (U+FEFF)"},
         {"an Arabic letter mark in the use group",
          replace(value("UseGroup"), "\"UseGroup\": \"A\u061c\""),
          "UseGroup holds a control character (U+061C)"},
@@ -312,8 +323,11 @@ TEST(JobFile, HostileFilesAreRefused) {
     // A version written as a whole number with a point is the same version.
     std::string error;
     EXPECT_TRUE(ReadJob(replace("\"version\": 1", "\"version\": 1.0"), error)) << error;
-    // A tab is a character a title may hold.
+    // A tab is a character a title may hold, and so are the joiners that scripts need.
     EXPECT_TRUE(ReadJob(replace(title, "\"ReportTitle\": \"A\\tB\""), error)) << error;
+    EXPECT_TRUE(
+        ReadJob(replace(title, "\"ReportTitle\": \"\u0915\u094d\u200d\u0937 \u200c\""), error))
+        << error;
     // At the limit a text is kept whole.
     const auto limit = ReadJob(
         replace("\"Text1\": \"45\"", "\"Text1\": \"" + std::string(32767, '4') + "\""), error);

@@ -8,6 +8,7 @@
 #include "platform/list_box.h"
 #include "platform/panel3d.h"
 #include "platform/picture_button.h"
+#include "report/report_printer.h"
 #include "seismic/seismic_window.h"
 #include "seismic/zone_map_dialog.h"
 #include "shell/main_window.h"
@@ -378,9 +379,14 @@ private slots:
             const char* name;
             QByteArray bytes; // empty name: no file at all
             QString reason;
+            const char* shown = nullptr; // the name as the message shows it, where it differs
         } rows[] = {
             {"notes.cdl", "MAIN MENU\n",
              "it is not a job file: the text is not valid JSON (at byte 1)"},
+            // A name's controls are escaped: it can neither reorder the message nor break it.
+            {"evil\u202Eldc.txt", "MAIN MENU\n",
+             "it is not a job file: the text is not valid JSON (at byte 1)", "evil\\u202Eldc.txt"},
+            {"two\nlines.cdl", {}, SystemReason(ENOENT), "two\\u000Alines.cdl"},
             {"newer.cdl", R"({"format": "corvane-loads-job", "version": 7})",
              "it was written by a newer version of the program (job version 7; this program "
              "reads version 1)"},
@@ -408,17 +414,26 @@ private slots:
         QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.cdl"))).constData(),
                          0600) == 0);
         for (const Row& r : rows) {
-            const QString path = dir.filePath(QString::fromLatin1(r.name));
+            const QString path = dir.filePath(QString::fromUtf8(r.name));
             if (!r.bytes.isEmpty()) Write(path, r.bytes);
             job.t.dialogs.shown.clear();
             QVERIFY(!job.main.OpenJob(path));
-            QCOMPARE(job.t.dialogs.Messages(),
-                     QStringList{QStringLiteral("The job %1 could not be opened: %2.")
-                                     .arg(QDir::toNativeSeparators(path), r.reason)});
+            QCOMPARE(
+                job.t.dialogs.Messages(),
+                QStringList{QStringLiteral("The job %1 could not be opened: %2.")
+                                .arg(dir.filePath(QString::fromUtf8(r.shown ? r.shown : r.name)),
+                                     r.reason)});
             QVERIFY(job.t.state == before);
             QCOMPARE(Lists("seismic", {"List2", "List4"}), lists);
             QVERIFY(job.main.JobPath().isEmpty());
         }
+        // A job that opens under such a name shows it escaped in the caption and on the page.
+        const QString evil = dir.filePath(QStringLiteral("evil\u202Eldc.cdl"));
+        Write(evil, QByteArray::fromStdString(WriteJob(job.t.state, {})));
+        QVERIFY(job.main.OpenJob(evil));
+        QCOMPARE(job.main.windowTitle(), QStringLiteral("MAIN MENU - evil\\u202Eldc.cdl[*]"));
+        QVERIFY(
+            PageFooter(evil, QDate(2027, 1, 4)).contains(QStringLiteral(" evil\\u202Eldc.cdl ")));
     }
 
     void aFailedWriteLeavesTheFilesAndTheMark() {

@@ -281,7 +281,10 @@ private slots:
         // So is a bidirectional control, which would reorder the header's own text.
         for (const auto& [typed, code] : {std::pair{QStringLiteral("Springfield\u202E"), "U+202E"},
                                           {QStringLiteral("\u2067Hall"), "U+2067"},
-                                          {QStringLiteral("A\u200FB"), "U+200F"}}) {
+                                          {QStringLiteral("A\u200FB"), "U+200F"},
+                                          {QStringLiteral("Hall\u2028SITE: Boston"), "U+2028"},
+                                          {QStringLiteral("Hall\u2029"), "U+2029"},
+                                          {QStringLiteral("\uFEFFHall"), "U+FEFF"}}) {
             t.dialogs.inputs = {typed};
             w.tit->trigger();
             QCOMPARE(t.dialogs.Messages().last(),

@@ -531,6 +531,17 @@ private slots:
             {{WriteJobFile(dir, Sample()), QStringLiteral("--pdf")},
              1,
              QStringLiteral("corvane-report: --pdf needs the name of the PDF file to write\n")},
+            // Names from the command line are quoted with their controls escaped, on one line.
+            {{dir.filePath(QStringLiteral("evil\u202Eldc.txt"))},
+             1,
+             QStringLiteral("corvane-report: %1: %2\n")
+                 .arg(dir.filePath(QStringLiteral("evil\\u202Eldc.txt")), SystemReason(ENOENT))},
+            {{WriteJobFile(dir, Sample()), QStringLiteral("--pdf"),
+              dir.filePath(QStringLiteral("no/such\n\x1b[2Jx.pdf"))},
+             1,
+             QStringLiteral("corvane-report: %1: %2\n")
+                 .arg(dir.filePath(QStringLiteral("no/such\\u000A\\u001B[2Jx.pdf")),
+                      SystemReason(ENOENT))},
         };
         for (const Row& r : rows) {
             const Run run = Report(r.arguments);
