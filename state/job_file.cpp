@@ -107,6 +107,12 @@ size_t Utf16Length(const std::string& text) {
     return n;
 }
 
+// A job file is one JSON value: what follows it is refused at its first byte (counted from 1).
+std::string FollowsTheJob(size_t position) {
+    return "it is not a job file: something follows the end of the job (at byte " +
+           std::to_string(position) + ")";
+}
+
 // Reads the file's text once without keeping it, before it is taken apart: every failure of
 // the JSON reader becomes a refusal that names its place, and what the job format forbids is
 // found here (a name given twice, a text longer than a window keeps, nesting a job never has).
@@ -154,6 +160,8 @@ public:
                 (place.empty() ? "a number in it" : place) + " is too large for the program" + at;
         else if (what.find("UTF-8") != std::string::npos)
             error = (place.empty() ? "a name in it" : place) + " is not valid UTF-8 text" + at;
+        else if (what.find("; expected end of input") != std::string::npos)
+            error = FollowsTheJob(position);
         else
             error = "it is not a job file: the text is not valid JSON" + at;
         return false;
@@ -345,6 +353,11 @@ std::optional<Job> ReadJob(std::string_view text, std::string& error) {
         Check check;
         if (!Json::sax_parse(text.begin(), text.end(), &check)) {
             error = check.error.empty() ? "it is not a job file" : check.error;
+            return std::nullopt;
+        }
+        // The JSON reader takes a NUL for the end of its input, and with it whatever follows.
+        if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+            error = FollowsTheJob(nul + 1);
             return std::nullopt;
         }
         root = Json::parse(text.begin(), text.end());

@@ -308,6 +308,19 @@ TEST(JobFile, HostileFilesAreRefused) {
         {"a window's name quoted with its controls escaped",
          replace("\"SNOW\": {", "\"S\u202eW\": 5, \"SNOW\": {"),
          "windows.S\\u202EW must be a group of values"},
+        // A job is one JSON value: nothing may follow it, a NUL no more than a second value.
+        {"a NUL after the closing brace", good + std::string(1, '\0'),
+         "it is not a job file: something follows the end of the job (at byte " +
+             std::to_string(good.size() + 1) + ")"},
+        {"a NUL and more after it", good + std::string("\0{}", 3),
+         "it is not a job file: something follows the end of the job (at byte " +
+             std::to_string(good.size() + 1) + ")"},
+        {"a second value", good + " {}",
+         "it is not a job file: something follows the end of the job (at byte " +
+             std::to_string(good.size() + 2) + ")"},
+        {"a word after it", good + "x",
+         "it is not a job file: something follows the end of the job (at byte " +
+             std::to_string(good.size() + 1) + ")"},
         {"larger than a job", good + std::string(17 * 1024 * 1024, ' '),
          "it is larger than 16 MB, far more than a job holds"},
     };
