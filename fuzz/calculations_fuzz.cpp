@@ -12,6 +12,7 @@
 #include "state/job_file.h"
 #include "wind/wind_calc.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -101,11 +102,13 @@ void Step(CalcState& s, FuzzInput& in) {
     case 17:
         CancelDrift(s);
         break;
-    case 18: // factors straight into the state, as a job may hold them
-        s.SeismicAv = in.Value();
-        s.SeismicImportance = in.Value();
-        s.ForceFactorK = in.Value();
-        s.SoilFactorS = in.Value();
+    case 18: // factors straight into the state, as a job may hold them: Av within its range,
+             // the factors of the lists as their rows give them, any period
+        s.SeismicAv = std::fmod(std::fabs(in.Value()), MaxSeismicAv);
+        s.SeismicImportance = s.ImportanceValues[in.Pick(0, 3)];
+        s.ForceFactorK = s.ForceFactorValues[in.Pick(0, 17)];
+        if (s.ForceFactorK == ForceFactorHeading) s.ForceFactorK = 0;
+        s.SoilFactorS = s.SoilFactorValues[in.Pick(0, 3)];
         s.PeriodWidth = in.Value();
         s.PeriodDepth = in.Value();
         s.GroundSnowLoad = in.Value();

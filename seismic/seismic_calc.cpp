@@ -611,6 +611,10 @@ Outcome AcceptZone(CalcState& s, std::string_view zoneCaption, std::string_view 
         if (z < 0 || z > 4) return out.Stop("You need to select a Zone between 0 and 4!");
         const double av = ReadBoxNumber(avText, "value of Av");
         if (av <= 0) return out.Stop("You need to enter a value for Av!");
+        if (av > MaxSeismicAv)
+            return out.Stop("Av is a fraction of the acceleration of gravity: enter a value of at "
+                            "most " +
+                            PlainNumber(MaxSeismicAv) + ".");
         // Both are converted before either is stored: an Av too large for the state leaves the
         // zone as it was, and the dialog stays open for a corrected value.
         const int16_t zone = ToInt16(z);

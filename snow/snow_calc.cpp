@@ -15,7 +15,6 @@ const std::array<const char*, 3> SnowExposureTexts = {
     "Structures in densely forested or sheltered areas",
     "All other structures",
 };
-const std::array<float, 3> SnowExposureValues = {0.6f, 0.9f, 0.7f};
 
 const std::array<const char*, 4> SnowImportanceTexts = {
     "All buildings, except those listed below",
@@ -23,7 +22,6 @@ const std::array<const char*, 4> SnowImportanceTexts = {
     "Buildings classified as essential facilities",
     "Buildings that represent a low hazard to human life",
 };
-const std::array<float, 4> SnowImportanceValues = {1.0f, 1.1f, 1.2f, 0.8f};
 
 const std::array<const char*, 10> SnowRoofCaseTexts = {
     "",

@@ -16,11 +16,10 @@
 
 namespace corvane {
 
-// The snow exposure factors Ce and importance factors I, by list position (0 = first line).
+// The texts of the snow exposure factors Ce and importance factors I (SnowExposureValues,
+// SnowImportanceValues), by list position (0 = first line).
 extern const std::array<const char*, 3> SnowExposureTexts;
-extern const std::array<float, 3> SnowExposureValues;
 extern const std::array<const char*, 4> SnowImportanceTexts;
-extern const std::array<float, 4> SnowImportanceValues;
 
 // The roof cases by list position: 0 the blank line, 1 to 9 the cases (SnowLoads index).
 inline constexpr int SnowRoofCaseCount = 9;

@@ -185,6 +185,17 @@ inline bool InReport(const CalcState& s, LoadType load) {
 // The value a K table row carries when it is a heading.
 inline constexpr float ForceFactorHeading = 100.0f;
 
+// The snow exposure factors Ce and importance factors I, by the snow window's list position
+// (0 = first line; the lists have no blank row).
+inline constexpr std::array<float, 3> SnowExposureValues = {0.6f, 0.9f, 0.7f};
+inline constexpr std::array<float, 4> SnowImportanceValues = {1.0f, 1.1f, 1.2f, 0.8f};
+
+// The largest Av the zone map takes: a fraction of the acceleration of gravity (the code's map
+// gives .05 to .40).
+inline constexpr float MaxSeismicAv = 1.0f;
+// The highest height, in feet, that the wind's velocity pressure table reaches.
+inline constexpr float MaxWindHeight = 400.0f;
+
 // Fills the code tables and sets the markers, in the order the main window does it when it
 // loads: zone marker, use groups, use-group marker, importance table and marker, K table and
 // marker, period building texts, soil table and marker, wind importance table, wind structure

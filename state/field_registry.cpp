@@ -13,6 +13,18 @@ namespace {
 #member, &CalcState::member                                                                \
     }
 
+// The factors of a code table of the state that a list picks from, slot 1 on (slot 0 is the
+// blank row).
+template <auto Table> std::span<const float> TableOf(const CalcState& s) {
+    return std::span<const float>(s.*Table).subspan(1);
+}
+std::span<const float> SnowExposures(const CalcState&) {
+    return SnowExposureValues;
+}
+std::span<const float> SnowImportances(const CalcState&) {
+    return SnowImportanceValues;
+}
+
 const std::vector<Field> List = {
     // the report's header and contents
     F(ReportTitle).Step(StepGroup::ReportTitle),
@@ -40,11 +52,20 @@ const std::vector<Field> List = {
     F(DriftResultCase).Range(0, 4).Step(StepGroup::Drift),
     F(DriftSliding).Range(0, 1).Step(StepGroup::Drift),
     // seismic
-    F(SeismicAv).Step(StepGroup::SeismicZone).Export("Av", "0.000"),
-    F(SeismicImportance).Step(StepGroup::SeismicImportance).Export("I", "0.00"),
-    F(ForceFactorK).Step(StepGroup::ForceFactor).Export("K", "0.00"),
+    F(SeismicAv).Within(0, MaxSeismicAv).Step(StepGroup::SeismicZone).Export("Av", "0.000"),
+    F(SeismicImportance)
+        .Listed(TableOf<&CalcState::ImportanceValues>)
+        .Step(StepGroup::SeismicImportance)
+        .Export("I", "0.00"),
+    F(ForceFactorK)
+        .Listed(TableOf<&CalcState::ForceFactorValues>)
+        .Step(StepGroup::ForceFactor)
+        .Export("K", "0.00"),
     F(ForceFactorRow).Only(Saved::WhenSet).Range(0, 17).Step(StepGroup::ForceFactor),
-    F(SoilFactorS).Step(StepGroup::SoilFactor).Export("S", "0.00"),
+    F(SoilFactorS)
+        .Listed(TableOf<&CalcState::SoilFactorValues>)
+        .Step(StepGroup::SoilFactor)
+        .Export("S", "0.00"),
     F(PeriodWidth).Step(StepGroup::NaturalPeriod).Export("T", "0.000", "s"),
     F(PeriodDepth).Step(StepGroup::NaturalPeriod).Export("T", "0.000", "s"),
     F(BuildingWidth).Step(StepGroup::NaturalPeriod),
@@ -58,7 +79,10 @@ const std::vector<Field> List = {
     F(TotalWeight).Step(StepGroup::LateralLoads).Export("W", "0.00", "lbs"),
     // wind: the inputs every type shares, then each type's pressures and the inputs of its boxes
     F(BaseWindSpeed).Step(StepGroup::WindSpeed).Export("V", "0.0", "mph"),
-    F(WindImportance).Step(StepGroup::WindImportance).Export("I", "0.00"),
+    F(WindImportance)
+        .Listed(TableOf<&CalcState::WindImportanceValues>)
+        .Step(StepGroup::WindImportance)
+        .Export("I", "0.00"),
     F(WindImportanceRow).Only(Saved::WhenSet).Range(0, 8).Step(StepGroup::WindImportance),
     F(WindwardWallBottom)
         .Wind(WallStructure, WindRole::Pressure)
@@ -106,55 +130,113 @@ const std::vector<Field> List = {
     F(SolidSignTop).Wind(SolidSignStructure, WindRole::Pressure).Export("top", "0.00", "psf"),
     F(OpenSignBottom).Wind(OpenSignStructure, WindRole::Pressure).Export("bottom", "0.00", "psf"),
     F(OpenSignTop).Wind(OpenSignStructure, WindRole::Pressure).Export("top", "0.00", "psf"),
-    F(WallInputH1).Wind(WallStructure, WindRole::Box, 0).Export("H1", nullptr, "ft"),
-    F(WallInputH2).Wind(WallStructure, WindRole::Box, 1).Export("H2", nullptr, "ft"),
-    F(WallInputL).Wind(WallStructure, WindRole::Box, 2).Export("L", nullptr, "ft"),
-    F(WallInputB).Wind(WallStructure, WindRole::Box, 3).Export("B", nullptr, "ft"),
-    F(RoofInputH).Wind(RoofStructure, WindRole::Box, 0).Export("H", nullptr, "ft"),
-    F(RoofInputL).Wind(RoofStructure, WindRole::Box, 2).Export("L", nullptr, "ft"),
-    F(RoofInputB).Wind(RoofStructure, WindRole::Box, 3).Export("B", nullptr, "ft"),
-    F(RoofInputAngle).Wind(RoofStructure, WindRole::Box, 4).Export("a", nullptr, "deg"),
-    F(ArchInputH1).Wind(ArchedRoofStructure, WindRole::Box, 0).Export("H1", nullptr, "ft"),
-    F(ArchInputH2).Wind(ArchedRoofStructure, WindRole::Box, 1).Export("H2", nullptr, "ft"),
-    F(ArchInputL).Wind(ArchedRoofStructure, WindRole::Box, 2).Export("L", nullptr, "ft"),
-    F(MonoslopeInputH).Wind(MonoslopeStructure, WindRole::Box, 0).Export("H", nullptr, "ft"),
-    F(MonoslopeInputL).Wind(MonoslopeStructure, WindRole::Box, 2).Export("L", nullptr, "ft"),
-    F(MonoslopeInputB).Wind(MonoslopeStructure, WindRole::Box, 3).Export("B", nullptr, "ft"),
-    F(MonoslopeInputAngle).Wind(MonoslopeStructure, WindRole::Box, 4).Export("a", nullptr, "deg"),
-    F(ChimneyInputH).Wind(ChimneyStructure, WindRole::Box, 0).Export("H", nullptr, "ft"),
-    F(ChimneyInputD).Wind(ChimneyStructure, WindRole::Box, 2).Export("D", nullptr, "ft"),
-    F(TowerInputH).Wind(TowerStructure, WindRole::Box, 0).Export("H", nullptr, "ft"),
+    F(WallInputH1)
+        .Within(0, MaxWindHeight)
+        .Wind(WallStructure, WindRole::Box, 0)
+        .Export("H1", nullptr, "ft"),
+    F(WallInputH2)
+        .Within(0, MaxWindHeight)
+        .Wind(WallStructure, WindRole::Box, 1)
+        .Export("H2", nullptr, "ft"),
+    F(WallInputL).Within(0).Wind(WallStructure, WindRole::Box, 2).Export("L", nullptr, "ft"),
+    F(WallInputB).Within(0).Wind(WallStructure, WindRole::Box, 3).Export("B", nullptr, "ft"),
+    F(RoofInputH)
+        .Within(0, MaxWindHeight)
+        .Wind(RoofStructure, WindRole::Box, 0)
+        .Export("H", nullptr, "ft"),
+    F(RoofInputL).Within(0).Wind(RoofStructure, WindRole::Box, 2).Export("L", nullptr, "ft"),
+    F(RoofInputB).Within(0).Wind(RoofStructure, WindRole::Box, 3).Export("B", nullptr, "ft"),
+    F(RoofInputAngle)
+        .Within(0, 90)
+        .Wind(RoofStructure, WindRole::Box, 4)
+        .Export("a", nullptr, "deg"),
+    F(ArchInputH1)
+        .Within(0, MaxWindHeight)
+        .Wind(ArchedRoofStructure, WindRole::Box, 0)
+        .Export("H1", nullptr, "ft"),
+    F(ArchInputH2)
+        .Within(0, MaxWindHeight)
+        .Wind(ArchedRoofStructure, WindRole::Box, 1)
+        .Export("H2", nullptr, "ft"),
+    F(ArchInputL).Within(0).Wind(ArchedRoofStructure, WindRole::Box, 2).Export("L", nullptr, "ft"),
+    F(MonoslopeInputH)
+        .Within(0, MaxWindHeight)
+        .Wind(MonoslopeStructure, WindRole::Box, 0)
+        .Export("H", nullptr, "ft"),
+    F(MonoslopeInputL)
+        .Within(0)
+        .Wind(MonoslopeStructure, WindRole::Box, 2)
+        .Export("L", nullptr, "ft"),
+    F(MonoslopeInputB)
+        .Within(0)
+        .Wind(MonoslopeStructure, WindRole::Box, 3)
+        .Export("B", nullptr, "ft"),
+    F(MonoslopeInputAngle)
+        .Within(0, 30)
+        .Wind(MonoslopeStructure, WindRole::Box, 4)
+        .Export("a", nullptr, "deg"),
+    F(ChimneyInputH)
+        .Within(0, MaxWindHeight)
+        .Wind(ChimneyStructure, WindRole::Box, 0)
+        .Export("H", nullptr, "ft"),
+    F(ChimneyInputD).Within(0).Wind(ChimneyStructure, WindRole::Box, 2).Export("D", nullptr, "ft"),
+    F(TowerInputH)
+        .Within(0, MaxWindHeight)
+        .Wind(TowerStructure, WindRole::Box, 0)
+        .Export("H", nullptr, "ft"),
     F(TowerInputGrossArea)
+        .Within(0)
         .Wind(TowerStructure, WindRole::Box, 1)
         .Export("gross area", nullptr, "sf"),
     F(TowerInputSolidArea)
+        .Within(0)
         .Wind(TowerStructure, WindRole::Box, 2)
         .Export("solid area", nullptr, "sf"),
-    F(SolidSignInputH1).Wind(SolidSignStructure, WindRole::Box, 0).Export("H1", nullptr, "ft"),
-    F(SolidSignInputH2).Wind(SolidSignStructure, WindRole::Box, 1).Export("H2", nullptr, "ft"),
-    F(SolidSignInputW).Wind(SolidSignStructure, WindRole::Box, 2).Export("W", nullptr, "ft"),
-    F(OpenSignInputH1).Wind(OpenSignStructure, WindRole::Box, 0).Export("H1", nullptr, "ft"),
-    F(OpenSignInputH2).Wind(OpenSignStructure, WindRole::Box, 1).Export("H2", nullptr, "ft"),
+    F(SolidSignInputH1)
+        .Within(0, MaxWindHeight)
+        .Wind(SolidSignStructure, WindRole::Box, 0)
+        .Export("H1", nullptr, "ft"),
+    F(SolidSignInputH2)
+        .Within(0, MaxWindHeight)
+        .Wind(SolidSignStructure, WindRole::Box, 1)
+        .Export("H2", nullptr, "ft"),
+    F(SolidSignInputW)
+        .Within(0)
+        .Wind(SolidSignStructure, WindRole::Box, 2)
+        .Export("W", nullptr, "ft"),
+    F(OpenSignInputH1)
+        .Within(0, MaxWindHeight)
+        .Wind(OpenSignStructure, WindRole::Box, 0)
+        .Export("H1", nullptr, "ft"),
+    F(OpenSignInputH2)
+        .Within(0, MaxWindHeight)
+        .Wind(OpenSignStructure, WindRole::Box, 1)
+        .Export("H2", nullptr, "ft"),
     F(OpenSignInputGrossArea)
+        .Within(0)
         .Wind(OpenSignStructure, WindRole::Box, 2)
         .Export("gross area", nullptr, "sf"),
     F(OpenSignInputSolidArea)
+        .Within(0)
         .Wind(OpenSignStructure, WindRole::Box, 3)
         .Export("solid area", nullptr, "sf"),
-    F(OpenSignInputDiameter).Wind(OpenSignStructure, WindRole::Box, 4).Export("D", nullptr, "ft"),
+    F(OpenSignInputDiameter)
+        .Within(0)
+        .Wind(OpenSignStructure, WindRole::Box, 4)
+        .Export("D", nullptr, "ft"),
     // snow
     F(GroundSnowLoad).Step(StepGroup::GroundSnowLoad).Export("pg", "0", "psf"),
-    F(SnowImportance).Step(StepGroup::SnowImportance).Export("I", "0.00"),
-    F(SnowExposure).Step(StepGroup::SnowExposure).Export("Ce", "0.00"),
+    F(SnowImportance).Listed(SnowImportances).Step(StepGroup::SnowImportance).Export("I", "0.00"),
+    F(SnowExposure).Listed(SnowExposures).Step(StepGroup::SnowExposure).Export("Ce", "0.00"),
     F(DriftTopLoad).Step(StepGroup::Drift),
     F(DriftBottomLoad).Step(StepGroup::Drift),
     F(DriftWidth).Step(StepGroup::Drift),
     F(SnowRoofAngle),
-    F(UpperRoofLength).Step(StepGroup::Drift).Export("Wb", nullptr, "ft"),
-    F(RoofStepHeight).Step(StepGroup::Drift).Export("hr", nullptr, "ft"),
-    F(BuildingSeparation).Step(StepGroup::Drift).Export("S", nullptr, "ft"),
-    F(RoofLength1).Step(StepGroup::Drift).Export("Wb1", nullptr, "ft"),
-    F(RoofLength2).Step(StepGroup::Drift).Export("Wb2", nullptr, "ft"),
+    F(UpperRoofLength).Within(0).Step(StepGroup::Drift).Export("Wb", nullptr, "ft"),
+    F(RoofStepHeight).Within(0).Step(StepGroup::Drift).Export("hr", nullptr, "ft"),
+    F(BuildingSeparation).Within(0).Step(StepGroup::Drift).Export("S", nullptr, "ft"),
+    F(RoofLength1).Within(0).Step(StepGroup::Drift).Export("Wb1", nullptr, "ft"),
+    F(RoofLength2).Within(0).Step(StepGroup::Drift).Export("Wb2", nullptr, "ft"),
     F(BalancedSnowDepth),
     F(DriftHeight),
     F(DriftHeight1),

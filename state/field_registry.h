@@ -8,6 +8,7 @@
 
 #include "state/calc_state.h"
 
+#include <cfloat>
 #include <span>
 #include <variant>
 
@@ -88,6 +89,11 @@ struct Field {
     int windType = 0; // 1 to 8: a field of that structure type
     WindRole windRole = WindRole::None;
     int windBox = -1; // a Box: Text1 ... Text5 as 0 ... 4
+    // An input's range as its box lets the windows store it, both ends included, or the code
+    // table its list picks from (0, not chosen, besides); a job holding any other value is
+    // refused. A computed result keeps only its own limits.
+    float lowest = -FLT_MAX, highest = FLT_MAX;
+    std::span<const float> (*listed)(const CalcState&) = nullptr;
 
     constexpr Field Step(StepGroup g) const {
         Field f = *this;
@@ -118,6 +124,17 @@ struct Field {
         f.windType = type;
         f.windRole = role;
         f.windBox = box;
+        return f;
+    }
+    constexpr Field Within(float from, float to = FLT_MAX) const {
+        Field f = *this;
+        f.lowest = from;
+        f.highest = to;
+        return f;
+    }
+    constexpr Field Listed(std::span<const float> (*values)(const CalcState&)) const {
+        Field f = *this;
+        f.listed = values;
         return f;
     }
     constexpr Field Only(Saved when) const {

@@ -1,6 +1,7 @@
 #include "state/job_file.h"
 
 #include "state/field_registry.h"
+#include "state/numbers.h"
 #include "state/outside_text.h"
 
 #include <nlohmann/json.hpp>
@@ -240,6 +241,27 @@ int16_t ReadInt(const Json& j, const std::string& name, int low, int high) {
     return static_cast<int16_t>(d);
 }
 
+// A number its box or list would not store: refused with the field's name and what it may be.
+void CheckInput(const Field& f, const CalcState& s, const std::string& name, float value) {
+    if (f.listed) {
+        std::vector<float> values;
+        for (const float v : f.listed(s))
+            if (v != ForceFactorHeading) values.push_back(v); // a heading row has no factor
+        if (value == 0 || std::find(values.begin(), values.end(), value) != values.end()) return;
+        std::sort(values.begin(), values.end());
+        values.erase(std::unique(values.begin(), values.end()), values.end());
+        std::string list;
+        for (size_t i = 0; i < values.size(); ++i)
+            list += (i == 0 ? "" : i + 1 == values.size() ? " or " : ", ") + PlainNumber(values[i]);
+        throw Refusal(name + " must be 0 (not chosen) or a factor of its list: " + list);
+    }
+    if (value >= f.lowest && value <= f.highest) return;
+    throw Refusal(name + " must be a number " +
+                  (f.highest == FLT_MAX
+                       ? "of " + PlainNumber(f.lowest) + " or more"
+                       : "from " + PlainNumber(f.lowest) + " to " + PlainNumber(f.highest)));
+}
+
 const char* const ControlCharacterRule =
     "): a text of the report may hold tabs but no other control characters";
 
@@ -259,6 +281,7 @@ void ReadField(const Json& state, CalcState& s, const Field& f) {
                 value = ReadInt(Member(state, f.name), f.name, f.low, f.high);
             } else if constexpr (std::is_same_v<T, float>) {
                 value = ReadFloat(Member(state, f.name), f.name);
+                CheckInput(f, s, f.name, value);
             } else if constexpr (!std::is_same_v<typename T::value_type, std::string>) {
                 const Json& values = Member(state, f.name);
                 const int count = Count(s, f.count);
@@ -269,9 +292,10 @@ void ReadField(const Json& state, CalcState& s, const Field& f) {
                 value.fill(0);
                 for (int i = 1; i <= count; ++i) {
                     const std::string name = std::string(f.name) + " " + std::to_string(i);
-                    if constexpr (std::is_same_v<typename T::value_type, float>)
+                    if constexpr (std::is_same_v<typename T::value_type, float>) {
                         value[i] = ReadFloat(values[i - 1], name);
-                    else
+                        CheckInput(f, s, name, value[i]);
+                    } else
                         value[i] = ReadInt(values[i - 1], name, f.low, f.high);
                 }
             }

@@ -773,7 +773,7 @@ std::optional<float> VelocityPressure(const CalcState& s, float height, std::str
                   " mph: pick 70, 80, 90, 100 or 110 mph with Wind Speed.";
         return std::nullopt;
     }
-    if (height > 400) {
+    if (height > MaxWindHeight) {
         message = "MAX HEIGHT IN THIS PROGRAM IS 400 FT";
         return std::nullopt;
     }

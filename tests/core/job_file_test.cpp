@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -22,6 +23,16 @@ namespace {
 // Floats that are hard to write and read back: not exact in binary, long, negative, tiny.
 constexpr float Hard[] = {0.1f,  1.0f / 3.0f, 123456.78f, -12.345f, 3.4e38f,     1.17549435e-38f,
                           1e10f, 7e-45f,      0.3f,       1e-7f,    16777217.0f, 2.5f};
+
+// A hard value as a job may hold it for the field: its list's last factor, or within its range.
+float Allowed(const Field& f, const CalcState& s, float hard) {
+    if (f.listed) {
+        const auto values = f.listed(s);
+        return values.back() == ForceFactorHeading ? values[values.size() - 2] : values.back();
+    }
+    if (hard >= f.lowest && hard <= f.highest) return hard;
+    return f.highest == FLT_MAX ? std::fabs(hard) : std::fmod(std::fabs(hard), f.highest);
+}
 
 // A state with every value the file always holds set, none to its default: from the state's list
 // of fields, so that a field the file forgot would not come back. (The site, which a job has
@@ -40,7 +51,7 @@ CalcState Everything() {
                 if constexpr (std::is_same_v<T, int16_t>) {
                     value = static_cast<int16_t>(f.high);
                 } else if constexpr (std::is_same_v<T, float>) {
-                    value = hard(k++);
+                    value = Allowed(f, s, hard(k++));
                 } else if constexpr (std::is_same_v<T, std::string>) {
                     value = std::string("the ") + f.name;
                 } else if constexpr (!std::is_same_v<typename T::value_type, std::string>) {
@@ -49,7 +60,7 @@ CalcState Everything() {
                                                  : static_cast<size_t>(f.count);
                     for (size_t i = 1; i <= n; ++i) {
                         if constexpr (std::is_same_v<typename T::value_type, float>)
-                            value[i] = hard(k + i);
+                            value[i] = Allowed(f, s, hard(k + i));
                         else
                             value[i] = static_cast<int16_t>(i % 2 ? f.high : f.low);
                     }
@@ -103,7 +114,7 @@ TEST(JobFile, EveryValueRoundTripsBitForBit) {
 
     // The largest and the smallest singles, as a calculation may store them.
     CalcState extreme = s;
-    extreme.SeismicAv = std::numeric_limits<float>::max();
+    extreme.BaseShearDepth = std::numeric_limits<float>::max();
     extreme.BaseShearWidth = -std::numeric_limits<float>::max();
     extreme.DriftWidth = std::numeric_limits<float>::denorm_min();
     const auto back = ReadJob(WriteJob(extreme, {}), error);
@@ -192,6 +203,27 @@ TEST(JobFile, BrokenFilesAreRefusedWithTheirReason) {
          "GroundSnowLoad must be a number"},
         {"beyond a single", replace(value("BaseShearWidth"), "\"BaseShearWidth\": 1e39"),
          "BaseShearWidth is too large for the program"},
+        // Inputs that no box or list of the windows stores: refused by name, with what they
+        // may be. Computed results keep their own limits.
+        {"an Av no box takes", replace(value("SeismicAv"), "\"SeismicAv\": 1.2e29"),
+         "SeismicAv must be a number from 0 to 1"},
+        {"a negative Av", replace(value("SeismicAv"), "\"SeismicAv\": -0.1"),
+         "SeismicAv must be a number from 0 to 1"},
+        {"an importance no list offers",
+         replace(value("SeismicImportance"), "\"SeismicImportance\": 1.3"),
+         "SeismicImportance must be 0 (not chosen) or a factor of its list: 1, 1.25 or 1.5"},
+        {"a K table's heading", replace(value("ForceFactorK"), "\"ForceFactorK\": 100"),
+         "ForceFactorK must be 0 (not chosen) or a factor of its list: 0.67, 0.8, 1, 1.33, 1.5, "
+         "2, 2.5 or 4"},
+        {"a snow exposure no list offers", replace(value("SnowExposure"), "\"SnowExposure\": 1"),
+         "SnowExposure must be 0 (not chosen) or a factor of its list: 0.6, 0.7 or 0.9"},
+        {"a wall above the wind table", replace(value("WallInputH2"), "\"WallInputH2\": 401"),
+         "WallInputH2 must be a number from 0 to 400"},
+        {"a monoslope steeper than the table",
+         replace(value("MonoslopeInputAngle"), "\"MonoslopeInputAngle\": 31"),
+         "MonoslopeInputAngle must be a number from 0 to 30"},
+        {"a negative step", replace(value("RoofStepHeight"), "\"RoofStepHeight\": -2"),
+         "RoofStepHeight must be a number of 0 or more"},
         {"a flag out of range",
          replace("\"ImpactFlags\": [\n      1", "\"ImpactFlags\": [\n      7"),
          "ImpactFlags 1 must be a whole number from 0 to 1"},

@@ -724,6 +724,9 @@ TEST(AcceptZone, StoresZoneAndAvOrSaysWhatIsMissing) {
         {"-1", ".30", "You need to select a Zone between 0 and 4!", -1, 0.1f},
         {"5", "", "You need to select a Zone between 0 and 4!", -1, 0.1f}, // zone first
         {"2", "1e39", "The value of Av \"1e39\" is too large for the program.", -1, 0.1f},
+        {"4", "1", nullptr, 4, 1.0f},
+        {"4", "1.2e29",
+         "Av is a fraction of the acceleration of gravity: enter a value of at most 1.", -1, 0.1f},
         {"2", "0,15",
          "The value of Av \"0,15\" is not a number. Type a point for the decimals: 0.15.", -1,
          0.1f},

@@ -120,6 +120,10 @@ private slots:
             {"-.1", "You need to enter a value for Av!"},
             {"0", "You need to enter a value for Av!"},
             {"abc", "The value of Av \"abc\" is not a number."},
+            {"1.2e29", "Av is a fraction of the acceleration of gravity: enter a value of at most "
+                       "1."},
+            {"9e9223372036854775807", "The value of Av \"9e9223372036854775807\" is too large "
+                                      "for the program."},
             {"0,15", "The value of Av \"0,15\" is not a number. Type a point for the decimals: "
                      "0.15."}};
         for (const auto& [typed, message] : rows) {
