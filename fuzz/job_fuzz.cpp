@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (WriteJob(back->state, back->windows) != written) FuzzFault("written differently again");
     Job worked = *job;
     WorkOutStoredLoads(worked);
-    if (!WorkOutStoredLoads(worked).empty()) FuzzFault("loads worked out twice changed again");
+    if (!WorkOutStoredLoads(worked).changes.empty())
+        FuzzFault("loads worked out twice changed again");
     return 0;
 }

@@ -321,8 +321,12 @@ int main(int argc, char** argv) {
     if (!job) return Fail(jobName + ": " + error);
     // The loads as the job's inputs give them, in every mode; what changed is said, and the
     // report is made all the same.
-    for (const std::string& line : corvane::LoadChangeLines(corvane::WorkOutStoredLoads(*job)))
+    const corvane::WorkedOutLoads worked = corvane::WorkOutStoredLoads(*job);
+    for (const std::string& line : corvane::LoadChangeLines(worked.changes))
         std::cerr << line << "\n";
+    // A load the job's inputs cannot give is said too: the report goes without it.
+    for (const std::string& line : corvane::RefusedLoadLines(worked.refused))
+        std::cerr << "corvane-report: " << line << "\n";
     // Written in full or said not to be: a full disk must not pass for a report.
     auto written = [](const char* what) {
         if (std::fflush(stdout) != 0 || std::ferror(stdout))

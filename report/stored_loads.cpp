@@ -59,31 +59,49 @@ bool Seismic(const CalcState& s) {
 
 } // namespace
 
-std::vector<LoadChange> WorkOutStoredLoads(Job& job) {
+WorkedOutLoads WorkOutStoredLoads(Job& job) {
     CalcState& s = job.state;
     const Figures before = PrintedFigures(s);
+    WorkedOutLoads worked;
 
     const auto seismic = job.windows.find("seismic");
     const bool asked = seismic != job.windows.end() && seismic->second.count("LoadsAsked") &&
                        seismic->second.at("LoadsAsked") == "1";
-    if (asked || Seismic(s)) CalculateLateralLoads(s);
-    WindInputsChanged(s);
+    if (const bool had = Seismic(s); asked || had) {
+        const Outcome out = CalculateLateralLoads(s);
+        if (out.stopped)
+            worked.refused.push_back({"The seismic lateral loads",
+                                      out.messages.empty() ? std::string() : out.messages.back(),
+                                      had});
+    }
+    auto add = [&](std::vector<RefusedLoad> refused) {
+        for (RefusedLoad& r : refused)
+            if (r.refused) worked.refused.push_back(std::move(r));
+    };
+    add(WorkOutWindTypesAgain(s));
     // A roof load stored without the mark of its calculation is worked out as well; a drift
     // load without its configuration cannot be, and goes.
     for (int c = 1; c < DriftSurcharge; ++c)
         if (s.SnowLoads[c] != 0) s.SnowCaseComputed[c] = 1;
     if (s.DriftResultCase == 0) s.DriftTopLoad = 0;
-    SnowInputsChanged(s);
+    add(WorkOutSnowLoadsAgain(s));
 
     const Figures after = PrintedFigures(s);
-    std::vector<LoadChange> changes;
     for (const auto& [key, was] : before) {
         const std::string* now = Find(after, key);
-        if (!now || *now != was) changes.push_back({FigureName(key), was, now ? *now : "none"});
+        if (!now || *now != was)
+            worked.changes.push_back({FigureName(key), was, now ? *now : "none"});
     }
     for (const auto& [key, is] : after)
-        if (!Find(before, key)) changes.push_back({FigureName(key), "none", is});
-    return changes;
+        if (!Find(before, key)) worked.changes.push_back({FigureName(key), "none", is});
+    return worked;
+}
+
+std::vector<std::string> RefusedLoadLines(const std::vector<RefusedLoad>& refused) {
+    std::vector<std::string> lines;
+    for (const RefusedLoad& r : refused)
+        lines.push_back(r.load + " could not be worked out from the job's inputs: " + r.reason);
+    return lines;
 }
 
 std::vector<std::string> LoadChangeLines(const std::vector<LoadChange>& changes, size_t shown) {

@@ -688,10 +688,10 @@ bool MainWindow::OpenJob(const QString& path) {
     if (!job) return refuse(QString::fromStdString(error));
     // The loads as the job's inputs give them; where they are not what the file holds, the job
     // differs from its file, and the user is told once.
-    std::vector<std::string> changed = LoadChangeLines(WorkOutStoredLoads(*job));
+    const WorkedOutLoads worked = WorkOutStoredLoads(*job);
     AfterInput(); // what was done before the Open is a step of its own
     Opening opening{std::move(*job), CurrentFile(), QFileInfo(path).absoluteFilePath(),
-                    std::move(changed)};
+                    LoadChangeLines(worked.changes), RefusedLoadLines(worked.refused)};
     // The job replaces the state as a whole; then every window shows it.
     app_.state = opening.job.state;
     ShowReportHeader();
@@ -716,11 +716,12 @@ void MainWindow::Opened(const Opening& opening) {
     if (!opening.changed.empty()) {
         savedVersion_ = NoVersion; // not what the file holds
         UpdateCaption();
-        QStringList lines;
-        for (const std::string& line : opening.changed)
-            lines << QString::fromStdString(line);
-        app_.dialogs.Message(this, lines.join(QLatin1Char('\n')));
     }
+    QStringList lines;
+    for (const auto& said : {opening.changed, opening.refused})
+        for (const std::string& line : said)
+            lines << QString::fromStdString(line);
+    if (!lines.isEmpty()) app_.dialogs.Message(this, lines.join(QLatin1Char('\n')));
 }
 
 void MainWindow::FinishOpening() {

@@ -170,6 +170,7 @@ private:
         JobFile before; // the file of the job before it
         QString path;
         std::vector<std::string> changed; // the loads worked out again
+        std::vector<std::string> refused; // the loads the job's inputs do not give, and why
     };
     void Opened(const Opening& opening);
     void FinishOpening(); // of a job opened at the start

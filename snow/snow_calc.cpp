@@ -733,7 +733,11 @@ CalculationSteps SnowSteps(const CalcState& s) {
 }
 
 std::vector<std::string> SnowInputsChanged(CalcState& s) {
-    std::vector<std::string> cleared;
+    return ClearedLines(WorkOutSnowLoadsAgain(s));
+}
+
+std::vector<RefusedLoad> WorkOutSnowLoadsAgain(CalcState& s) {
+    std::vector<RefusedLoad> refused;
     for (int c = 1; c < DriftSurcharge; ++c) {
         if (!s.SnowCaseComputed[c]) continue;
         const bool had = s.SnowLoads[c] != 0; // said once, when the load goes
@@ -748,9 +752,8 @@ std::vector<std::string> SnowInputsChanged(CalcState& s) {
             }
         }
         s.SnowLoads[c] = 0; // computed again once the input is there
-        if (had)
-            cleared.push_back(std::string(SnowRoofCaseTexts[c]) + " cleared: " +
-                              (missing ? std::string(missing) : out.messages.back()));
+        refused.push_back(
+            {SnowRoofCaseTexts[c], missing ? std::string(missing) : out.messages.back(), had});
     }
     if (s.DriftResultCase != 0) {
         const bool had = s.DriftTopLoad != 0;
@@ -758,11 +761,13 @@ std::vector<std::string> SnowInputsChanged(CalcState& s) {
                           s.BuildingSeparation};
         const Outcome out = Drift(s, s.DriftResultCase, d, s.DriftSliding != 0);
         if (out.stopped) s.DriftTopLoad = 0;
-        if (had && s.DriftTopLoad == 0 && !out.messages.empty())
-            cleared.push_back(std::string(SnowRoofCaseTexts[DriftSurcharge]) +
-                              " cleared: " + out.messages.back());
+        const bool cleared = had && s.DriftTopLoad == 0 && !out.messages.empty();
+        if (out.stopped || cleared)
+            refused.push_back({SnowRoofCaseTexts[DriftSurcharge],
+                               out.messages.empty() ? std::string() : out.messages.back(), cleared,
+                               out.stopped});
     }
-    return cleared;
+    return refused;
 }
 
 } // namespace corvane

@@ -95,5 +95,7 @@ CalculationSteps SnowSteps(const CalcState& s);
 // refused has its load cleared (and comes back once the input is there again). Returns one
 // line for each load cleared, saying why.
 std::vector<std::string> SnowInputsChanged(CalcState& s);
+// The same, returning every load now refused, whether it had a value or not.
+std::vector<RefusedLoad> WorkOutSnowLoadsAgain(CalcState& s);
 
 } // namespace corvane

@@ -21,4 +21,22 @@ struct Outcome {
     }
 };
 
+// A stored load worked out again from its stored inputs and now refused: what it is ("Flat
+// Roofs < 30 deg."), the calculation's reason, and whether it had a value that is now cleared.
+// A load worked out to none (a drift where no snow drifts) is cleared without being refused.
+struct RefusedLoad {
+    std::string load;
+    std::string reason;
+    bool cleared = false;
+    bool refused = true;
+};
+
+// "NAME cleared: REASON" for each load that lost its value, as a results list says it once.
+inline std::vector<std::string> ClearedLines(const std::vector<RefusedLoad>& refused) {
+    std::vector<std::string> lines;
+    for (const RefusedLoad& r : refused)
+        if (r.cleared) lines.push_back(r.load + " cleared: " + r.reason);
+    return lines;
+}
+
 } // namespace corvane

@@ -800,7 +800,11 @@ Outcome CalculateWindPressures(CalcState& s, const WindInputs& in) {
 }
 
 std::vector<std::string> WindInputsChanged(CalcState& s) {
-    std::vector<std::string> cleared;
+    return ClearedLines(WorkOutWindTypesAgain(s));
+}
+
+std::vector<RefusedLoad> WorkOutWindTypesAgain(CalcState& s) {
+    std::vector<RefusedLoad> refused;
     for (int type = 1; type <= WindStructureCount; ++type) {
         if (!Calculated(s, type)) continue;
         const TypeFields& f = Fields(type);
@@ -812,11 +816,10 @@ std::vector<std::string> WindInputsChanged(CalcState& s) {
         if (!o.stopped) continue;
         for (auto field : f.results)
             s.*field = 0;
-        if (had)
-            cleared.push_back(s.WindStructureTypes[type] + " pressures cleared: " +
-                              (o.messages.empty() ? std::string() : o.messages.back()));
+        refused.push_back({s.WindStructureTypes[type] + " pressures",
+                           o.messages.empty() ? std::string() : o.messages.back(), had});
     }
-    return cleared;
+    return refused;
 }
 
 std::vector<std::string> WindTableNotes(const CalcState& s) {

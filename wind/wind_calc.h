@@ -54,6 +54,9 @@ std::optional<float> VelocityPressure(const CalcState& s, float height, std::str
 // stored inputs, without a message box; a type whose calculation is now refused has its
 // pressures cleared. Returns one line for each type cleared, saying why.
 std::vector<std::string> WindInputsChanged(CalcState& s);
+// The same, returning every type now refused, whether it had pressures or not ("Walls
+// pressures").
+std::vector<RefusedLoad> WorkOutWindTypesAgain(CalcState& s);
 
 // The result list's notes for the types calculated: where a ratio fell between two ranges of a
 // code table and the larger of the neighbouring coefficients was taken, one line per type.

@@ -41,7 +41,7 @@ Job Edited(const CalcState& s, const std::string& name, const std::string& value
 
 std::vector<std::string> Changes(Job job) {
     std::vector<std::string> lines;
-    for (const LoadChange& c : WorkOutStoredLoads(job))
+    for (const LoadChange& c : WorkOutStoredLoads(job).changes)
         lines.push_back(c.name + ": " + c.stored + " -> " + c.worked);
     return lines;
 }
@@ -51,14 +51,14 @@ TEST(WorkOutStoredLoads, AJobTheProgramWroteStaysAsItIs) {
     std::string error;
     auto job = ReadJob(WriteJob(s, {}), error);
     ASSERT_TRUE(job) << error;
-    EXPECT_TRUE(WorkOutStoredLoads(*job).empty());
+    EXPECT_TRUE(WorkOutStoredLoads(*job).changes.empty());
     EXPECT_EQ(WriteJob(job->state, {}), WriteJob(s, {}));
     // The shipped worked job too, byte for byte, its windows' values included.
     std::ifstream in(std::string(CORVANE_JOB_CORPUS) + "/worked.cdl", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     auto worked = ReadJob(text, error);
     ASSERT_TRUE(worked) << error;
-    EXPECT_TRUE(WorkOutStoredLoads(*worked).empty());
+    EXPECT_TRUE(WorkOutStoredLoads(*worked).changes.empty());
     EXPECT_EQ(WriteJob(worked->state, worked->windows), text);
 }
 
@@ -102,7 +102,40 @@ TEST(WorkOutStoredLoads, EditedLoadsAreWorkedOutAndListed) {
         EXPECT_EQ(Changes(job), r.changes);
         // Worked out once, the job stays as it is.
         WorkOutStoredLoads(job);
-        EXPECT_TRUE(WorkOutStoredLoads(job).empty());
+        EXPECT_TRUE(WorkOutStoredLoads(job).changes.empty());
+    }
+}
+
+// A load whose inputs the job holds but that they cannot give is named, once, with the reason
+// its window gives; the rest is worked out.
+TEST(WorkOutStoredLoads, LoadsTheInputsCannotGiveAreNamed) {
+    const std::string drift =
+        "Surcharge due to Drifts & Sliding snow could not be worked out from the job's inputs: "
+        "The ground snow load is so small that the balanced snow depth hb is 0 ft: there is no "
+        "snow to drift. Check the ground snow load.";
+    CalcState cleared = Computed();
+    cleared.DriftTopLoad = 0; // as the window leaves it when pg became too small
+    struct Row {
+        const char* what;
+        Job job;
+        std::vector<std::string> refused;
+    } rows[] = {
+        {"a drift stored, pg too small", Edited(Computed(), "GroundSnowLoad", "1e-40"), {drift}},
+        {"a drift's inputs without its load", Edited(cleared, "GroundSnowLoad", "1e-40"), {drift}},
+        {"the seismic loads without a period",
+         Edited(Computed(), "PeriodWidth", "0"),
+         {"The seismic lateral loads could not be worked out from the job's inputs: YOU NEED TO "
+          "OBTAIN A NATURAL PERIOD"}},
+        {"a wall at a speed the table lacks",
+         Edited(Computed(), "BaseWindSpeed", "75"),
+         {"Wall pressures could not be worked out from the job's inputs: The code's table has no "
+          "velocity pressure for a basic wind speed of 75 mph: pick 70, 80, 90, 100 or 110 mph "
+          "with Wind Speed."}},
+        {"every load worked out", Edited(Computed(), "GroundSnowLoad", "40"), {}},
+    };
+    for (Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(RefusedLoadLines(WorkOutStoredLoads(r.job).refused), r.refused);
     }
 }
 
@@ -115,7 +148,7 @@ TEST(WorkOutStoredLoads, AHugeStoredLoadGoes) {
     CalcState all = job.state;
     all.ReportContents = {0, 1, 1, 1, 1, 1, 1};
     ASSERT_FALSE(BuildReport(all).faults.empty());
-    const auto changes = WorkOutStoredLoads(job);
+    const auto changes = WorkOutStoredLoads(job).changes;
     // The flat roof, the peaks, and the valleys, which could not be printed as stored.
     ASSERT_EQ(changes.size(), 3u);
     EXPECT_EQ(changes[2].name, "Unbalanced load on Multiple Roofs, valleys");
@@ -132,7 +165,7 @@ TEST(WorkOutStoredLoads, AHugeStoredLoadGoes) {
 // report, the sheet and the exports then print one figure for each load.
 TEST(WorkOutStoredLoads, AStoredPeriodStaysAnInput) {
     Job job = Edited(Computed(), "PeriodWidth", "5.0");
-    const auto changes = WorkOutStoredLoads(job);
+    const auto changes = WorkOutStoredLoads(job).changes;
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.front().name, "Total base shear, width");
     EXPECT_EQ(changes.front().stored, "133.33 lbs");

@@ -284,6 +284,32 @@ private slots:
         QVERIFY(!main.JobModified());
     }
 
+    // A load whose inputs the job holds but that they cannot give is said once on Open, with the
+    // reason its window gives; the job is as its file holds it, not modified.
+    void aLoadTheInputsCannotGiveIsSaidOnOpen() {
+        QTemporaryDir dir;
+        CalcState s;
+        InitialiseState(s);
+        s.GroundSnowLoad = 30;
+        s.SnowExposure = 0.7f;
+        s.SnowImportance = 1;
+        s.DriftCase = 1;
+        QVERIFY(!RunDriftCalculation(s, {"100", "", "", "6", "", false}).stopped);
+        s.GroundSnowLoad = 1e-40f;
+        SnowInputsChanged(s); // as the snow window leaves it: the drift cleared
+        const QString path = dir.filePath(QStringLiteral("drift.cdl"));
+        Write(path, QByteArray::fromStdString(WriteJob(s, {})));
+        TestApp t;
+        MainWindow main(t.app);
+        QVERIFY(main.OpenJob(path));
+        QCOMPARE(t.dialogs.Messages(),
+                 QStringList{QStringLiteral(
+                     "Surcharge due to Drifts & Sliding snow could not be worked out from the "
+                     "job's inputs: The ground snow load is so small that the balanced snow depth "
+                     "hb is 0 ft: there is no snow to drift. Check the ground snow load.")});
+        QVERIFY(!main.JobModified());
+    }
+
     // A job its owner made read-only: Save asks first; No keeps the file as it is.
     void aReadOnlyJobIsNotReplacedWithoutAsking() {
         QTemporaryDir dir;

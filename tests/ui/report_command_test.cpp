@@ -327,6 +327,32 @@ private slots:
         QVERIFY(Report({WriteJobFile(dir, s)}).err.isEmpty());
     }
 
+    // A load whose inputs the job holds but that they cannot give (the window cleared the drift
+    // when pg became too small) is named once on standard error, with the window's reason, in
+    // every mode; the report is printed without it, and the run does not fail.
+    void aLoadTheInputsCannotGiveIsNamed() {
+        QTemporaryDir dir;
+        CalcState s = Sample();
+        s.DriftCase = 1;
+        QVERIFY(!RunDriftCalculation(s, {"100", "", "", "6", "", false}).stopped);
+        s.GroundSnowLoad = 1e-40f;
+        QCOMPARE(SnowInputsChanged(s).size(), size_t{1}); // the window's line, once
+        QCOMPARE(s.DriftTopLoad, 0.0f);
+        const QString job = WriteJobFile(dir, s);
+        const QString said = QStringLiteral(
+            "corvane-report: Surcharge due to Drifts & Sliding snow could not be worked out from "
+            "the job's inputs: The ground snow load is so small that the balanced snow depth hb "
+            "is 0 ft: there is no snow to drift. Check the ground snow load.\n");
+        for (const QStringList& mode :
+             {QStringList{}, QStringList{QStringLiteral("--sheet")},
+              QStringList{QStringLiteral("--csv")},
+              QStringList{QStringLiteral("--pdf"), dir.filePath(QStringLiteral("out.pdf"))}}) {
+            const Run r = Report(QStringList{job} + mode);
+            QCOMPARE(r.exit, 0);
+            QCOMPARE(r.err, said);
+        }
+    }
+
     // A load too large to print: the rest is printed, the load is named, and the run fails.
     void aLineThatCannotBeBuiltFailsTheRun() {
         QTemporaryDir dir;
