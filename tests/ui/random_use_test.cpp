@@ -1,4 +1,5 @@
-// A careless user, with a fixed seed: thousands of clicks on every visible button, list picks and
+// A careless user, with a fixed seed (or the one CORVANE_RANDOM_SEED gives, for
+// CORVANE_RANDOM_EVENTS events): thousands of clicks on every visible button, list picks and
 // double clicks, menu items and hostile text typed into every box, message boxes answered at
 // random. After each event the program is alive, the report builds with every line formatted,
 // and the state is one a job file can hold.
@@ -51,7 +52,18 @@ const QStringList Hostile = {
     QStringLiteral("3"),
     QStringLiteral("45"),
     QStringLiteral("1e38"),
+    QStringLiteral("9e9223372036854775807"),
+    QStringLiteral("0.01e-9223372036854775808"),
+    QStringLiteral("Hall\u2028SITE: Boston"),
+    QStringLiteral("\u202Eevil"),
 };
+
+// A whole number from the environment, or `fallback` where it is unset or no such number.
+unsigned long long FromEnvironment(const char* name, unsigned long long fallback) {
+    bool ok = false;
+    const unsigned long long n = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? n : fallback;
+}
 
 template <class T> QList<T*> Visible(QWidget* window) {
     QList<T*> out;
@@ -81,13 +93,18 @@ private slots:
                               [](const std::string& l) { return l.rfind("Des. ", 0) == 0; }) > 2);
         const QStringList files = {QString(), dir.filePath(QStringLiteral("job.cdl")),
                                    dir.filePath(QStringLiteral("none/job.cdl"))};
-        std::mt19937 random(20261222);
+        // A longer or another run without editing the test: CORVANE_RANDOM_SEED=7
+        // CORVANE_RANDOM_EVENTS=200000 (the README says how).
+        const auto seed = static_cast<std::mt19937::result_type>(
+            FromEnvironment("CORVANE_RANDOM_SEED", 20261222));
+        const int events = static_cast<int>(std::clamp<unsigned long long>(
+            FromEnvironment("CORVANE_RANDOM_EVENTS", 4000), 100, 100'000'000));
+        std::mt19937 random(seed);
         auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
         const QStringList programWindows = {"MAIN", "seismic", "SMAP",    "WIND",   "windmap",
                                             "SNOW", "SNOW1",   "LIVE",    "impact", "SPECIAL",
                                             "VIEW", "ABOUT",   "SNOW1MAP"};
         int clicks = 0, rows = 0, typed = 0, items = 0;
-        const int events = 4000;
         for (int event = 0; event < events; ++event) {
             // The dialogs answer at random.
             t.dialogs.answers = {pick(2) == 0, pick(2) == 0};
@@ -179,7 +196,8 @@ private slots:
             CalcState all = t.state;
             all.ReportContents = {0, 1, 1, 1, 1, 1, 1};
             const ReportLines report = BuildReport(all);
-            const QString at = QStringLiteral("after event %1 (%2)").arg(event).arg(what);
+            const QString at =
+                QStringLiteral("seed %1, after event %2 (%3)").arg(seed).arg(event).arg(what);
             QVERIFY2(report.faults.empty(), qPrintable(at));
             // (The header's three lines are the user's own text.)
             for (size_t i = 3; i < report.lines.size(); ++i)
