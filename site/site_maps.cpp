@@ -690,6 +690,19 @@ SiteMaps::Nearest SiteMaps::NearestShown(const Map& map, const std::string& valu
     size_t first = 0;
     while (first < map.regions.size() && map.regions[first].value != value)
         ++first;
+    // Whether the map shows the value at a point: the value's own paths first (most points near
+    // by lie in none of them), then whether a region drawn above the last that holds it covers
+    // it. The veils over the neighbouring states are looked through: they carry the same zones.
+    auto shows = [&](double px, double py) {
+        size_t top = map.regions.size();
+        while (top-- > first)
+            if (map.regions[top].value == value && Holds(map.regions[top], px, py)) break;
+        if (top == size_t(-1) || top < first) return false;
+        for (size_t a = top + 1; a < map.regions.size(); ++a)
+            if (!map.regions[a].value.empty() && Holds(map.regions[a], px, py)) return false;
+        return true;
+    };
+    if (shows(x, y)) return {0, x, y};
     // The edges of the paths from the value's first on (those drawn before it cannot bound
     // where it shows), cut to the square round the point.
     std::vector<std::array<double, 4>> segs;
@@ -697,6 +710,7 @@ SiteMaps::Nearest SiteMaps::NearestShown(const Map& map, const std::string& valu
     for (size_t a = first; a < map.regions.size(); ++a) {
         const Region& region = map.regions[a];
         const Box& b = region.box;
+        if (region.value.empty()) continue; // a veil: looked through
         if (region.edges.empty() || x < b.x0 - radius || x > b.x1 + radius || y < b.y0 - radius ||
             y > b.y1 + radius)
             continue;
@@ -768,17 +782,6 @@ SiteMaps::Nearest SiteMaps::NearestShown(const Map& map, const std::string& valu
     }
     std::sort(pieces.begin(), pieces.end(),
               [](const Piece& a, const Piece& b) { return a.nearest.miles < b.nearest.miles; });
-    // Whether the map shows the value at a point: the value's own paths first (most points near
-    // by lie in none of them), then whether a path drawn above the last that holds it covers it.
-    auto shows = [&](double px, double py) {
-        size_t top = map.regions.size();
-        while (top-- > first)
-            if (map.regions[top].value == value && Holds(map.regions[top], px, py)) break;
-        if (top == size_t(-1) || top < first) return false;
-        for (size_t a = top + 1; a < map.regions.size(); ++a)
-            if (Holds(map.regions[a], px, py)) return false;
-        return true;
-    };
     constexpr double side = 1e-4; // px either side of a piece
     for (const Piece& p : pieces)
         for (double d : {side, -side})
@@ -798,30 +801,20 @@ std::optional<std::pair<std::string, double>> SiteMaps::HigherWithin(const std::
     // The px of the widest way a mile lies across, with a margin for the ground's curve: the
     // search takes in every outline point the miles may reach.
     const double radius = miles * ground->pxPerMile * 1.05;
-    const int ownArea = AreaAt(*map, p.x, p.y);
     const Region* best = nullptr;
     double bestMiles = 0;
     std::vector<std::pair<const std::string*, Nearest>> shown; // by value, worked out once
-    for (size_t a = 0; a < map->regions.size(); ++a) {
-        const Region& region = map->regions[a];
+    for (const Region& region : map->regions) {
         if (!region.numeric || region.number <= *own || (best && region.number < best->number))
             continue;
-        double distance = 0;
-        if (int(a) < ownArea) {
-            auto known = std::find_if(shown.begin(), shown.end(),
-                                      [&](const auto& v) { return *v.first == region.value; });
-            if (known == shown.end()) {
-                shown.emplace_back(&region.value,
-                                   NearestShown(*map, region.value, *ground, radius));
-                known = shown.end() - 1;
-            }
-            distance = GroundMiles(*ground, known->second.x, known->second.y);
-            if (!std::isfinite(known->second.miles)) continue;
-        } else if (!Holds(region, p.x, p.y)) {
-            const Nearest n = NearestOutline(region, *ground, radius);
-            if (!std::isfinite(n.miles)) continue;
-            distance = GroundMiles(*ground, n.x, n.y);
+        auto known = std::find_if(shown.begin(), shown.end(),
+                                  [&](const auto& v) { return *v.first == region.value; });
+        if (known == shown.end()) {
+            shown.emplace_back(&region.value, NearestShown(*map, region.value, *ground, radius));
+            known = shown.end() - 1;
         }
+        if (!std::isfinite(known->second.miles)) continue;
+        const double distance = GroundMiles(*ground, known->second.x, known->second.y);
         if (!(distance <= miles)) continue;
         if (!best || region.number > best->number || distance < bestMiles) {
             best = &region;
@@ -830,6 +823,19 @@ std::optional<std::pair<std::string, double>> SiteMaps::HigherWithin(const std::
     }
     if (!best) return std::nullopt;
     return std::make_pair(best->value, bestMiles);
+}
+
+std::optional<double> SiteMaps::ShownWithin(const std::string& mapName, const MapPoint& p,
+                                            const std::string& value, double miles) const {
+    const Map* map = Find(mapName);
+    if (!map) return std::nullopt;
+    const auto ground = GroundAt(*map, p);
+    if (!ground) return std::nullopt;
+    const Nearest n = NearestShown(*map, value, *ground, miles * ground->pxPerMile * 1.05);
+    if (!std::isfinite(n.miles)) return std::nullopt;
+    const double distance = GroundMiles(*ground, n.x, n.y);
+    if (!(distance <= miles)) return std::nullopt;
+    return distance;
 }
 
 std::optional<std::pair<MapPoint, double>>

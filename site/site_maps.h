@@ -38,18 +38,23 @@ public:
     // document order that holds it, even-odd); nothing under a veil or outside every path.
     std::optional<std::string> ValueAt(const std::string& map, const MapPoint& p) const;
 
-    // Of the region paths with a numeric value higher than `value`, those within `miles` of the
-    // point: the highest such value and the miles to the nearest of them. A path drawn above the
-    // one the point lies in counts from its outline (0 when it holds the point); a path drawn
-    // under it (zone 1 land under the zone 0 areas) holds the point without showing there, so
-    // it counts from where the map shows its value. Miles are on the ground: the great-circle
-    // distance from the point to the nearest point of the outline, both taken back to their
-    // latitude and longitude. Nothing when `value` is not a number, or there is none, or no part
-    // of the map holds the point.
+    // Of the numeric values higher than `value`, those the map shows within `miles` of the
+    // point: the highest such value and the miles to the nearest point where the map shows it.
+    // An outline counts only where it shows: the zone 1 land holds the zone 0 areas drawn over
+    // it without showing there, and a load's outline may run under a No Data area. The veils
+    // over the neighbouring states are looked through, as they carry the same zones. Miles are
+    // on the ground: the great-circle distance from the point to the nearest point where the
+    // value shows, both taken back to their latitude and longitude. Nothing when `value` is not
+    // a number, or there is none, or no part of the map holds the point.
     std::optional<std::pair<std::string, double>> HigherWithin(const std::string& map,
                                                                const MapPoint& p,
                                                                const std::string& value,
                                                                double miles = 25) const;
+
+    // The miles on the ground from the point to the nearest point where the map shows `value`
+    // (a special wind region, No Data), when within `miles`: for a point where it does not show.
+    std::optional<double> ShownWithin(const std::string& map, const MapPoint& p,
+                                      const std::string& value, double miles) const;
 
     // For a point on no area of the map (a site just off the drawn coast or shore): the point
     // just inside the nearest area drawn within `miles` of it, with the miles on the ground to

@@ -12,9 +12,11 @@ namespace corvane {
 namespace {
 
 constexpr std::string_view Header =
-    "zip\tplace\tstate\tlat\tlon\tzone\tzone_off\tzone_near\tzone_miles\twind\twind_off\t"
-    "wind_near\twind_miles\tsnow\tsnow_off\tsnow_near\tsnow_miles";
-constexpr size_t FieldCount = 17;
+    "zip\tplace\tstate\tlat\tlon\tzone\tzone_off\tzone_near\tzone_miles\tzone_study\twind\t"
+    "wind_off\twind_near\twind_miles\twind_study\tsnow\tsnow_off\tsnow_near\tsnow_miles\t"
+    "snow_study";
+constexpr size_t Columns = 5; // of each quantity
+constexpr size_t FieldCount = 5 + 3 * Columns;
 
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
@@ -171,8 +173,9 @@ std::optional<SiteTable> SiteTable::Parse(std::string_view tsv, std::string& err
                                        {"wind", "special", &SiteRecord::wind},
                                        {"snow", "nodata", &SiteRecord::snow}};
         for (size_t q = 0; q < 3; ++q) {
-            std::string_view value = f[5 + 4 * q], off = f[6 + 4 * q], nearValue = f[7 + 4 * q],
-                             miles = f[8 + 4 * q];
+            const size_t at = 5 + Columns * q;
+            std::string_view value = f[at], off = f[at + 1], nearValue = f[at + 2],
+                             miles = f[at + 3], study = f[at + 4];
             std::string name = quantities[q].name;
             if (!ValidValue(value, quantities[q].word))
                 return fail("the " + name + " \"" + std::string(value.substr(0, 20)) +
@@ -198,6 +201,13 @@ std::optional<SiteTable> SiteTable::Parse(std::string_view tsv, std::string& err
                     return fail("the " + name + "_miles \"" + std::string(miles.substr(0, 20)) +
                                 "\" is not a distance in miles");
                 v.nearMiles = *m;
+            }
+            if (!study.empty()) {
+                auto m = ReadDecimal(study);
+                if (!m || *m < 0 || *m > 25 || value.empty())
+                    return fail("the " + name + "_study \"" + std::string(study.substr(0, 20)) +
+                                "\" is not the miles to a site study's area from a value");
+                v.studyMiles = *m;
             }
         }
         table.records_.push_back(std::move(r));

@@ -15,13 +15,15 @@ namespace corvane {
 
 // One quantity of a site: the value of the drawn region under it ("2", "90", "25", "special",
 // "nodata"; empty when no map of the quantity holds the site), or of the nearest one for a site
-// up to 2 miles off the drawn shore (offMiles, the miles to it; below 0 on the map), and the
-// highest higher value whose outline lies within 25 miles with the miles to it (nearValue empty
-// when there is none).
+// up to 2 miles off the drawn shore (offMiles, the miles to it; below 0 on the map), the highest
+// higher value the map shows within 25 miles with the miles to it (nearValue empty when there is
+// none), and the miles to a special wind region or a No Data area the map shows within 5 miles
+// (studyMiles; below 0 when there is none that near).
 struct SiteValue {
     std::string value, nearValue;
     double nearMiles = 0;
     double offMiles = -1;
+    double studyMiles = -1;
 };
 
 struct SiteRecord {

@@ -22,8 +22,9 @@ namespace corvane {
 namespace {
 
 const std::string TableHeader =
-    "zip\tplace\tstate\tlat\tlon\tzone\tzone_off\tzone_near\tzone_miles\twind\twind_off\t"
-    "wind_near\twind_miles\tsnow\tsnow_off\tsnow_near\tsnow_miles\n";
+    "zip\tplace\tstate\tlat\tlon\tzone\tzone_off\tzone_near\tzone_miles\tzone_study\twind\t"
+    "wind_off\twind_near\twind_miles\twind_study\tsnow\tsnow_off\tsnow_near\tsnow_miles\t"
+    "snow_study\n";
 const std::string ProjectionHeader =
     "map\tpart\tkind\tlon0\tlat1\tlat2\tk\tdx\tdy\tpxPerMile\twest\tsouth\teast\tnorth\n";
 
@@ -32,22 +33,22 @@ const std::string ProjectionHeader =
 // Chicago off the drawn shore, and places people type otherwise than the table spells them.
 const std::string Table =
     TableHeader +
-    "00680\tMayaguez\tPR\t18.20\t-67.14\t1\t\t\t\t70\t\t\t\t20\t\t\t\n"
-    "01101\tSpringfield\tMA\t42.10\t-72.59\t2\t\t\t\t90\t\t\t\t30\t\t\t\n"
-    "10550\tMount Vernon\tNY\t40.91\t-73.83\t1\t\t\t\t70\t\t\t\t20\t\t\t\n"
-    "11413\tSpringfield Gardens\tNY\t40.66\t-73.75\t1\t\t\t\t90\t\t\t\t25\t\t\t\n"
-    "27101\tWinston Salem\tNC\t36.10\t-80.24\t1\t\t\t\t70\t\t\t\t20\t\t\t\n"
-    "60601\tChicago\tIL\t41.89\t-87.62\t1\t0.2\t\t\t70\t1.0\t80\t4.0\t25\t1.6\t\t\n"
-    "62701\tSpringfield\tIL\t39.80\t-89.65\t2\t\t\t\t90\t\t\t\t25\t\t\t\n"
-    "62704\tSpringfield\tIL\t39.77\t-89.68\t2\t\t3\t8.3\t80\t\t90\t8.3\t25\t\t30\t8.3\n"
-    "63101\tSaint Louis\tMO\t38.63\t-90.19\t1\t\t\t\t70\t\t\t\t20\t\t\t\n"
-    "65801\tSpringfield\tMO\t37.21\t-93.29\t1\t\t\t\t70\t\t\t\t20\t\t\t\n"
-    "76102\tFort Worth\tTX\t32.75\t-97.33\t1\t\t\t\t70\t\t\t\t20\t\t\t\n"
-    "81212\tCanon City\tCO\t38.44\t-105.24\t1\t\t\t\t70\t\t\t\t20\t\t\t\n"
-    "83001\tJackson\tWY\t43.48\t-110.76\t3\t\t\t\tspecial\t\t\t\tnodata\t\t\t\n"
-    "83814\tCoeur D Alene\tID\t47.68\t-116.78\t1\t\t\t\t70\t\t\t\t20\t\t\t\n"
-    "96813\tHonolulu\tHI\t21.30\t-157.85\t2\t\t\t\t110\t\t\t\t\t\t\t\n"
-    "99501\tAnchorage\tAK\t61.20\t-149.90\t4\t\t\t\t100\t\t\t\t\t\t\t\n";
+    "00680\tMayaguez\tPR\t18.20\t-67.14\t1\t\t\t\t\t70\t\t\t\t\t20\t\t\t\t\n"
+    "01101\tSpringfield\tMA\t42.10\t-72.59\t2\t\t\t\t\t90\t\t\t\t\t30\t\t\t\t\n"
+    "10550\tMount Vernon\tNY\t40.91\t-73.83\t1\t\t\t\t\t70\t\t\t\t\t20\t\t\t\t\n"
+    "11413\tSpringfield Gardens\tNY\t40.66\t-73.75\t1\t\t\t\t\t90\t\t\t\t\t25\t\t\t\t\n"
+    "27101\tWinston Salem\tNC\t36.10\t-80.24\t1\t\t\t\t\t70\t\t\t\t\t20\t\t\t\t\n"
+    "60601\tChicago\tIL\t41.89\t-87.62\t1\t0.2\t\t\t\t70\t1.0\t80\t4.0\t\t25\t1.6\t\t\t\n"
+    "62701\tSpringfield\tIL\t39.80\t-89.65\t2\t\t\t\t\t90\t\t\t\t\t25\t\t\t\t\n"
+    "62704\tSpringfield\tIL\t39.77\t-89.68\t2\t\t3\t8.3\t\t80\t\t90\t8.3\t\t25\t\t30\t8.3\t\n"
+    "63101\tSaint Louis\tMO\t38.63\t-90.19\t1\t\t\t\t\t70\t\t\t\t\t20\t\t\t\t\n"
+    "65801\tSpringfield\tMO\t37.21\t-93.29\t1\t\t\t\t\t70\t\t\t\t\t20\t\t\t\t\n"
+    "76102\tFort Worth\tTX\t32.75\t-97.33\t1\t\t\t\t\t70\t\t\t\t\t20\t\t\t\t\n"
+    "81212\tCanon City\tCO\t38.44\t-105.24\t1\t\t\t\t\t70\t\t\t\t\t20\t\t\t\t\n"
+    "83001\tJackson\tWY\t43.48\t-110.76\t3\t\t\t\t\tspecial\t\t\t\t\tnodata\t\t\t\t\n"
+    "83814\tCoeur D Alene\tID\t47.68\t-116.78\t1\t\t\t\t\t70\t\t\t\t\t20\t\t\t\t\n"
+    "96813\tHonolulu\tHI\t21.30\t-157.85\t2\t\t\t\t\t110\t\t\t\t\t\t\t\t\t\n"
+    "99501\tAnchorage\tAK\t61.20\t-149.90\t4\t\t\t\t\t100\t\t\t\t\t\t\t\t\t\n";
 
 SiteTable FixtureTable() {
     std::string error;
@@ -176,13 +177,14 @@ struct Fixture {
 // --- the site table ---------------------------------------------------------------------------
 
 TEST(SiteTable, MalformedTablesAreRefusedWithTheirLine) {
-    const std::string good = "62701\tSpringfield\tIL\t39.80\t-89.65\t2\t\t\t\t90\t\t\t\t25\t\t\t\n";
+    const std::string good =
+        "62701\tSpringfield\tIL\t39.80\t-89.65\t2\t\t\t\t\t90\t\t\t\t\t25\t\t\t\t\n";
     auto with = [&](int field, const std::string& text) {
         std::vector<std::string> f;
         std::stringstream in(good.substr(0, good.size() - 1));
         for (std::string part; std::getline(in, part, '\t');)
             f.push_back(part);
-        f.resize(17);
+        f.resize(20);
         f[size_t(field)] = text;
         std::string row;
         for (size_t i = 0; i < f.size(); ++i)
@@ -199,10 +201,10 @@ TEST(SiteTable, MalformedTablesAreRefusedWithTheirLine) {
         {"another header", "zip\tplace\tstate\n" + good,
          "line 1: not the site table's header (zip, place, state, lat, lon, zone ...)"},
         {"a field short", TableHeader + good.substr(0, good.rfind('\t')) + "\n",
-         "line 2: 16 fields where the table has 17"},
+         "line 2: 19 fields where the table has 20"},
         {"four digits", with(0, "6270"), "line 2: the ZIP code \"6270\" is not five digits"},
         {"out of order",
-         TableHeader + good + "01101\tSpringfield\tMA\t42.1\t-72.59\t\t\t\t\t\t\t\t\t\t\t\t\n",
+         TableHeader + good + "01101\tSpringfield\tMA\t42.1\t-72.59" + std::string(15, '\t') + "\n",
          "line 3: the ZIP code 01101 does not follow 62701 (the table is sorted by ZIP code)"},
         {"twice", TableHeader + good + good,
          "line 3: the ZIP code 62701 does not follow 62701 (the table is sorted by ZIP code)"},
@@ -216,17 +218,17 @@ TEST(SiteTable, MalformedTablesAreRefusedWithTheirLine) {
          "line 2: the longitude \"west\" is not a number between -180 and 180"},
         {"a zone word", with(5, "special"),
          "line 2: the zone \"special\" is not a value of its map"},
-        {"snow special", with(13, "special"),
+        {"snow special", with(15, "special"),
          "line 2: the snow \"special\" is not a value of its map"},
-        {"wind nodata", with(9, "nodata"), "line 2: the wind \"nodata\" is not a value of its map"},
-        {"near without miles", with(11, "100"),
+        {"wind nodata", with(10, "nodata"), "line 2: the wind \"nodata\" is not a value of its map"},
+        {"near without miles", with(12, "100"),
          "line 2: the wind_near and wind_miles are not a value and its miles"},
-        {"miles text", with(16, "far"),
+        {"miles text", with(18, "far"),
          "line 2: the snow_near and snow_miles are not a value and its miles"},
         {"off the shore too far", with(6, "2.5"),
          "line 2: the zone_off \"2.5\" is not the miles off the drawn shore of a value"},
         {"off the shore with no value",
-         TableHeader + "62701\tSpringfield\tIL\t39.80\t-89.65\t\t0.5\t\t\t90\t\t\t\t25\t\t\t\n",
+         TableHeader + "62701\tSpringfield\tIL\t39.80\t-89.65\t\t0.5\t\t\t\t90\t\t\t\t\t25\t\t\t\t\n",
          "line 2: the zone_off \"0.5\" is not the miles off the drawn shore of a value"},
     };
     for (const Row& r : rows) {
@@ -238,8 +240,8 @@ TEST(SiteTable, MalformedTablesAreRefusedWithTheirLine) {
     // The same row well formed, and every value each quantity may have.
     std::string error;
     auto table = SiteTable::Parse(TableHeader + good +
-                                      "83001\tJackson\tWY\t43.48\t-110.76\t\t\t\t\tspecial\t\t\t"
-                                      "\tnodata\t\t\t\n",
+                                      "83001\tJackson\tWY\t43.48\t-110.76\t\t\t\t\t\tspecial\t\t\t"
+                                      "\t\tnodata\t\t\t\t\n",
                                   error);
     ASSERT_TRUE(table) << error;
     EXPECT_EQ(table->size(), 2u);

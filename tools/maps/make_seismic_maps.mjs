@@ -267,22 +267,67 @@ ${body}
 // Land of one area with its zones, state lines and Av values. `zones` maps
 // zone numbers to control polygons; the land is zone 1 where nothing else is
 // given.
+// The land's outline with the points where an area cut to it leaves the coast added as vertices
+// of its own. Such a point lies on a coast edge, but rounded to the picture's 0.1 px it lies a
+// little off the edge as the land rounds it, and the land's zone 1 would show in the sliver
+// between them (along the Lake Michigan shore at Benton Harbor, a zone 1 strip under 0.02 mile
+// wide within the zone 0 area). As a vertex of both, it is rounded alike in both.
+function withMeetingPoints(landRings, areaRings) {
+  const CELL = 2; // px
+  const cells = new Map();
+  for (const ring of areaRings) {
+    for (const p of ring) {
+      const key = `${Math.floor(p[0] / CELL)},${Math.floor(p[1] / CELL)}`;
+      const list = cells.get(key);
+      if (list) list.push(p);
+      else cells.set(key, [p]);
+    }
+  }
+  return landRings.map((ring) => {
+    const out = [];
+    for (let i = 0; i < ring.length; i++) {
+      const a = ring[i];
+      const b = ring[(i + 1) % ring.length];
+      out.push(a);
+      if (i + 1 === ring.length && a[0] === ring[0][0] && a[1] === ring[0][1]) continue;
+      const dx = b[0] - a[0], dy = b[1] - a[1], l2 = dx * dx + dy * dy;
+      if (!l2) continue;
+      const on = [];
+      for (let cx = Math.floor(Math.min(a[0], b[0]) / CELL); cx <= Math.floor(Math.max(a[0], b[0]) / CELL); cx++) {
+        for (let cy = Math.floor(Math.min(a[1], b[1]) / CELL); cy <= Math.floor(Math.max(a[1], b[1]) / CELL); cy++) {
+          for (const p of cells.get(`${cx},${cy}`) || []) {
+            const t = ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / l2;
+            if (!(t > 1e-9 && t < 1 - 1e-9)) continue;
+            const off = Math.abs((p[0] - a[0]) * dy - (p[1] - a[1]) * dx) / Math.sqrt(l2);
+            if (off < 1e-6) on.push([t, p]);
+          }
+        }
+      }
+      on.sort((u, v) => u[0] - v[0]);
+      for (const [, p] of on) out.push(p);
+    }
+    return out;
+  });
+}
+
 function drawArea({ land, zones, labels, names = [], projection, borders, minArea = 0.5 }) {
   const out = [];
-  const landPath = pathData(multiPolygonRings(land, minArea), true);
-  out.push(`<path${areaId(1)} d="${landPath}" fill="${ZONE_COLOURS[1]}" stroke="none"/>`);
-
   const atLeast = {};
   for (const z of [2, 3, 4]) {
     const own = [];
     for (const zz of [2, 3, 4]) if (zz >= z) for (const c of zones[zz] || []) own.push(zonePolygon(c, projection));
     atLeast[z] = own.length ? polygonClipping.intersection(unionAll(own), land) : [];
   }
+  let low = [];
   if (zones[0]) {
-    let low = polygonClipping.intersection(unionAll(zones[0].map((c) => zonePolygon(c, projection))), land);
+    low = polygonClipping.intersection(unionAll(zones[0].map((c) => zonePolygon(c, projection))), land);
     if (atLeast[2].length) low = polygonClipping.difference(low, atLeast[2]);
-    out.push(`<path${areaId(0)} d="${pathData(multiPolygonRings(low, minArea), true)}" fill="${ZONE_COLOURS[0]}" stroke="${CONTOUR_STROKE}" stroke-width="0.6"/>`);
   }
+  const areaRings = [low, atLeast[2], atLeast[3], atLeast[4]].flatMap((mp) => multiPolygonRings(mp, minArea));
+  const landPath = pathData(withMeetingPoints(multiPolygonRings(land, minArea), areaRings), true);
+  out.push(`<path${areaId(1)} d="${landPath}" fill="${ZONE_COLOURS[1]}" stroke="none"/>`);
+  if (zones[0])
+    out.push(`<path${areaId(0)} d="${pathData(multiPolygonRings(low, minArea), true)}" fill="${ZONE_COLOURS[0]}" stroke="${CONTOUR_STROKE}" stroke-width="0.6"/>`);
   for (const z of [2, 3, 4]) {
     if (!atLeast[z].length) continue;
     out.push(`<path${areaId(z)} d="${pathData(multiPolygonRings(atLeast[z], minArea), true)}" fill="${ZONE_COLOURS[z]}" stroke="${CONTOUR_STROKE}" stroke-width="0.6"/>`);

@@ -33,6 +33,10 @@ const HAWAII_WIND = "110";
 const HAWAII_PART = ["seismic_zones_ak_hi_pr", "hawaii"];
 // A higher value within this distance of a site is proposed in its place.
 const NEAR_MILES = 25;
+// A special wind region or a No Data area within this distance of a site is said with its value:
+// a site study may be needed.
+const STUDY_MILES = 5;
+const STUDY = { [WIND_MAP]: "special", snow_eastern: "nodata", snow_central: "nodata", snow_western: "nodata" };
 // A site on no area of a map (just off the drawn coast or shore) takes the value of the nearest
 // area within this distance.
 const SHORE_MILES = 2;
@@ -268,9 +272,14 @@ function placeOn(map, lat, lon) {
   return { x, y, part };
 }
 
-// The painter's rule: the last region or veil path holding the point.
-function areaAt(map, x, y) {
-  for (let i = map.areas.length - 1; i >= 0; i--) if (holds(map.areas[i], x, y)) return map.areas[i];
+// The painter's rule: the last region or veil path holding the point; with `throughVeils`, the
+// last region path, as the map would show it without the white veils over the neighbouring
+// states (which carry the same zones, veiled only so the map's own states stand out).
+function areaAt(map, x, y, throughVeils = false) {
+  for (let i = map.areas.length - 1; i >= 0; i--) {
+    if (throughVeils && map.areas[i].value === null) continue;
+    if (holds(map.areas[i], x, y)) return map.areas[i];
+  }
   return null;
 }
 
@@ -297,13 +306,15 @@ function splitParams(ax, ay, bx, by, cx, cy, dx, dy, out) {
 const SIDE = 1e-4; // px, how far either side of an edge is looked at
 
 // The nearest point (within r px across) to where the map shows a value, by
-// the painter's rule: the pieces of the edges near the point, split where
-// edges cross or touch, on one side of which the map shows it.
+// the painter's rule through the veils: the pieces of the edges near the
+// point, split where edges cross or touch, on one side of which the map
+// shows it.
 function shownNearest(map, value, g, r) {
   const { x, y } = g;
   const first = map.areas.findIndex((a) => a.value === value);
   const segs = [];
   for (const area of map.areas.slice(first)) {
+    if (area.value === null) continue;
     const seg = area.seg;
     edgesNear(area, x, y, r, (s) => {
       // cut to the square round the point, so that every crossing inside
@@ -338,7 +349,7 @@ function shownNearest(map, value, g, r) {
   pieces.sort((p, q) => p.nearest.miles - q.nearest.miles);
   for (const p of pieces) {
     for (const side of [SIDE, -SIDE]) {
-      const a = areaAt(map, p.mx + side * p.nx, p.my + side * p.ny);
+      const a = areaAt(map, p.mx + side * p.nx, p.my + side * p.ny, true);
       if (a && a.value === value) return p.nearest;
     }
   }
@@ -348,14 +359,14 @@ function shownNearest(map, value, g, r) {
 let shownCount = 0;
 
 // The value of a map at a point, and the highest higher value within
-// NEAR_MILES with the distance to it (great-circle miles to the nearest point
-// of its outline). A higher path drawn under the site's own (the zone 1 land
-// under the zone 0 areas) holds the site but does not show there: for it the
-// distance is to where the map shows its value.
+// NEAR_MILES with the distance to it: great-circle miles to the nearest point
+// where the map shows that value. An outline counts only where it shows: the
+// zone 1 land holds the zone 0 areas drawn over it, and a load's outline may
+// run under a No Data area drawn over it, where the map shows no load.
 function valueOn(map, place) {
   const area = areaAt(map, place.x, place.y);
   if (!area || area.value === null) return null;
-  const out = { value: area.value, off: "", near: "", miles: "" };
+  const out = { value: area.value, off: "", near: "", miles: "", study: "" };
   if (area.numeric === null) return out;
   const g = groundAt(place);
   if (!g) return out;
@@ -365,18 +376,13 @@ function valueOn(map, place) {
   for (const other of map.areas) {
     if (other.numeric === null || other.numeric <= area.numeric) continue;
     if (best && other.numeric < best.value) continue;
-    let dist = 0;
-    if (other.order < area.order) {
-      if (!shown.has(other.value)) shown.set(other.value, shownNearest(map, other.value, g, r));
-      const n = shown.get(other.value);
-      if (n.miles === Infinity) continue;
+    if (!shown.has(other.value)) {
+      shown.set(other.value, shownNearest(map, other.value, g, r));
       shownCount++;
-      dist = groundMiles(g, n.x, n.y);
-    } else if (!holds(other, place.x, place.y)) {
-      const n = nearestOutline(other, g, r);
-      if (n.miles === Infinity) continue;
-      dist = groundMiles(g, n.x, n.y);
     }
+    const n = shown.get(other.value);
+    if (n.miles === Infinity) continue;
+    const dist = groundMiles(g, n.x, n.y);
     if (!(dist <= NEAR_MILES)) continue;
     if (!best || other.numeric > best.value || dist < best.dist) best = { value: other.numeric, text: other.value, dist };
   }
@@ -385,6 +391,19 @@ function valueOn(map, place) {
     out.miles = best.dist.toFixed(1);
   }
   return out;
+}
+
+// The miles from a site to where its map shows a special wind region or No Data, within
+// STUDY_MILES; "" when there is none that near, or the site lies in one.
+function studyNear(map, place, value) {
+  const word = STUDY[map.name];
+  if (!word || value === word || !map.areas.some((a) => a.value === word)) return "";
+  const g = groundAt(place);
+  if (!g) return "";
+  const n = shownNearest(map, word, g, STUDY_MILES * g.pxPerMile * 1.05);
+  if (n.miles === Infinity) return "";
+  const dist = groundMiles(g, n.x, n.y);
+  return dist <= STUDY_MILES ? dist.toFixed(1) : "";
 }
 
 let shoreCount = 0;
@@ -418,9 +437,16 @@ function valueOffShore(map, place) {
 // ---------------------------------------------------------------------------
 // The table
 
-const HEADER = ["zip", "place", "state", "lat", "lon", "zone", "zone_off", "zone_near", "zone_miles", "wind",
-  "wind_off", "wind_near", "wind_miles", "snow", "snow_off", "snow_near", "snow_miles"];
-const none = { value: "", off: "", near: "", miles: "" };
+const HEADER = ["zip", "place", "state", "lat", "lon", "zone", "zone_off", "zone_near", "zone_miles",
+  "zone_study", "wind", "wind_off", "wind_near", "wind_miles", "wind_study", "snow", "snow_off", "snow_near",
+  "snow_miles", "snow_study"];
+const none = { value: "", off: "", near: "", miles: "", study: "" };
+
+// The value a map gives a site, with the miles to a site study's area near it.
+function readAt(read, map, place) {
+  const v = read(map, place);
+  return v && { ...v, study: studyNear(map, place, v.value) };
+}
 
 function site(e) {
   const { latitude: lat, longitude: lon } = e;
@@ -435,7 +461,7 @@ function site(e) {
   let wind = none;
   const windMap = maps.get(WIND_MAP);
   const windPlace = placeOn(windMap, lat, lon);
-  if (windPlace) wind = valueOn(windMap, windPlace) || valueOffShore(windMap, windPlace) || none;
+  if (windPlace) wind = readAt(valueOn, windMap, windPlace) || readAt(valueOffShore, windMap, windPlace) || none;
   else if (hawaii && boxHolds(hawaii, lon, lat)) wind = { ...none, value: HAWAII_WIND };
   let snow = none;
   // the first map with a value at the site, else the first with one just across the shore
@@ -443,13 +469,14 @@ function site(e) {
     for (const name of SNOW_MAPS) {
       const map = maps.get(name);
       const place = placeOn(map, lat, lon);
-      const v = place && read(map, place);
+      const v = place && readAt(read, map, place);
       if (v) { snow = v; break; }
     }
     if (snow !== none) break;
   }
-  return [e.zip, e.city, e.state, String(lat), String(lon), zone.value, zone.off, zone.near, zone.miles,
-    wind.value, wind.off, wind.near, wind.miles, snow.value, snow.off, snow.near, snow.miles];
+  return [e.zip, e.city, e.state, String(lat), String(lon), zone.value, zone.off, zone.near, zone.miles, "",
+    wind.value, wind.off, wind.near, wind.miles, wind.study, snow.value, snow.off, snow.near, snow.miles,
+    snow.study];
 }
 
 const entries = Object.values(codes).filter((e) => e.country === "US").sort((a, b) => (a.zip < b.zip ? -1 : a.zip > b.zip ? 1 : 0));
@@ -479,7 +506,8 @@ console.log(`sites.tsv: ${rows.length} sites, ${text.length} bytes`);
 console.log(`zone: ${tally("zone")}; ${nearCount("zone_near")} near a higher zone`);
 console.log(`wind: ${tally("wind")}; ${nearCount("wind_near")} near a higher speed`);
 console.log(`snow: ${tally("snow")}; ${nearCount("snow_near")} near a higher load`);
-console.log(`${shownCount} distances to where a map shows a value drawn under the site's own`);
+console.log(`${nearCount("wind_study")} within ${STUDY_MILES} miles of a special wind region, ${nearCount("snow_study")} of a No Data area`);
+console.log(`${shownCount} distances to where a map shows a higher value`);
 console.log(`${shoreCount} values taken from the nearest area, off the drawn shore`);
 console.log(`on no map at all: ${rows.filter((r) => r[col("zone")] === "" && r[col("wind")] === "" && r[col("snow")] === "").length}`);
 console.log(`${ms.toFixed(0)} ms`);
