@@ -46,7 +46,8 @@ std::string ValueText(SiteQuantity q, const std::string& v) {
 }
 
 bool IsZipCode(std::string_view text) {
-    const bool zip5 = text.size() == 5, zip9 = text.size() == 10 && text[5] == '-';
+    const bool zip5 = text.size() == 5,
+               zip9 = text.size() == 10 && (text[5] == '-' || text[5] == ' ');
     if (!zip5 && !zip9) return false;
     for (size_t i = 0; i < text.size(); ++i)
         if (i != 5 && !IsDigit(text[i])) return false;
@@ -77,45 +78,63 @@ std::string MilesText(double miles) {
     return text + (miles < 1.05 ? " mile" : " miles");
 }
 
-// The line and the value for what a map gives at a site (`label` is the site as written, or
+// Where the quantity's map asks for a site study, as the line names it.
+const char* StudyArea(SiteQuantity q) {
+    return q == SiteQuantity::Wind ? "A special wind region" : "A No Data area of the map";
+}
+
+// What a map gives at a site, for the line and the value (`label` is the site as written, or
 // "The point clicked"). A site off the drawn shore (offMiles 0 or more) takes the nearest area's
-// value, and its line says so first.
-void Describe(SiteProposal& p, SiteQuantity q, const std::string& label, const std::string& value,
-              const std::string& nearValue, double nearMiles, bool hawaiiNote,
-              double offMiles = -1) {
-    p.shown = value;
+// value, and its line says so first; a site within StudyMiles of a special wind region or No Data
+// (studyMiles 0 or more) gets its value and the word that a site study may be needed.
+struct MapReading {
+    std::string value, nearValue;
+    double nearMiles = 0;
+    bool hawaiiNote = false;
+    double offMiles = -1;
+    double studyMiles = -1;
+};
+
+void Describe(SiteProposal& p, SiteQuantity q, const std::string& label, const MapReading& m) {
+    p.shown = m.value;
     std::string body;
-    if (q == SiteQuantity::Wind && value == "special") {
+    if (q == SiteQuantity::Wind && m.value == "special") {
         body = "a special wind region: the basic wind speed needs a site study." +
                std::string(NothingProposed);
-    } else if (q == SiteQuantity::Snow && value == "nodata") {
+    } else if (q == SiteQuantity::Snow && m.value == "nodata") {
         body = "No Data on the ground snow load map: a site study is needed." +
                std::string(NothingProposed);
-    } else if (!IsNumeric(value)) {
+    } else if (!IsNumeric(m.value)) {
         p.shown.clear();
         body = "the map does not cover this site." + std::string(NothingProposed);
-    } else if (!nearValue.empty()) {
-        p.proposed = true;
-        p.value = nearValue;
-        p.nearHigher = true;
-        p.nearMiles = nearMiles;
-        std::string v = ValueText(q, nearValue);
-        body = "Near the " + v + " line: " + v + " proposed (" + Format(float(nearMiles), "0.0") +
-               " miles away)." + Governs;
-        if (offMiles >= 0) body = ValueText(q, value) + ". " + body;
-    } else if (hawaiiNote) {
-        p.proposed = true;
-        p.value = value;
-        body = ValueText(q, value) + ", the map's note for Hawaii." + Governs;
     } else {
         p.proposed = true;
-        p.value = value;
-        body = ValueText(q, value) + " on " + MapText(q) + "." + Governs;
+        p.value = m.value;
+        if (!m.nearValue.empty()) {
+            p.value = m.nearValue;
+            p.nearHigher = true;
+            p.nearMiles = m.nearMiles;
+            const std::string v = ValueText(q, m.nearValue);
+            body = "Near the " + v + " line: " + v + " proposed (" +
+                   Format(float(m.nearMiles), "0.0") + " miles away).";
+            if (m.offMiles >= 0) body = ValueText(q, m.value) + ". " + body;
+        } else if (m.hawaiiNote) {
+            body = ValueText(q, m.value) + ", the map's note for Hawaii.";
+        } else {
+            body = ValueText(q, m.value) + " on " + MapText(q) + ".";
+        }
+        if (m.studyMiles >= 0) {
+            p.studyMiles = m.studyMiles;
+            body += " " + std::string(StudyArea(q)) + " lies " + MilesText(m.studyMiles) +
+                    " away: a site study may be needed.";
+        }
+        body += Governs;
     }
-    if (offMiles >= 0 && !p.shown.empty()) {
-        p.offShoreMiles = offMiles;
-        body = MilesText(offMiles) + " off the drawn shore: the nearest area's value, " + body;
+    if (m.offMiles >= 0 && !p.shown.empty()) {
+        p.offShoreMiles = m.offMiles;
+        body = MilesText(m.offMiles) + " off the drawn shore: the nearest area's value, " + body;
     }
+    p.said = body;
     p.line = label + ": " + body;
 }
 
@@ -155,21 +174,31 @@ SiteProposal ForRecord(const SiteRecord& r, const SiteMaps& maps, SiteQuantity q
     const SiteValue& v = q == SiteQuantity::Zone   ? r.zone
                          : q == SiteQuantity::Wind ? r.wind
                                                    : r.snow;
-    bool hawaii = q == SiteQuantity::Wind && v.value == HawaiiWindSpeed && v.nearValue.empty() &&
-                  !p.pinned && InHawaii(maps, r.lat, r.lon);
-    Describe(p, q, SiteText(p.siteName, r.lat, r.lon), v.value, v.nearValue, v.nearMiles, hawaii,
-             v.offMiles);
+    const bool hawaii = q == SiteQuantity::Wind && v.value == HawaiiWindSpeed &&
+                        v.nearValue.empty() && !p.pinned && InHawaii(maps, r.lat, r.lon);
+    Describe(p, q, SiteText(p.siteName, r.lat, r.lon),
+             {v.value, v.nearValue, v.nearMiles, hawaii, v.offMiles, v.studyMiles});
     return p;
 }
 
-// What the map gives at a point of its picture: the value there and the higher value near by;
-// for a site off the drawn shore (offMiles 0 or more) `at` is the point just across the shore.
+// What the map gives at a point of its picture: the value there, the higher value near by and
+// how far a site study's area lies from the site; for a site off the drawn shore (offMiles 0 or
+// more) `at` is the point just across the shore, and `site` the site itself.
 void DescribeAt(SiteProposal& p, const SiteMaps& maps, SiteQuantity q, const std::string& label,
-                const std::string& map, const MapPoint& at, double offMiles) {
-    const std::string value = maps.ValueAt(map, at).value_or("");
-    auto higher = maps.HigherWithin(map, at, value);
-    Describe(p, q, label, value, higher ? higher->first : "", higher ? higher->second : 0, false,
-             offMiles);
+                const std::string& map, const MapPoint& at, const MapPoint& site, double offMiles) {
+    MapReading m;
+    m.value = maps.ValueAt(map, at).value_or("");
+    m.offMiles = offMiles;
+    if (auto higher = maps.HigherWithin(map, at, m.value)) {
+        m.nearValue = higher->first;
+        m.nearMiles = higher->second;
+    }
+    const char* study = q == SiteQuantity::Wind   ? "special"
+                        : q == SiteQuantity::Snow ? "nodata"
+                                                  : nullptr;
+    if (study && IsNumeric(m.value))
+        m.studyMiles = maps.ShownWithin(map, site, study, StudyMiles).value_or(-1);
+    Describe(p, q, label, m);
 }
 
 SiteProposal ForPoint(const TypedPoint& t, const SiteMaps& maps, SiteQuantity q,
@@ -190,13 +219,13 @@ SiteProposal ForPoint(const TypedPoint& t, const SiteMaps& maps, SiteQuantity q,
             p.map = name;
             p.pin = *point;
             p.pinned = true;
-            DescribeAt(p, maps, q, label, name, shore ? shore->first : *point,
+            DescribeAt(p, maps, q, label, name, shore ? shore->first : *point, *point,
                        shore ? shore->second : -1);
             return p;
         }
     if (q == SiteQuantity::Wind && InHawaii(maps, t.lat, t.lon)) {
         p.site = true;
-        Describe(p, q, label, HawaiiWindSpeed, "", 0, true);
+        Describe(p, q, label, {HawaiiWindSpeed, "", 0, true});
         return p;
     }
     return Refused(label + " lies on no area of the map." + NothingProposed);
@@ -222,11 +251,154 @@ std::string SiteText(std::string_view name, double lat, double lon) {
     return std::string(name) + " (" + point + ")";
 }
 
+namespace {
+
+// A text as pasted: a byte order mark before it goes, and no-break, thin and figure spaces are
+// blanks.
+std::string Blanked(std::string_view query) {
+    if (query.substr(0, 3) == "\xEF\xBB\xBF") query.remove_prefix(3);
+    std::string text;
+    text.reserve(query.size());
+    for (size_t i = 0; i < query.size(); ++i) {
+        const std::string_view rest = query.substr(i);
+        if (rest.substr(0, 2) == "\xC2\xA0") { // U+00A0
+            text += ' ';
+            ++i;
+        } else if (rest.substr(0, 3) == "\xE2\x80\xAF" || rest.substr(0, 3) == "\xE2\x80\x89" ||
+                   rest.substr(0, 3) == "\xE2\x80\x87") { // U+202F, U+2009, U+2007
+            text += ' ';
+            i += 2;
+        } else {
+            text += query[i];
+        }
+    }
+    return text;
+}
+
+// The states by name as the table gives their codes, "D.C." among them.
+struct StateName {
+    const char* name; // lower case, without points
+    const char* code;
+};
+constexpr StateName StateNames[] = {
+    {"alabama", "AL"},
+    {"alaska", "AK"},
+    {"arizona", "AZ"},
+    {"arkansas", "AR"},
+    {"california", "CA"},
+    {"colorado", "CO"},
+    {"connecticut", "CT"},
+    {"delaware", "DE"},
+    {"district of columbia", "DC"},
+    {"florida", "FL"},
+    {"georgia", "GA"},
+    {"hawaii", "HI"},
+    {"idaho", "ID"},
+    {"illinois", "IL"},
+    {"indiana", "IN"},
+    {"iowa", "IA"},
+    {"kansas", "KS"},
+    {"kentucky", "KY"},
+    {"louisiana", "LA"},
+    {"maine", "ME"},
+    {"maryland", "MD"},
+    {"massachusetts", "MA"},
+    {"michigan", "MI"},
+    {"minnesota", "MN"},
+    {"mississippi", "MS"},
+    {"missouri", "MO"},
+    {"montana", "MT"},
+    {"nebraska", "NE"},
+    {"nevada", "NV"},
+    {"new hampshire", "NH"},
+    {"new jersey", "NJ"},
+    {"new mexico", "NM"},
+    {"new york", "NY"},
+    {"north carolina", "NC"},
+    {"north dakota", "ND"},
+    {"ohio", "OH"},
+    {"oklahoma", "OK"},
+    {"oregon", "OR"},
+    {"pennsylvania", "PA"},
+    {"rhode island", "RI"},
+    {"south carolina", "SC"},
+    {"south dakota", "SD"},
+    {"tennessee", "TN"},
+    {"texas", "TX"},
+    {"utah", "UT"},
+    {"vermont", "VT"},
+    {"virginia", "VA"},
+    {"washington", "WA"},
+    {"west virginia", "WV"},
+    {"wisconsin", "WI"},
+    {"wyoming", "WY"},
+    {"puerto rico", "PR"},
+    {"guam", "GU"},
+    {"virgin islands", "VI"},
+    {"american samoa", "AS"},
+    {"northern mariana islands", "MP"},
+};
+
+// The code of a state's name as people write it ("Illinois", "new york", "D.C.", "DC"); nothing
+// for any other text.
+const char* StateCode(std::string_view text) {
+    std::string name; // lower case, points as blanks, one blank between words
+    bool blank = false;
+    for (const char c : text) {
+        if (c == ' ' || c == '\t' || c == '.') {
+            blank = !name.empty();
+            continue;
+        }
+        if (blank) name += ' ';
+        blank = false;
+        name += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    }
+    if (name == "dc" || name == "d c") return "DC";
+    for (const StateName& s : StateNames)
+        if (name == s.name) return s.code;
+    return nullptr;
+}
+
+// A place with its state written out ("Springfield, Illinois", "Washington, D.C.", "Minneapolis
+// Minnesota") as the table writes it ("Springfield, IL"); the text as it is where its end is no
+// state's name.
+std::string WithStateCode(std::string_view text) {
+    if (const size_t comma = text.rfind(','); comma != std::string_view::npos) {
+        if (const char* code = StateCode(text.substr(comma + 1)))
+            return std::string(Trim(text.substr(0, comma))) + ", " + code;
+        return std::string(text);
+    }
+    // Without a comma: the last one, two or three words, after at least one of the place.
+    size_t end = text.size();
+    for (int words = 0; words < 3; ++words) {
+        const size_t blank = text.find_last_of(' ', end - 1);
+        if (blank == std::string_view::npos || blank == 0) break;
+        const std::string_view place = Trim(text.substr(0, blank));
+        if (!place.empty())
+            if (const char* code = StateCode(text.substr(blank + 1)))
+                return std::string(place) + ", " + code;
+        end = blank;
+    }
+    return std::string(text);
+}
+
+// "Chicago, IL; Chico, CA; Chicopee, MA"
+std::string Spellings(const std::vector<const SiteRecord*>& records) {
+    std::string list;
+    for (const SiteRecord* r : records)
+        list += (list.empty() ? "" : "; ") + r->place + ", " + r->state;
+    return list;
+}
+
+} // namespace
+
 SiteProposal ProposeForQuery(const SiteTable& table, const SiteMaps& maps, SiteQuantity q,
-                             std::string_view query, const std::vector<std::string>& mapNames) {
-    if (query.size() > SiteQueryMaxLength)
+                             std::string_view query, const std::vector<std::string>& mapNames,
+                             bool listShown) {
+    const std::string blanked = Blanked(query);
+    if (blanked.size() > SiteQueryMaxLength)
         return Refused(std::string("The site is too long: type ") + WhatToType);
-    std::string_view text = Trim(query);
+    std::string_view text = Trim(blanked);
     if (text.empty()) return Refused(std::string("Type ") + WhatToType);
 
     // A ZIP code (a ZIP+4 code is looked up by its first five digits).
@@ -238,13 +410,25 @@ SiteProposal ProposeForQuery(const SiteTable& table, const SiteMaps& maps, SiteQ
     }
 
     if (auto point = ReadTypedPoint(text)) {
+        // A longitude typed first, without its letter, is offered the other way round where
+        // that is a point of the maps.
+        TypedPoint swapped = *point;
+        std::swap(swapped.lat, swapped.lon);
+        std::swap(swapped.latText, swapped.lonText);
+        const bool swappable = swapped.lat >= -90 && swapped.lat <= 90 && swapped.lon >= -180 &&
+                               swapped.lon <= 180 && ForPoint(swapped, maps, q, mapNames).site;
+        const std::string meant =
+            swappable ? " Did you mean " + point->lonText + ", " + point->latText + "?"
+                      : std::string();
         if (!(point->lat >= -90 && point->lat <= 90))
             return Refused("A latitude lies between -90 and 90: " + point->latText +
-                           " is not one.");
+                           " is not one." + meant);
         if (!(point->lon >= -180 && point->lon <= 180))
             return Refused("A longitude lies between -180 and 180: " + point->lonText +
-                           " is not one.");
-        return ForPoint(*point, maps, q, mapNames);
+                           " is not one." + meant);
+        SiteProposal p = ForPoint(*point, maps, q, mapNames);
+        if (!p.site) p.line += meant;
+        return p;
     }
 
     // A site as the program writes it ("Springfield, IL 62701"): its ZIP code.
@@ -265,26 +449,42 @@ SiteProposal ProposeForQuery(const SiteTable& table, const SiteMaps& maps, SiteQ
                        " cannot be read as a latitude and longitude: type them as 39.80, -89.65 "
                        "or 39°48'N 89°39'W.");
 
-    std::string asTyped(text);
-    size_t places = table.PlaceCount(text);
-    // "Springfield IL", without the comma before the state.
-    if (const size_t blank = text.find_last_of(' ');
-        places == 0 && blank != std::string_view::npos && text.size() - blank - 1 == 2 &&
-        text[blank - 1] != ',') {
-        const std::string withComma =
-            std::string(text.substr(0, blank)) + ", " + std::string(text.substr(blank + 1));
-        if (const size_t found = table.PlaceCount(withComma)) {
-            places = found;
-            asTyped = withComma;
-        }
+    const std::string typed(text);
+    std::string asTyped = typed;
+    size_t places = table.PlaceCount(asTyped);
+    if (places == 0) {
+        // A state written out ("Springfield, Illinois", "Washington, D.C."), or written as its
+        // code without the comma before it ("Springfield IL").
+        std::string named = WithStateCode(typed);
+        const size_t blank = typed.find_last_of(' ');
+        if (named == typed && blank != std::string::npos && typed.size() - blank - 1 == 2 &&
+            typed[blank - 1] != ',')
+            named = typed.substr(0, blank) + ", " + typed.substr(blank + 1);
+        if (named != typed)
+            if (const size_t found = table.PlaceCount(named)) {
+                places = found;
+                asTyped = named;
+            }
     }
-    text = asTyped;
-    if (places == 0)
-        return Refused("No place in the site table begins with " + QuotedText(text, 100) + ".");
+    // A name that only one place has, though other names begin with it: Chicago, not Chicago
+    // Heights.
+    if (places > 1 && asTyped.find(',') == std::string::npos &&
+        table.PlaceCount(asTyped + ",") == 1) {
+        asTyped += ",";
+        places = 1;
+    }
+    if (places == 0) {
+        std::string line = "No place in the site table begins with " + QuotedText(typed, 100) + ".";
+        std::vector<const SiteRecord*> near = table.NearestSpellings(WithStateCode(typed), 3);
+        if (!near.empty()) line += " Did you mean " + Spellings(near) + "?";
+        return Refused(line);
+    }
     if (places > 1)
-        return Refused(QuotedText(text, 100) + " matches " + std::to_string(places) +
-                       " places: pick one from the list, or add the state (Springfield, IL).");
-    return ForRecord(*table.ByPlace(text, 1).front(), maps, q, mapNames);
+        return Refused(QuotedText(asTyped, 100) + " matches " + std::to_string(places) +
+                       (listShown ? " places: pick one from the list, or add the state "
+                                    "(Springfield, IL)."
+                                  : " places: add the state (Springfield, IL)."));
+    return ForRecord(*table.ByPlace(asTyped, 1).front(), maps, q, mapNames);
 }
 
 SiteProposal ProposeAtPoint(const SiteMaps& maps, SiteQuantity q, const std::string& map,
@@ -298,7 +498,7 @@ SiteProposal ProposeAtPoint(const SiteMaps& maps, SiteQuantity q, const std::str
     p.map = map;
     p.pin = point;
     p.pinned = true;
-    DescribeAt(p, maps, q, "The point clicked", map, shore ? shore->first : point,
+    DescribeAt(p, maps, q, "The point clicked", map, shore ? shore->first : point, point,
                shore ? shore->second : -1);
     return p;
 }

@@ -34,12 +34,21 @@ struct SiteProposal {
     bool nearHigher = false;
     double nearMiles = 0;
     double offShoreMiles = -1;
+    // The miles to a special wind region or a No Data area within 5 miles of the site, whose
+    // value is then said with "a site study may be needed"; below 0 when there is none that near.
+    double studyMiles = -1;
+    // The line without the site it begins with: what the map gives and why.
+    std::string said;
 };
+
+// How near a special wind region or a No Data area must lie for a site's value to be said with
+// "a site study may be needed".
+inline constexpr double StudyMiles = 5;
 
 // A value as a line writes it: "zone 2", "90 mph", "25 psf".
 std::string ValueText(SiteQuantity quantity, const std::string& value);
 
-// A five-digit ZIP code, or a ZIP+4 code ("62701-1234").
+// A five-digit ZIP code, or a ZIP+4 code ("62701-1234", "62701 1234").
 bool IsZipCode(std::string_view text);
 
 // The longest text the Site box takes.
@@ -52,8 +61,11 @@ const std::vector<std::string>& SiteMapsFor(SiteQuantity quantity);
 // seismic_zones_48, seismic_zones_ak_hi_pr; windmap: wind_speeds; SNOW1: snow_eastern,
 // snow_central, snow_western). A ZIP code or a place proposes the table's value; a latitude and
 // longitude the value of the first of the maps that gives one there.
+// `listShown`: whether the Site box shows the places a text matches (the command line has no such
+// list to pick from).
 SiteProposal ProposeForQuery(const SiteTable& table, const SiteMaps& maps, SiteQuantity quantity,
-                             std::string_view query, const std::vector<std::string>& mapNames);
+                             std::string_view query, const std::vector<std::string>& mapNames,
+                             bool listShown = true);
 
 // A click on the drawn map `map` at the point p of its picture.
 SiteProposal ProposeAtPoint(const SiteMaps& maps, SiteQuantity quantity, const std::string& map,

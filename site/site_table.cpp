@@ -58,8 +58,9 @@ const char* PlainLetters(unsigned char second) {
 // made one, and one blank after a comma (so "springfield," and "Springfield ,il" find it too).
 // Hyphens, apostrophes and points are blanks ("Winston-Salem" and "Coeur d'Alene" are the
 // table's "Winston Salem" and "Coeur D Alene"), accented letters their plain ones ("Mayagüez",
-// "Cañon City"), and St, Ft and Mt, once the word is done, the Saint, Fort and Mount the table
-// spells ("St. Louis", "Ft Worth"; a last "st" may still be the start of Stamford).
+// "Cañon City"), and St, Ste, Ft and Mt, once the word is done, the Saint, Sainte, Fort and Mount
+// the table spells ("St. Louis", "Sault Ste. Marie", "Ft Worth"; a last "st" may still be the
+// start of Stamford).
 std::string LookupKey(std::string_view text) {
     std::string key;
     key.reserve(text.size() + 8);
@@ -68,7 +69,11 @@ std::string LookupKey(std::string_view text) {
     auto endWord = [&] {
         if (word == std::string::npos) return;
         const std::string_view w(key.data() + word, key.size() - word);
-        const char* full = w == "st" ? "saint" : w == "ft" ? "fort" : w == "mt" ? "mount" : nullptr;
+        const char* full = w == "st"    ? "saint"
+                           : w == "ste" ? "sainte"
+                           : w == "ft"  ? "fort"
+                           : w == "mt"  ? "mount"
+                                        : nullptr;
         if (full) {
             key.resize(word);
             key += full;
@@ -257,6 +262,57 @@ SiteTable::Matching(std::string_view text) const {
 size_t SiteTable::PlaceCount(std::string_view text) const {
     auto [from, to] = Matching(text);
     return size_t(to - from);
+}
+
+namespace {
+
+// The edits (a letter put in, left out or changed) that make one text the other, when at most
+// `most`; else most + 1.
+size_t EditsBetween(std::string_view a, std::string_view b, size_t most) {
+    if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > most) return most + 1;
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0], least = row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = above;
+            least = std::min(least, row[j]);
+        }
+        if (least > most) return most + 1;
+    }
+    return std::min(row[b.size()], most + 1);
+}
+
+} // namespace
+
+std::vector<const SiteRecord*> SiteTable::NearestSpellings(std::string_view text,
+                                                           size_t limit) const {
+    std::string key = LookupKey(text);
+    std::string state;
+    if (const size_t comma = key.rfind(", "); comma != std::string::npos) {
+        state = key.substr(comma + 2);
+        key.resize(comma);
+        if (state.size() != 2) return {};
+    }
+    if (key.empty()) return {};
+    // A short name by a letter, a longer one by two.
+    const size_t most = key.size() <= 4 ? 1 : 2;
+    std::vector<std::pair<size_t, const PlaceKey*>> near;
+    for (const PlaceKey& p : places_) {
+        const size_t comma = p.key.rfind(", ");
+        if (!state.empty() && p.key.compare(comma + 2, std::string::npos, state) != 0) continue;
+        const size_t edits = EditsBetween(key, std::string_view(p.key).substr(0, comma), most);
+        if (edits <= most) near.emplace_back(edits, &p);
+    }
+    std::stable_sort(near.begin(), near.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<const SiteRecord*> found;
+    for (size_t i = 0; i < near.size() && found.size() < limit; ++i)
+        found.push_back(&records_[near[i].second->record]);
+    return found;
 }
 
 std::vector<const SiteRecord*> SiteTable::ByPlace(std::string_view text, size_t limit) const {

@@ -49,6 +49,11 @@ public:
     // How many places and states ByPlace finds for `text`, without listing them.
     size_t PlaceCount(std::string_view text) const;
 
+    // For a place not found ("Denvr, CO", "Chicgo"): the places of its state, or of every state
+    // when none is given, whose names are a letter or two from it (one for a name of four letters
+    // or less), the nearest first, then by place and state; at most `limit` of them.
+    std::vector<const SiteRecord*> NearestSpellings(std::string_view text, size_t limit) const;
+
     size_t size() const { return records_.size(); }
 
 private:

@@ -123,7 +123,8 @@ std::string Svg(const std::string& paths) {
 //            -600..-300 (60 px up and down) drawn over the land
 //   wind:    70 land, 90 at 0..100, 100 at 103.3..200, a special region at -300..-200
 //   snow:    eastern: a veil west of -150, 20 land, 25 at 0..100, 30 at 103.3..200, No Data at
-//            300..400; central: 40 at -500..-200 (under the eastern map's veil)
+//            300..400 drawn over a 50 at 305..395; central: 40 at -500..-200 (under the eastern
+//            map's veil)
 // Alaska and Hawaii: an area with a higher one 10 px (20 and 5 miles) beside it.
 struct Fixture {
     SiteTable table = FixtureTable();
@@ -146,11 +147,11 @@ struct Fixture {
         Add("wind_speeds", Path("region-70-1", land) + Path("region-90-2", band(0, 100)) +
                                Path("region-100-3", band(103.3, 200)) +
                                Path("region-special-4", band(-300, -200)));
-        Add("snow_eastern", Path("veil-1", Rect(-1000, -150, y0 - 100, y0 + 100)) +
-                                Path("region-20-2", Rect(-150, 1000, y0 - 100, y0 + 100)) +
-                                Path("region-25-3", band(0, 100)) +
-                                Path("region-30-4", band(103.3, 200)) +
-                                Path("region-nodata-5", band(300, 400)));
+        Add("snow_eastern",
+            Path("veil-1", Rect(-1000, -150, y0 - 100, y0 + 100)) +
+                Path("region-20-2", Rect(-150, 1000, y0 - 100, y0 + 100)) +
+                Path("region-25-3", band(0, 100)) + Path("region-30-4", band(103.3, 200)) +
+                Path("region-50-5", band(305, 395)) + Path("region-nodata-6", band(300, 400)));
         Add("snow_central", Path("region-40-1", band(-500, -200)));
         anchorage = *maps.Project("seismic_zones_ak_hi_pr", 61.20, -149.90);
         honolulu = *maps.Project("seismic_zones_ak_hi_pr", 21.30, -157.85);
@@ -220,7 +221,8 @@ TEST(SiteTable, MalformedTablesAreRefusedWithTheirLine) {
          "line 2: the zone \"special\" is not a value of its map"},
         {"snow special", with(15, "special"),
          "line 2: the snow \"special\" is not a value of its map"},
-        {"wind nodata", with(10, "nodata"), "line 2: the wind \"nodata\" is not a value of its map"},
+        {"wind nodata", with(10, "nodata"),
+         "line 2: the wind \"nodata\" is not a value of its map"},
         {"near without miles", with(12, "100"),
          "line 2: the wind_near and wind_miles are not a value and its miles"},
         {"miles text", with(18, "far"),
@@ -228,7 +230,8 @@ TEST(SiteTable, MalformedTablesAreRefusedWithTheirLine) {
         {"off the shore too far", with(6, "2.5"),
          "line 2: the zone_off \"2.5\" is not the miles off the drawn shore of a value"},
         {"off the shore with no value",
-         TableHeader + "62701\tSpringfield\tIL\t39.80\t-89.65\t\t0.5\t\t\t\t90\t\t\t\t\t25\t\t\t\t\n",
+         TableHeader +
+             "62701\tSpringfield\tIL\t39.80\t-89.65\t\t0.5\t\t\t\t90\t\t\t\t\t25\t\t\t\t\n",
          "line 2: the zone_off \"0.5\" is not the miles off the drawn shore of a value"},
     };
     for (const Row& r : rows) {
@@ -524,7 +527,7 @@ TEST(SiteMaps, HigherValueWithin25Miles) {
         {"seismic_zones_48", f.At(95), "4", "", 0},     // nothing higher
         {"seismic_zones_48", f.At(95), "special", "", 0},
         {"wind_speeds", f.At(-190), "70", "", 0}, // a special region is never higher
-        {"snow_eastern", f.At(290), "20", "", 0}, // nor No Data
+        {"snow_eastern", f.At(290), "20", "", 0}, // nor No Data, nor the 50 it hides
         {"snow_eastern", f.At(95), "25", "30", 8.3},
         // miles on the ground: 24 px at 40.00 N are 24 cos 40.00 / cos 39.80 miles
         {"seismic_zones_48", f.At(40.0, 79.3), "2", "3",
@@ -606,6 +609,20 @@ TEST(SiteProposal, TypedSites) {
          SiteAt(-250) +
              ": a special wind region: the basic wind speed needs a site study. Nothing proposed.",
          ""},
+        // within 5 miles of a special wind region or No Data: the value, and how far
+        {Q::Wind, TypedAt(-197),
+         SiteAt(-197) +
+             ": 70 mph on the wind speed map. A special wind region lies 3.0 miles away: a site "
+             "study may be needed." +
+             governs,
+         "70"},
+        {Q::Snow, TypedAt(296),
+         SiteAt(296) +
+             ": 20 psf on the ground snow load map. A No Data area of the map lies 4.0 miles "
+             "away: a site study may be needed." +
+             governs,
+         "20"},
+        {Q::Wind, TypedAt(-194), SiteAt(-194) + ": 70 mph on the wind speed map." + governs, "70"},
         {Q::Wind, "21.30, -157.85",
          "21.30 N, 157.85 W: 110 mph, the map's note for Hawaii." + governs, "110"},
         {Q::Snow, "39.80 N, " + Num(-LonAt(95)) + " W",
@@ -957,6 +974,15 @@ TEST(SiteAssets, TheTableIsWhatTheMapsShow) {
             EXPECT_EQ(value, v.value);
             EXPECT_EQ(nearValue, v.nearValue);
             EXPECT_NEAR(miles, v.nearMiles, 0.05 + 1e-9);
+            // A special wind region or No Data within 5 miles of the site itself.
+            const char* study = q == SiteQuantity::Wind   ? "special"
+                                : q == SiteQuantity::Snow ? "nodata"
+                                                          : nullptr;
+            double studyMiles = -1;
+            if (study && !map.empty() && value != study)
+                if (auto site = maps.Project(map, r->lat, r->lon))
+                    studyMiles = maps.ShownWithin(map, *site, study, StudyMiles).value_or(-1);
+            EXPECT_NEAR(studyMiles, v.studyMiles, 0.05 + 1e-9);
 
             const SiteProposal byZip = ProposeForQuery(table, maps, q, zip, SiteMapsFor(q));
             const std::string typed = std::to_string(r->lat) + ", " + std::to_string(r->lon);
@@ -1004,6 +1030,68 @@ TEST(SiteAssets, SitesOffTheDrawnShore) {
         }
     }
     EXPECT_GT(off, 100);
+}
+
+// Sites as people type them, found in the shipped table; and refusals that say what to type.
+TEST(SiteAssets, SitesAsPeopleTypeThem) {
+    const Shipped shipped;
+    ASSERT_TRUE(shipped.table);
+    struct Row {
+        const char* typed;
+        std::string found; // the site's name, or the refusal's line
+        bool listShown = true;
+    } rows[] = {
+        {"Sault Ste. Marie, MI", "Sault Sainte Marie, MI 49783"},
+        {"Ste. Genevieve, MO", "Sainte Genevieve, MO 63670"},
+        {"Springfield, Illinois", "Springfield, IL 62701"},
+        {"Minneapolis, Minnesota", "Minneapolis, MN 55401"},
+        {"Minneapolis Minnesota", "Minneapolis, MN 55401"},
+        {"Washington, D.C.", "Washington, DC 20001"},
+        {"Washington DC", "Washington, DC 20001"},
+        {"Albany, New York", "Albany, NY 12201"},
+        // an exact name that one place has, though others begin with it
+        {"Chicago", "Chicago, IL 60290"},
+        {"New York", "New York, NY 10001"},
+        {"Boise", "Boise, ID 83701"},
+        {"62701 1234", "Springfield, IL 62701"},
+        {"\xEF\xBB\xBF"
+         "62701",
+         "Springfield, IL 62701"},                        // a byte order mark
+        {"39.80,\xC2\xA0-89.65", ""},                     // a no-break space
+        {"39.80\xE2\x80\xAF N, 89.65\xE2\x80\xAF W", ""}, // narrow no-break spaces
+        // refusals that help
+        {"-89.65, 39.80",
+         "89.65 S, 39.80 E lies on no area of the map. Nothing proposed. Did you mean 39.80, "
+         "-89.65?"},
+        {"-120.5, 40.2",
+         "A latitude lies between -90 and 90: -120.5 is not one. Did you mean 40.2, -120.5?"},
+        {"Chicgo",
+         "No place in the site table begins with \"Chicgo\". Did you mean Chicago, IL; Chico, "
+         "CA; Chico, TX?"},
+        {"Denvr, CO",
+         "No place in the site table begins with \"Denvr, CO\". Did you mean Denver, CO?"},
+        {"Xyzzyqq", "No place in the site table begins with \"Xyzzyqq\"."},
+        {"Springfield",
+         "\"Springfield\" matches 27 places: pick one from the list, or add the state "
+         "(Springfield, IL)."},
+        {"Springfield", "\"Springfield\" matches 27 places: add the state (Springfield, IL).",
+         false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed);
+        const SiteProposal p =
+            ProposeForQuery(*shipped.table, shipped.maps, SiteQuantity::Zone, r.typed,
+                            SiteMapsFor(SiteQuantity::Zone), r.listShown);
+        if (p.site)
+            EXPECT_EQ(p.siteName, r.found) << p.line;
+        else
+            EXPECT_EQ(p.line, r.found);
+        if (r.found.empty()) { // a latitude and longitude
+            EXPECT_TRUE(p.site) << p.line;
+            EXPECT_NEAR(p.lat, 39.80, 1e-9);
+            EXPECT_NEAR(p.lon, -89.65, 1e-9);
+        }
+    }
 }
 
 // A few sites as the program proposes them from the shipped table.
@@ -1055,7 +1143,41 @@ TEST(SiteAssets, KnownSites) {
         {Q::Wind, "80202",
          "Denver, CO 80202 (39.75 N, 104.99 W): 70 mph on the wind speed map." + governs},
         {Q::Wind, "84101",
-         "Salt Lake City, UT 84101 (40.76 N, 111.90 W): 70 mph on the wind speed map." + governs},
+         "Salt Lake City, UT 84101 (40.76 N, 111.90 W): 70 mph on the wind speed map. A special "
+         "wind region lies 4.2 miles away: a site study may be needed." +
+             governs},
+        // Within 5 miles of a special wind region or No Data: the value, and how far
+        {Q::Wind, "80302",
+         "Boulder, CO 80302 (40.02 N, 105.29 W): 70 mph on the wind speed map. A special wind "
+         "region lies 0.6 mile away: a site study may be needed." +
+             governs},
+        {Q::Wind, "80402",
+         "Golden, CO 80402 (39.76 N, 105.22 W): 70 mph on the wind speed map. A special wind "
+         "region lies 0.5 mile away: a site study may be needed." +
+             governs},
+        {Q::Wind, "84010",
+         "Bountiful, UT 84010 (40.88 N, 111.87 W): 70 mph on the wind speed map. A special wind "
+         "region lies 0.4 mile away: a site study may be needed." +
+             governs},
+        {Q::Snow, "82071",
+         "Laramie, WY 82071 (41.31 N, 105.59 W): 30 psf on the ground snow load map. A No Data "
+         "area of the map lies 0.5 mile away: a site study may be needed." +
+             governs},
+        {Q::Snow, "83354",
+         "Sun Valley, ID 83354 (43.59 N, 114.32 W): 20 psf on the ground snow load map. A No "
+         "Data area of the map lies 0.1 mile away: a site study may be needed." +
+             governs},
+        // A higher load only where the map shows it: the 10 psf outline above Visalia runs
+        // under the No Data area of the Sierra
+        {Q::Snow, "93277",
+         "Visalia, CA 93277 (36.31 N, 119.31 W): Near the 5 psf line: 5 psf proposed (12.9 miles "
+         "away)." +
+             governs},
+        // The zone 0 area reaches the Lake Michigan shore: no zone 1 strip along it
+        {Q::Zone, "49090",
+         "South Haven, MI 49090 (42.40 N, 86.25 W): zone 0 on the seismic zone map." + governs},
+        {Q::Zone, "49013",
+         "Bangor, MI 49013 (42.33 N, 86.13 W): zone 0 on the seismic zone map." + governs},
         {Q::Wind, "80517",
          "Estes Park, CO 80517 (40.37 N, 105.51 W): a special wind region: the basic wind speed "
          "needs a site study." +
