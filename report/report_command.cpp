@@ -4,7 +4,7 @@
 //   corvane-report JOB.cdl --sheet [...]    the calculation sheet in place of the report
 //   corvane-report JOB.cdl --package [...]  the summary, the report and the sheet as one document
 //   corvane-report JOB.cdl --csv | --json   the stored results on standard output
-//   corvane-report --site ZIP... [--csv]    what the map dialogs propose for ZIP codes
+//   corvane-report --site SITE... [--csv]   what the map dialogs propose for sites
 //   corvane-report --site - [--csv]         the same for the sites of standard input
 // The job's own report contents apply to the report. A bad job or an output that cannot be written
 // ends with a one-line message on standard error and a non-zero exit; so does a line of the report
@@ -20,6 +20,7 @@
 #include "report/save_file.h"
 #include "report/site_data.h"
 #include "report/stored_loads.h"
+#include "seismic/seismic_calc.h"
 #include "site/site_proposal.h"
 #include "state/job_file.h"
 #include "state/numbers.h"
@@ -50,19 +51,20 @@ namespace {
 constexpr const char* Usage =
     "usage: corvane-report JOB.cdl [--sheet | --package] [--pdf OUT.pdf]\n"
     "       corvane-report JOB.cdl --csv | --json\n"
-    "       corvane-report --site ZIP [ZIP ...] [--csv]\n"
+    "       corvane-report --site SITE [SITE ...] [--csv]\n"
     "       corvane-report --site - [--csv]\n"
     "Prints the report of a Corvane Design Loads job: its lines on standard output, or with\n"
     "--pdf the printed report as a PDF file. The job's report contents apply. With --sheet the\n"
     "calculation sheet (the working of every stored load) takes the report's place. With\n"
     "--package the summary of design loads, the report and the calculation sheet are one\n"
     "document, to be signed once. --csv and --json write the stored results, for spreadsheets\n"
-    "and analysis programs. --site prints the seismic zone, basic wind speed and ground snow\n"
-    "load the map dialogs propose for a ZIP code or ZIP+4 code (\"none\" where they propose\n"
-    "nothing); for several, a block for each site under its name. --site - reads the sites\n"
-    "from standard input, one a line: ZIP codes, places (Springfield, IL) or latitudes and\n"
-    "longitudes (39.80, -89.65), as the map dialogs' Site box takes them. With --csv, a row\n"
-    "for each site. The code's own maps govern.\n";
+    "and analysis programs. --site prints the seismic zone and its Av, the basic wind speed\n"
+    "and the ground snow load the map dialogs propose for a site, each with what the map gives\n"
+    "there and why (\"none\" where they propose nothing, and which kind of none): a ZIP code or\n"
+    "ZIP+4 code, a place (\"St. Louis, MO\") or a latitude and longitude (\"39.80, -89.65\"),\n"
+    "as the map dialogs' Site box takes them; for several, a block for each site under its\n"
+    "name. --site - reads the sites from standard input, one a line. With --csv, a row for\n"
+    "each site. The code's own maps govern.\n";
 
 // Qt's own notes (a missing runtime folder, a font fallback) are no business of the report's user:
 // its standard error holds one line, and only when something went wrong.
@@ -100,14 +102,42 @@ std::string Miles(double miles) {
     return corvane::Format(static_cast<float>(miles), "0.0");
 }
 
+// What the dialog's line says of the map at the site, as a sentence of its own: where a higher
+// value near by is proposed, the map's own value first.
+std::string MapSentence(corvane::SiteQuantity q, const corvane::SiteProposal& p) {
+    std::string said = p.said;
+    if (p.nearHigher && p.offShoreMiles < 0)
+        said = corvane::ValueText(q, p.shown) + " at the site. " + said;
+    if (!said.empty() && said[0] >= 'a' && said[0] <= 'z') said[0] = char(said[0] - 'a' + 'A');
+    return said;
+}
+
 class SiteAnswers {
 public:
     SiteAnswers(const corvane::SiteData& data, SiteForm form) : data_(data), form_(form) {
         if (form_ == SiteForm::Csv)
-            corvane::CsvRecord(out_, {"query", "site", "lat", "lon", "zone", "zone_nearby",
-                                      "zone_miles", "zone_offshore", "wind", "wind_nearby",
-                                      "wind_miles", "wind_offshore", "snow", "snow_nearby",
-                                      "snow_miles", "snow_offshore"});
+            corvane::CsvRecord(out_, {"query",
+                                      "site",
+                                      "lat",
+                                      "lon",
+                                      "zone",
+                                      "zone_nearby",
+                                      "zone_miles",
+                                      "zone_offshore",
+                                      "wind",
+                                      "wind_nearby",
+                                      "wind_miles",
+                                      "wind_offshore",
+                                      "snow",
+                                      "snow_nearby",
+                                      "snow_miles",
+                                      "snow_offshore",
+                                      "av",
+                                      "zone_map",
+                                      "wind_map",
+                                      "snow_map",
+                                      "wind_study_miles",
+                                      "snow_study_miles"});
     }
 
     // Answers one site; false when the write of what is answered failed, and nothing more is
@@ -117,7 +147,7 @@ public:
         const corvane::SiteProposal* found = nullptr;
         for (size_t i = 0; i < 3; ++i) {
             p[i] = corvane::ProposeForQuery(*data_.table, data_.maps, SiteLines[i].quantity, query,
-                                            corvane::SiteMapsFor(SiteLines[i].quantity));
+                                            corvane::SiteMapsFor(SiteLines[i].quantity), false);
             // A point may lie off one quantity's maps and on another's: it is found all the same.
             if (!found && p[i].site) found = &p[i];
         }
@@ -132,29 +162,53 @@ public:
         }
         const std::string site =
             found ? corvane::SiteText(found->siteName, found->lat, found->lon) : "";
+        const std::string av = found && p[0].proposed
+                                   ? std::string(corvane::ZoneAvText(std::stoi(p[0].value)))
+                                   : std::string();
         if (form_ == SiteForm::Csv) {
-            std::string q[3][4];
+            std::string q[3][6];
             for (size_t i = 0; found && i < 3; ++i) {
                 const corvane::SiteProposal& a = p[i];
                 q[i][0] = a.proposed ? a.value : a.shown.empty() ? "none" : a.shown;
                 q[i][1] = a.nearHigher ? "yes" : "no";
                 q[i][2] = a.nearHigher ? Miles(a.nearMiles) : "";
                 q[i][3] = a.offShoreMiles >= 0 ? Miles(a.offShoreMiles) : "";
+                q[i][4] = a.shown.empty() ? "none" : a.shown;
+                q[i][5] = a.studyMiles >= 0 ? Miles(a.studyMiles) : "";
             }
             corvane::CsvRecord(out_, {corvane::NotAFormula(corvane::ValidUtf8(std::string(query))),
-                                      corvane::NotAFormula(site), found ? Degrees(found->lat) : "",
-                                      found ? Degrees(found->lon) : "", q[0][0], q[0][1], q[0][2],
-                                      q[0][3], q[1][0], q[1][1], q[1][2], q[1][3], q[2][0], q[2][1],
-                                      q[2][2], q[2][3]});
+                                      corvane::NotAFormula(site),
+                                      found ? Degrees(found->lat) : "",
+                                      found ? Degrees(found->lon) : "",
+                                      q[0][0],
+                                      q[0][1],
+                                      q[0][2],
+                                      q[0][3],
+                                      q[1][0],
+                                      q[1][1],
+                                      q[1][2],
+                                      q[1][3],
+                                      q[2][0],
+                                      q[2][1],
+                                      q[2][2],
+                                      q[2][3],
+                                      av,
+                                      q[0][4],
+                                      q[1][4],
+                                      q[2][4],
+                                      q[1][5],
+                                      q[2][5]});
         } else if (found) {
             if (form_ == SiteForm::Blocks) {
                 if (blocks_++ > 0) out_ += '\n';
                 out_ += site + '\n';
             }
-            for (size_t i = 0; i < 3; ++i)
+            for (size_t i = 0; i < 3; ++i) {
                 out_ += SiteLines[i].label +
-                        (p[i].proposed ? p[i].value + SiteLines[i].unit : std::string("none")) +
-                        '\n';
+                        (p[i].proposed ? p[i].value + SiteLines[i].unit : std::string("none"));
+                if (i == 0 && !av.empty()) out_ += " (Av = " + av + ")";
+                out_ += "\n  " + MapSentence(SiteLines[i].quantity, p[i]) + '\n';
+            }
         }
         // Written in pieces: forty thousand sites are megabytes.
         return writeError_ == 0 && (out_.size() < (1 << 16) || Write());
@@ -205,8 +259,13 @@ template <class Each> int EachInputLine(Each each) {
     };
     static char buf[1 << 16];
     errno = 0;
+    bool first = true;
     for (size_t n; (n = std::fread(buf, 1, sizeof buf, stdin)) > 0;) {
-        for (size_t i = 0; i < n;) {
+        size_t from = 0;
+        // A byte order mark before the first line, as some editors save a list.
+        if (first && n >= 3 && std::memcmp(buf, "\xEF\xBB\xBF", 3) == 0) from = 3;
+        first = false;
+        for (size_t i = from; i < n;) {
             const char* lf = static_cast<const char*>(std::memchr(buf + i, '\n', n - i));
             const size_t end = lf ? static_cast<size_t>(lf - buf) : n;
             line.append(buf + i, std::min(end - i, Longest - line.size()));
@@ -222,16 +281,10 @@ template <class Each> int EachInputLine(Each each) {
     return 0;
 }
 
-// --site ZIP [ZIP ...], --site -: the proposals for scripts. Each site is answered; one not found
-// is said, and fails the run once the others are out.
+// --site SITE [SITE ...], --site -: the proposals for scripts. Each site is answered as the Site
+// box answers it; one not found is said, and fails the run once the others are out.
 int Sites(const std::vector<std::string>& sites, bool csv) {
     const bool input = sites.front() == "-";
-    if (!input)
-        for (const std::string& zip : sites)
-            if (!corvane::IsZipCode(zip))
-                return Fail("\"" + zip.substr(0, 20) +
-                            "\" is not a ZIP code: --site takes a ZIP code of five digits or "
-                            "ZIP+4");
     const corvane::SiteData data = corvane::ReadSiteData();
     if (!data.table) return Fail(data.error);
     SiteAnswers answers(data, csv                           ? SiteForm::Csv
@@ -272,12 +325,27 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (arg == "--site" && !site) {
-            if (i + 1 >= argc) return Fail("--site needs a ZIP code");
+            if (i + 1 >= argc)
+                return Fail("--site needs a site: a ZIP code, a place or a latitude and "
+                            "longitude");
             site = true;
             sites.push_back(argv[++i]);
-            // More ZIP codes, up to the next option.
-            while (i + 1 < argc && argv[i + 1][0] != '-')
-                sites.push_back(argv[++i]);
+            // More sites, up to the next option; a negative number ("-89.65") is a site's. A
+            // latitude and longitude the shell split in two (39.80, -89.65) are one site.
+            auto isSite = [](const char* a) {
+                return a[0] != '-' || (a[1] >= '0' && a[1] <= '9') || a[1] == '.';
+            };
+            auto latitudeAlone = [](std::string_view a) {
+                if (!a.empty() && a.back() == ',') a.remove_suffix(1);
+                return corvane::IsNumber(a) && !corvane::IsZipCode(a);
+            };
+            while (i + 1 < argc && isSite(argv[i + 1])) {
+                const std::string next = argv[++i];
+                if (latitudeAlone(sites.back()) && corvane::IsNumber(next))
+                    sites.back() += " " + next;
+                else
+                    sites.push_back(next);
+            }
         } else if (arg == "--sheet") {
             sheet = true;
         } else if (arg == "--package") {

@@ -379,23 +379,62 @@ private slots:
     // --site ZIP: three lines for scripts, the proposals of the three map dialogs from the
     // table and maps the program ships; "none" where a dialog proposes nothing.
     void printsTheSitesProposals() {
+        const QString governs = QStringLiteral(" The code's own map governs.\n");
+        const QString nothing = QStringLiteral(" Nothing proposed.\n");
+        const QString uncovered = QStringLiteral("  The map does not cover this site.") + nothing;
         struct Row {
-            const char* zip;
-            const char* out;
+            QString site;
+            QString out;
         } rows[] = {
-            {"62701", "Seismic zone: 1\nBasic wind speed: 70 mph\nGround snow load: 20 psf\n"},
-            // near the 90 mph line; Alaska is on no snow map
-            {"99501", "Seismic zone: 4\nBasic wind speed: 90 mph\nGround snow load: none\n"},
-            // the wind map's note for Hawaii
-            {"96813", "Seismic zone: 2\nBasic wind speed: 110 mph\nGround snow load: none\n"},
-            {"00901", "Seismic zone: 3\nBasic wind speed: none\nGround snow load: none\n"},
-            // No Data: a site study
-            {"83001", "Seismic zone: 3\nBasic wind speed: 70 mph\nGround snow load: none\n"},
+            {QStringLiteral("62701"),
+             "Seismic zone: 1 (Av = .10)\n  Zone 1 on the seismic zone map." + governs +
+                 "Basic wind speed: 70 mph\n  70 mph on the wind speed map." + governs +
+                 "Ground snow load: 20 psf\n  20 psf on the ground snow load map." + governs},
+            // the map's own zone, the higher one proposed, how far it lies, and Av
+            {QStringLiteral("12345"),
+             "Seismic zone: 2 (Av = .20)\n  Zone 1 at the site. Near the zone 2 line: zone 2 "
+             "proposed (9.7 miles away)." +
+                 governs + "Basic wind speed: 80 mph\n  80 mph on the wind speed map." + governs +
+                 "Ground snow load: 50 psf\n  40 psf at the site. Near the 50 psf line: 50 psf "
+                 "proposed (19.5 miles away)." +
+                 governs},
+            // Alaska is on no snow map; the wind map's note for Hawaii
+            {QStringLiteral("99501"),
+             "Seismic zone: 4 (Av = .40)\n  Zone 4 on the seismic zone map." + governs +
+                 "Basic wind speed: 90 mph\n  80 mph at the site. Near the 90 mph line: 90 mph "
+                 "proposed (12.5 miles away)." +
+                 governs + "Ground snow load: none\n" + uncovered},
+            {QStringLiteral("96813"),
+             "Seismic zone: 2 (Av = .20)\n  Zone 2 on the seismic zone map." + governs +
+                 "Basic wind speed: 110 mph\n  110 mph, the map's note for Hawaii." + governs +
+                 "Ground snow load: none\n" + uncovered},
+            // which kind of none: no map, a special wind region, No Data
+            {QStringLiteral("00901"),
+             "Seismic zone: 3 (Av = .30)\n  Zone 3 on the seismic zone map." + governs +
+                 "Basic wind speed: none\n" + uncovered + "Ground snow load: none\n" + uncovered},
+            {QStringLiteral("80517"),
+             "Seismic zone: 1 (Av = .10)\n  Zone 1 on the seismic zone map." + governs +
+                 "Basic wind speed: none\n  A special wind region: the basic wind speed needs a "
+                 "site study." +
+                 nothing +
+                 "Ground snow load: none\n  No Data on the ground snow load map: a site study is "
+                 "needed." +
+                 nothing},
+            // a place, as the Site box takes it; and the miles to a special wind region and
+            // to No Data
+            {QStringLiteral("Boulder, Colorado"),
+             "Seismic zone: 1 (Av = .10)\n  Zone 1 on the seismic zone map." + governs +
+                 "Basic wind speed: 70 mph\n  70 mph on the wind speed map. A special wind "
+                 "region lies 4.1 miles away: a site study may be needed." +
+                 governs +
+                 "Ground snow load: 25 psf\n  25 psf on the ground snow load map. A No Data area "
+                 "of the map lies 0.8 mile away: a site study may be needed." +
+                 governs},
         };
         for (const Row& r : rows) {
-            const Run run = Report({QStringLiteral("--site"), QString::fromLatin1(r.zip)});
+            const Run run = Report({QStringLiteral("--site"), r.site});
             QCOMPARE(run.exit, 0);
-            QCOMPARE(run.out, QString::fromLatin1(r.out));
+            QCOMPARE(run.out, r.out);
             QVERIFY(run.err.isEmpty());
         }
         const struct {
@@ -408,20 +447,24 @@ private slots:
              QStringLiteral("corvane-report: No ZIP code 99999 in the site table.\n")},
             {{QStringLiteral("--site"), QStringLiteral("6270")},
              1,
-             QStringLiteral("corvane-report: \"6270\" is not a ZIP code: --site takes a ZIP "
-                            "code of five digits or ZIP+4\n")},
+             QStringLiteral("corvane-report: A ZIP code has five digits: 6270 is not one.\n")},
+            // the command line has no list of places to pick from
             {{QStringLiteral("--site"), QStringLiteral("Springfield")},
              1,
-             QStringLiteral("corvane-report: \"Springfield\" is not a ZIP code: --site takes a "
-                            "ZIP code of five digits or ZIP+4\n")},
-            // One bad among good ones: none is answered.
-            {{QStringLiteral("--site"), QStringLiteral("62701"), QStringLiteral("62701-12")},
+             QStringLiteral("corvane-report: \"Springfield\" matches 27 places: add the state "
+                            "(Springfield, IL).\n")},
+            {{QStringLiteral("--site"), QStringLiteral("-89.65, 39.80")},
              1,
-             QStringLiteral("corvane-report: \"62701-12\" is not a ZIP code: --site takes a "
-                            "ZIP code of five digits or ZIP+4\n")},
+             QStringLiteral("corvane-report: 89.65 S, 39.80 E lies on no area of the map. "
+                            "Nothing proposed. Did you mean 39.80, -89.65?\n")},
+            {{QStringLiteral("--site"), QStringLiteral("Denvr, CO")},
+             1,
+             QStringLiteral("corvane-report: No place in the site table begins with \"Denvr, "
+                            "CO\". Did you mean Denver, CO?\n")},
             {{QStringLiteral("--site")},
              1,
-             QStringLiteral("corvane-report: --site needs a ZIP code\n")},
+             QStringLiteral("corvane-report: --site needs a site: a ZIP code, a place or a "
+                            "latitude and longitude\n")},
         };
         for (const auto& r : refused) {
             const Run run = Report(r.arguments);
@@ -446,7 +489,7 @@ private slots:
             QVERIFY(run.err.startsWith(QStringLiteral("usage: corvane-report")));
         }
         QVERIFY(Report({QStringLiteral("--help")})
-                    .out.contains(QStringLiteral("       corvane-report --site ZIP [ZIP ...] "
+                    .out.contains(QStringLiteral("       corvane-report --site SITE [SITE ...] "
                                                  "[--csv]\n       corvane-report --site - "
                                                  "[--csv]\n")));
     }
@@ -460,35 +503,56 @@ private slots:
         QTest::addColumn<int>("exit");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
-        const QString springfield = QStringLiteral("Seismic zone: 1\nBasic wind speed: 70 mph\n"
-                                                   "Ground snow load: 20 psf\n");
+        const QString governs = QStringLiteral(" The code's own map governs.\n");
+        const QString springfield =
+            "Seismic zone: 1 (Av = .10)\n  Zone 1 on the seismic zone map." + governs +
+            "Basic wind speed: 70 mph\n  70 mph on the wind speed map." + governs +
+            "Ground snow load: 20 psf\n  20 psf on the ground snow load map." + governs;
         const QString springfieldBlock =
             QStringLiteral("Springfield, IL 62701 (39.80 N, 89.65 W)\n") + springfield;
         const QString header =
             QStringLiteral("query,site,lat,lon,zone,zone_nearby,zone_miles,zone_offshore,wind,"
                            "wind_nearby,wind_miles,wind_offshore,snow,snow_nearby,snow_miles,"
-                           "snow_offshore\r\n");
+                           "snow_offshore,av,zone_map,wind_map,snow_map,wind_study_miles,"
+                           "snow_study_miles\r\n");
         const QString springfieldRow =
             QStringLiteral("62701,\"Springfield, IL 62701 (39.80 N, 89.65 W)\",39.8000,-89.6495,"
-                           "1,no,,,70,no,,,20,no,,\r\n");
+                           "1,no,,,70,no,,,20,no,,,.10,1,70,20,,\r\n");
         const QString site = QStringLiteral("--site");
-        QTest::newRow("several ZIP codes, a ZIP+4 code by its first five digits")
+        QTest::newRow("several sites, a ZIP+4 code by its first five digits")
             << QStringList{site, QStringLiteral("62701"), QStringLiteral("01001-0001"),
-                           QStringLiteral("99501")}
+                           QStringLiteral("St. Louis, MO")}
             << QByteArray() << 0
-            << springfieldBlock + QStringLiteral("\nAgawam, MA 01001 (42.07 N, 72.62 W)\n"
-                                                 "Seismic zone: 2\nBasic wind speed: 90 mph\n"
-                                                 "Ground snow load: 35 psf\n\n"
-                                                 "Anchorage, AK 99501 (61.21 N, 149.88 W)\n"
-                                                 "Seismic zone: 4\nBasic wind speed: 90 mph\n"
-                                                 "Ground snow load: none\n")
+            << springfieldBlock +
+                   "\nAgawam, MA 01001 (42.07 N, 72.62 W)\nSeismic zone: 2 (Av = .20)\n  Zone 1 "
+                   "at the site. Near the zone 2 line: zone 2 proposed (15.2 miles away)." +
+                   governs +
+                   "Basic wind speed: 90 mph\n  80 mph at the site. Near the 90 mph line: 90 mph "
+                   "proposed (7.3 miles away)." +
+                   governs +
+                   "Ground snow load: 35 psf\n  30 psf at the site. Near the 35 psf line: 35 psf "
+                   "proposed (3.5 miles away)." +
+                   governs +
+                   "\nSaint Louis, MO 63101 (38.63 N, 90.19 W)\nSeismic zone: 2 (Av = .20)\n  "
+                   "Zone 2 on the seismic zone map." +
+                   governs + "Basic wind speed: 70 mph\n  70 mph on the wind speed map." + governs +
+                   "Ground snow load: 20 psf\n  20 psf on the ground snow load map." + governs
             << QString();
-        QTest::newRow("one ZIP+4 code: the three lines")
-            << QStringList{site, QStringLiteral("62701-1234")} << QByteArray() << 0 << springfield
+        QTest::newRow("one ZIP+4 code, with a blank: the three lines")
+            << QStringList{site, QStringLiteral("62701 1234")} << QByteArray() << 0 << springfield
+            << QString();
+        QTest::newRow("a latitude and longitude on the command line, as the shell splits them")
+            << QStringList{site, QStringLiteral("39.80,"), QStringLiteral("-89.65"),
+                           QStringLiteral("62701")}
+            << QByteArray() << 0
+            << QStringLiteral("39.80 N, 89.65 W\n") + springfield + QLatin1Char('\n') +
+                   springfieldBlock
             << QString();
         QTest::newRow("standard input: a ZIP code, a place, a latitude and longitude")
             << QStringList{site, QStringLiteral("-")}
-            << QByteArray("62701\r\n\n \t\nSpringfield, IL\n39.80, -89.65") << 0
+            << QByteArray("\xEF\xBB\xBF"
+                          "62701\r\n\n \t\nSpringfield, IL\n39.80,\xC2\xA0-89.65")
+            << 0
             << springfieldBlock + QLatin1Char('\n') + springfieldBlock +
                    QStringLiteral("\n39.80 N, 89.65 W\n") + springfield
             << QString();
@@ -496,24 +560,30 @@ private slots:
             << QStringList{site, QStringLiteral("99999"), QStringLiteral("62701")} << QByteArray()
             << 1 << springfieldBlock
             << QStringLiteral("corvane-report: 99999: No ZIP code 99999 in the site table.\n");
-        QTest::newRow("CSV: the nearby higher values and their miles, none")
-            << QStringList{site, QStringLiteral("62701"), QStringLiteral("01001"),
-                           QStringLiteral("99501"), QStringLiteral("--csv")}
+        QTest::newRow("CSV: the nearby higher values and their miles, the map's own values, none")
+            << QStringList{site,
+                           QStringLiteral("62701"),
+                           QStringLiteral("01001"),
+                           QStringLiteral("99501"),
+                           QStringLiteral("80302"),
+                           QStringLiteral("--csv")}
             << QByteArray() << 0
             << header + springfieldRow +
                    QStringLiteral("01001,\"Agawam, MA 01001 (42.07 N, 72.62 W)\",42.0702,"
-                                  "-72.6227,2,yes,15.2,,90,yes,7.3,,35,yes,3.5,\r\n"
+                                  "-72.6227,2,yes,15.2,,90,yes,7.3,,35,yes,3.5,,.20,1,80,30,,\r\n"
                                   "99501,\"Anchorage, AK 99501 (61.21 N, 149.88 W)\",61.2116,"
-                                  "-149.8761,4,no,,,90,yes,12.5,,none,no,,\r\n")
+                                  "-149.8761,4,no,,,90,yes,12.5,,none,no,,,.40,4,80,none,,\r\n"
+                                  "80302,\"Boulder, CO 80302 (40.02 N, 105.29 W)\",40.0172,"
+                                  "-105.2851,1,no,,,70,no,,,nodata,no,,,.10,1,70,nodata,0.6,\r\n")
             << QString();
         // A query that a spreadsheet would take for a formula is written as text.
         QTest::newRow("CSV from standard input: a row for every site, found or not")
             << QStringList{QStringLiteral("--csv"), site, QStringLiteral("-")}
             << QByteArray("62701\n99999\n=1+2\n39.80, -89.65\n") << 1
             << header + springfieldRow +
-                   QStringLiteral("99999,,,,,,,,,,,,,,,\r\n'=1+2,,,,,,,,,,,,,,,\r\n"
+                   QStringLiteral("99999,,,,,,,,,,,,,,,,,,,,,\r\n'=1+2,,,,,,,,,,,,,,,,,,,,,\r\n"
                                   "\"39.80, -89.65\",\"39.80 N, 89.65 W\",39.8000,-89.6500,1,no,"
-                                  ",,70,no,,,20,no,,\r\n")
+                                  ",,70,no,,,20,no,,,.10,1,70,20,,\r\n")
             << QStringLiteral("corvane-report: 99999: No ZIP code 99999 in the site table.\n"
                               "corvane-report: =1+2: No place in the site table begins with "
                               "\"=1+2\".\n");
