@@ -166,38 +166,28 @@ public:
                                    ? std::string(corvane::ZoneAvText(std::stoi(p[0].value)))
                                    : std::string();
         if (form_ == SiteForm::Csv) {
-            std::string q[3][6];
-            for (size_t i = 0; found && i < 3; ++i) {
+            // The query, the site and its point, four fields of each quantity, then the Av, the
+            // maps' own values and the miles to a site study's area (added to the end, so that
+            // the older fields keep their places).
+            std::vector<std::string> row = {
+                corvane::NotAFormula(corvane::ValidUtf8(std::string(query))),
+                corvane::NotAFormula(site), found ? Degrees(found->lat) : "",
+                found ? Degrees(found->lon) : ""};
+            std::vector<std::string> maps, studies;
+            for (size_t i = 0; i < 3; ++i) {
                 const corvane::SiteProposal& a = p[i];
-                q[i][0] = a.proposed ? a.value : a.shown.empty() ? "none" : a.shown;
-                q[i][1] = a.nearHigher ? "yes" : "no";
-                q[i][2] = a.nearHigher ? Miles(a.nearMiles) : "";
-                q[i][3] = a.offShoreMiles >= 0 ? Miles(a.offShoreMiles) : "";
-                q[i][4] = a.shown.empty() ? "none" : a.shown;
-                q[i][5] = a.studyMiles >= 0 ? Miles(a.studyMiles) : "";
+                const std::string shown = !found ? "" : a.shown.empty() ? "none" : a.shown;
+                row.push_back(!found ? "" : a.proposed ? a.value : shown);
+                row.push_back(!found ? "" : a.nearHigher ? "yes" : "no");
+                row.push_back(found && a.nearHigher ? Miles(a.nearMiles) : "");
+                row.push_back(found && a.offShoreMiles >= 0 ? Miles(a.offShoreMiles) : "");
+                maps.push_back(shown);
+                if (i > 0) studies.push_back(found && a.studyMiles >= 0 ? Miles(a.studyMiles) : "");
             }
-            corvane::CsvRecord(out_, {corvane::NotAFormula(corvane::ValidUtf8(std::string(query))),
-                                      corvane::NotAFormula(site),
-                                      found ? Degrees(found->lat) : "",
-                                      found ? Degrees(found->lon) : "",
-                                      q[0][0],
-                                      q[0][1],
-                                      q[0][2],
-                                      q[0][3],
-                                      q[1][0],
-                                      q[1][1],
-                                      q[1][2],
-                                      q[1][3],
-                                      q[2][0],
-                                      q[2][1],
-                                      q[2][2],
-                                      q[2][3],
-                                      av,
-                                      q[0][4],
-                                      q[1][4],
-                                      q[2][4],
-                                      q[1][5],
-                                      q[2][5]});
+            row.push_back(av);
+            row.insert(row.end(), maps.begin(), maps.end());
+            row.insert(row.end(), studies.begin(), studies.end());
+            corvane::CsvRecord(out_, row);
         } else if (found) {
             if (form_ == SiteForm::Blocks) {
                 if (blocks_++ > 0) out_ += '\n';

@@ -453,6 +453,10 @@ std::string CsvField(const std::string& field) {
 } // namespace
 
 void CsvRecord(std::string& out, std::initializer_list<std::string> fields) {
+    CsvRecord(out, std::span<const std::string>(fields.begin(), fields.size()));
+}
+
+void CsvRecord(std::string& out, std::span<const std::string> fields) {
     bool first = true;
     for (const std::string& f : fields) {
         if (!first) out += ',';

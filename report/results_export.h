@@ -8,6 +8,7 @@
 #include "state/calc_state.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ std::string ValidUtf8(const std::string& text);
 
 // One RFC 4180 record, each field quoted where it must be, ending with CRLF.
 void CsvRecord(std::string& out, std::initializer_list<std::string> fields);
+void CsvRecord(std::string& out, std::span<const std::string> fields);
 
 // A text from outside as a spreadsheet must take it: one that a spreadsheet would read as a
 // formula gets a leading apostrophe.

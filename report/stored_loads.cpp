@@ -99,6 +99,7 @@ WorkedOutLoads WorkOutStoredLoads(Job& job) {
 
 std::vector<std::string> RefusedLoadLines(const std::vector<RefusedLoad>& refused) {
     std::vector<std::string> lines;
+    lines.reserve(refused.size());
     for (const RefusedLoad& r : refused)
         lines.push_back(r.load + " could not be worked out from the job's inputs: " + r.reason);
     return lines;

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,14 +33,18 @@ struct Run {
     QString out, err;
 };
 
-// `input`: standard input, closed after it.
-Run Report(const QStringList& arguments, const QByteArray& input = {}) {
+// `input`: standard input, closed after it; `inChild`, where given, runs in the child before the
+// program starts; standard output goes to `output` where one is named.
+Run Report(const QStringList& arguments, const QByteArray& input = {},
+           const std::function<void()>& inChild = {}, const QString& output = {}) {
     QProcess p;
     // No display: the report must not need one.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     p.setProcessEnvironment(env);
+    if (inChild) p.setChildProcessModifier(inChild);
+    if (!output.isEmpty()) p.setStandardOutputFile(output);
     p.start(QStringLiteral(CORVANE_REPORT), arguments);
     p.write(input);
     p.closeWriteChannel();
@@ -50,36 +55,25 @@ Run Report(const QStringList& arguments, const QByteArray& input = {}) {
 }
 
 // The same with a limit on the size of the run's files (ulimit -f) and the signal of a write
-// past it at its default, as a user's shell leaves them, in the run alone; standard output goes
-// to `output` where one is named.
+// past it at its default, as a user's shell leaves them, in the run alone.
 Run ReportUnderLimit(const QStringList& arguments, rlim_t bytes, const QString& output = {}) {
-    QProcess p;
-    if (!output.isEmpty()) p.setStandardOutputFile(output);
-    p.setChildProcessModifier([bytes] {
-        ::signal(SIGXFSZ, SIG_DFL);
-        rlimit limit{};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    p.start(QStringLiteral(CORVANE_REPORT), arguments);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return Report(
+        arguments, {},
+        [bytes] {
+            ::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = bytes;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        },
+        output);
 }
 
 // The same run by a user who is not root (root may write any file).
 Run ReportAsAnotherUser(const QStringList& arguments) {
-    QProcess p;
-    p.setChildProcessModifier([] {
+    return Report(arguments, {}, [] {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
     });
-    p.start(QStringLiteral(CORVANE_REPORT), arguments);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
 }
 
 // A job with a seismic, a snow and a special section, its loads computed: two floors, T = 1 s,
