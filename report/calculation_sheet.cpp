@@ -162,8 +162,12 @@ void StepLines(const CalculationStep& step, LineSink& out, bool group) {
 }
 
 ReportLines BuildCalculationSheet(const CalcState& s) {
+    return BuildCalculationSheet(s, TitleBlock::Printed);
+}
+
+ReportLines BuildCalculationSheet(const CalcState& s, TitleBlock block) {
     LineSink out;
-    ReportHeader(s, out);
+    if (block == TitleBlock::Printed) ReportHeader(s, out);
     out.Add("CALCULATION SHEET");
     out.Add("The working of each stored load: formula, values put in, table and row, result.");
 

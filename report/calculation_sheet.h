@@ -5,6 +5,7 @@
 // read from, the result with its unit), under the report's header. It sits beside the report
 // and changes none of its lines.
 
+#include "report/report_builder.h"
 #include "state/calc_state.h"
 #include "state/calculation_steps.h"
 #include "state/line_sink.h"
@@ -14,6 +15,7 @@
 namespace corvane {
 
 ReportLines BuildCalculationSheet(const CalcState& s);
+ReportLines BuildCalculationSheet(const CalcState& s, TitleBlock block);
 
 // The lines of one step as the sheet prints them (a heading, a formula with its values put in
 // and its result, a value read from a table, a table of rows), a group of their own unless

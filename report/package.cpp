@@ -9,8 +9,9 @@ namespace corvane {
 ReportLines BuildPackage(const CalcState& s) {
     LineSink out;
     out.AddPart(BuildSummary(s));
-    out.AddPart(BuildReport(s));
-    out.AddPart(BuildCalculationSheet(s));
+    // The pages' header carries the title block: the report and the sheet go without their own.
+    out.AddPart(BuildReport(s, TitleBlock::LeftOut));
+    out.AddPart(BuildCalculationSheet(s, TitleBlock::LeftOut));
     return out.Take();
 }
 

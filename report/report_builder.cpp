@@ -26,8 +26,12 @@ void ReportHeader(const CalcState& s, LineSink& out) {
 }
 
 ReportLines BuildReport(const CalcState& s) {
+    return BuildReport(s, TitleBlock::Printed);
+}
+
+ReportLines BuildReport(const CalcState& s, TitleBlock block) {
     LineSink out;
-    ReportHeader(s, out);
+    if (block == TitleBlock::Printed) ReportHeader(s, out);
 
     // Live loads come before impact loads, although their switches are numbered the other way.
     if (InReport(s, LoadType::Seismic)) SeismicSection(s, out);

@@ -12,6 +12,11 @@ namespace corvane {
 
 ReportLines BuildReport(const CalcState& s);
 
+// Whether a document begins with the report's header (its title block): the package leaves it
+// out of its report and its sheet, whose pages are headed by the same title, engineer and date.
+enum class TitleBlock { Printed, LeftOut };
+ReportLines BuildReport(const CalcState& s, TitleBlock block);
+
 // The header that the report and the calculation sheet begin with, as one group: title, BY,
 // DATE, the SITE when one is chosen, and a blank line.
 void ReportHeader(const CalcState& s, LineSink& out);

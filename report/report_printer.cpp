@@ -213,7 +213,9 @@ std::vector<Page> LayOutPages(const ReportLines& document, const std::vector<QSt
             pages.emplace_back();
             used = 0;
             if (const int t = tableOf[i]; t >= 0) {
-                const QStringList& heads = pieces[document.tables[t].heads];
+                const ReportLines::Table& table = document.tables[t];
+                static const QStringList none;
+                const QStringList& heads = table.heads == table.title ? none : pieces[table.heads];
                 if (continued[t].size() + heads.size() + pieces[i].size() <= height) {
                     for (const QStringList* rows : {&continued[t], &heads})
                         for (const QString& row : *rows)

@@ -49,7 +49,10 @@ void SeismicInputLines(const CalcState& s, LineSink& out) {
         out.Guard([&] { out.Add("Soil Factor = " + Format(s.SoilFactorS, "0.00")); });
     if (s.FloorCount > 0) {
         out.StartGroup();
+        // A list the printed report heads again where it runs onto the next page.
+        const size_t title = out.Lines().size();
         out.Add("FLOOR WEIGHTS & HEIGHTS");
+        out.MarkTable(title, title, title + 1 + static_cast<size_t>(s.FloorCount));
         for (int i = 1; i <= s.FloorCount; ++i) {
             out.Guard([&] {
                 if (i > MaxFloors) throw RuntimeFault(SubscriptText);

@@ -231,6 +231,8 @@ void MainWindow::BuildMenus() {
     tit = item(rd, "tit", QStringLiteral("Report Title"));
     eng = item(rd, "eng", QStringLiteral("Engineer"));
     dat = item(rd, "dat", QStringLiteral("Date"));
+    chk = item(rd, "chk", QStringLiteral("Checked By"));
+    rev = item(rd, "rev", QStringLiteral("Revision"));
     hlp = menu("hlp", QStringLiteral("&Help"));
     abt = item(hlp, "abt", QStringLiteral("About"));
     hhlp = item(hlp, "hhlp", QStringLiteral("Help"));
@@ -250,6 +252,8 @@ void MainWindow::BuildMenus() {
     connect(tit, &QAction::triggered, this, &MainWindow::tit_Click);
     connect(eng, &QAction::triggered, this, &MainWindow::eng_Click);
     connect(dat, &QAction::triggered, this, &MainWindow::dat_Click);
+    connect(chk, &QAction::triggered, this, &MainWindow::chk_Click);
+    connect(rev, &QAction::triggered, this, &MainWindow::rev_Click);
     connect(abt, &QAction::triggered, this, &MainWindow::abt_Click);
     connect(hhlp, &QAction::triggered, this, &MainWindow::hhlp_Click);
 }
@@ -353,7 +357,7 @@ void MainWindow::AskHeader(const QString& prompt, const QString& title, std::str
         return;
     }
     value = answer->toStdString();
-    panel->setCaption(*answer);
+    if (panel) panel->setCaption(*answer);
 }
 
 void MainWindow::tit_Click() {
@@ -369,6 +373,17 @@ void MainWindow::eng_Click() {
 void MainWindow::dat_Click() {
     AskHeader(QStringLiteral("Enter the date"), QStringLiteral("Report Date"),
               app_.state.ReportDate, Panel3D3);
+}
+
+// The package's checker's block: who checked the job, and its revision (no panel of their own).
+void MainWindow::chk_Click() {
+    AskHeader(QStringLiteral("Enter the name of the checker."), QStringLiteral("Checked By"),
+              app_.state.ReportCheckedBy, nullptr);
+}
+
+void MainWindow::rev_Click() {
+    AskHeader(QStringLiteral("Enter the revision (for example B, or 2)."),
+              QStringLiteral("Revision"), app_.state.ReportRevision, nullptr);
 }
 
 void MainWindow::abt_Click() {

@@ -82,6 +82,8 @@ public:
     QAction* tit;              // "Report Title"
     QAction* eng;              // "Engineer"
     QAction* dat;              // "Date"
+    QAction* chk;              // "Checked By"
+    QAction* rev;              // "Revision"
     QMenu* hlp;                // "&Help"
     QAction* abt;              // "About"
     QAction* hhlp;             // "Help"
@@ -122,6 +124,8 @@ public slots:
     void tit_Click();
     void eng_Click();
     void dat_Click();
+    void chk_Click();
+    void rev_Click();
     void abt_Click();
     void hhlp_Click();
     void fnt_Click();

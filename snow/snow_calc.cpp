@@ -445,8 +445,34 @@ void LimitedHeightSteps(Recorder& rec, int driftCase, bool sliding, const DriftF
     }
 }
 
-void DriftLoadSteps(Recorder& rec, const DriftFigures& f) {
+// Where a projection or a corner has a drift on each side, the load at the top of each, limited
+// as the top load is; the higher is the design load that follows.
+void SideTopLoadSteps(Recorder& rec, const DriftFigures& f) {
     const DriftResult& r = f.r;
+    const std::pair<const char*, float> sides[] = {{"hd1", r.hd1}, {"hd2", r.hd2}};
+    for (size_t k = 0; k < 2; ++k) {
+        const auto& [name, hd] = sides[k];
+        const std::string top =
+            "Design snow load at the top of the drift, side " + std::to_string(k + 1);
+        const std::string symbol = "pt" + std::to_string(k + 1);
+        const float pt =
+            StoreSingle(static_cast<double>(r.gamma) * (static_cast<double>(hd) + r.hb));
+        const std::string formula = std::string("{gamma} x ({") + name + "} + {hb})";
+        if (pt >= f.full)
+            rec.Worked(top, symbol.c_str(), "{gamma} x {hr}",
+                       {{"gamma", r.gamma, "pcf"}, {"hr", f.used.hr, "ft"}}, f.full, "psf", "0.00",
+                       std::string("limited to the full step: gamma (") + name +
+                           " + hb) = " + PlainNumber(pt) + " psf is not below gamma hr");
+        else
+            rec.Worked(top, symbol.c_str(), formula.c_str(),
+                       {{"gamma", r.gamma, "pcf"}, {name, hd, "ft"}, {"hb", r.hb, "ft"}}, pt, "psf",
+                       "0.00");
+    }
+}
+
+void DriftLoadSteps(Recorder& rec, int driftCase, const DriftFigures& f) {
+    const DriftResult& r = f.r;
+    if (driftCase >= 3) SideTopLoadSteps(rec, f);
     const char* top = "Design snow load at the top of the drift";
     if (f.pt >= f.full)
         rec.Worked(top, "pt", "{gamma} x {hr}",
@@ -552,7 +578,7 @@ CalculationSteps DriftSteps(const CalcState& s, int driftCase, bool sliding,
     else
         ProjectionHeightSteps(rec, driftCase, f);
     LimitedHeightSteps(rec, driftCase, sliding, f);
-    DriftLoadSteps(rec, f);
+    DriftLoadSteps(rec, driftCase, f);
     DriftWidthSteps(rec, driftCase, f);
     working.back().diagram = DriftProfile(driftCase, sliding, f);
     return working;

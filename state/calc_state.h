@@ -31,6 +31,9 @@ struct CalcState {
     std::string ReportTitle;
     std::string ReportEngineer;
     std::string ReportDate;
+    // who checked the job and its revision, for the package's checker's block (empty: none)
+    std::string ReportCheckedBy;
+    std::string ReportRevision;
     // by LoadType; 1 = print
     std::array<int16_t, 7> ReportContents{};
     // the site a map dialog's Site box found, kept with the value OK stored (1 = chosen):

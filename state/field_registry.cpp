@@ -30,6 +30,8 @@ const std::vector<Field> List = {
     F(ReportTitle).Step(StepGroup::ReportTitle),
     F(ReportEngineer).Step(StepGroup::Engineer),
     F(ReportDate).Step(StepGroup::Date),
+    F(ReportCheckedBy).Only(Saved::WhenSet).Step(StepGroup::CheckedBy),
+    F(ReportRevision).Only(Saved::WhenSet).Step(StepGroup::Revision),
     F(UseGroup).Step(StepGroup::UseGroup),
     F(ReportContents).Step(StepGroup::ReportContents).Slots(6).Range(0, 1),
     F(SiteName).Only(Saved::WithSite),

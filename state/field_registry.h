@@ -40,6 +40,8 @@ enum class StepGroup : uint8_t {
     ReportTitle,
     Engineer,
     Date,
+    CheckedBy,
+    Revision,
     SeismicZone,
     UseGroup,
     SeismicImportance,

@@ -39,6 +39,8 @@ const std::pair<StepGroup, const char*> GroupNames[] = {
     {StepGroup::ReportTitle, "Report Title"},
     {StepGroup::Engineer, "Engineer"},
     {StepGroup::Date, "Date"},
+    {StepGroup::CheckedBy, "Checked By"},
+    {StepGroup::Revision, "Revision"},
     {StepGroup::SeismicZone, "Seismic Zone"},
     {StepGroup::UseGroup, "Use Group"},
     {StepGroup::SeismicImportance, "Importance Factor"},

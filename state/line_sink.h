@@ -25,7 +25,7 @@ struct ReportLines {
     std::vector<size_t> sectionStarts, groupStarts;
     // Tables whose rows may run onto the next page: there, above the rows, the table's title is
     // printed again with " (continued)", and its column heads. By line: the title, the column
-    // heads, and one past the last row.
+    // heads, and one past the last row; a list without column heads has its title for its heads.
     struct Table {
         size_t title, heads, end;
     };

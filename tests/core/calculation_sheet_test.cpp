@@ -724,6 +724,42 @@ TEST(CalculationSheet, ProjectionLengthsAsEnteredAndAsUsed) {
     }
 }
 
+// A projection and a corner have a drift on each side: the top load of each, limited to the full
+// step as the top load is, then the higher as the design load.
+TEST(CalculationSheet, EachSidesTopLoad) {
+    auto after = [](const Lines& sheet, const std::string& line) {
+        const auto at = std::find(sheet.begin(), sheet.end(), line);
+        return at == sheet.end() || at + 3 >= sheet.end() ? Lines{} : Lines(at, at + 4);
+    };
+    CalcState s = Snow();
+    DriftRun(s, 3, {"", "20", "8", "8", "", false});
+    Lines sheet = BuildCalculationSheet(s).lines;
+    const std::string side = "Design snow load at the top of the drift, side ";
+    EXPECT_EQ(after(sheet, side + "1")[1], "    pt1 = gamma x (hd1 + hb)");
+    EXPECT_EQ(after(sheet, side + "2")[1], "    pt2 = gamma x (hd2 + hb)");
+    const Lines top = after(sheet, "Design snow load at the top of the drift");
+    ASSERT_EQ(top.size(), 4u);
+    auto result = [](const std::string& line) { return line.substr(line.find("= ")); };
+    EXPECT_EQ(result(top[3]), result(after(sheet, side + "1")[3])); // Wb1 feeds the higher drift
+    EXPECT_NE(result(after(sheet, side + "2")[3]), result(top[3]));
+    // A low step limits each side's load to gamma hr.
+    s = Snow();
+    DriftRun(s, 4, {"", "100", "60", "2", "", false});
+    sheet = BuildCalculationSheet(s).lines;
+    for (const char* n : {"1", "2"}) {
+        const std::string name = side + n + " (limited to the full step: gamma (hd" + n;
+        const auto line = std::find_if(sheet.begin(), sheet.end(), [&](const std::string& l) {
+            return l.rfind(name, 0) == 0;
+        });
+        ASSERT_NE(line, sheet.end()) << n;
+        EXPECT_EQ(line[1], std::string("    pt") + n + " = gamma x hr");
+    }
+    // One side alone (a lower roof) has no side loads.
+    s = Snow();
+    DriftRun(s, 1, {"100", "", "", "10", "", false});
+    EXPECT_TRUE(after(BuildCalculationSheet(s).lines, side + "1").empty());
+}
+
 TEST(CalculationSheet, NothingComputedAndClearedResults) {
     const Lines none = BuildCalculationSheet(Header()).lines;
     for (const char* line : {"No seismic loads are computed.", "No wind pressures are computed.",

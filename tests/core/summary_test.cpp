@@ -383,8 +383,14 @@ TEST(BuildSummary, AFigureThatCannotBeFormedIsLeftOutAndSaid) {
 // sections, groups and tables where they stand in it; the faults of the three said once.
 TEST(BuildPackage, TheThreePartsInOrder) {
     CalcState s = Large(12, 2);
-    const ReportLines summary = BuildSummary(s), report = BuildReport(s),
-                      sheet = BuildCalculationSheet(s), package = BuildPackage(s);
+    // The report and the sheet without their title blocks: the pages' header carries it.
+    const ReportLines summary = BuildSummary(s), report = BuildReport(s, TitleBlock::LeftOut),
+                      sheet = BuildCalculationSheet(s, TitleBlock::LeftOut),
+                      package = BuildPackage(s);
+    EXPECT_EQ(std::count_if(package.lines.begin(), package.lines.end(),
+                            [](const std::string& l) { return l.rfind("     BY: ", 0) == 0; }),
+              0);
+    EXPECT_EQ(BuildReport(s).lines.size(), report.lines.size() + 4); // title, BY, DATE, blank
     Lines lines = summary.lines;
     lines.insert(lines.end(), report.lines.begin(), report.lines.end());
     lines.insert(lines.end(), sheet.lines.begin(), sheet.lines.end());
@@ -399,10 +405,15 @@ TEST(BuildPackage, TheThreePartsInOrder) {
     EXPECT_EQ(package.sectionStarts, sections);
     EXPECT_EQ(package.groupStarts.size(),
               summary.groupStarts.size() + report.groupStarts.size() + sheet.groupStarts.size());
-    ASSERT_EQ(package.tables.size(), sheet.tables.size());
+    // The report's floor list, then the sheet's tables.
+    ASSERT_EQ(package.tables.size(), report.tables.size() + sheet.tables.size());
+    ASSERT_EQ(report.tables.size(), 1u);
+    EXPECT_EQ(package.lines[package.tables[0].title], "FLOOR WEIGHTS & HEIGHTS");
+    EXPECT_EQ(package.tables[0].end, r + report.tables[0].end);
     for (size_t t = 0; t < sheet.tables.size(); ++t) {
-        EXPECT_EQ(package.lines[package.tables[t].title], sheet.lines[sheet.tables[t].title]);
-        EXPECT_EQ(package.tables[t].end, c + sheet.tables[t].end);
+        const ReportLines::Table& in = package.tables[1 + t];
+        EXPECT_EQ(package.lines[in.title], sheet.lines[sheet.tables[t].title]);
+        EXPECT_EQ(in.end, c + sheet.tables[t].end);
     }
     EXPECT_TRUE(package.faults.empty());
 

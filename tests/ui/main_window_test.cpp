@@ -101,7 +101,7 @@ private slots:
             {"fnt:Fonts", "prt:Print Report", "prv:Print Preview", "prs:Print Calculation Sheet",
              "prp:Print Package…"},
             {"sei:Seismic", "wnd:Wind", "sno:Snow", "impu:Impact", "liv:Live", "speci:Special"},
-            {"tit:Report Title", "eng:Engineer", "dat:Date"},
+            {"tit:Report Title", "eng:Engineer", "dat:Date", "chk:Checked By", "rev:Revision"},
             {"abt:About", "hhlp:Help"}};
         for (int m = 0; m < menus.size(); ++m) {
             QCOMPARE(bar[m]->text(), menus[m]);
@@ -856,12 +856,13 @@ private slots:
         }
         QVERIFY(PageFooter(w.JobPath(), day).contains(QStringLiteral(" warehouse.cdl ")));
         QCOMPARE(firsts.first(), QStringLiteral("SUMMARY OF DESIGN LOADS"));
-        QCOMPARE(firsts.count(QStringLiteral("Package job")), 2); // the report's and the sheet's
-        const qsizetype report = firsts.indexOf(QStringLiteral("Package job"));
-        QVERIFY(pages[report].contains(QStringLiteral("WIND LOADS")));
+        // The report and the sheet begin under the page header, without their own title block.
+        QCOMPARE(firsts.count(QStringLiteral("Package job")), 0);
+        const qsizetype report = firsts.indexOf(QStringLiteral("WIND LOADS"));
+        QVERIFY(report > 0);
         QVERIFY(pages[report - 1].contains(QStringLiteral("END OF SUMMARY")));
-        const qsizetype sheet = firsts.lastIndexOf(QStringLiteral("Package job"));
-        QVERIFY(pages[sheet].contains(QStringLiteral("CALCULATION SHEET")));
+        const qsizetype sheet = firsts.indexOf(QStringLiteral("CALCULATION SHEET"));
+        QVERIFY(sheet > report);
         QVERIFY(pages[sheet - 1].contains(QStringLiteral("END OF REPORT")));
         QVERIFY(
             pages.mid(sheet).join(QString()).contains(QStringLiteral("END OF CALCULATION SHEET")));

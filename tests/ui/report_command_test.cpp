@@ -201,12 +201,12 @@ private slots:
                      n + 1 == pages.size() ? 1 : 0);
         }
         QCOMPARE(firsts.first(), QStringLiteral("SUMMARY OF DESIGN LOADS"));
-        const qsizetype report = firsts.indexOf(QStringLiteral("Warehouse 3"), 1);
-        const qsizetype sheet = firsts.indexOf(QStringLiteral("Warehouse 3"), report + 1);
+        // The report and the sheet begin under the page header, without their own title block.
+        QCOMPARE(firsts.count(QStringLiteral("Warehouse 3")), 0);
+        const qsizetype report = firsts.indexOf(QStringLiteral("SEISMIC (EARTH QUAKE LOADS)"));
+        const qsizetype sheet = firsts.indexOf(QStringLiteral("CALCULATION SHEET"));
         QVERIFY(report == 1 && sheet > report);
-        QVERIFY(pages[report].contains(QStringLiteral("SEISMIC (EARTH QUAKE LOADS)")));
         QVERIFY(pages[report - 1].contains(QStringLiteral("END OF SUMMARY")));
-        QVERIFY(pages[sheet].contains(QStringLiteral("CALCULATION SHEET")));
         QVERIFY(pages[sheet - 1].contains(QStringLiteral("END OF REPORT")));
 
         for (const QStringList& wrong :

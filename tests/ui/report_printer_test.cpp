@@ -268,12 +268,13 @@ int TakeContinuedHeads(const ReportLines& document, QList<PrintedPage>& pages) {
             return continued;
         }
         if (table == document.tables.end()) continue;
-        if (body.value(1) != text(table->heads)) {
+        const bool heads = table->heads != table->title; // a list has none
+        if (heads && body.value(1) != text(table->heads)) {
             QTest::qFail(qPrintable(QStringLiteral("no heads under ") + body.first()), __FILE__,
                          __LINE__);
             return continued;
         }
-        body.remove(0, 2); // the rows repeated: not lines of the document
+        body.remove(0, heads ? 2 : 1); // the rows repeated: not lines of the document
         ++continued;
     }
     return continued;
@@ -499,8 +500,11 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("tall.pdf"));
         QCOMPARE(Print(pdf, report, Saved(job)), QString());
-        const QList<PrintedPage> pages = ReadPages(pdf);
+        QList<PrintedPage> pages = ReadPages(pdf);
         CheckFrame(pages, QString::fromStdString(job.ReportTitle), Saved(job));
+        // The floor list carries its heading onto the next page.
+        QCOMPARE(pages[1].body.value(0), QStringLiteral("FLOOR WEIGHTS & HEIGHTS (continued)"));
+        QVERIFY(TakeContinuedHeads(report, pages) >= 1);
         std::map<size_t, Span> pageOf;
         CheckBody(report, pages, pageOf);
         QVERIFY(!QTest::currentTestFailed());
@@ -588,8 +592,8 @@ private slots:
         job.ImpactFlags[1] = 1;
         job.SpecialLoadFlags[7] = -1;
         const ReportLines package = BuildPackage(job);
-        const ReportLines parts[] = {BuildSummary(job), BuildReport(job),
-                                     BuildCalculationSheet(job)};
+        const ReportLines parts[] = {BuildSummary(job), BuildReport(job, TitleBlock::LeftOut),
+                                     BuildCalculationSheet(job, TitleBlock::LeftOut)};
         QCOMPARE(package.partStarts,
                  (std::vector<size_t>{parts[0].lines.size(),
                                       parts[0].lines.size() + parts[1].lines.size()}));
