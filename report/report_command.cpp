@@ -440,8 +440,10 @@ int main(int argc, char** argv) {
         writer.setTitle(package ? QStringLiteral("Design Loads Package")
                         : sheet ? QStringLiteral("Calculation Sheet")
                                 : QStringLiteral("Final Loads Report"));
-        const QString printError = corvane::PrintReport(
-            report, corvane::HeaderOf(job->state, job_path), writer, corvane::DefaultReportFont());
+        corvane::RunningHeader header = corvane::HeaderOf(job->state, job_path);
+        header.checkerBlock = package; // the package ends with the checker's block
+        const QString printError =
+            corvane::PrintReport(report, header, writer, corvane::DefaultReportFont());
         if (!printError.isEmpty()) return Fail(pdfName + ": " + printError.toStdString());
     }
     // Written beside the old file and renamed into place, as the window prints: an old PDF

@@ -83,6 +83,15 @@ QString Elided(const QString& text, const QFontMetricsF& fm, qreal width) {
     return WrapReportLine(head, fm, room).constFirst() + ellipsis;
 }
 
+// `text` as it fits in `width` on one row: whole, or its beginning and its end with an ellipsis
+// between them. Only a beginning and an end of about a row's length are measured.
+QString MiddleElided(const QString& text, const QFontMetricsF& fm, qreal width) {
+    const qreal average = std::max<qreal>(fm.averageCharWidth(), 0.5);
+    const qsizetype n = static_cast<qsizetype>(4 * width / average) + 2;
+    if (text.size() <= 2 * n) return fm.elidedText(text, Qt::ElideMiddle, width);
+    return fm.elidedText(text.left(n) + text.right(n), Qt::ElideMiddle, width);
+}
+
 bool IsBlank(const std::string& line) {
     return line.find_first_not_of(" \t") == std::string::npos;
 }
@@ -280,8 +289,9 @@ QFont DefaultReportFont() {
 }
 
 RunningHeader HeaderOf(const CalcState& s, const QString& jobFile, const QDate& printed) {
-    return {QString::fromStdString(s.ReportTitle), QString::fromStdString(s.ReportEngineer),
-            QString::fromStdString(s.ReportDate), PageFooter(jobFile, printed)};
+    return {QString::fromStdString(s.ReportTitle),     QString::fromStdString(s.ReportEngineer),
+            QString::fromStdString(s.ReportDate),      PageFooter(jobFile, printed),
+            QString::fromStdString(s.ReportCheckedBy), QString::fromStdString(s.ReportRevision)};
 }
 
 QString PageFooter(const QString& jobFile, const QDate& printed) {
@@ -292,7 +302,49 @@ QString PageFooter(const QString& jobFile, const QDate& printed) {
              printed.toString(Qt::ISODate));
 }
 
-QString PrintReport(const ReportLines& document, const RunningHeader& header,
+namespace {
+
+// The document with lines of its own before it (the whole title, where the page header shortens
+// it), its marks moved with its lines.
+ReportLines Prepended(const ReportLines& document, const std::vector<std::string>& lines) {
+    ReportLines out = document;
+    const size_t k = lines.size();
+    out.lines.insert(out.lines.begin(), lines.begin(), lines.end());
+    for (auto* starts : {&out.sectionStarts, &out.groupStarts, &out.partStarts})
+        for (size_t& at : *starts)
+            at += k;
+    out.groupStarts.insert(out.groupStarts.begin(), 0);
+    for (ReportLines::Table& t : out.tables) {
+        t.title += k;
+        t.heads += k;
+        t.end += k;
+    }
+    for (ReportLines::Figure& f : out.diagrams)
+        f.after += k;
+    return out;
+}
+
+// The footer as it fits in `width`: the job file's name shortened in its middle, so that the
+// program, the version and the day printed stay whole; cut at its end only where even they do
+// not fit.
+QString FittedFooter(const QString& footer, const QFontMetricsF& fm, qreal width) {
+    if (fm.horizontalAdvance(footer) <= width) return footer;
+    const QString dot = QStringLiteral(" \u00B7 ");
+    const qsizetype a = footer.indexOf(dot), b = footer.lastIndexOf(dot);
+    if (a >= 0 && b > a) {
+        const QString head = footer.left(a + dot.size()), tail = footer.mid(b);
+        const qreal room = width - fm.horizontalAdvance(head) - fm.horizontalAdvance(tail);
+        const QString file = footer.mid(a + dot.size(), b - a - dot.size());
+        const QString shortened = MiddleElided(file, fm, room);
+        if (room > fm.horizontalAdvance(QStringLiteral("W\u2026W")) && !shortened.isEmpty())
+            return head + shortened + tail;
+    }
+    return Elided(footer, fm, width);
+}
+
+} // namespace
+
+QString PrintReport(const ReportLines& given, const RunningHeader& header,
                     QPagedPaintDevice& device, const QFont& font) {
     device.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     QPainter painter;
@@ -311,6 +363,24 @@ QString PrintReport(const ReportLines& document, const RunningHeader& header,
     const qreal bodyTop = page.top() + 3 * lineHeight;
     const qreal bodyBottom = page.bottom() - 2 * lineHeight;
     const int rows = std::max(1, static_cast<int>((bodyBottom - bodyTop) / lineHeight));
+
+    // The title, shortened in its middle where it is too long for the header's row beside the
+    // revision; then printed whole at the top of the first page, unless the document begins
+    // with it.
+    const qreal gap = 2 * fm.averageCharWidth();
+    const QString revision =
+        header.revision.isEmpty()
+            ? QString()
+            : Elided(QStringLiteral("Revision ") + header.revision, fm, page.width() / 3);
+    const qreal titleWidth = std::max<qreal>(
+        page.width() - (revision.isEmpty() ? 0 : fm.horizontalAdvance(revision) + gap), 1);
+    const QString title = MiddleElided(header.title, fm, titleWidth);
+    const bool wholeInBody =
+        !given.lines.empty() &&
+        QString::fromStdString(given.lines.front()).trimmed() == header.title.trimmed();
+    const ReportLines document = title != header.title && !wholeInBody
+                                     ? Prepended(given, {header.title.toStdString(), " "})
+                                     : given;
 
     std::vector<QStringList> pieces;
     pieces.reserve(document.lines.size());
@@ -346,31 +416,51 @@ QString PrintReport(const ReportLines& document, const RunningHeader& header,
         figureAt[&std::as_const(figureRows[f.line]).at(f.start)] = &f;
     std::vector<Page> pages = LayOutPages(document, pieces, continued, figureRows, rows);
 
-    // The signature block: a blank row, then the seal's box with the three texts beside it, then
-    // the box's caption. It follows the last line, or starts a page of its own.
-    const qreal seal = std::max(1.5 * dpi, 3 * lineHeight);
+    // The signature block: a blank row, then the seal's box with its texts beside it, then the
+    // box's caption. It follows the last line, or starts a page of its own. The package's has
+    // the preparer's and the checker's lines and the revision: seven rows beside the seal.
+    const int blockRows = header.checkerBlock ? 7 : 3;
+    const qreal seal = std::max(1.5 * dpi, blockRows * lineHeight);
     const int sealRows = static_cast<int>(std::ceil(seal / lineHeight)) + 1;
     if (!pages.back().empty() && static_cast<int>(pages.back().size()) + 1 + sealRows > rows)
         pages.emplace_back();
 
     const qreal thin = dpi / 144; // half a point
-    const qreal gap = 2 * fm.averageCharWidth();
-    const QString title = Elided(header.title, fm, page.width());
     const QString date =
         Elided(QStringLiteral("DATE: ") + header.date, fm, std::max<qreal>(page.width() / 2, 1));
     const QString by = Elided(QStringLiteral("BY: ") + header.engineer, fm,
                               std::max<qreal>(page.width() - fm.horizontalAdvance(date) - gap, 1));
     const qreal textWidth = std::max<qreal>(page.width() - seal - gap, 1);
-    const QStringList signature = {
-        Elided(QStringLiteral("Engineer: ") + header.engineer, fm, textWidth),
-        Elided(QStringLiteral("Signature: ____________________________"), fm, textWidth),
-        Elided(QStringLiteral("Date: ____________________"), fm, textWidth)};
+    const QString blank = QStringLiteral("____________________");
+    const QString signed_ = QStringLiteral("Signature: ____________________  Date: ____________");
+    const QStringList texts =
+        header.checkerBlock
+            ? QStringList{QStringLiteral("Prepared by: ") + header.engineer,
+                          signed_,
+                          QString(),
+                          QStringLiteral("Checked by: ") +
+                              (header.checkedBy.isEmpty() ? blank : header.checkedBy),
+                          signed_,
+                          QString(),
+                          QStringLiteral("Revision: ") + (header.revision.isEmpty()
+                                                              ? QStringLiteral("________")
+                                                              : header.revision)}
+            : QStringList{QStringLiteral("Engineer: ") + header.engineer,
+                          QStringLiteral("Signature: ____________________________"),
+                          QStringLiteral("Date: ____________________")};
+    QStringList signature;
+    for (const QString& text : texts)
+        signature << Elided(text, fm, textWidth);
 
     const int count = static_cast<int>(pages.size());
     for (int n = 0; n < count; ++n) {
         if (n > 0) device.newPage();
         painter.setPen(QPen(Qt::black, thin));
         painter.drawText(QPointF(page.left(), page.top() + fm.ascent()), title);
+        if (!revision.isEmpty())
+            painter.drawText(
+                QPointF(page.right() - fm.horizontalAdvance(revision), page.top() + fm.ascent()),
+                revision);
         const qreal second = page.top() + lineHeight + fm.ascent();
         painter.drawText(QPointF(page.left(), second), by);
         painter.drawText(QPointF(page.right() - fm.horizontalAdvance(date), second), date);
@@ -393,11 +483,18 @@ QString PrintReport(const ReportLines& document, const RunningHeader& header,
             painter.drawRect(box);
             painter.drawText(QRectF(box.left(), box.bottom(), seal, lineHeight),
                              Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Seal"));
-            painter.drawText(QPointF(page.left(), y + fm.ascent()), signature[0]);
-            painter.drawText(QPointF(page.left(), y + (seal - lineHeight) / 2 + fm.ascent()),
-                             signature[1]);
-            painter.drawText(QPointF(page.left(), y + seal - lineHeight + fm.ascent()),
-                             signature[2]);
+            if (header.checkerBlock) {
+                for (qsizetype k = 0; k < signature.size(); ++k)
+                    painter.drawText(
+                        QPointF(page.left(), y + static_cast<qreal>(k) * lineHeight + fm.ascent()),
+                        signature[k]);
+            } else {
+                painter.drawText(QPointF(page.left(), y + fm.ascent()), signature[0]);
+                painter.drawText(QPointF(page.left(), y + (seal - lineHeight) / 2 + fm.ascent()),
+                                 signature[1]);
+                painter.drawText(QPointF(page.left(), y + seal - lineHeight + fm.ascent()),
+                                 signature[2]);
+            }
         }
         // The page's number at the right of the footer, what printed it at the left.
         const QString number = QStringLiteral("Page %1 of %2").arg(n + 1).arg(count);
@@ -405,9 +502,9 @@ QString PrintReport(const ReportLines& document, const RunningHeader& header,
         const qreal foot = page.bottom() - lineHeight + fm.ascent();
         painter.drawText(QPointF(page.right() - numberWidth, foot), number);
         if (!header.footer.isEmpty())
-            painter.drawText(
-                QPointF(page.left(), foot),
-                Elided(header.footer, fm, std::max<qreal>(page.width() - numberWidth - gap, 1)));
+            painter.drawText(QPointF(page.left(), foot),
+                             FittedFooter(header.footer, fm,
+                                          std::max<qreal>(page.width() - numberWidth - gap, 1)));
     }
     painter.end();
     return {};

@@ -28,11 +28,15 @@ QStringList WrapReportLine(const QString& line, const QFontMetricsF& fm, qreal w
 // columns line up.
 QFont DefaultReportFont();
 
-// What the top of every page says: the job's title, engineer and date; and what the foot of
-// every page says beside its number.
+// What the top of every page says: the job's title, engineer and date, and its revision where it
+// has one; and what the foot of every page says beside its number. The package ends with a
+// checker's block (`checkerBlock`): prepared by and checked by, each with signature and date, and
+// the revision, in place of the engineer's alone.
 struct RunningHeader {
     QString title, engineer, date;
     QString footer = {};
+    QString checkedBy = {}, revision = {};
+    bool checkerBlock = false;
 };
 // The header of the job, with its file (empty: not saved yet) and the day printed in the footer.
 RunningHeader HeaderOf(const CalcState& s, const QString& jobFile,
@@ -43,7 +47,10 @@ RunningHeader HeaderOf(const CalcState& s, const QString& jobFile,
 // warehouse.cdl · printed 2026-12-26". A printed page says which program, and which job, made it.
 QString PageFooter(const QString& jobFile, const QDate& printed);
 
-// Prints `document` under `header` on every page. A section or a group that fits in a page's
+// Prints `document` under `header` on every page. The header's title and the footer's job file
+// are shortened in their middle where a page is too narrow for them ("c4_drift…sliding.cdl"),
+// never the footer's date; a title shortened so is printed whole once, at the top of the first
+// page, where the document does not begin with it. A section or a group that fits in a page's
 // body starts a page rather than be split; a longer one flows, its groups kept whole where they
 // fit. A heading (a group's first line; a section's title and underline) is printed with the line
 // after it, a wrapped line in one piece where it fits, and the last line of a section, a group or

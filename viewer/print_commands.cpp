@@ -101,6 +101,13 @@ QString PrintToPdfFile(const ReportLines& report, const RunningHeader& header,
         .arg(ShownName(QDir::toNativeSeparators(printer.outputFileName())), error);
 }
 
+// The pages' header and footer; the package ends with the checker's block.
+RunningHeader HeaderFor(const AppContext& app, PrintedDocument document) {
+    RunningHeader header = HeaderOf(app.state, app.jobFile);
+    header.checkerBlock = document == PrintedDocument::Package;
+    return header;
+}
+
 } // namespace
 
 void PrintReportCommand(AppContext& app, QWidget* parent, const ReportLines& report,
@@ -111,7 +118,7 @@ void PrintReportCommand(AppContext& app, QWidget* parent, const ReportLines& rep
     if (!app.dialogs.SetUpPrinter(parent, printer, naming.dialogTitle)) return;
     RememberPrinter(printer);
     app.dialogs.Messages(parent, report.faults);
-    const RunningHeader header = HeaderOf(app.state, app.jobFile);
+    const RunningHeader header = HeaderFor(app, document);
     const QString error = printer.outputFormat() == QPrinter::PdfFormat
                               ? PrintToPdfFile(report, header, printer, app.PrintFont())
                               : PrintReport(report, header, printer, app.PrintFont());
@@ -123,7 +130,7 @@ void PreviewReportCommand(AppContext& app, QWidget* parent, const ReportLines& r
     app.dialogs.Messages(parent, report.faults);
     QPrinter printer(QPrinter::HighResolution);
     OfferLastPrinter(printer, app.jobFile, NamingOf(document));
-    const RunningHeader header = HeaderOf(app.state, app.jobFile);
+    const RunningHeader header = HeaderFor(app, document);
     QString error;
     app.dialogs.Preview(parent, printer, [&](QPrinter& device) {
         // The preview draws its pages through an engine of its own; its Print button prints onto

@@ -853,6 +853,7 @@ private slots:
                          footer == PageFooter(w.JobPath(), day.addDays(1)) + u' ' + number,
                      qPrintable(footer));
             QCOMPARE(pages[n].contains(QStringLiteral("Signature: ")), n + 1 == pages.size());
+            QCOMPARE(pages[n].contains(QStringLiteral("Checked by: ")), n + 1 == pages.size());
         }
         QVERIFY(PageFooter(w.JobPath(), day).contains(QStringLiteral(" warehouse.cdl ")));
         QCOMPARE(firsts.first(), QStringLiteral("SUMMARY OF DESIGN LOADS"));

@@ -197,7 +197,7 @@ private slots:
             QVERIFY2(rows.last() == PageFooter(job, day) + u' ' + number ||
                          rows.last() == PageFooter(job, day.addDays(1)) + u' ' + number,
                      qPrintable(rows.last()));
-            QCOMPARE(pages[n].count(QStringLiteral("Engineer: J. Smith")),
+            QCOMPARE(pages[n].count(QStringLiteral("Prepared by: J. Smith")),
                      n + 1 == pages.size() ? 1 : 0);
         }
         QCOMPARE(firsts.first(), QStringLiteral("SUMMARY OF DESIGN LOADS"));

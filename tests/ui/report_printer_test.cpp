@@ -102,7 +102,7 @@ QList<PrintedPage> ReadPages(const QString& pdf) {
             page.footer = rows.takeLast();
         }
         const qsizetype signature =
-            rows.indexOf(QRegularExpression(QStringLiteral("^Engineer:( .*)?$")));
+            rows.indexOf(QRegularExpression(QStringLiteral("^(Engineer|Prepared by):( .*)?$")));
         if (signature >= 0) {
             page.signature = rows.mid(signature);
             rows = rows.first(signature);
@@ -419,8 +419,10 @@ private slots:
 
     // A title of a million characters without a blank, as a report line and in the running
     // header: every character of the line reaches the page, in order, and nothing else; the
-    // header keeps to its rows, the title cut short with an ellipsis. (The widths of such a line
-    // once overflowed, and printing it took time growing with the square of its length.)
+    // header keeps to its rows, the title shortened in its middle with an ellipsis, and printed
+    // whole at the top of the first page, the document not beginning with it. (The widths of
+    // such a line once overflowed, and printing it took time growing with the square of its
+    // length.)
     void aMillionCharactersPrintWhole() {
         QString title;
         title.reserve(1000000);
@@ -435,14 +437,15 @@ private slots:
         const QList<PrintedPage> pages = ReadPages(pdf);
         QVERIFY(pages.size() > 100);
         const QString shown = pages.front().title;
-        QVERIFY2(shown.size() < 100 && shown.endsWith(QChar(0x2026)), qPrintable(shown));
-        QVERIFY(title.startsWith(shown.chopped(1)));
+        const qsizetype cut = shown.indexOf(QChar(0x2026));
+        QVERIFY2(shown.size() < 100 && cut > 10 && cut < shown.size() - 10, qPrintable(shown));
+        QVERIFY(title.startsWith(shown.left(cut)) && title.endsWith(shown.mid(cut + 1)));
         CheckFrame(pages, shown, header);
         QString text;
         for (const PrintedPage& page : pages)
             text += WithoutBlanks(page.body.join(QString()));
-        QCOMPARE(text.size(), title.size() + 16);
-        QVERIFY(text == QStringLiteral("Title") + title + QStringLiteral("ENDOFREPORT"));
+        QCOMPARE(text.size(), 2 * title.size() + 16);
+        QVERIFY(text == title + QStringLiteral("Title") + title + QStringLiteral("ENDOFREPORT"));
     }
 
     // A whole report, with 1 to 14 floors: each floor moves the later sections by four lines, so
@@ -685,6 +688,85 @@ private slots:
             QVERIFY2(foot.endsWith(QChar(0x2026) + QLatin1Char(' ') + number), qPrintable(foot));
             QVERIFY2(header.footer.startsWith(foot.chopped(number.size() + 2)), qPrintable(foot));
         }
+    }
+
+    // Whatever the lengths, the footer keeps the program, the version, the job file and the day
+    // printed: a long file name is shortened in its middle, never the date. A long title is
+    // shortened the same way in the header, and printed whole once, at the top of the first page.
+    void theFooterAndTheHeaderKeepTheirFacts() {
+        QTemporaryDir dir;
+        const QString head = QStringLiteral("Corvane Design Loads 1.0 \u00B7 ");
+        const QString tail = QStringLiteral(" \u00B7 printed 2027-01-04 Page 1 of 1");
+        const QChar ellipsis(0x2026);
+        for (const int length : {10, 30, 60, 120}) {
+            QString name = QStringLiteral("c4_drift_reentrant_sliding_").repeated(5);
+            name = name.left(length - 4) + QStringLiteral(".cdl");
+            const QString pdf = dir.filePath(QStringLiteral("f%1.pdf").arg(length));
+            const RunningHeader header{
+                QStringLiteral("Hall"), QStringLiteral("J. Smith"), QStringLiteral("1/2/90"),
+                PageFooter(QStringLiteral("/srv/") + name, QDate(2027, 1, 4))};
+            QCOMPARE(Print(pdf, Document({"     Hall", "END OF REPORT"}), header), QString());
+            const QString footer = ReadPages(pdf).value(0).footer;
+            QVERIFY2(footer.startsWith(head) && footer.endsWith(tail), qPrintable(footer));
+            const QString shown =
+                footer.mid(head.size(), footer.size() - head.size() - tail.size());
+            if (length <= 10) {
+                QCOMPARE(shown, name);
+                continue;
+            }
+            const qsizetype cut = shown.indexOf(ellipsis);
+            QVERIFY2(cut > 4 && cut < shown.size() - 5, qPrintable(shown)); // the 30 of them too
+            QVERIFY(name.startsWith(shown.left(cut)) && name.endsWith(shown.mid(cut + 1)));
+        }
+        QString title;
+        for (int i = 0; title.size() < 200; ++i)
+            title += QStringLiteral("Hall%1 ").arg(i);
+        title = title.left(200);
+        const QString pdf = dir.filePath(QStringLiteral("title.pdf"));
+        const RunningHeader header{title, QStringLiteral("J. Smith"), QStringLiteral("1/2/90")};
+        QCOMPARE(Print(pdf, Document({"SUMMARY OF DESIGN LOADS", "END OF SUMMARY"}), header),
+                 QString());
+        const QList<PrintedPage> pages = ReadPages(pdf);
+        QCOMPARE(pages.size(), 1);
+        const qsizetype cut = pages[0].title.indexOf(ellipsis);
+        QVERIFY2(cut > 10, qPrintable(pages[0].title));
+        QVERIFY(title.startsWith(pages[0].title.left(cut)));
+        QVERIFY(WithoutBlanks(pages[0].body.join(QString()))
+                    .startsWith(WithoutBlanks(title) + QStringLiteral("SUMMARYOFDESIGNLOADS")));
+    }
+
+    // The package ends with the preparer's and the checker's lines, each with signature and date,
+    // and the revision; every page's header shows the revision.
+    void thePackageHasAChecker() {
+        CalcState job = SheetJob(3, false, 1);
+        job.ReportCheckedBy = "A. Checker";
+        job.ReportRevision = "B";
+        RunningHeader header = Saved(job);
+        header.checkerBlock = true;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("package.pdf"));
+        QCOMPARE(Print(pdf, BuildPackage(job), header), QString());
+        const QList<PrintedPage> pages = ReadPages(pdf);
+        QVERIFY(pages.size() >= 2);
+        for (const PrintedPage& page : pages)
+            QVERIFY2(page.title.endsWith(QStringLiteral(" Revision B")), qPrintable(page.title));
+        const QString signature =
+            QStringLiteral("Signature: ____________________ Date: ____________");
+        QCOMPARE(pages.back().signature,
+                 (QStringList{QStringLiteral("Prepared by: ") + header.engineer, signature,
+                              QStringLiteral("Checked by: A. Checker"), signature,
+                              QStringLiteral("Revision: B"), QStringLiteral("Seal")}));
+        // Without a checker or a revision: lines to write them on, and no revision in the header.
+        job.ReportCheckedBy.clear();
+        job.ReportRevision.clear();
+        header = Saved(job);
+        header.checkerBlock = true;
+        QCOMPARE(Print(pdf, BuildPackage(job), header), QString());
+        const QList<PrintedPage> blank = ReadPages(pdf);
+        QVERIFY(!blank.front().title.contains(QStringLiteral("Revision")));
+        QVERIFY(
+            blank.back().signature.contains(QStringLiteral("Checked by: ____________________")));
+        QVERIFY(blank.back().signature.contains(QStringLiteral("Revision: ________")));
     }
 
     // The signature block after the last line, or on a page of its own when what is left of the
