@@ -488,6 +488,29 @@ TEST(JobFile, PickedRowsAreKeptAndOptional) {
     }
 }
 
+// Who checked the job and its revision: kept where given; a job without them is written as before
+// they were kept, and one with a control character in them is refused.
+TEST(JobFile, TheCheckerAndTheRevisionAreOptional) {
+    CalcState s;
+    InitialiseState(s);
+    const std::string before = WriteJob(s, {});
+    EXPECT_EQ(before.find("ReportCheckedBy"), std::string::npos);
+    EXPECT_EQ(before.find("ReportRevision"), std::string::npos);
+    s.ReportCheckedBy = "A. Checker";
+    s.ReportRevision = "B";
+    const std::string text = WriteJob(s, {});
+    std::string error;
+    const auto job = ReadJob(text, error);
+    ASSERT_TRUE(job) << error;
+    EXPECT_EQ(job->state.ReportCheckedBy, "A. Checker");
+    EXPECT_EQ(job->state.ReportRevision, "B");
+    std::string bad = text;
+    bad.replace(bad.find("\"B\""), 3, "\"B\\u2028\"");
+    EXPECT_FALSE(ReadJob(bad, error));
+    EXPECT_EQ(error, "ReportRevision holds a control character (U+2028): a text of the report may "
+                     "hold tabs but no other control characters");
+}
+
 // A -0, or a tiny negative that is one as a single, reads as 0: nothing prints "-0".
 TEST(JobFile, NegativeZeroReadsAsZero) {
     const GoodJob good;
