@@ -18,6 +18,13 @@ const SiteData& LoadedSiteData() {
     return data;
 }
 
+std::optional<JobSite> JobSiteLookedUp(const CalcState& s) {
+    if (s.SiteChosen != 1) return std::nullopt; // the data is read for a job with a site only
+    const SiteData& data = LoadedSiteData();
+    if (!data.table) return std::nullopt;
+    return LookUpJobSite(*data.table, data.maps, s);
+}
+
 std::string SiteMapName(const QString& picturePath) {
     return QFileInfo(picturePath).completeBaseName().toStdString();
 }

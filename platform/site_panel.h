@@ -5,6 +5,7 @@
 // proposal (from the box, or from a click on the map) is handed to the dialog, which fills its
 // own box and pins the site on its map; nothing is stored until the dialog's own OK.
 
+#include "report/site_check.h"
 #include "report/site_data.h"
 #include "site/site_proposal.h"
 #include "state/calc_state.h"
@@ -28,6 +29,10 @@ class MapView;
 // The site table and the maps' areas, read from the resources on the first lookup (not at
 // start-up).
 const SiteData& LoadedSiteData();
+
+// What the site lookup proposes for the job's site, for the documents' site check; nothing where
+// the job has none, or where the site data cannot be read (the check then says it was not made).
+std::optional<JobSite> JobSiteLookedUp(const CalcState& s);
 
 // The map name the site data knows a picture by: ":/maps/wind_speeds.svg" -> "wind_speeds".
 std::string SiteMapName(const QString& picturePath);

@@ -161,15 +161,16 @@ void StepLines(const CalculationStep& step, LineSink& out, bool group) {
     });
 }
 
-ReportLines BuildCalculationSheet(const CalcState& s) {
-    return BuildCalculationSheet(s, TitleBlock::Printed);
-}
-
-ReportLines BuildCalculationSheet(const CalcState& s, TitleBlock block) {
+ReportLines BuildCalculationSheet(const CalcState& s, TitleBlock block, const JobSite* site) {
     LineSink out;
     if (block == TitleBlock::Printed) ReportHeader(s, out);
     out.Add("CALCULATION SHEET");
     out.Add("The working of each stored load: formula, values put in, table and row, result.");
+    out.Add(" ");
+    out.StartSection();
+    SectionTitle(out, "SITE");
+    for (std::string& line : SiteCheckLines(s, site))
+        out.Add(std::move(line));
 
     struct Section {
         const char* title;

@@ -6,6 +6,7 @@
 // and changes none of its lines.
 
 #include "report/report_builder.h"
+#include "report/site_check.h"
 #include "state/calc_state.h"
 #include "state/calculation_steps.h"
 #include "state/line_sink.h"
@@ -14,8 +15,11 @@
 
 namespace corvane {
 
-ReportLines BuildCalculationSheet(const CalcState& s);
-ReportLines BuildCalculationSheet(const CalcState& s, TitleBlock block);
+// With the job's site checked against the values it uses, as the summary checks it (`site`: what
+// the site lookup proposes for it, null where the maps could not be read), and at its end the
+// notes on the method: the rules of the program that the job's figures rest on.
+ReportLines BuildCalculationSheet(const CalcState& s, TitleBlock block = TitleBlock::Printed,
+                                  const JobSite* site = nullptr);
 
 // The lines of one step as the sheet prints them (a heading, a formula with its values put in
 // and its result, a value read from a table, a table of rows), a group of their own unless

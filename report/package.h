@@ -4,11 +4,13 @@
 // loads, then the report, then the calculation sheet, each part from a new page, printed as one
 // document (its pages counted across the parts, the signature block once, at the end).
 
+#include "report/site_check.h"
 #include "state/calc_state.h"
 #include "state/line_sink.h"
 
 namespace corvane {
 
-ReportLines BuildPackage(const CalcState& s);
+// `site`: what the site lookup proposes for the job's site (see BuildSummary).
+ReportLines BuildPackage(const CalcState& s, const JobSite* site = nullptr);
 
 } // namespace corvane

@@ -18,6 +18,7 @@
 #include "report/report_printer.h"
 #include "report/results_export.h"
 #include "report/save_file.h"
+#include "report/site_check.h"
 #include "report/site_data.h"
 #include "report/stored_loads.h"
 #include "seismic/seismic_calc.h"
@@ -413,9 +414,22 @@ int main(int argc, char** argv) {
         const int lost = unbuilt(corvane::BuildReport(all));
         return written("results") != 0 ? 1 : lost;
     }
-    const corvane::ReportLines report = package ? corvane::BuildPackage(job->state)
-                                        : sheet ? corvane::BuildCalculationSheet(job->state)
-                                                : corvane::BuildReport(job->state);
+    // The job's site checked against the values it uses, for the summary and the sheet; a value
+    // lower than the maps give is said, and the run goes on as it would.
+    std::optional<corvane::JobSite> jobSite;
+    if (job->state.SiteChosen == 1) {
+        const corvane::SiteData data = corvane::ReadSiteData();
+        if (data.table) jobSite = corvane::LookUpJobSite(*data.table, data.maps, job->state);
+    }
+    const corvane::JobSite* checked = jobSite ? &*jobSite : nullptr;
+    if (jobSite)
+        if (const std::string said = corvane::LowerThanSiteMessage(job->state, *jobSite);
+            !said.empty())
+            std::cerr << "corvane-report: " << said << "\n";
+    const corvane::ReportLines report =
+        package ? corvane::BuildPackage(job->state, checked)
+        : sheet ? corvane::BuildCalculationSheet(job->state, corvane::TitleBlock::Printed, checked)
+                : corvane::BuildReport(job->state);
     const char* const what = package ? "package" : sheet ? "sheet" : "report";
 
     if (pdfPath.empty()) {

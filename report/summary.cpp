@@ -257,9 +257,38 @@ void SpecialSummary(const CalcState& s, LineSink& out) {
     if (!any) out.Add("No special loads are picked.");
 }
 
+// The inputs the load types share, each check holding or not: the wind wall's height against the
+// building's, its plan against the building's width and depth (either way round), the wind
+// roof's height against the building's. A check whose inputs are not there is left out; none
+// refuses anything.
+void CrossChecks(const CalcState& s, LineSink& out) {
+    auto ft = [](float v) { return Format(v, "0.0") + " ft"; };
+    auto same = [](float a, float b) { return Format(a, "0.0") == Format(b, "0.0"); };
+    auto verdict = [](bool holds) { return std::string(holds ? ": holds." : ": does not hold."); };
+    const float h = s.BuildingHeight;
+    if (s.WallInputH2 > 0 && h > 0)
+        out.Guard([&] {
+            out.Add("Wind wall height H2 = " + ft(s.WallInputH2) +
+                    " against the building height H = " + ft(h) + verdict(same(s.WallInputH2, h)));
+        });
+    const float l = s.WallInputL, b = s.WallInputB, d1 = s.BuildingWidth, d2 = s.BuildingDepth;
+    if (l > 0 && b > 0 && d1 > 0 && d2 > 0)
+        out.Guard([&] {
+            const bool holds = (same(l, d1) && same(b, d2)) || (same(l, d2) && same(b, d1));
+            out.Add("Wind wall plan L = " + ft(l) + ", B = " + ft(b) +
+                    " against the building's width D1 = " + ft(d1) + " and depth D2 = " + ft(d2) +
+                    verdict(holds));
+        });
+    if (s.RoofInputH > 0 && h > 0)
+        out.Guard([&] {
+            out.Add("Wind roof height H = " + ft(s.RoofInputH) +
+                    " against the building height H = " + ft(h) + verdict(same(s.RoofInputH, h)));
+        });
+}
+
 } // namespace
 
-ReportLines BuildSummary(const CalcState& s) {
+ReportLines BuildSummary(const CalcState& s, const JobSite* site) {
     LineSink out;
     out.StartSection();
     SectionTitle(out, "SUMMARY OF DESIGN LOADS");
@@ -279,6 +308,10 @@ ReportLines BuildSummary(const CalcState& s) {
     if (InReport(s, LoadType::Live)) LiveSummary(s, out);
     if (InReport(s, LoadType::Impact)) ImpactSummary(s, out);
     if (InReport(s, LoadType::Special)) SpecialSummary(s, out);
+    Heading(out, "CHECKS");
+    for (std::string& line : SiteCheckLines(s, site))
+        out.Add(std::move(line));
+    CrossChecks(s, out);
     out.Add(" ");
     out.Add("END OF SUMMARY");
     return out.Take();

@@ -12,6 +12,7 @@
 #include "platform/keyboard.h"
 #include "platform/panel3d.h"
 #include "platform/picture_button.h"
+#include "platform/site_panel.h"
 #include "report/calculation_sheet.h"
 #include "report/job_input.h"
 #include "report/package.h"
@@ -418,14 +419,19 @@ void MainWindow::prv_Click() {
 }
 
 void MainWindow::prs_Click() {
-    PrintReportCommand(app_, this, BuildCalculationSheet(app_.state), PrintedDocument::Sheet);
+    const std::optional<JobSite> site = JobSiteLookedUp(app_.state);
+    PrintReportCommand(
+        app_, this, BuildCalculationSheet(app_.state, TitleBlock::Printed, site ? &*site : nullptr),
+        PrintedDocument::Sheet);
 }
 
 // The summary, the report and the sheet as one signed document for the plan checker; its report
 // follows the Report Contents menu as Print Report's does.
 void MainWindow::prp_Click() {
     StoreReportContents();
-    PrintReportCommand(app_, this, BuildPackage(app_.state), PrintedDocument::Package);
+    const std::optional<JobSite> site = JobSiteLookedUp(app_.state);
+    PrintReportCommand(app_, this, BuildPackage(app_.state, site ? &*site : nullptr),
+                       PrintedDocument::Package);
 }
 
 // The stored results for a spreadsheet (CSV) or an analysis program (JSON, by the name's

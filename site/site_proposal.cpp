@@ -487,6 +487,16 @@ SiteProposal ProposeForQuery(const SiteTable& table, const SiteMaps& maps, SiteQ
     return ForRecord(*table.ByPlace(asTyped, 1).front(), maps, q, mapNames);
 }
 
+SiteProposal ProposeForSite(const SiteTable& table, const SiteMaps& maps, SiteQuantity q,
+                            std::string_view name, double lat, double lon,
+                            const std::vector<std::string>& mapNames) {
+    if (name.size() > 5 && std::all_of(name.end() - 5, name.end(), IsDigit))
+        if (const SiteRecord* r = table.ByZip(name.substr(name.size() - 5)))
+            return ForRecord(*r, maps, q, mapNames);
+    return ForPoint({lat, lon, PlainNumber(float(lat)), PlainNumber(float(lon))}, maps, q,
+                    mapNames);
+}
+
 SiteProposal ProposeAtPoint(const SiteMaps& maps, SiteQuantity q, const std::string& map,
                             const MapPoint& point) {
     const bool onArea = maps.ValueAt(map, point).has_value();

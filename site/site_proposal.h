@@ -67,6 +67,13 @@ SiteProposal ProposeForQuery(const SiteTable& table, const SiteMaps& maps, SiteQ
                              std::string_view query, const std::vector<std::string>& mapNames,
                              bool listShown = true);
 
+// The job's site as it was kept (its name, "Springfield, IL 62701", and its point): its ZIP
+// code's row where the name ends with one the table holds, as the Site box looks the name up,
+// else the point itself.
+SiteProposal ProposeForSite(const SiteTable& table, const SiteMaps& maps, SiteQuantity quantity,
+                            std::string_view name, double lat, double lon,
+                            const std::vector<std::string>& mapNames);
+
 // A click on the drawn map `map` at the point p of its picture.
 SiteProposal ProposeAtPoint(const SiteMaps& maps, SiteQuantity quantity, const std::string& map,
                             const MapPoint& p);

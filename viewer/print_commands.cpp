@@ -2,6 +2,7 @@
 
 #include "platform/app_context.h"
 #include "platform/dialogs.h"
+#include "platform/site_panel.h"
 #include "report/job_input.h"
 #include "report/report_printer.h"
 #include "report/save_file.h"
@@ -101,6 +102,14 @@ QString PrintToPdfFile(const ReportLines& report, const RunningHeader& header,
         .arg(ShownName(QDir::toNativeSeparators(printer.outputFileName())), error);
 }
 
+// A value the job takes lower than the maps give for its site is said once when a document is
+// printed; the printing goes on.
+void SayWhereLowerThanSite(AppContext& app, QWidget* parent) {
+    if (const auto site = JobSiteLookedUp(app.state))
+        if (const std::string said = LowerThanSiteMessage(app.state, *site); !said.empty())
+            app.dialogs.Message(parent, QString::fromStdString(said));
+}
+
 // The pages' header and footer; the package ends with the checker's block.
 RunningHeader HeaderFor(const AppContext& app, PrintedDocument document) {
     RunningHeader header = HeaderOf(app.state, app.jobFile);
@@ -118,6 +127,7 @@ void PrintReportCommand(AppContext& app, QWidget* parent, const ReportLines& rep
     if (!app.dialogs.SetUpPrinter(parent, printer, naming.dialogTitle)) return;
     RememberPrinter(printer);
     app.dialogs.Messages(parent, report.faults);
+    SayWhereLowerThanSite(app, parent);
     const RunningHeader header = HeaderFor(app, document);
     const QString error = printer.outputFormat() == QPrinter::PdfFormat
                               ? PrintToPdfFile(report, header, printer, app.PrintFont())
@@ -128,6 +138,7 @@ void PrintReportCommand(AppContext& app, QWidget* parent, const ReportLines& rep
 void PreviewReportCommand(AppContext& app, QWidget* parent, const ReportLines& report,
                           PrintedDocument document) {
     app.dialogs.Messages(parent, report.faults);
+    SayWhereLowerThanSite(app, parent);
     QPrinter printer(QPrinter::HighResolution);
     OfferLastPrinter(printer, app.jobFile, NamingOf(document));
     const RunningHeader header = HeaderFor(app, document);

@@ -6,6 +6,7 @@
 #include "platform/help_viewer.h"
 #include "platform/keyboard.h"
 #include "platform/picture_box.h"
+#include "platform/site_panel.h"
 #include "report/calculation_sheet.h"
 #include "report/report_builder.h"
 #include "report/summary.h"
@@ -125,9 +126,11 @@ void ReportWindow::Form_Load() {
 }
 
 void ReportWindow::Rebuild() {
+    const std::optional<JobSite> site = JobSiteLookedUp(app_.state);
+    const JobSite* checked = site ? &*site : nullptr;
     ReportLines report = BuildReport(app_.state);
-    ReportLines sheet = BuildCalculationSheet(app_.state);
-    ReportLines summary = BuildSummary(app_.state);
+    ReportLines sheet = BuildCalculationSheet(app_.state, TitleBlock::Printed, checked);
+    ReportLines summary = BuildSummary(app_.state, checked);
     faults_ = std::move(report.faults);
     for (ReportLines* other : {&sheet, &summary})
         for (auto& fault : other->faults)
@@ -178,15 +181,20 @@ void ReportWindow::Command3D2_Click() {
     struct Page {
         QListWidget* list;
         PrintedDocument document;
-        ReportLines (*build)(const CalcState&);
     };
-    const Page pages[] = {{List1, PrintedDocument::Report, BuildReport},
-                          {List3, PrintedDocument::Summary, BuildSummary},
-                          {List2, PrintedDocument::Sheet, BuildCalculationSheet}};
+    const Page pages[] = {{List1, PrintedDocument::Report},
+                          {List3, PrintedDocument::Summary},
+                          {List2, PrintedDocument::Sheet}};
     const Page* page = &pages[0];
     for (const Page& p : pages)
         if (TabStrip1->currentWidget() == p.list) page = &p;
-    const ReportLines lines = page->build(app_.state);
+    const std::optional<JobSite> site = JobSiteLookedUp(app_.state);
+    const JobSite* checked = site ? &*site : nullptr;
+    const ReportLines lines = page->document == PrintedDocument::Summary
+                                  ? BuildSummary(app_.state, checked)
+                              : page->document == PrintedDocument::Sheet
+                                  ? BuildCalculationSheet(app_.state, TitleBlock::Printed, checked)
+                                  : BuildReport(app_.state);
     ShowLines(page->list, lines.lines);
     if (page->list == List2) ShowSheetDiagrams(List2, lines);
     faults_.clear();

@@ -451,6 +451,10 @@ TEST(CalculationSheet, WorkedSeismicSheet) {
         "CALCULATION SHEET",
         "The working of each stored load: formula, values put in, table and row, result.",
         " ",
+        "SITE",
+        "****",
+        "No site chosen: the zone, wind speed and ground snow load are as entered.",
+        " ",
         "SEISMIC (EARTH QUAKE LOADS)",
         "***************************",
         "Acceleration coefficient",
@@ -765,7 +769,7 @@ TEST(CalculationSheet, NothingComputedAndClearedResults) {
     for (const char* line : {"No seismic loads are computed.", "No wind pressures are computed.",
                              "No snow loads are computed."})
         EXPECT_EQ(std::count(none.begin(), none.end(), line), 1) << line;
-    EXPECT_EQ(none.size(), 20u); // the header, three sections, the end
+    EXPECT_EQ(none.size(), 24u); // the header, the site, three sections, the end
 
     CalcState s = SeismicCase();
     CalcState w = Wind(s);

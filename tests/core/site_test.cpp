@@ -1,6 +1,7 @@
 // The site lookup: the site table (ZIP codes and places), the maps' regions and projections, and
 // what the map dialogs propose for a typed or clicked site, word for word.
 
+#include "report/site_check.h"
 #include "site/site_maps.h"
 #include "site/site_proposal.h"
 #include "site/site_table.h"
@@ -1092,6 +1093,90 @@ TEST(SiteAssets, SitesAsPeopleTypeThem) {
             EXPECT_NEAR(p.lon, -89.65, 1e-9);
         }
     }
+}
+
+// A job's site checked against the values it uses, as the summary and the sheet print it, and the
+// message a printed document gets where a value is lower than the maps give.
+TEST(SiteAssets, TheJobsSiteCheckedAgainstItsValues) {
+    const Shipped shipped;
+    ASSERT_TRUE(shipped.table);
+    auto job = [](const char* site, int zone, float av, float speed, float pg) {
+        CalcState s;
+        InitialiseState(s);
+        s.SiteChosen = site ? 1 : 0;
+        if (site) s.SiteName = site;
+        // where the Site box put the site (the name's ZIP code is what is looked up)
+        s.SiteLatitude = 42.36f;
+        s.SiteLongitude = -71.07f;
+        s.SeismicZone = static_cast<int16_t>(zone);
+        s.SeismicAv = av;
+        s.BaseWindSpeed = speed;
+        s.GroundSnowLoad = pg;
+        return s;
+    };
+    const std::string boston = "Site: Boston, MA 02108 (42.36 N, 71.07 W), against the values the "
+                               "maps give for it (the code's own maps govern):";
+    const struct {
+        const char* what;
+        CalcState s;
+        std::vector<std::string> lines;
+        std::string message;
+    } rows[] = {
+        {"lower than the maps",
+         job("Boston, MA 02108", 1, 0.1f, 70, 20),
+         {boston,
+          "Seismic zone: LOWER than the maps give: the job uses zone 1, Av = 0.10; the maps give "
+          "zone 2, Av = 0.20 for this site.",
+          "Basic wind speed: LOWER than the maps give: the job uses 70 mph; the maps give 90 mph "
+          "for this site.",
+          "Ground snow load: LOWER than the maps give: the job uses 20 psf; the maps give 40 psf "
+          "for this site."},
+         "The job's seismic zone, basic wind speed and ground snow load are lower than the maps "
+         "give for its site, Boston, MA 02108 (42.36 N, 71.07 W): the summary's site check says by "
+         "how much."},
+        {"higher, and the same",
+         job("Boston, MA 02108", 3, 0.3f, 90, 50),
+         {boston,
+          "Seismic zone: higher than the maps give (not a fault): the job uses zone 3, Av = 0.30; "
+          "the maps give zone 2, Av = 0.20 for this site.",
+          "Basic wind speed: agrees with the maps (90 mph).",
+          "Ground snow load: higher than the maps give (not a fault): the job uses 50 psf; the "
+          "maps give 40 psf for this site."},
+         ""},
+        {"a special wind region and No Data",
+         job("Estes Park, CO 80517", 1, 0.05f, 0, 25),
+         {"Site: Estes Park, CO 80517 (42.36 N, 71.07 W), against the values the maps give for it "
+          "(the code's own maps govern):",
+          "Seismic zone: LOWER than the maps give: the job uses zone 1, Av = 0.05; the maps give "
+          "zone 1, Av = 0.10 for this site.",
+          "Basic wind speed: a special wind region, where a site study is needed; the job has "
+          "none.",
+          "Ground snow load: No Data on the map, where a site study is needed; the job uses 25 "
+          "psf."},
+         "The job's seismic zone is lower than the maps give for its site, Estes Park, CO 80517 "
+         "(42.36 N, 71.07 W): the summary's site check says by how much."},
+        {"no site",
+         job(nullptr, 1, 0.1f, 70, 20),
+         {"No site chosen: the zone, wind speed and ground snow load are as entered."},
+         ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        const std::optional<JobSite> site = LookUpJobSite(*shipped.table, shipped.maps, r.s);
+        EXPECT_EQ(site.has_value(), r.s.SiteChosen == 1);
+        EXPECT_EQ(SiteCheckLines(r.s, site ? &*site : nullptr), r.lines);
+        EXPECT_EQ(site ? LowerThanSiteMessage(r.s, *site) : "", r.message);
+    }
+    // A site kept as a point, without a name, is checked at that point.
+    const CalcState point = job("", 1, 0.1f, 70, 20);
+    const auto site = LookUpJobSite(*shipped.table, shipped.maps, point);
+    ASSERT_TRUE(site);
+    EXPECT_EQ(LowerThanSite(point, *site),
+              (std::vector<std::string>{"seismic zone", "basic wind speed", "ground snow load"}));
+    // The maps not read: said, not taken for agreement.
+    EXPECT_EQ(SiteCheckLines(point, nullptr),
+              std::vector<std::string>{"The site could not be checked against the maps: the "
+                                       "program's maps cannot be read."});
 }
 
 // A few sites as the program proposes them from the shipped table.

@@ -243,7 +243,18 @@ TEST(BuildSummary, ASmallJobWordForWord) {
     s.SiteName = "Springfield, IL 62701";
     s.SiteLatitude = 39.8f;
     s.SiteLongitude = -89.65f;
-    const ReportLines summary = BuildSummary(s);
+    s.SeismicZone = 2;
+    s.BuildingHeight = 30; // the wind wall's H2
+    s.BuildingWidth = 100, s.BuildingDepth = 60;
+    // What the maps give the site: the job's zone, a special wind region, more snow.
+    JobSite site;
+    site.site = "Springfield, IL 62701 (39.80 N, 89.65 W)";
+    site.proposals[0].proposed = true;
+    site.proposals[0].value = site.proposals[0].shown = "2";
+    site.proposals[1].shown = "special";
+    site.proposals[2].proposed = true;
+    site.proposals[2].value = site.proposals[2].shown = "40";
+    const ReportLines summary = BuildSummary(s, &site);
     EXPECT_TRUE(summary.faults.empty());
     EXPECT_EQ(summary.lines,
               (Lines{"SUMMARY OF DESIGN LOADS",
@@ -287,6 +298,20 @@ TEST(BuildSummary, ASmallJobWordForWord) {
                      "-------------",
                      "Hydrodynamic loads",
                      " ",
+                     "CHECKS",
+                     "------",
+                     "Site: Springfield, IL 62701 (39.80 N, 89.65 W), against the values the maps "
+                     "give for it (the code's own maps govern):",
+                     "Seismic zone: agrees with the maps (zone 2, Av = 0.20).",
+                     "Basic wind speed: a special wind region, where a site study is needed; the "
+                     "job uses 90 mph.",
+                     "Ground snow load: LOWER than the maps give: the job uses 30 psf; the maps "
+                     "give 40 psf for this site.",
+                     "Wind wall height H2 = 30.0 ft against the building height H = 30.0 ft: "
+                     "holds.",
+                     "Wind wall plan L = 100.0 ft, B = 50.0 ft against the building's width D1 = "
+                     "100.0 ft and depth D2 = 60.0 ft: does not hold.",
+                     " ",
                      "END OF SUMMARY"}));
     CheckFiguresAgainstTheReport(s);
 }
@@ -321,21 +346,21 @@ TEST(BuildSummary, TheReportContentsChooseTheSections) {
         bool fresh;
         Lines headings;
     } rows[] = {
-        {"none", {0, 0, 0, 0, 0, 0, 0}, false, {}},
+        {"none", {0, 0, 0, 0, 0, 0, 0}, false, {"CHECKS"}},
         {"all",
          {0, 1, 1, 1, 1, 1, 1},
          false,
          {"SEISMIC LOADS", "WIND LOADS, LARGEST DESIGN PRESSURES", "SNOW LOADS", "LIVE LOADS",
-          "IMPACT LOADS", "SPECIAL LOADS"}},
+          "IMPACT LOADS", "SPECIAL LOADS", "CHECKS"}},
         {"wind and impact",
          {0, 0, 1, 0, 1, 0, 0},
          false,
-         {"WIND LOADS, LARGEST DESIGN PRESSURES", "IMPACT LOADS"}},
+         {"WIND LOADS, LARGEST DESIGN PRESSURES", "IMPACT LOADS", "CHECKS"}},
         {"nothing computed",
          {0, 1, 1, 1, 1, 1, 1},
          true,
          {"SEISMIC LOADS", "WIND LOADS, LARGEST DESIGN PRESSURES", "SNOW LOADS", "LIVE LOADS",
-          "IMPACT LOADS", "SPECIAL LOADS"}},
+          "IMPACT LOADS", "SPECIAL LOADS", "CHECKS"}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);

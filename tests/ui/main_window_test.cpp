@@ -817,6 +817,47 @@ private slots:
     // Print Package: the summary, the report and the sheet in one PDF, each from a new page, the
     // pages counted across them, the footer naming the program, the job's file and today on every
     // page, and the signature block once, on the last.
+    // A job whose site's maps give more than it uses: each print says so once, naming the
+    // quantities, and prints all the same; the summary and the sheet say by how much.
+    void printingSaysWhereTheJobIsLowerThanItsSite() {
+        TestApp t;
+        MainWindow w(t.app);
+        QTemporaryDir dir;
+        t.state.SiteChosen = 1;
+        t.state.SiteName = "Boston, MA 02108";
+        t.state.SiteLatitude = 42.36f;
+        t.state.SiteLongitude = -71.07f;
+        t.state.SeismicZone = 1;
+        t.state.SeismicAv = 0.1f;
+        t.state.BaseWindSpeed = 90;
+        const QString said = QStringLiteral(
+            "The job's seismic zone is lower than the maps give for its site, Boston, MA 02108 "
+            "(42.36 N, 71.07 W): the summary's site check says by how much.");
+        const std::pair<QAction*, QString> prints[] = {{w.prt, QStringLiteral("report.pdf")},
+                                                       {w.prs, QStringLiteral("sheet.pdf")},
+                                                       {w.prp, QStringLiteral("package.pdf")}};
+        for (const auto& [action, file] : prints) {
+            t.dialogs.shown.clear();
+            t.dialogs.pdfFile = dir.filePath(file);
+            action->trigger();
+            QCOMPARE(t.dialogs.Messages(), QStringList{said});
+            QVERIFY(QFileInfo::exists(t.dialogs.pdfFile));
+        }
+        const QString package =
+            PdfText(dir.filePath(QStringLiteral("package.pdf"))).value_or(QString());
+        QVERIFY(package.simplified().contains(QStringLiteral(
+            "Seismic zone: LOWER than the maps give: the job uses zone 1, Av = 0.10; the maps "
+            "give zone 2, Av = 0.20 for this site.")));
+        QVERIFY(package.simplified().contains(
+            QStringLiteral("Basic wind speed: agrees with the maps (90 mph).")));
+        // As high as the maps: printed without a word.
+        t.state.SeismicZone = 2;
+        t.state.SeismicAv = 0.2f;
+        t.dialogs.shown.clear();
+        w.prs->trigger();
+        QVERIFY(t.dialogs.Messages().isEmpty());
+    }
+
     void printsThePackageAsOneDocument() {
         TestApp t;
         MainWindow w(t.app);

@@ -321,6 +321,32 @@ private slots:
         QVERIFY(Report({WriteJobFile(dir, s)}).err.isEmpty());
     }
 
+    // A job whose site's maps give more than it uses: said on standard error, in the report's,
+    // the sheet's and the package's runs; the exit status is as it would be.
+    void aValueLowerThanTheSitesIsSaid() {
+        QTemporaryDir dir;
+        CalcState s = Sample(); // zone 2, Av 0.20; 30 psf
+        s.SiteChosen = 1;
+        s.SiteName = "Boston, MA 02108";
+        s.SiteLatitude = 42.36f;
+        s.SiteLongitude = -71.07f;
+        const QString job = WriteJobFile(dir, s);
+        const QString said = QStringLiteral(
+            "corvane-report: The job's ground snow load is lower than the maps give for its site, "
+            "Boston, MA 02108 (42.36 N, 71.07 W): the summary's site check says by how much.\n");
+        for (const QStringList& mode : {QStringList{}, QStringList{QStringLiteral("--sheet")},
+                                        QStringList{QStringLiteral("--package")}}) {
+            const Run r = Report(QStringList{job} + mode);
+            QCOMPARE(r.exit, 0);
+            QCOMPARE(r.err, said);
+        }
+        const Run sheet = Report({job, QStringLiteral("--sheet")});
+        QVERIFY(sheet.out.contains(QStringLiteral(
+            "Ground snow load: LOWER than the maps give: the job uses 30 psf; the maps give 40 psf "
+            "for this site.\n")));
+        QVERIFY(Report({job, QStringLiteral("--csv")}).err.isEmpty()); // the results: no word
+    }
+
     // A load whose inputs the job holds but that they cannot give (the window cleared the drift
     // when pg became too small) is named once on standard error, with the window's reason, in
     // every mode; the report is printed without it, and the run does not fail.
