@@ -96,7 +96,21 @@ void TableLines(const CalculationStep& step, std::vector<std::string>& out) {
     }
 }
 
+// Each rule once, in the order met.
+void AddNotes(const CalculationSteps& steps, std::vector<std::string>& notes) {
+    for (const CalculationStep& step : steps)
+        for (const std::string& note : step.method)
+            if (std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(note);
+}
+
 } // namespace
+
+std::vector<std::string> MethodNotes(const CalcState& s) {
+    std::vector<std::string> notes;
+    for (const CalculationSteps& steps : {SeismicSteps(s), WindSteps(s), SnowSteps(s)})
+        AddNotes(steps, notes);
+    return notes;
+}
 
 std::string SheetValue(double value, const std::string& pattern) {
     return Shown(value, pattern);
@@ -182,6 +196,7 @@ ReportLines BuildCalculationSheet(const CalcState& s, TitleBlock block, const Jo
         {"WIND LOADS", WindSteps(s), "No wind pressures are computed."},
         {"SNOW LOADS", SnowSteps(s), "No snow loads are computed."},
     };
+    std::vector<std::string> notes;
     for (const Section& section : sections) {
         out.Add(" ");
         out.StartSection();
@@ -193,6 +208,15 @@ ReportLines BuildCalculationSheet(const CalcState& s, TitleBlock block, const Jo
             StepLines(step, out, !underHeading);
             underHeading = step.heading;
         }
+        AddNotes(section.steps, notes);
+    }
+    // The program's own rules that these figures rest on, each once.
+    if (!notes.empty()) {
+        out.Add(" ");
+        out.StartSection();
+        SectionTitle(out, "NOTES ON THE METHOD");
+        for (std::string& note : notes)
+            out.Add("- " + note);
     }
     out.Add(" ");
     out.Add("END OF CALCULATION SHEET");

@@ -26,6 +26,10 @@ ReportLines BuildCalculationSheet(const CalcState& s, TitleBlock block = TitleBl
 // `group` is false (the step under a heading, in the heading's group).
 void StepLines(const CalculationStep& step, LineSink& out, bool group = true);
 
+// The rules of the program's method that the job's stored loads rest on, each once, in the order
+// their steps come: what the sheet's "NOTES ON THE METHOD" states.
+std::vector<std::string> MethodNotes(const CalcState& s);
+
 // A value as the sheet prints a result or a table's cell in the format `pattern` ("" as stored).
 std::string SheetValue(double value, const std::string& pattern);
 

@@ -300,6 +300,9 @@ ReportLines BuildSummary(const CalcState& s, const JobSite* site) {
     if (s.SiteChosen == 1)
         out.Guard(
             [&] { out.Add("Site: " + SiteText(s.SiteName, s.SiteLatitude, s.SiteLongitude)); });
+    if (!MethodNotes(s).empty())
+        out.Add("The rules of the method these figures rest on: the calculation sheet's Notes on "
+                "the method.");
 
     // In the report's order: live loads before impact loads.
     if (InReport(s, LoadType::Seismic)) SeismicSummary(s, out);

@@ -45,9 +45,15 @@ void DistributeForces(const CalcState& s, float v, float ft, FloorArray& forces)
 }
 
 // The part of V applied at the top floor: 0.07 T V for every period, but never more than
-// 0.25 V (reached at T = 3.57 s), which also keeps V - Ft from turning negative.
-float TopForce(float t, float v) {
-    return StoreSingle(std::min(0.07 * t * v, 0.25 * static_cast<double>(v)));
+// 0.25 V (reached at T = 3.57 s), which also keeps V - Ft from turning negative; and whether
+// the limit took it.
+struct TopForceFigure {
+    float ft;
+    bool limited;
+};
+TopForceFigure TopForce(float t, float v) {
+    const double raw = 0.07 * t * v, limit = 0.25 * static_cast<double>(v);
+    return {StoreSingle(std::min(raw, limit)), raw > limit};
 }
 
 // The rule of TopForce as the sheet states it: the program applies it at every period, so the
@@ -313,9 +319,12 @@ Outcome CalculateLateralLoads(CalcState& s, CalculationSteps* steps) {
         const double base = 2.5 * s.SeismicAv * s.SeismicImportance * s.ForceFactorK *
                             s.SoilFactorS * s.TotalWeight;
         float v[2], ft[2];
+        bool limited[2] = {false, false};
         for (int k = 0; k < 2; ++k) {
             v[k] = StoreSingle(base * c[k]);
-            ft[k] = TopForce(periods[k], v[k]);
+            const TopForceFigure top = TopForce(periods[k], v[k]);
+            ft[k] = top.ft;
+            limited[k] = top.limited;
             record(MakeStep(std::string("Base shear, ") + dirs[k] + " direction", "V",
                             "2.5 x {Av} x {I} x {K} x {C} x {S} x {W}",
                             {{"Av", s.SeismicAv, ""},
@@ -325,15 +334,29 @@ Outcome CalculateLateralLoads(CalcState& s, CalculationSteps* steps) {
                              {"S", s.SoilFactorS, ""},
                              {"W", s.TotalWeight, "lbs"}},
                             v[k], "lbs", "0.00", "2.5 Av stands for the zone coefficient Z"));
-            const std::string top =
+            if (k == 0 && steps)
+                working.back().method.push_back(
+                    "C x S is used as the formula gives it, without an upper limit (C alone is "
+                    "taken at most 0.12).");
+            const std::string name =
                 std::string("Force at the top floor, ") + dirs[k] + " direction";
-            if (0.07 * periods[k] * v[k] > 0.25 * static_cast<double>(v[k]))
-                record(MakeStep(top, "Ft", "0.25 x {V}", {{"V", v[k], "lbs"}}, ft[k], "lbs", "0.00",
-                                std::string(TopForceRule) + ": 0.07 T V would be larger"));
+            if (limited[k])
+                record(MakeStep(name, "Ft", "0.25 x {V}", {{"V", v[k], "lbs"}}, ft[k], "lbs",
+                                "0.00", std::string(TopForceRule) + ": 0.07 T V would be larger"));
             else
-                record(MakeStep(top, "Ft", "0.07 x {T} x {V}",
+                record(MakeStep(name, "Ft", "0.07 x {T} x {V}",
                                 {{"T", periods[k], "s"}, {"V", v[k], "lbs"}}, ft[k], "lbs", "0.00",
                                 TopForceRule));
+        }
+        if (steps) {
+            const std::string where = limited[0] && limited[1] ? "in both directions"
+                                      : limited[0]             ? "in the width direction"
+                                      : limited[1]             ? "in the depth direction"
+                                                               : "";
+            working.back().method.push_back(
+                "Ft = 0.07 T V is applied at every period T, never above 0.25 V; " +
+                (where.empty() ? std::string("here the limit does not govern.")
+                               : "here the limit governs " + where + "."));
         }
 
         s.ScratchA = SingleSum(

@@ -95,6 +95,10 @@ public:
                 const char* pattern, std::string source) {
         return Worked(std::move(name), symbol, "", {}, value, unit, pattern, std::move(source));
     }
+    // A rule of the method the last step rests on, for the sheet's notes.
+    void Method(std::string note) {
+        if (steps_ && !steps_->empty()) steps_->back().method.push_back(std::move(note));
+    }
     // P = Ce I pg.
     float Balanced(const CalcState& s, float p) {
         return Worked("Balanced roof snow load", "P", "{Ce} x {I} x {pg}", Factors(s), p, "psf",
@@ -112,8 +116,12 @@ private:
 
 // Cs = 1 - (A - 30) / 40, recorded.
 float SlopeFactorStep(Recorder& rec, float angle) {
-    return rec.Worked("Slope factor", "Cs", "1 - ({A} - 30) / 40", {{"A", angle, "deg."}},
-                      SlopeFactor(angle), "");
+    const float cs = rec.Worked("Slope factor", "Cs", "1 - ({A} - 30) / 40",
+                                {{"A", angle, "deg."}}, SlopeFactor(angle), "");
+    if (cs > 1)
+        rec.Method("The slope factor Cs = 1 - (A - 30) / 40 is used as the formula gives it, above "
+                   "1 for slopes under 30 deg.");
+    return cs;
 }
 
 // The load of roof case c from the state's pg, Ce and I (and, for the angle cases, the angle),
@@ -203,6 +211,7 @@ void ComputeRoofCase(CalcState& s, int c, float angle, Outcome& out,
                    StoreSingle(0.5 * load), "psf", "0.00");
         rec.Worked("Design snow load in the valleys", "Pv", "3 x {P}", {{"P", load, "psf"}},
                    StoreSingle(3.0 * load), "psf", "0.00");
+        rec.Method("The valley load of a multi-peak roof is taken at 3 times its balanced load.");
     }
     if (steps && load != 0) steps->insert(steps->end(), working.begin(), working.end());
     s.SnowLoads[c] = load;
@@ -493,12 +502,25 @@ void DriftWidthSteps(Recorder& rec, int driftCase, const DriftFigures& f) {
     const DriftResult& r = f.r;
     auto width = [&](const char* name, const char* symbol, const char* formula,
                      std::vector<StepValue> inputs, float v) {
-        if (v <= f.least)
+        const std::string rule =
+            std::string("The drift width ") + symbol + " is never taken below 4 (hr - hb)";
+        if (v <= f.least) {
             rec.Worked(name, symbol, "4 x {hc}", {{"hc", f.clear, "ft"}}, f.least, "ft", "0.00",
                        "the least width 4 (hr - hb) applies: " + PlainNumber(v) +
                            " ft is not above it");
-        else
+            // The formula as a sentence writes it: 4 x {hd} + {S} as 4 hd + S.
+            std::string plain;
+            for (const char* c = formula; *c; ++c)
+                if (*c != '{' && *c != '}') plain += *c;
+            for (size_t at; (at = plain.find(" x ")) != std::string::npos;)
+                plain.replace(at, 3, " ");
+            rec.Method(rule + ": here the least width governs, 4 (hr - hb) = " +
+                       Format(f.least, "0.00") + " ft against " + plain + " = " +
+                       Format(v, "0.00") + " ft.");
+        } else {
             rec.Worked(name, symbol, formula, std::move(inputs), v, "ft", "0.00");
+            rec.Method(rule + "; here it does not govern.");
+        }
     };
     if (driftCase == 2)
         width("Width of the drift", "w", "4 x {hd} + {S}",

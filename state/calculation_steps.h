@@ -47,6 +47,9 @@ struct CalculationStep {
     StepTable table;      // rows worked out for the step, where it has them
     bool heading = false; // a heading over the steps that follow (a structure type, a roof case)
     std::optional<SheetDiagram> diagram; // drawn under the step's lines
+    // The rules of the program's method the step rests on, each a sentence, as the sheet states
+    // them once at its end ("Ft = 0.07 T V at every period T, never above 0.25 V; ...").
+    std::vector<std::string> method;
 };
 
 using CalculationSteps = std::vector<CalculationStep>;

@@ -249,6 +249,10 @@ private:
     void Record(CalculationStep step) {
         if (steps_) steps_->push_back(std::move(step));
     }
+    // A rule of the method the last step rests on, for the sheet's notes.
+    void Method(std::string note) {
+        if (steps_ && !steps_->empty()) steps_->back().method.push_back(std::move(note));
+    }
     // A value worked out by a formula, recorded.
     float Worked(const std::string& name, const char* symbol, const char* formula,
                  std::vector<StepValue> inputs, float value, const char* unit = "",
@@ -261,7 +265,10 @@ private:
     float RatioStep(const std::string& name, const char* symbol, const char* formula, StepValue a,
                     StepValue b) {
         const float r = Ratio(a.value, b.value);
-        return Worked(name, symbol, formula, {std::move(a), std::move(b)}, r);
+        Worked(name, symbol, formula, {std::move(a), std::move(b)}, r);
+        Method("A ratio is rounded to 6 significant digits before it meets a table, so that a "
+               "ratio equal to a table's edge in its decimals counts as that edge.");
+        return r;
     }
     // A coefficient read from a code table, recorded with its table and row; a gap's note goes
     // with it.
@@ -308,6 +315,8 @@ private:
         if (at->InGap()) {
             note_ = GapNote(name, v, ranges, *at);
             out_.notes.push_back(note_);
+            Method("A ratio or a slope between two ranges of a code table takes the larger of the "
+                   "two neighbouring coefficients.");
         }
         return *at;
     }
@@ -334,9 +343,12 @@ private:
                                    : r < 4 ? "above 1 and below 4"
                                            : "4 or more"));
         const float q1 = Q(d.h1, "H1"), q2 = Q(d.h2, "H2");
-        return {P("windward wall, bottom", q1, c1), P("windward wall, top", q2, c1),
-                P("side wall, bottom", q1, c2),     P("side wall, top", q2, c2),
-                P("leeward wall, bottom", q1, c3),  P("leeward wall, top", q2, c3)};
+        std::vector<float> p = {P("windward wall, bottom", q1, c1), P("windward wall, top", q2, c1),
+                                P("side wall, bottom", q1, c2),     P("side wall, top", q2, c2),
+                                P("leeward wall, bottom", q1, c3),  P("leeward wall, top", q2, c3)};
+        Method("The leeward and the side walls are given at H1 as well as at H2: the value "
+               "of the larger magnitude serves the whole wall.");
+        return p;
     }
 
     std::vector<float> Roof(const Dims& d) {

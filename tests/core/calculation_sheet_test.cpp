@@ -4,6 +4,8 @@
 
 #include "report/calculation_sheet.h"
 
+#include "report/summary.h"
+
 #include "report/report_builder.h"
 #include "seismic/seismic_calc.h"
 #include "seismic/seismic_tables.h"
@@ -534,6 +536,13 @@ TEST(CalculationSheet, WorkedSeismicSheet) {
         "**********",
         "No snow loads are computed.",
         " ",
+        "NOTES ON THE METHOD",
+        "*******************",
+        "- C x S is used as the formula gives it, without an upper limit (C alone is taken at "
+        "most 0.12).",
+        "- Ft = 0.07 T V is applied at every period T, never above 0.25 V; here the limit does "
+        "not govern.",
+        " ",
         "END OF CALCULATION SHEET",
     };
     const Lines sheet = BuildCalculationSheet(SeismicCase()).lines;
@@ -704,7 +713,7 @@ TEST(CalculationSheet, WorkedSnowSheet) {
         "      = 35.31 ft",
     };
     const Lines sheet =
-        Section(BuildCalculationSheet(s).lines, "SNOW LOADS", "END OF CALCULATION SHEET");
+        Section(BuildCalculationSheet(s).lines, "SNOW LOADS", "NOTES ON THE METHOD");
     ExpectLines(sheet, expected);
 }
 
@@ -752,9 +761,8 @@ TEST(CalculationSheet, EachSidesTopLoad) {
     sheet = BuildCalculationSheet(s).lines;
     for (const char* n : {"1", "2"}) {
         const std::string name = side + n + " (limited to the full step: gamma (hd" + n;
-        const auto line = std::find_if(sheet.begin(), sheet.end(), [&](const std::string& l) {
-            return l.rfind(name, 0) == 0;
-        });
+        const auto line = std::find_if(sheet.begin(), sheet.end(),
+                                       [&](const std::string& l) { return l.rfind(name, 0) == 0; });
         ASSERT_NE(line, sheet.end()) << n;
         EXPECT_EQ(line[1], std::string("    pt") + n + " = gamma x hr");
     }
@@ -762,6 +770,73 @@ TEST(CalculationSheet, EachSidesTopLoad) {
     s = Snow();
     DriftRun(s, 1, {"100", "", "", "10", "", false});
     EXPECT_TRUE(after(BuildCalculationSheet(s).lines, side + "1").empty());
+}
+
+// The sheet ends with the rules of the method its figures rest on, each once, and only those
+// that apply to the job; the summary points to them.
+TEST(CalculationSheet, NotesOnTheMethod) {
+    const std::string ft = "Ft = 0.07 T V is applied at every period T, never above 0.25 V; ";
+    const std::string cs = "C x S is used as the formula gives it, without an upper limit (C "
+                           "alone is taken at most 0.12).";
+    const std::string ratio = "A ratio is rounded to 6 significant digits before it meets a "
+                              "table, so that a ratio equal to a table's edge in its decimals "
+                              "counts as that edge.";
+    const std::string walls = "The leeward and the side walls are given at H1 as well as at H2: "
+                              "the value of the larger magnitude serves the whole wall.";
+    const std::string gap = "A ratio or a slope between two ranges of a code table takes the "
+                            "larger of the two neighbouring coefficients.";
+    const std::string slope = "The slope factor Cs = 1 - (A - 30) / 40 is used as the formula "
+                              "gives it, above 1 for slopes under 30 deg.";
+    const std::string valley =
+        "The valley load of a multi-peak roof is taken at 3 times its balanced load.";
+    const std::string least = "The drift width w is never taken below 4 (hr - hb)";
+    CalcState longPeriod = SeismicCase();
+    longPeriod.PeriodWidth = 4; // 0.07 T V above 0.25 V
+    ASSERT_FALSE(CalculateLateralLoads(longPeriod).stopped);
+    CalcState walled = Wind();
+    Calc(walled, WallStructure, {"10", "30", "100", "50", ""});
+    CalcState gapped = Wind();
+    Calc(gapped, MonoslopeStructure, {"20", "", "22", "40", "5"}); // L/B between 0.5 and 0.6
+    CalcState sloped = Snow();
+    Angle(sloped, SlopedRoof, "20");
+    CalcState peaks = Snow();
+    EXPECT_FALSE(SelectRoofCase(peaks, UnbalancedMultiPeak).stopped);
+    CalcState governs = Snow(), wide = Snow();
+    DriftRun(governs, 1, {"100", "", "", "10", "", false}); // 4 (hr - hb) above 4 hd
+    DriftRun(wide, 2, {"100", "", "", "2", "10", false});   // 4 hd + S above 4 (hr - hb)
+    const struct {
+        const char* what;
+        CalcState s;
+        std::vector<std::string> notes;
+    } rows[] = {
+        {"nothing computed", Header(), {}},
+        {"the limit of Ft governs",
+         longPeriod,
+         {cs, ft + "here the limit governs in the width direction."}},
+        {"walls", walled, {ratio, walls}},
+        {"a slope between two ranges", gapped, {ratio, gap}},
+        {"a slope under 30 deg.", sloped, {slope}},
+        {"a multi-peak roof", peaks, {valley}},
+        {"the least width governs",
+         governs,
+         {least +
+          ": here the least width governs, 4 (hr - hb) = 35.31 ft against 4 hd = 14.05 ft."}},
+        {"the least width does not", wide, {least + "; here it does not govern."}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(MethodNotes(r.s), r.notes);
+        const Lines sheet = BuildCalculationSheet(r.s).lines;
+        const auto at = std::find(sheet.begin(), sheet.end(), "NOTES ON THE METHOD");
+        EXPECT_EQ(at == sheet.end(), r.notes.empty());
+        for (const std::string& note : r.notes)
+            EXPECT_EQ(std::count(sheet.begin(), sheet.end(), "- " + note), 1) << note;
+        const Lines summary = BuildSummary(r.s).lines;
+        EXPECT_EQ(std::count(summary.begin(), summary.end(),
+                             "The rules of the method these figures rest on: the calculation "
+                             "sheet's Notes on the method."),
+                  r.notes.empty() ? 0 : 1);
+    }
 }
 
 TEST(CalculationSheet, NothingComputedAndClearedResults) {

@@ -263,6 +263,8 @@ TEST(BuildSummary, ASmallJobWordForWord) {
                      "Seismic: base shear V = Z I K C S W, distributed over the floors with Ft at "
                      "the top",
                      "Site: Springfield, IL 62701 (39.80 N, 89.65 W)",
+                     "The rules of the method these figures rest on: the calculation sheet's "
+                     "Notes on the method.",
                      " ",
                      "SEISMIC LOADS",
                      "-------------",

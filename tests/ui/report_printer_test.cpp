@@ -626,7 +626,9 @@ private slots:
             at += part.lines.size();
             last = std::prev(pageOf.lower_bound(at))->second.last;
         }
-        QCOMPARE(last, pages.size());
+        // The last page of lines, or the page after it where the signature block did not fit.
+        QVERIFY(last == pages.size() || (last + 1 == pages.size() && pages.back().body.isEmpty() &&
+                                         !pages.back().signature.isEmpty()));
         // The page before a part's first ends with the part before it.
         auto lastRowBefore = [&](size_t part) {
             const QStringList& body = pages[pageOf.at(package.partStarts[part]).first - 2].body;
