@@ -63,6 +63,14 @@ std::string WithUnit(const std::string& number, const std::string& unit) {
     return unit.empty() ? number : number + " " + unit;
 }
 
+// A force in kips, a moment in kip-ft, to two decimals, with the figure as the report (or the
+// sheet) prints it in lbs beside it: "98.08 kips (98084.20 lbs)".
+std::string InKips(double value, const std::string& printed, const std::string& unit) {
+    const char* kips = unit == "lbs" ? "kips" : unit == "lb-ft" ? "kip-ft" : nullptr;
+    if (!kips) return WithUnit(printed, unit);
+    return FormatDouble(value / 1000, "0.00") + " " + kips + " (" + WithUnit(printed, unit) + ")";
+}
+
 // V as the report prints it; Ft, the storey shears and the overturning moment at the base as the
 // sheet works them out and prints them (the floor table of the lateral loads).
 void SeismicSummary(const CalcState& s, LineSink& out) {
@@ -82,11 +90,11 @@ void SeismicSummary(const CalcState& s, LineSink& out) {
         const float v = d.v;
         const std::string in = ", " + dir + " dir. = ";
         if (dir == "depth") out.Add(""); // the directions apart
-        out.Guard([&] { out.Add("Base shear V" + in + Format(v, "0.00") + " lbs"); });
+        out.Guard([&] { out.Add("Base shear V" + in + InKips(v, Format(v, "0.00"), "lbs")); });
         if (const CalculationStep* ft = StepOf(steps, "Ft", dir))
             out.Guard([&] {
                 out.Add("Force at the top Ft" + in +
-                        WithUnit(SheetValue(ft->value, ft->pattern), ft->unit));
+                        InKips(ft->value, SheetValue(ft->value, ft->pattern), ft->unit));
             });
         const CalculationStep* forces = StepOf(steps, "F_x", dir);
         if (!forces) continue;
@@ -103,15 +111,16 @@ void SeismicSummary(const CalcState& s, LineSink& out) {
             if (largest)
                 out.Guard([&] {
                     out.Add("Largest storey shear" + in +
-                            WithUnit(SheetValue(*largest, pattern(*shear)), shear->unit));
+                            InKips(*largest, SheetValue(*largest, pattern(*shear)), shear->unit));
                 });
         }
         for (size_t r = 0; moment && r < t.rows.size() && r < t.rowNames.size(); ++r)
             if (t.rowNames[r] == "Base" && moment->at < t.rows[r].size())
                 out.Guard([&] {
                     out.Add("Overturning moment at the base" + in +
-                            WithUnit(SheetValue(t.rows[r][moment->at], pattern(*moment)),
-                                     moment->unit));
+                            InKips(t.rows[r][moment->at],
+                                   SheetValue(t.rows[r][moment->at], pattern(*moment)),
+                                   moment->unit));
                 });
     }
 }

@@ -159,21 +159,23 @@ CalculationStep FloorTableStep(const CalcState& s) {
 }
 
 // A force table drawn against the floors' heights: its own rows (F_x, V_x, M_x by floor, then the
-// base), with the heights of the floor table.
+// base), with the heights of the floor table; the forces in kips and the moments in kip-ft, to
+// two decimals, as a checker reads large figures more easily (the table beside it is in lbs).
 SheetDiagram StoreyDiagram(const CalcState& s, const char* dir, const StepTable& t) {
     SheetDiagram d;
     d.kind = SheetDiagram::Kind::Storey;
     d.title = std::string("Lateral loads against height, ") + dir + " direction";
-    d.notes = {"Heights and lengths to scale; V_x acts in the storey below floor x."};
+    d.notes = {"Heights and lengths to scale; V_x acts in the storey below floor x. Forces in "
+               "kips, moments in kip-ft (1 kip = 1000 lbs)."};
     const char* names[] = {"F_x", "V_x", "M_x"};
-    const char* units[] = {"lbs", "lbs", "lb-ft"};
+    const char* units[] = {"kips", "kips", "kip-ft"};
     for (size_t r = 0; r < t.rows.size(); ++r) {
         const std::string& level = t.rowNames[r];
         if (r < static_cast<size_t>(s.FloorCount))
             d.values.push_back({"h_x", level, s.FloorHeights[r + 1], "ft", "0.0", {}});
         for (size_t c = 0; c < 3; ++c)
             if (!std::isnan(t.rows[r][c]))
-                d.values.push_back({names[c], level, t.rows[r][c], units[c], t.patterns[c], {}});
+                d.values.push_back({names[c], level, t.rows[r][c] / 1000, units[c], "0.00", {}});
     }
     return d;
 }

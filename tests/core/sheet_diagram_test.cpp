@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <sstream>
 #include <string>
@@ -127,11 +128,15 @@ TEST(SheetDiagram, StoreyDiagramsAreTheirTablesDrawn) {
                 const std::string& level = cells.at(0);
                 const bool base = level == "Base";
                 ASSERT_EQ(cells.size(), base ? 3u : 4u) << sheet.lines[row];
-                if (!base) {
-                    EXPECT_EQ(texts.at(level + " F_x"), cells[1] + " lbs");
-                }
-                EXPECT_EQ(texts.at(level + " V_x"), cells[base ? 1 : 2] + " lbs");
-                EXPECT_EQ(texts.at(level + " M_x"), cells[base ? 2 : 3] + " lb-ft");
+                // In kips and kip-ft, to two decimals, within the rounding of the lbs printed.
+                auto kips = [&](const std::string& text, const std::string& lbs, const char* unit) {
+                    EXPECT_EQ(text.substr(text.find(' ') + 1), unit) << text;
+                    EXPECT_EQ(text.substr(text.find('.')).size(), 3u + std::strlen(unit) + 1);
+                    EXPECT_NEAR(std::stod(text), std::stod(lbs) / 1000, 0.005 + 1e-9) << text;
+                };
+                if (!base) kips(texts.at(level + " F_x"), cells[1], "kips");
+                kips(texts.at(level + " V_x"), cells[base ? 1 : 2], "kips");
+                kips(texts.at(level + " M_x"), cells[base ? 2 : 3], "kip-ft");
                 if (base) continue;
                 const std::vector<std::string> floor =
                     Cells(sheet.lines.at(floorTable.heads + std::stoul(level)));

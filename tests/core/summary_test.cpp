@@ -142,6 +142,22 @@ std::string Extreme(const std::vector<std::string>& figures, bool smallest = fal
 
 // Every figure of the summary of `s` held against the report's line or the sheet's that prints
 // the same load.
+// A summary's seismic figure, "98.08 kips (98084.20 lbs)": the figure in lbs as the report or the
+// sheet prints it, once the kips are checked against it (to two decimals, within the rounding of
+// the lbs it is read from).
+std::optional<std::string> InLbs(const std::optional<std::string>& figure) {
+    if (!figure) return std::nullopt;
+    const size_t open = figure->find(" ("), close = figure->rfind(')');
+    if (open == std::string::npos || close != figure->size() - 1) return std::nullopt;
+    const std::string lbs = figure->substr(open + 2, close - open - 2);
+    const std::string unit = lbs.substr(lbs.find(' ') + 1);
+    EXPECT_EQ(figure->substr(figure->find(' ', 0), open - figure->find(' ', 0)),
+              unit == "lbs" ? " kips" : " kip-ft")
+        << *figure;
+    EXPECT_NEAR(std::stod(*figure), std::stod(lbs) / 1000, 0.005 + 1e-9) << *figure;
+    return lbs;
+}
+
 void CheckFiguresAgainstTheReport(const CalcState& s) {
     const Lines summary = BuildSummary(s).lines, report = BuildReport(s).lines,
                 sheet = BuildCalculationSheet(s).lines;
@@ -150,20 +166,20 @@ void CheckFiguresAgainstTheReport(const CalcState& s) {
     for (const std::string dir : {"width", "depth"}) {
         SCOPED_TRACE(dir);
         const std::string in = ", " + dir + " dir. = ";
-        EXPECT_EQ(After(summary, "Base shear V" + in),
+        EXPECT_EQ(InLbs(After(summary, "Base shear V" + in)),
                   After(report, "Total Base Shear Force, in the " + dir + " dir. = "));
         const auto ft = SheetResult(sheet, "Force at the top floor, " + dir + " direction");
         ASSERT_TRUE(ft);
-        EXPECT_EQ(After(summary, "Force at the top Ft" + in), *ft);
+        EXPECT_EQ(InLbs(After(summary, "Force at the top Ft" + in)), *ft);
         const std::vector<Lines> rows = TableRows(sheet, "Lateral loads, " + dir + " direction");
         ASSERT_GE(rows.size(), 2u);
         // The storey shears: the third cell of a floor's row, the second of the base's.
         std::vector<std::string> shears;
         for (const Lines& row : rows)
             shears.push_back(row.at(row.front() == "Base" ? 1 : 2));
-        EXPECT_EQ(After(summary, "Largest storey shear" + in), Extreme(shears) + " lbs");
+        EXPECT_EQ(InLbs(After(summary, "Largest storey shear" + in)), Extreme(shears) + " lbs");
         ASSERT_EQ(rows.back().front(), "Base");
-        EXPECT_EQ(After(summary, "Overturning moment at the base" + in),
+        EXPECT_EQ(InLbs(After(summary, "Overturning moment at the base" + in)),
                   rows.back().back() + " lb-ft");
     }
 
@@ -268,15 +284,15 @@ TEST(BuildSummary, ASmallJobWordForWord) {
                      " ",
                      "SEISMIC LOADS",
                      "-------------",
-                     "Base shear V, width dir. = 66.67 lbs",
-                     "Force at the top Ft, width dir. = 4.67 lbs",
-                     "Largest storey shear, width dir. = 66.67 lbs",
-                     "Overturning moment at the base, width dir. = 1126.67 lb-ft",
+                     "Base shear V, width dir. = 0.07 kips (66.67 lbs)",
+                     "Force at the top Ft, width dir. = 0.00 kips (4.67 lbs)",
+                     "Largest storey shear, width dir. = 0.07 kips (66.67 lbs)",
+                     "Overturning moment at the base, width dir. = 1.13 kip-ft (1126.67 lb-ft)",
                      "",
-                     "Base shear V, depth dir. = 66.67 lbs",
-                     "Force at the top Ft, depth dir. = 4.67 lbs",
-                     "Largest storey shear, depth dir. = 66.67 lbs",
-                     "Overturning moment at the base, depth dir. = 1126.67 lb-ft",
+                     "Base shear V, depth dir. = 0.07 kips (66.67 lbs)",
+                     "Force at the top Ft, depth dir. = 0.00 kips (4.67 lbs)",
+                     "Largest storey shear, depth dir. = 0.07 kips (66.67 lbs)",
+                     "Overturning moment at the base, depth dir. = 1.13 kip-ft (1126.67 lb-ft)",
                      " ",
                      "WIND LOADS, LARGEST DESIGN PRESSURES",
                      "------------------------------------",

@@ -177,7 +177,8 @@ private slots:
             expected += QString::fromStdString(line) + QLatin1Char('\n');
         QCOMPARE(text.out, expected);
         QVERIFY(text.out.startsWith(QStringLiteral("SUMMARY OF DESIGN LOADS\n")));
-        QVERIFY(text.out.contains(QStringLiteral("\nBase shear V, width dir. = 66.67 lbs\n")));
+        QVERIFY(text.out.contains(
+            QStringLiteral("\nBase shear V, width dir. = 0.07 kips (66.67 lbs)\n")));
 
         const QString pdf = dir.filePath(QStringLiteral("package.pdf"));
         const QDate day = QDate::currentDate();
