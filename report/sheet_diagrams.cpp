@@ -68,6 +68,22 @@ size_t LevelCount(const SheetDiagram& d) {
         d.values.begin(), d.values.end(), [](const DiagramValue& v) { return v.name == "h_x"; }));
 }
 
+// A wind section's building to the proportions of its height against its length L, where that
+// fits the drawing (neither too slender nor too flat to read); its height is the walls' top H2,
+// else the roof's h.
+struct BuildingShape {
+    bool toScale = false;
+    double height = 0, length = 0;
+};
+BuildingShape ShapeOf(const SheetDiagram& d) {
+    BuildingShape b;
+    b.length = Num(Find(d, "L"));
+    b.height = Find(d, "H2") ? Num(Find(d, "H2")) : Num(Find(d, "h"));
+    b.toScale =
+        b.length > 0 && b.height > 0 && b.height / b.length <= 3 && b.height / b.length >= 0.08;
+    return b;
+}
+
 // The lines a diagram prints under its drawing: its notes, then what it says of its values.
 QStringList NoteLines(const SheetDiagram& d) {
     QStringList lines;
@@ -76,6 +92,11 @@ QStringList NoteLines(const SheetDiagram& d) {
     if (d.kind == Kind::Storey) {
         lines << QString(); // kept for a word on the labels left out, where some are
     } else if (d.kind == Kind::WindSection) {
+        lines << (ShapeOf(d).toScale
+                      ? QStringLiteral("The building is drawn to scale: its height against its "
+                                       "length L = %1.")
+                            .arg(Label(Find(d, "L")))
+                      : QStringLiteral("The building is not drawn to scale."));
         if (Find(d, "H1"))
             lines << QStringLiteral("Walls from H1 = %1 to H2 = %2 above the ground; side walls: "
                                     "bottom %3, top %4.")
@@ -128,9 +149,12 @@ QStringList Wrapped(const QStringList& lines, const QFontMetricsF& fm, qreal wid
 // The painter with the diagram's font and its pens, and the drawing's small parts.
 class Canvas {
 public:
-    explicit Canvas(QPainter& painter)
-        : p_(painter), font_(painter.font(), painter.device()), bold_(Bold(font_, painter)),
-          fm_(font_, painter.device()), boldFm_(bold_, painter.device()) {}
+    Canvas(QPainter& painter, DiagramLabels* labels)
+        : p_(painter), labels_(labels), font_(painter.font(), painter.device()),
+          bold_(Bold(font_, painter)), fm_(font_, painter.device()),
+          boldFm_(bold_, painter.device()) {}
+    // Whether the labels, and the leaders that run to them, are drawn.
+    bool LabelsDrawn() const { return !labels_ || labels_->drawn; }
 
     QPainter& P() { return p_; }
     const QFontMetricsF& Metrics(bool bold = false) const { return bold ? boldFm_ : fm_; }
@@ -160,19 +184,23 @@ public:
         return {x, y, w, h};
     }
 
-    // A label, as the outlines of its letters; on a white ground where `blank` (over a drawing).
+    // A label, as text; on a white ground a character wider either side where `blank` (over a
+    // leader), so that a dashed line never runs into it and no value reads as negative.
     QRectF Text(QPointF at, const QString& s, Qt::Alignment align, bool bold = false,
                 bool blank = false) {
         const QRectF box = Box(at, s, align, bold);
         if (s.isEmpty()) return box;
+        if (labels_) labels_->labels.push_back({box, s});
+        if (!LabelsDrawn()) return box;
         if (blank) {
-            const qreal m = Pt();
+            const qreal m = Char();
             p_.fillRect(box.adjusted(-m, 0, m, 0), Qt::white);
         }
-        QPainterPath path;
-        path.addText(box.left(), box.top() + (bold ? boldFm_ : fm_).ascent(), bold ? bold_ : font_,
-                     s);
-        p_.fillPath(path, Qt::black);
+        p_.save();
+        p_.setFont(bold ? bold_ : font_);
+        p_.setPen(Qt::black);
+        p_.drawText(QPointF(box.left(), box.top() + (bold ? boldFm_ : fm_).ascent()), s);
+        p_.restore();
         return box;
     }
 
@@ -238,33 +266,9 @@ private:
     }
 
     QPainter& p_;
+    DiagramLabels* labels_;
     QFont font_, bold_;
     QFontMetricsF fm_, boldFm_;
-};
-
-// Labels placed without overlapping: one that would cover another is left out.
-class Labels {
-public:
-    explicit Labels(Canvas& c) : c_(c) {}
-    // Whether it was placed.
-    bool Place(QPointF at, const QString& s, Qt::Alignment align, bool blank = true) {
-        const QRectF box = c_.Box(at, s, align);
-        for (const QRectF& other : placed_)
-            if (box.intersects(other)) {
-                ++left_;
-                return false;
-            }
-        placed_.push_back(box);
-        c_.Text(at, s, align, false, blank);
-        return true;
-    }
-    qreal Width(const QString& s) const { return c_.Width(s); }
-    int LeftOut() const { return left_; }
-
-private:
-    Canvas& c_;
-    std::vector<QRectF> placed_;
-    int left_ = 0;
 };
 
 // --- the storey diagram -------------------------------------------------------------------
@@ -299,20 +303,40 @@ Scale PanelScale(const std::vector<double>& values, qreal left, qreal right, qre
     return s;
 }
 
-// A value's label at the end of its bar: beyond it, or over it where the panel ends first.
-void BarLabel(Labels& labels, const Scale& s, double value, qreal y, const QString& text,
-              qreal left, qreal right, qreal gap) {
-    const qreal tip = s.At(value);
-    QPointF at(value >= 0 ? tip + gap : tip - gap, y);
-    Qt::Alignment align = (value >= 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
-    if (value >= 0 && at.x() + labels.Width(text) > right) {
-        at.setX(right);
-        align = Qt::AlignRight | Qt::AlignVCenter;
-    } else if (value < 0 && at.x() - labels.Width(text) < left) {
-        at.setX(left);
-        align = Qt::AlignLeft | Qt::AlignVCenter;
+// The levels that are labelled, the same in every panel and on the height axis, so that a row's
+// figures are all its own floor's: the top floor, then each that lies at least a row below the
+// last one labelled, its storey's middle too (where its shear is labelled), and a row above the
+// ground (where the axis says Ground).
+std::vector<bool> LabelledLevels(const std::vector<qreal>& y, const std::vector<qreal>& middle,
+                                 qreal ground, qreal row) {
+    std::vector<bool> labelled(y.size(), false);
+    qreal lastY = 0, lastMiddle = 0;
+    for (size_t k = y.size(); k-- > 0;) {
+        const bool top = k + 1 == y.size();
+        if (!top && (y[k] - lastY < row || middle[k] - lastMiddle < row || ground - y[k] < row))
+            continue;
+        labelled[k] = true;
+        lastY = y[k];
+        lastMiddle = middle[k];
     }
-    labels.Place(at, text, align);
+    return labelled;
+}
+
+// What a bar or an arrow of a panel takes: from `top` to `bottom`, out to `x`.
+struct Ink {
+    qreal top, bottom, x;
+};
+
+// Where a label of the value at `y` goes: beyond the farthest ink of the panel (an arrow's tip, a
+// bar's end) within a label's height of it, on the side of its value, a character's width away.
+QPointF BeyondTheInk(const std::vector<Ink>& ink, qreal y, qreal half, const Scale& s, double value,
+                     qreal gap, Qt::Alignment& align) {
+    qreal far = s.zero;
+    for (const Ink& i : ink)
+        if (i.bottom >= y - half && i.top <= y + half)
+            far = value >= 0 ? std::max(far, i.x) : std::min(far, i.x);
+    align = (value >= 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+    return {value >= 0 ? far + gap : far - gap, y};
 }
 
 void DrawStorey(Canvas& c, const SheetDiagram& d, const QRectF& body, QString& leftOutNote) {
@@ -335,6 +359,7 @@ void DrawStorey(Canvas& c, const SheetDiagram& d, const QRectF& body, QString& l
     if (levels.empty()) return;
     QPainter& p = c.P();
     const qreal row = c.Row(), gap = c.Char();
+    const qreal half = 0.5 * (c.Metrics().ascent() + c.Metrics().descent()) + 0.1 * row;
 
     // The height axis: each floor's number and height, at its left.
     const QString axisTitle = QStringLiteral("Floor, h_x (%1)").arg(Q(levels[0].hv->unit));
@@ -346,7 +371,7 @@ void DrawStorey(Canvas& c, const SheetDiagram& d, const QRectF& body, QString& l
     const qreal panelWidth = (body.right() - plotLeft) / 3;
 
     const qreal top = body.top() + 2.2 * row;
-    const qreal bottom = body.bottom() - 1.2 * row;
+    const qreal bottom = body.bottom() - 1.4 * row; // the base's moment below the ground's ticks
     double hmax = 0, hmin = 0;
     for (const Level& l : levels) {
         hmax = std::max(hmax, l.h);
@@ -357,22 +382,30 @@ void DrawStorey(Canvas& c, const SheetDiagram& d, const QRectF& body, QString& l
         return bottom - static_cast<qreal>((h - hmin) / span) * (bottom - top);
     };
     const qreal ground = yOf(0);
+    std::vector<qreal> y, middle;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        y.push_back(yOf(levels[i].h));
+        middle.push_back((yOf(i == 0 ? 0 : levels[i - 1].h) + y.back()) / 2);
+    }
+    const std::vector<bool> labelled = LabelledLevels(y, middle, ground, row);
 
-    // Levels dashed across the panels, the ground under them.
-    p.setPen(c.Pen(0.5, Qt::DashLine));
-    for (const Level& l : levels)
-        p.drawLine(QPointF(plotLeft, yOf(l.h)), QPointF(body.right(), yOf(l.h)));
+    // Levels dashed across the panels, the leaders of the labelled ones' figures; the ground
+    // under them.
+    if (c.LabelsDrawn()) {
+        p.setPen(c.Pen(0.5, Qt::DashLine));
+        for (size_t i = 0; i < levels.size(); ++i)
+            p.drawLine(QPointF(plotLeft, y[i]), QPointF(body.right(), y[i]));
+    }
     c.Ground(plotLeft - 0.5 * gap, body.right(), ground);
 
-    Labels axis(c);
-    axis.Place(QPointF(body.left(), body.top()), axisTitle, Qt::AlignLeft | Qt::AlignTop, false);
-    axis.Place(QPointF(plotLeft - gap, ground), QStringLiteral("Ground"),
-               Qt::AlignRight | Qt::AlignVCenter, false);
-    for (size_t k = levels.size(); k-- > 0;)
-        axis.Place(QPointF(plotLeft - gap, yOf(levels[k].h)),
+    c.Text(QPointF(body.left(), body.top()), axisTitle, Qt::AlignLeft | Qt::AlignTop);
+    c.Text(QPointF(plotLeft - gap, ground), QStringLiteral("Ground"),
+           Qt::AlignRight | Qt::AlignVCenter);
+    for (size_t k = 0; k < levels.size(); ++k)
+        if (labelled[k])
+            c.Text(QPointF(plotLeft - gap, y[k]),
                    levels[k].name + QStringLiteral("  ") + Bare(levels[k].hv),
-                   Qt::AlignRight | Qt::AlignVCenter, false);
-    int leftOut = axis.LeftOut();
+                   Qt::AlignRight | Qt::AlignVCenter);
 
     struct Panel {
         QString title, shortTitle;
@@ -405,15 +438,20 @@ void DrawStorey(Canvas& c, const SheetDiagram& d, const QRectF& body, QString& l
         qreal label = 0;
         for (const QString& t : texts)
             label = std::max(label, c.Width(t));
-        const Scale s = PanelScale(values, left, right, label + gap);
-        Labels labels(c);
+        // Room for a label and its margin beyond the longest bar; the moments' column at the
+        // right with a character's width between it and their line.
+        const Scale s = PanelScale(values, left, right, label + 2 * gap);
+        // Where each bar or arrow ends, by its height, for the labels beside them.
+        std::vector<Ink> ink;
 
         if (k == 0) { // a force at each floor
-            for (const Level& l : levels)
-                c.Arrow(QPointF(s.zero, yOf(l.h)), QPointF(s.At(l.f), yOf(l.h)), 2.2);
+            for (size_t i = 0; i < levels.size(); ++i) {
+                c.Arrow(QPointF(s.zero, y[i]), QPointF(s.At(levels[i].f), y[i]), 2.2);
+                ink.push_back({y[i] - 0.3 * row, y[i] + 0.3 * row, s.At(levels[i].f)}); // its head
+            }
         } else if (k == 1) { // each storey's shear, from the floor below (or the ground) up
             for (size_t i = 0; i < levels.size(); ++i) {
-                const qreal y1 = yOf(i == 0 ? 0 : levels[i - 1].h), y2 = yOf(levels[i].h);
+                const qreal y1 = yOf(i == 0 ? 0 : levels[i - 1].h), y2 = y[i];
                 const QRectF bar(QPointF(std::min(s.zero, s.At(levels[i].v)), std::min(y1, y2)),
                                  QPointF(std::max(s.zero, s.At(levels[i].v)), std::max(y1, y2)));
                 QPainterPath shape;
@@ -421,14 +459,15 @@ void DrawStorey(Canvas& c, const SheetDiagram& d, const QRectF& body, QString& l
                 c.Hatch(shape, 45);
                 p.setPen(c.Pen(1));
                 p.drawRect(bar);
+                ink.push_back({bar.top(), bar.bottom(), s.At(levels[i].v)});
             }
         } else { // the moment, straight between the levels, where the shear is constant
             QPolygonF line{QPointF(s.At(Num(baseMoment)), ground)};
-            for (const Level& l : levels)
-                line << QPointF(s.At(l.m), yOf(l.h));
+            for (size_t i = 0; i < levels.size(); ++i)
+                line << QPointF(s.At(levels[i].m), y[i]);
             QPolygonF area = line;
             area.prepend(QPointF(s.zero, ground));
-            area << QPointF(s.zero, yOf(levels.back().h));
+            area << QPointF(s.zero, y.back());
             QPainterPath shape;
             shape.addPolygon(area);
             shape.closeSubpath();
@@ -439,25 +478,26 @@ void DrawStorey(Canvas& c, const SheetDiagram& d, const QRectF& body, QString& l
         p.setPen(c.Pen(1));
         p.drawLine(QPointF(s.zero, ground), QPointF(s.zero, top - 0.3 * row));
 
-        // Labels from the top down, the base's with the top's first.
-        std::vector<size_t> order(levels.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            order[i] = order.size() - 1 - i;
-        // The moments in a column at the panel's right, clear of their sloping line.
+        // The labelled levels' figures: each floor's force beyond its arrow, each storey's shear
+        // beyond its bar at the storey's middle, the moments in a column at the panel's right
+        // and the base's under the ground's ticks.
         const Qt::Alignment column = Qt::AlignRight | Qt::AlignVCenter;
-        if (k == 2) labels.Place(QPointF(right, ground + 0.55 * row), texts.back(), column);
-        for (size_t i : order) {
-            const qreal y = k == 1 ? (yOf(i == 0 ? 0 : levels[i - 1].h) + yOf(levels[i].h)) / 2
-                                   : yOf(levels[i].h);
-            if (k == 2)
-                labels.Place(QPointF(right, y), texts[i], column);
-            else
-                BarLabel(labels, s, values[i], y, texts[i], left, right, gap);
+        if (k == 2)
+            c.Text(QPointF(right, ground + 0.35 * row + half), texts.back(), column, false, true);
+        for (size_t i = 0; i < levels.size(); ++i) {
+            if (!labelled[i]) continue;
+            if (k == 2) {
+                c.Text(QPointF(right, y[i]), texts[i], column, false, true);
+                continue;
+            }
+            Qt::Alignment align;
+            const QPointF at =
+                BeyondTheInk(ink, k == 1 ? middle[i] : y[i], half, s, values[i], gap, align);
+            c.Text(at, texts[i], align, false, true);
         }
-        leftOut += labels.LeftOut();
     }
-    if (leftOut > 0)
-        leftOutNote = QStringLiteral("Values left out where floors are close: the table above "
+    if (std::find(labelled.begin(), labelled.end(), false) != labelled.end())
+        leftOutNote = QStringLiteral("Figures left out where floors are close: the table above "
                                      "gives every one.");
 }
 
@@ -477,23 +517,35 @@ void DrawWindSection(Canvas& c, const SheetDiagram& d, const QRectF& body) {
             label = std::max(label, c.Width(Label(v)));
         }
 
-    // The building in the middle, the arrows and their labels either side.
-    const qreal width = std::clamp(0.34 * body.width(), 8 * gap, body.width());
-    const qreal bx = body.left() + (body.width() - width) / 2, ex = bx + width;
-    const qreal side = (body.width() - width) / 2;
+    // The building in the middle, the arrows and their labels either side: as wide as a third
+    // of the drawing at most, and, drawn to scale, as wide as its height gives it.
+    const BuildingShape shape = ShapeOf(d);
+    const qreal widest = std::clamp(0.34 * body.width(), 8 * gap, body.width());
+    const qreal side = (body.width() - widest) / 2;
     const qreal longest = std::max(std::min(side - label - 2 * gap, 10 * gap), 2 * gap);
     const qreal unit = most > 0 ? longest / static_cast<qreal>(most) : 0;
 
     const qreal ground = body.bottom() - 1.6 * row; // the walls' names under it
     const qreal headroom = roof ? longest + 1.6 * row : 1.6 * row;
-    const qreal tall = std::max(ground - body.top() - headroom - 1.5 * row, 4 * row);
-    qreal rise = 0;
-    if (roof) {
-        const double a = std::clamp(Num(Find(d, "a")), 0.0, 89.0);
-        rise = static_cast<qreal>(std::tan(a * std::numbers::pi / 180)) * width / 2;
+    const qreal room = std::max(ground - body.top() - headroom - 1.5 * row, 4 * row);
+    // The roof's rise for a width w: slope x w / 2.
+    const qreal slope =
+        roof ? static_cast<qreal>(
+                   std::tan(std::clamp(Num(Find(d, "a")), 0.0, 89.0) * std::numbers::pi / 180)) /
+                   2
+             : 0;
+    qreal width = widest, wallHeight = 0, rise = 0;
+    if (shape.toScale) { // the walls' height to the width as H to L, the roof on them
+        const qreal ratio = static_cast<qreal>(shape.height / shape.length);
+        width = std::min(widest, room / (ratio + slope));
+        wallHeight = width * ratio;
+        rise = width * slope;
+    } else { // a sketch: the walls at least three fifths of the height
+        rise = std::min(width * slope, 0.4 * room);
+        wallHeight = room - rise;
     }
-    rise = std::min(rise, 0.4 * tall); // the walls at least three fifths of the height
-    const qreal eave = ground - (tall - rise);
+    const qreal bx = body.left() + (body.width() - width) / 2, ex = bx + width;
+    const qreal eave = ground - wallHeight;
     const QPointF ridge(bx + width / 2, eave - rise);
 
     // The wind.
@@ -604,8 +656,22 @@ DriftPlan PlanDrift(const SheetDiagram& d, const QFontMetricsF& fm, qreal width,
     p.bottom = (p.config == 2 ? 3.5 : 2.3) * row;
     const qreal across = std::max(width - p.sketch - p.right, 4 * gap);
     const qreal up = std::max(most - p.top - p.bottom, 2 * row);
-    p.unit = std::min(across / static_cast<qreal>(std::max(p.across, 1e-6)),
-                      up / static_cast<qreal>(p.up));
+    auto scale = [&] {
+        p.unit = std::min(across / static_cast<qreal>(std::max(p.across, 1e-6)),
+                          up / static_cast<qreal>(p.up));
+    };
+    scale();
+    if (p.config == 4) {
+        // The balanced snow between the two drifts wide enough for its depth and load above it.
+        const qreal labels =
+            std::max(w(Named("hb", Find(d, "hb"))), w(Named("pf", Find(d, "pf")))) + 2 * gap;
+        for (int k = 0; k < 4 && 2 * p.tail * p.unit < labels && p.unit > 0; ++k) {
+            const double tail = labels / p.unit / 2;
+            p.across += 2 * (tail - p.tail);
+            p.tail = tail;
+            scale();
+        }
+    }
     return p;
 }
 
@@ -737,10 +803,19 @@ void DrawDrift(Canvas& c, const SheetDiagram& d, const QRectF& body) {
         c.Text(QPointF(right, upper - L(plan.hb) - 0.3 * row), QStringLiteral("Side 2"),
                Qt::AlignRight | Qt::AlignBottom, false, true);
     }
-    // The balanced depth and load at the right, beyond the profile (between the drifts, where
-    // higher roofs stand at both ends).
-    const qreal end =
-        plan.config == 4 ? left + plan.sketch / 2 + L(plan.w1 + plan.tail) : right + 0.8 * gap;
+    // The balanced depth and load at the right, beyond the profile; between the drifts, where
+    // higher roofs stand at both ends, its dimension in the middle of the balanced snow and the
+    // two above the snow's surface.
+    if (plan.config == 4) {
+        const qreal middle = left + plan.sketch / 2 + L(plan.w1 + plan.tail);
+        c.Dimension(QPointF(middle, roofY), QPointF(middle, level));
+        c.Text(QPointF(middle, level - 0.3 * row), Named("hb", Find(d, "hb")),
+               Qt::AlignHCenter | Qt::AlignBottom, false, true);
+        c.Text(QPointF(middle, level - 1.3 * row), Named("pf", Find(d, "pf")),
+               Qt::AlignHCenter | Qt::AlignBottom, false, true);
+        return;
+    }
+    const qreal end = right + 0.8 * gap;
     vertical(end, roofY, level, Named("hb", Find(d, "hb")), true);
     c.Text(QPointF(end + 0.6 * gap, std::min(level - 0.3 * row, (roofY + level) / 2 - 0.6 * row)),
            Named("pf", Find(d, "pf")), Qt::AlignLeft | Qt::AlignBottom, false, true);
@@ -756,11 +831,28 @@ qreal DiagramHeight(const SheetDiagram& diagram, const QFontMetricsF& fm, qreal 
     const qreal sketch = std::max<qreal>(0.5 * width / row, 8);
     switch (diagram.kind) {
     case Kind::Storey:
-        rows += 2.2 + StoreyPlotRows(LevelCount(diagram)) + 1.2;
+        rows += 2.2 + StoreyPlotRows(LevelCount(diagram)) + 1.4;
         break;
-    case Kind::WindSection:
-        rows += std::min(WindRows, sketch);
+    case Kind::WindSection: {
+        qreal section = std::min(WindRows, sketch);
+        // A building drawn to scale no taller than it is, with room above it for the roof's
+        // arrows and the wind.
+        if (const BuildingShape shape = ShapeOf(diagram); shape.toScale) {
+            const bool roof = Find(diagram, "h");
+            const qreal slope =
+                roof ? static_cast<qreal>(std::tan(std::clamp(Num(Find(diagram, "a")), 0.0, 89.0) *
+                                                   std::numbers::pi / 180)) /
+                           2
+                     : 0;
+            const qreal building = std::clamp(0.34 * width, 0.0, width) *
+                                   (static_cast<qreal>(shape.height / shape.length) + slope);
+            const qreal headroom =
+                roof ? 10 * fm.horizontalAdvance(QLatin1Char('0')) + 1.6 * row : 1.6 * row;
+            section = std::clamp((building + headroom) / row + 4.7, 8.0, section);
+        }
+        rows += section;
         break;
+    }
     case Kind::Drift:
         rows += std::clamp(PlanDrift(diagram, fm, width, DriftRows * row).Height() / row, 6.0,
                            DriftRows);
@@ -769,12 +861,13 @@ qreal DiagramHeight(const SheetDiagram& diagram, const QFontMetricsF& fm, qreal 
     return rows * row;
 }
 
-void DrawDiagram(QPainter& painter, const SheetDiagram& diagram, const QRectF& area) {
+void DrawDiagram(QPainter& painter, const SheetDiagram& diagram, const QRectF& area,
+                 DiagramLabels* labels) {
     if (area.width() <= 0 || area.height() <= 0) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(area, Qt::IntersectClip);
-    Canvas c(painter);
+    Canvas c(painter, labels);
     const qreal row = c.Row();
     c.Text(area.topLeft(), Elided(Q(diagram.title), c.Metrics(true), area.width()),
            Qt::AlignLeft | Qt::AlignTop, true);

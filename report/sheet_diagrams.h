@@ -6,13 +6,17 @@
 // heights to the heights), labelled with the values as the sheet prints them, black on white
 // with line styles and hatching rather than colours, and kept inside the area it is given.
 //
-// The labels are drawn as the outlines of their letters: the text of a printed sheet, copied or
-// searched from a PDF, is the sheet's lines and nothing else, while every value a diagram labels
-// is printed in those lines too.
+// The labels are text, so that a checker can search and copy them from a PDF; a diagram is drawn
+// after its step's lines, so that its text follows theirs. A label never touches its leader (the
+// dashed level lines of a storey diagram stop a character's width short of it), nor lies on a
+// hatching, a bar, an arrow or another label.
 
 #include "state/sheet_diagram.h"
 
 #include <QRectF>
+#include <QString>
+
+#include <vector>
 
 class QFontMetricsF;
 class QPainter;
@@ -22,7 +26,19 @@ namespace corvane {
 // The height a diagram wants drawn `width` wide with its labels in the font of `fm`.
 qreal DiagramHeight(const SheetDiagram& diagram, const QFontMetricsF& fm, qreal width);
 
+// Where a diagram's labels go, for a test of their places: the box of every text drawn, and
+// whether to draw them (with the leaders that run to them) or only the rest of the drawing.
+struct DiagramLabels {
+    bool drawn = true;
+    struct Label {
+        QRectF box;
+        QString text;
+    };
+    std::vector<Label> labels;
+};
+
 // Draws `diagram` within `area`, its labels in the painter's font; the painter is left as it was.
-void DrawDiagram(QPainter& painter, const SheetDiagram& diagram, const QRectF& area);
+void DrawDiagram(QPainter& painter, const SheetDiagram& diagram, const QRectF& area,
+                 DiagramLabels* labels = nullptr);
 
 } // namespace corvane

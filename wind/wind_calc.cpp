@@ -853,11 +853,13 @@ SheetDiagram BuildingSection(const CalcState& c, bool walls, bool roof) {
     SheetDiagram d;
     d.kind = SheetDiagram::Kind::WindSection;
     d.title = "Design pressures on a section of the building, the wind from the left";
-    d.notes = {"Pressures: + toward the surface, - away from it. Arrows to scale; the building "
-               "is a sketch."};
+    d.notes = {"Pressures: + toward the surface, - away from it. Arrows to scale."};
     auto add = [&](const char* name, float value, const char* unit, const char* pattern) {
         d.values.push_back({name, "", value, unit, pattern, {}});
     };
+    // The section's length along the wind, that the building is drawn to: the walls', else the
+    // roof's.
+    add("L", walls ? c.WallInputL : c.RoofInputL, "ft", "");
     if (walls) {
         add("H1", c.WallInputH1, "ft", "");
         add("H2", c.WallInputH2, "ft", "");

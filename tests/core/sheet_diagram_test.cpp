@@ -182,7 +182,7 @@ TEST(SheetDiagram, TheWindSectionShowsTheWallAndRoofPressures) {
         EXPECT_EQ(sheet.diagrams[0].after, LastLineOf(sheet.lines, r.under));
         EXPECT_EQ(d.notes.at(0).rfind("Pressures: + toward the surface, - away from it.", 0), 0u);
         const auto texts = Texts(d);
-        EXPECT_EQ(texts.size(), (r.walls ? 8u : 0u) + (r.roof ? 5u : 0u));
+        EXPECT_EQ(texts.size(), 1u + (r.walls ? 8u : 0u) + (r.roof ? 5u : 0u)); // L, the section's
         for (const auto& [name, step] : steps) {
             const bool shown = name.rfind("roof", 0) == 0 ? r.roof : r.walls;
             EXPECT_EQ(texts.count(name), shown ? 1u : 0u) << name;

@@ -144,7 +144,8 @@ struct Span {
 };
 
 // Every line of the document printed once, in order: the rows of all the bodies are its lines
-// that are not blank, a wrapped line's rows joined at a blank. And none split that fits on a
+// that are not blank, a wrapped line's rows joined at a blank, and after a line with a diagram
+// the diagram's labels, which are text too. And none split that fits on a
 // page: a wrapped line, a section or a group; no heading at the foot of a page, nor the last line
 // of a section, a group or the document alone at the top of one. Something fits on a page when
 // it has no more rows, blank lines between included, than the fullest page printed shows rows of
@@ -178,6 +179,25 @@ void CheckBody(const ReportLines& document, const QList<PrintedPage>& pages,
             QVERIFY2(span.first == span.last, qPrintable(QStringLiteral("split: ") + line));
         extraRows[i] = r - first - 1;
         pageOf[i] = span;
+        // The rows of the diagram's labels, up to the next line.
+        if (std::none_of(document.diagrams.begin(), document.diagrams.end(),
+                         [&](const ReportLines::Figure& f) { return f.after == i; }))
+            continue;
+        size_t next = i + 1;
+        while (next < document.lines.size() &&
+               QString::fromStdString(document.lines[next]).simplified().isEmpty())
+            ++next;
+        const QString after =
+            next < document.lines.size()
+                ? QString::fromStdString(document.lines[next]).simplified()
+                : QString();
+        qsizetype labels = 0;
+        while (r < rows.size() && rows[r].first != after &&
+               !(after.startsWith(rows[r].first + QLatin1Char(' ')) && !rows[r].first.isEmpty())) {
+            ++r;
+            ++labels;
+        }
+        QVERIFY2(labels > 0, qPrintable(QStringLiteral("no labels under ") + line));
     }
     QCOMPARE(r, rows.size());
 

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextItem>
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -204,6 +206,22 @@ CalcState Drift(int configuration) {
     s.SnowImportance = 1;
     s.DriftCase = static_cast<int16_t>(configuration);
     [&] { QVERIFY(!RunDriftCalculation(s, {"100", "60", "20", "8", "5", false}).stopped); }();
+    return s;
+}
+
+// `n` floors of uneven weights and heights, their loads computed.
+CalcState Floors(int n) {
+    CalcState s = Seismic();
+    std::string table;
+    for (int i = 1; i <= n; ++i)
+        table += std::to_string(20000 + 3000 * (i % 7) + 500 * i) + "\t" +
+                 std::to_string(12 * i + (i % 3)) + "\n";
+    [&] { QVERIFY(!PasteFloors(s, table).stopped); }();
+    [&] {
+        QVERIFY(
+            !ComputeNaturalPeriod(s, {std::to_string(12 * n + 1), "60", "40", 1, false}).stopped);
+    }();
+    [&] { QVERIFY(!CalculateLateralLoads(s).stopped); }();
     return s;
 }
 
@@ -482,6 +500,214 @@ private slots:
                     }
                 QVERIFY2(inside > area.width() * area.height() / 100, d.title.c_str());
             }
+        }
+    }
+
+    // A storey diagram labels the same floors in every panel, each with its own F_x, V_x and M_x
+    // (in kips and kip-ft, as the sheet writes them), the force beside its arrow, the shear at
+    // its storey's middle; the top floor's force at its arrow's tip.
+    void storeyLabelsAreTheirOwnFloors() {
+        for (const int floors : {3, 12, 40, 100}) {
+            const SheetDiagram d = DiagramOf(Floors(floors));
+            QCOMPARE(d.kind, SheetDiagram::Kind::Storey);
+            const std::vector<Drawn> drawn = Record(d);
+            const QFontMetricsF fm(Font(), nullptr);
+            // The texts by their middle, as the device's metrics place them.
+            auto device = std::make_unique<RecordingDevice>(1500, 4000);
+            const QFontMetricsF dfm(QFont(Font(), device.get()), device.get());
+            struct Label {
+                QString text;
+                qreal x, y;
+            };
+            std::vector<Label> labels;
+            for (const Drawn& t : Of(drawn, Drawn::Text))
+                labels.push_back({t.text, t.points[0].x(),
+                                  t.points[0].y() - (dfm.ascent() - dfm.descent()) / 2});
+            auto text = [&](const char* name, const std::string& level) {
+                for (const DiagramValue& v : d.values)
+                    if (v.name == name && v.level == level)
+                        return QString::fromStdString(v.text.substr(0, v.text.find(' ')));
+                return QString();
+            };
+            auto xOf = [&](const QString& title) {
+                for (const Label& l : labels)
+                    if (l.text.contains(title + QStringLiteral(" ("))) return l.x;
+                return -1.0;
+            };
+            const qreal fx = xOf(QStringLiteral("F_x")), vx = xOf(QStringLiteral("V_x")),
+                        mx = xOf(QStringLiteral("M_x"));
+            QVERIFY(fx > 0 && vx > fx && mx > vx);
+            // The floors labelled on the axis: "96  1152.0", with their heights.
+            const QRegularExpression axis(QStringLiteral("^(\\d+)  (\\d+\\.\\d)$"));
+            std::map<int, qreal> floorY;
+            for (const Label& l : labels)
+                if (const auto m = axis.match(l.text); m.hasMatch() && l.x < fx)
+                    floorY[m.captured(1).toInt()] = l.y;
+            QVERIFY2(floorY.count(floors) == 1, "the top floor is labelled");
+            QVERIFY(static_cast<int>(floorY.size()) >= std::min(floors, 10));
+            // y against h, from the top floor and the ground
+            const qreal ground = [&] {
+                for (const Label& l : labels)
+                    if (l.text == QStringLiteral("Ground")) return l.y;
+                return 0.0;
+            }();
+            const double top = ValueOf(d, "h_x", std::to_string(floors));
+            auto yAt = [&](double h) {
+                return ground + (floorY[floors] - ground) * static_cast<qreal>(h / top);
+            };
+            int f = 0, m = 0, v = 0;
+            for (const auto& [floor, y] : floorY) {
+                const std::string level = std::to_string(floor);
+                const double below = floor == 1 ? 0 : ValueOf(d, "h_x", std::to_string(floor - 1));
+                const qreal middle = (yAt(below) + yAt(ValueOf(d, "h_x", level))) / 2;
+                for (const Label& l : labels) {
+                    const bool onFloor = std::abs(l.y - y) < 1,
+                               atMiddle = std::abs(l.y - middle) < 1;
+                    if (onFloor && l.x > fx && l.x < vx) {
+                        QCOMPARE(l.text, text("F_x", level));
+                        ++f;
+                    } else if (onFloor && l.x > mx) {
+                        QCOMPARE(l.text, text("M_x", level));
+                        ++m;
+                    } else if (atMiddle && l.x > vx && l.x < mx) {
+                        QCOMPARE(l.text, text("V_x", level));
+                        ++v;
+                    }
+                }
+            }
+            QCOMPARE(f, static_cast<int>(floorY.size()));
+            QCOMPARE(m, static_cast<int>(floorY.size()));
+            QCOMPARE(v, static_cast<int>(floorY.size()));
+            // No figure in the panels but those of the floors labelled, and the base's moment.
+            int inPanels = 0;
+            for (const Label& l : labels)
+                if (l.x > fx && !l.text.contains(QLatin1Char('(')) &&
+                    l.text.contains(QLatin1Char('.')))
+                    ++inPanels;
+            QCOMPARE(inPanels, 3 * static_cast<int>(floorY.size()) + 1);
+            // The top floor's force a character's width beyond its arrow's tip.
+            const std::vector<QLineF> arrows = Arrows(drawn);
+            const auto topArrow = std::min_element(
+                arrows.begin(), arrows.end(),
+                [](const QLineF& a, const QLineF& b) { return a.p2().y() < b.p2().y(); });
+            QVERIFY(topArrow != arrows.end());
+            for (const Label& l : labels)
+                if (std::abs(l.y - floorY[floors]) < 1 && l.x > fx && l.x < vx) {
+                    const qreal gap = l.x - topArrow->p2().x();
+                    QVERIFY2(gap >= 0.9 * dfm.horizontalAdvance(QLatin1Char('0')) &&
+                                 gap <= 2 * dfm.horizontalAdvance(QLatin1Char('0')),
+                             qPrintable(QStringLiteral("%1 floors: %2").arg(floors).arg(gap)));
+                }
+        }
+    }
+
+    // No label lies on the rest of the drawing (a hatching, a bar, an arrow, a line) nor on
+    // another label; a dashed leader stops a character's width short of its figure, so that no
+    // value reads as negative.
+    void labelsKeepClearOfTheDrawing() {
+        std::vector<SheetDiagram> diagrams;
+        for (const int floors : {3, 12, 40, 100})
+            diagrams.push_back(DiagramOf(Floors(floors)));
+        diagrams.push_back(DiagramOf(Wind("25")));
+        diagrams.push_back(DiagramOf(Wind("0")));
+        for (int c = 1; c <= 4; ++c)
+            diagrams.push_back(DiagramOf(Drift(c)));
+        for (const SheetDiagram& d : diagrams) {
+            for (const int width : {1100, 640}) {
+                auto draw = [&](DiagramLabels& labels) {
+                    QImage image(width + 200, 2400, QImage::Format_RGB32);
+                    image.fill(Qt::white);
+                    QPainter p(&image);
+                    p.setFont(QFont(Font(), &image));
+                    const QFontMetricsF fm(p.font(), &image);
+                    DrawDiagram(p, d, QRectF(100, 100, width, DiagramHeight(d, fm, width)),
+                                &labels);
+                    return image;
+                };
+                DiagramLabels without{false, {}}, with;
+                const QImage bare = draw(without), full = draw(with);
+                QCOMPARE(without.labels.size(), with.labels.size());
+                const QString what = QStringLiteral("%1 at %2: ")
+                                         .arg(QString::fromStdString(d.title.substr(0, 44)))
+                                         .arg(width);
+                auto ink = [](const QImage& image, const QRectF& r) {
+                    for (int y = static_cast<int>(std::ceil(r.top())); y < r.bottom(); ++y)
+                        for (int x = static_cast<int>(std::ceil(r.left())); x < r.right(); ++x)
+                            if (image.valid(x, y) && qGray(image.pixel(x, y)) < 200) return true;
+                    return false;
+                };
+                const qreal ch =
+                    QFontMetricsF(QFont(Font(), &full), &full).horizontalAdvance(QLatin1Char('0'));
+                const QRegularExpression figure(QStringLiteral("^-?\\d+\\.\\d+$"));
+                for (size_t i = 0; i < without.labels.size(); ++i) {
+                    const QRectF box = without.labels[i].box.adjusted(1, 1, -1, -1);
+                    QVERIFY2(!ink(bare, box),
+                             qPrintable(what + QStringLiteral("%1 on the drawing at %2, %3")
+                                                   .arg(without.labels[i].text)
+                                                   .arg(box.x())
+                                                   .arg(box.y())));
+                    for (size_t j = 0; j < i; ++j)
+                        QVERIFY2(
+                            !box.intersects(without.labels[j].box.adjusted(1, 1, -1, -1)),
+                            qPrintable(
+                                what +
+                                QStringLiteral("two labels at %1, %2").arg(box.x()).arg(box.y())));
+                    if (d.kind != SheetDiagram::Kind::Storey ||
+                        !figure.match(without.labels[i].text).hasMatch())
+                        continue;
+                    // A character's width either side of a figure is clear of its leader, at
+                    // the height of the digits' middle, where a minus sign would stand.
+                    const QRectF& whole = without.labels[i].box;
+                    const QRectF side =
+                        whole.adjusted(0, 0.3 * whole.height(), 0, -0.3 * whole.height());
+                    for (const QRectF& margin :
+                         {QRectF(side.left() - 0.8 * ch, side.top(), 0.8 * ch - 1, side.height()),
+                          QRectF(side.right() + 1, side.top(), 0.8 * ch - 1, side.height())})
+                        QVERIFY2(!ink(full, margin),
+                                 qPrintable(what + QStringLiteral("a leader at %1 at %2, %3")
+                                                       .arg(without.labels[i].text)
+                                                       .arg(side.x())
+                                                       .arg(side.y())));
+                }
+            }
+        }
+    }
+
+    // The wind section draws the building to its proportions, its height against its length L,
+    // and says so; a building too slender or too flat for that is said not to be to scale.
+    void theWindSectionIsToScaleOrSaysSo() {
+        const struct {
+            const char* h2;
+            const char* l;
+            bool toScale;
+        } rows[] = {{"30", "100", true}, {"60", "40", true}, {"390", "10", false}};
+        for (const auto& r : rows) {
+            CalcState s = Job();
+            s.WindExposure = 2;
+            s.BaseWindSpeed = 90;
+            s.WindImportance = 1;
+            QVERIFY(!CalculateWindPressures(s, {{"10", r.h2, r.l, "50", ""}, WallStructure, 0})
+                         .stopped);
+            const SheetDiagram d = DiagramOf(s);
+            const std::vector<Drawn> drawn = Record(d);
+            // The building: the outline of five points, ground to eave to ground.
+            const auto outline = std::find_if(drawn.begin(), drawn.end(), [](const Drawn& x) {
+                return x.kind == Drawn::Polyline && x.points.size() == 5;
+            });
+            QVERIFY(outline != drawn.end());
+            const QPolygonF& b = outline->points;
+            const qreal width = b[4].x() - b[0].x(), height = b[0].y() - b[1].y();
+            const double ratio = std::stod(r.h2) / std::stod(r.l);
+            if (r.toScale) QVERIFY(std::abs(height / width - ratio) < 0.01 * ratio);
+            const QString note =
+                r.toScale ? QStringLiteral("The building is drawn to scale: its height against "
+                                           "its length L = %1 ft.")
+                                .arg(QLatin1String(r.l))
+                          : QStringLiteral("The building is not drawn to scale.");
+            const std::vector<Drawn> texts = Of(drawn, Drawn::Text);
+            QVERIFY2(std::any_of(texts.begin(), texts.end(),
+                                 [&](const Drawn& t) { return t.text == note; }),
+                     qPrintable(note));
         }
     }
 
