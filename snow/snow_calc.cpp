@@ -116,8 +116,8 @@ private:
 
 // Cs = 1 - (A - 30) / 40, recorded.
 float SlopeFactorStep(Recorder& rec, float angle) {
-    const float cs = rec.Worked("Slope factor", "Cs", "1 - ({A} - 30) / 40",
-                                {{"A", angle, "deg."}}, SlopeFactor(angle), "");
+    const float cs = rec.Worked("Slope factor", "Cs", "1 - ({A} - 30) / 40", {{"A", angle, "deg."}},
+                                SlopeFactor(angle), "");
     if (cs > 1)
         rec.Method("The slope factor Cs = 1 - (A - 30) / 40 is used as the formula gives it, above "
                    "1 for slopes under 30 deg.");
@@ -514,9 +514,9 @@ void DriftWidthSteps(Recorder& rec, int driftCase, const DriftFigures& f) {
                 if (*c != '{' && *c != '}') plain += *c;
             for (size_t at; (at = plain.find(" x ")) != std::string::npos;)
                 plain.replace(at, 3, " ");
-            rec.Method(rule + ": here the least width governs, 4 (hr - hb) = " +
-                       Format(f.least, "0.00") + " ft against " + plain + " = " +
-                       Format(v, "0.00") + " ft.");
+            rec.Method(rule +
+                       ": here the least width governs, 4 (hr - hb) = " + Format(f.least, "0.00") +
+                       " ft against " + plain + " = " + Format(v, "0.00") + " ft.");
         } else {
             rec.Worked(name, symbol, formula, std::move(inputs), v, "ft", "0.00");
             rec.Method(rule + "; here it does not govern.");

@@ -26,7 +26,8 @@ struct SheetDiagram {
         // One direction's lateral loads against the floors' heights: at each level "1" ... "n"
         // the values "h_x", "F_x", "V_x" and "M_x"; at level "Base" "V_x" and "M_x".
         Storey,
-        // A building's section along the wind, "L" long. Where the walls are computed: "H1" and "H2" (the
+        // A building's section along the wind, "L" long. Where the walls are computed: "H1" and
+        // "H2" (the
         // wall's bottom and top above the ground), "windward bottom", "windward top", "leeward
         // bottom", "leeward top", "side bottom", "side top". Where the roof is: "h", "a",
         // "roof windward", "roof lee", "roof parallel".

@@ -187,10 +187,9 @@ void CheckBody(const ReportLines& document, const QList<PrintedPage>& pages,
         while (next < document.lines.size() &&
                QString::fromStdString(document.lines[next]).simplified().isEmpty())
             ++next;
-        const QString after =
-            next < document.lines.size()
-                ? QString::fromStdString(document.lines[next]).simplified()
-                : QString();
+        const QString after = next < document.lines.size()
+                                  ? QString::fromStdString(document.lines[next]).simplified()
+                                  : QString();
         qsizetype labels = 0;
         while (r < rows.size() && rows[r].first != after &&
                !(after.startsWith(rows[r].first + QLatin1Char(' ')) && !rows[r].first.isEmpty())) {
