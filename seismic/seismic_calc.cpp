@@ -180,19 +180,40 @@ SheetDiagram StoreyDiagram(const CalcState& s, const char* dir, const StepTable&
     return d;
 }
 
+// One direction's storey figures as the sheet works them out (see SeismicStoreys).
+StoreyFigures Storeys(const CalcState& s, float v, float ft) {
+    const int n = s.FloorCount;
+    const double sum = SumWeightTimesHeight(s);
+    StoreyFigures out;
+    out.force.resize(n);
+    for (int i = 1; i <= n; ++i)
+        out.force[i - 1] = (static_cast<double>(v) - ft) * Divide(WeightTimesHeight(s, i), sum) +
+                           (i == n ? static_cast<double>(ft) : 0.0);
+    auto moment = [&](double level) {
+        double m = 0;
+        for (int i = 1; i <= n; ++i)
+            if (s.FloorHeights[i] > level) m += out.force[i - 1] * (s.FloorHeights[i] - level);
+        return m;
+    };
+    out.shear.resize(n);
+    out.moment.resize(n);
+    double shear = 0;
+    for (int i = n; i >= 1; --i) {
+        shear += out.force[i - 1];
+        // Below the first floor every force acts: the shear is V, as the report prints it.
+        out.shear[i - 1] = i == 1 ? static_cast<double>(v) : shear;
+        out.moment[i - 1] = moment(s.FloorHeights[i]);
+    }
+    out.baseMoment = moment(0);
+    return out;
+}
+
 // One direction's floor forces as stored (the report's), with the storey shear below each floor
-// (the forces at and above it) and the overturning moment at each floor and at the base (the
-// forces above it times their heights above it). The shears and moments are made of the forces
-// as V, Ft and the floor table give them in double, so that the shear at the base is V itself
-// and not the sum of the rounded singles.
+// and the overturning moment at each floor and at the base.
 CalculationStep ForceTableStep(const CalcState& s, const char* dir, float v, float ft,
                                const FloorArray& stored) {
     const int n = s.FloorCount;
-    const double sum = SumWeightTimesHeight(s);
-    std::vector<double> f(n + 1);
-    for (int i = 1; i <= n; ++i)
-        f[i] = (static_cast<double>(v) - ft) * Divide(WeightTimesHeight(s, i), sum) +
-               (i == n ? static_cast<double>(ft) : 0.0);
+    const StoreyFigures storeys = Storeys(s, v, ft);
     CalculationStep step;
     step.name = std::string("Lateral loads, ") + dir + " direction";
     step.symbol = "F_x";
@@ -203,25 +224,12 @@ CalculationStep ForceTableStep(const CalcState& s, const char* dir, float v, flo
     StepTable& t = step.table;
     t.columns = {"Floor", "F_x (lbs)", "Storey shear V_x (lbs)", "Overturning moment M_x (lb-ft)"};
     t.patterns = {"0.00", "0.00", "0.00"};
-    auto moment = [&](double level) {
-        double m = 0;
-        for (int i = 1; i <= n; ++i)
-            if (s.FloorHeights[i] > level) m += f[i] * (s.FloorHeights[i] - level);
-        return m;
-    };
-    double shear = 0;
-    std::vector<std::vector<double>> rows(n);
-    for (int i = n; i >= 1; --i) {
-        shear += f[i];
-        // Below the first floor every force acts: the shear is V, as the report prints it.
-        rows[i - 1] = {stored[i], i == 1 ? static_cast<double>(v) : shear,
-                       moment(s.FloorHeights[i])};
-    }
-    for (int i = 1; i <= n; ++i)
+    for (int i = 1; i <= n; ++i) {
         t.rowNames.push_back(std::to_string(i));
-    t.rows = std::move(rows);
+        t.rows.push_back({stored[i], storeys.shear[i - 1], storeys.moment[i - 1]});
+    }
     t.rowNames.push_back("Base");
-    t.rows.push_back({std::nan(""), static_cast<double>(v), moment(0)}); // no force at the base
+    t.rows.push_back({std::nan(""), static_cast<double>(v), storeys.baseMoment}); // no force
     step.diagram = StoreyDiagram(s, dir, t);
     return step;
 }
@@ -423,6 +431,13 @@ CalculationSteps SeismicSteps(const CalcState& s) {
     CalculationSteps factors = FactorSteps(s);
     steps.insert(steps.begin(), factors.begin(), factors.end());
     return steps;
+}
+
+std::optional<StoreyFigures> SeismicStoreys(const CalcState& s, int direction) {
+    if (!LoadsComputed(s) || s.FloorCount < 1 || s.FloorCount > MaxFloors) return std::nullopt;
+    const float v = direction == 0 ? s.BaseShearWidth : s.BaseShearDepth;
+    const float t = direction == 0 ? s.PeriodWidth : s.PeriodDepth;
+    return Storeys(s, v, TopForce(t, v).ft);
 }
 
 bool LoadsComputed(const CalcState& s) {

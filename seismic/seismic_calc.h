@@ -43,6 +43,17 @@ Outcome CalculateLateralLoads(CalcState& s, CalculationSteps* steps = nullptr);
 // when no loads are stored.
 CalculationSteps SeismicSteps(const CalcState& s);
 
+// One plan direction's storeys as the sheet works them out in double from the stored V, Ft and
+// floor table, floor 1 first: the force at each floor, the storey shear below it (the forces at
+// and above it; V itself below floor 1) and the overturning moment at it (the forces above it
+// times their heights above it), then the moment at the base.
+struct StoreyFigures {
+    std::vector<double> force, shear, moment;
+    double baseMoment = 0;
+};
+// Direction 0 is the width, 1 the depth; nothing when no loads are stored.
+std::optional<StoreyFigures> SeismicStoreys(const CalcState& s, int direction);
+
 // Whether base shears are stored.
 bool LoadsComputed(const CalcState& s);
 
