@@ -1,6 +1,7 @@
 #include "report/calculation_sheet.h"
 
 #include "report/report_builder.h"
+#include "report/wind_on_building.h"
 #include "seismic/seismic_calc.h"
 #include "snow/snow_calc.h"
 #include "wind/wind_calc.h"
@@ -82,16 +83,23 @@ void TableLines(const CalculationStep& step, std::vector<std::string>& out) {
             row.push_back(std::isnan(t.rows[r][c])
                               ? std::string() // a cell the row has no value for
                               : Shown(t.rows[r][c], c < t.patterns.size() ? t.patterns[c] : ""));
+        if (!t.words.empty()) row.push_back(r < t.words.size() ? t.words[r] : std::string());
         cells.push_back(std::move(row));
     }
     std::vector<size_t> widths(t.columns.size(), 0);
     for (const auto& row : cells)
         for (size_t c = 0; c < row.size() && c < widths.size(); ++c)
             widths[c] = std::max(widths[c], row[c].size());
+    // The numbers set right, a column of words left.
+    const size_t words = t.words.empty() ? widths.size() : widths.size() - 1;
     for (const auto& row : cells) {
         std::string line = "    ";
-        for (size_t c = 0; c < row.size() && c < widths.size(); ++c)
-            line += (c ? "  " : "") + std::string(widths[c] - row[c].size(), ' ') + row[c];
+        for (size_t c = 0; c < row.size() && c < widths.size(); ++c) {
+            const std::string pad(widths[c] - row[c].size(), ' ');
+            line += (c ? "  " : "") + (c == words ? row[c] : pad + row[c]);
+        }
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
         out.push_back(line);
     }
 }
@@ -107,7 +115,8 @@ void AddNotes(const CalculationSteps& steps, std::vector<std::string>& notes) {
 
 std::vector<std::string> MethodNotes(const CalcState& s) {
     std::vector<std::string> notes;
-    for (const CalculationSteps& steps : {SeismicSteps(s), WindSteps(s), SnowSteps(s)})
+    for (const CalculationSteps& steps :
+         {SeismicSteps(s), WindSteps(s), BuildingWindSteps(s), SnowSteps(s)})
         AddNotes(steps, notes);
     return notes;
 }
@@ -190,18 +199,27 @@ ReportLines BuildCalculationSheet(const CalcState& s, TitleBlock block, const Jo
         const char* title;
         CalculationSteps steps;
         const char* none;
+        bool nothing; // none of the section's loads is computed
     };
+    // The wind on the building, storey by storey, after the pressures of the structure types.
+    CalculationSteps wind = WindSteps(s);
+    const bool noPressures = wind.empty();
+    for (CalculationStep& step : BuildingWindSteps(s))
+        wind.push_back(std::move(step));
+    CalculationSteps seismic = SeismicSteps(s), snow = SnowSteps(s);
+    const bool noSeismic = seismic.empty(), noSnow = snow.empty();
     const Section sections[] = {
-        {"SEISMIC (EARTH QUAKE LOADS)", SeismicSteps(s), "No seismic loads are computed."},
-        {"WIND LOADS", WindSteps(s), "No wind pressures are computed."},
-        {"SNOW LOADS", SnowSteps(s), "No snow loads are computed."},
+        {"SEISMIC (EARTH QUAKE LOADS)", std::move(seismic), "No seismic loads are computed.",
+         noSeismic},
+        {"WIND LOADS", std::move(wind), "No wind pressures are computed.", noPressures},
+        {"SNOW LOADS", std::move(snow), "No snow loads are computed.", noSnow},
     };
     std::vector<std::string> notes;
     for (const Section& section : sections) {
         out.Add(" ");
         out.StartSection();
         SectionTitle(out, section.title);
-        if (section.steps.empty()) out.Add(section.none);
+        if (section.nothing) out.Add(section.none);
         // A heading is printed with the step under it: they share a group.
         bool underHeading = false;
         for (const CalculationStep& step : section.steps) {

@@ -57,6 +57,8 @@ QString Named(const char* symbol, const DiagramValue* v) {
 constexpr qreal TitleRows = 1.6;
 constexpr qreal WindRows = 19;
 constexpr qreal DriftRows = 15;
+// The rows above the plot of the wind on a building: the titles, then the legend.
+constexpr qreal BuildingWindHead = 3;
 
 // The storey diagram's plot: a row and a fifth a level, between 12 and 26 rows.
 qreal StoreyPlotRows(size_t levels) {
@@ -91,6 +93,8 @@ QStringList NoteLines(const SheetDiagram& d) {
         lines << Q(note);
     if (d.kind == Kind::Storey) {
         lines << QString(); // kept for a word on the labels left out, where some are
+    } else if (d.kind == Kind::BuildingWind) {
+        lines << QString() << QString(); // the section's scale; the labels left out
     } else if (d.kind == Kind::WindSection) {
         lines << (ShapeOf(d).toScale
                       ? QStringLiteral("The building is drawn to scale: its height against its "
@@ -821,6 +825,251 @@ void DrawDrift(Canvas& c, const SheetDiagram& d, const QRectF& body) {
            Named("pf", Find(d, "pf")), Qt::AlignLeft | Qt::AlignBottom, false, true);
 }
 
+// --- the wind on the building ---------------------------------------------------------------
+
+// The building's section at the left, to scale where its proportions let it be drawn so: the
+// windward pressure stepped band by band against the windward wall, the leeward pressure a band
+// of one width against the other. At the right the storey shears of wind (hatched) and earthquake
+// (open) side by side in each storey, the wind's in the lower half, with the floors' heights to
+// the same scale as the section's. Returns the two lines under the drawing.
+QStringList DrawBuildingWind(Canvas& c, const SheetDiagram& d, const QRectF& body) {
+    QPainter& p = c.P();
+    const qreal row = c.Row(), gap = c.Char();
+    const qreal half = 0.5 * (c.Metrics().ascent() + c.Metrics().descent()) + 0.1 * row;
+    const double height = Num(Find(d, "H")), along = Num(Find(d, "along"));
+    const DiagramValue* leeward = Find(d, "p_l");
+    struct Band {
+        double from, to, p;
+        const DiagramValue *z, *pv;
+    };
+    std::vector<Band> bands;
+    for (int k = 1;; ++k) {
+        const std::string level = std::to_string(k);
+        const DiagramValue *z = Find(d, "z", level), *pv = Find(d, "p", level);
+        if (!z || !pv) break;
+        bands.push_back({bands.empty() ? 0.0 : bands.back().to, Num(z), Num(pv), z, pv});
+    }
+    std::vector<Level> floors;
+    for (const DiagramValue& v : d.values)
+        if (v.name == "h_x") {
+            Level l;
+            l.name = Q(v.level);
+            l.hv = &v;
+            l.fv = Find(d, "wind V_x", v.level);    // the wind's shear
+            l.vv = Find(d, "seismic V_x", v.level); // the earthquake's, where there is one
+            l.h = Num(l.hv);
+            l.f = Num(l.fv);
+            l.v = Num(l.vv);
+            floors.push_back(l);
+        }
+    if (bands.empty() || floors.empty() || height <= 0) return {};
+    const bool seismic = floors[0].vv;
+
+    const qreal top = body.top() + BuildingWindHead * row; // the titles and the legend
+    const qreal ground = body.bottom() - 1.4 * row;        // the walls' names under it
+    auto yOf = [&](double h) { return ground - static_cast<qreal>(h / height) * (ground - top); };
+
+    // --- the section
+    qreal axis = c.Width(QStringLiteral("0.0"));
+    for (const Band& b : bands)
+        axis = std::max(axis, c.Width(Bare(b.z)));
+    axis += gap;
+    qreal label = 0;
+    double most = 0;
+    for (const Band& b : bands) {
+        label = std::max(label, c.Width(Label(b.pv)));
+        most = std::max(most, b.p);
+    }
+    const double suction = std::abs(Num(leeward));
+    // The building as long as it is high, to the heights' scale, with room beside it for the
+    // pressures (to a scale of their own) and the windward labels at their left: the section
+    // takes half the drawing, up to three fifths for a building that is long for its height.
+    // Where it still does not fit, or would be a sliver, its length is not to scale.
+    const qreal toScale = (ground - top) * static_cast<qreal>(along / height);
+    const qreal beside = axis + label + 3 * gap + 9 * gap; // the pressures at least 9 wide
+    const qreal partWidth = std::clamp(beside + toScale, 0.45 * body.width(), 0.55 * body.width());
+    const qreal partRight = body.left() + partWidth;
+    const bool scaled = along > 0 && toScale >= 2 * gap && toScale <= partWidth - beside;
+    const qreal width = scaled ? toScale : std::clamp(toScale, 2 * gap, partWidth / 5);
+    const qreal room = std::max(partWidth - axis - label - 3 * gap - width, 4 * gap);
+    const qreal unit = most + suction > 0 ? room / static_cast<qreal>(most + suction) : 0;
+    const qreal bx = body.left() + axis + label + 2 * gap + static_cast<qreal>(most) * unit;
+    const qreal ex = bx + width;
+    c.Text(body.topLeft(), QStringLiteral("Pressures p(z) and p_l (%1)").arg(Q(bands[0].pv->unit)),
+           Qt::AlignLeft | Qt::AlignTop, true);
+
+    c.Ground(body.left() + axis - 0.5 * gap, partRight, ground);
+    // The band edges dashed across the windward side, each height on the axis where it has room.
+    qreal lastLabel = ground + row;
+    auto edge = [&](double z, const QString& text) {
+        const qreal y = yOf(z);
+        if (c.LabelsDrawn() && z > 0 && z < height) {
+            p.setPen(c.Pen(0.5, Qt::DashLine));
+            p.drawLine(QPointF(body.left() + axis, y), QPointF(bx, y));
+        }
+        if (lastLabel - y < row && z < height) return;
+        c.Text(QPointF(body.left() + axis - gap, y), text, Qt::AlignRight | Qt::AlignVCenter);
+        lastLabel = y;
+    };
+    edge(0, QStringLiteral("0.0"));
+    for (const Band& b : bands)
+        edge(b.to, Bare(b.z));
+
+    // The windward profile: a step at each band edge, nothing between.
+    QPolygonF profile{QPointF(bx, ground)};
+    for (const Band& b : bands) {
+        profile << QPointF(bx - static_cast<qreal>(b.p) * unit, yOf(b.from))
+                << QPointF(bx - static_cast<qreal>(b.p) * unit, yOf(b.to));
+    }
+    profile << QPointF(bx, yOf(height));
+    QPainterPath windward;
+    windward.addPolygon(profile);
+    windward.closeSubpath();
+    c.Hatch(windward, 45);
+    p.setPen(c.Pen(1));
+    p.drawPolygon(profile);
+    // The leeward pressure, pulling away from its wall.
+    const QRectF lee(QPointF(ex, yOf(height)),
+                     QPointF(ex + static_cast<qreal>(suction) * unit, ground));
+    QPainterPath leewardShape;
+    leewardShape.addRect(lee);
+    c.Hatch(leewardShape, -45, 0.6);
+    p.setPen(c.Pen(1));
+    p.drawRect(lee);
+    p.setPen(c.Pen(1.4));
+    p.drawRect(QRectF(QPointF(bx, yOf(height)), QPointF(ex, ground)));
+
+    // Each band's pressure beside its step, where the band is tall enough for its label; an
+    // arrow toward the wall under it.
+    qreal lastP = ground + row;
+    for (const Band& b : bands) {
+        const qreal y = (yOf(b.from) + yOf(b.to)) / 2;
+        if (yOf(b.from) - yOf(b.to) < 2 * half || lastP - y < row) continue;
+        const qreal outer = bx - static_cast<qreal>(b.p) * unit;
+        c.Arrow(QPointF(outer, y), QPointF(bx, y), 1.2);
+        c.Text(QPointF(outer - gap, y), Label(b.pv), Qt::AlignRight | Qt::AlignVCenter, false,
+               true);
+        lastP = y;
+    }
+    const qreal leeY = (yOf(height) + ground) / 2;
+    c.Arrow(QPointF(ex, leeY), QPointF(lee.right(), leeY), 1.2);
+    c.Text(QPointF(partRight, yOf(height) - 0.3 * row), QStringLiteral("p_l = ") + Label(leeward),
+           Qt::AlignRight | Qt::AlignBottom, false, true);
+    c.Text(QPointF(bx - gap, ground + 0.3 * row), QStringLiteral("Windward"),
+           Qt::AlignRight | Qt::AlignTop, false, true);
+    c.Text(QPointF(ex + gap, ground + 0.3 * row), QStringLiteral("Leeward"),
+           Qt::AlignLeft | Qt::AlignTop, false, true);
+
+    // --- the storey shears
+    const qreal left = partRight + 2 * gap;
+    c.Text(QPointF(left, body.top()),
+           QStringLiteral("Storey shears V_x (%1)")
+               .arg(Q(floors[0].fv ? floors[0].fv->unit : std::string())),
+           Qt::AlignLeft | Qt::AlignTop, true);
+    qreal floorAxis = 0;
+    for (const Level& l : floors)
+        floorAxis = std::max(floorAxis, c.Width(l.name + QStringLiteral("  ") + Bare(l.hv)));
+    floorAxis += gap;
+    const qreal plotLeft = left + floorAxis, right = body.right();
+    // Each labelled storey's figures on one line beyond its bars: "wind / earthquake".
+    auto figures = [&](const Level& l) {
+        return seismic ? Bare(l.fv) + QStringLiteral(" / ") + Bare(l.vv) : Bare(l.fv);
+    };
+    qreal widest = 0;
+    std::vector<double> values;
+    for (const Level& l : floors) {
+        widest = std::max(widest, c.Width(figures(l)));
+        values.push_back(l.f);
+        if (seismic) values.push_back(l.v);
+    }
+    const Scale s = PanelScale(values, plotLeft + gap, right, widest + 2 * gap);
+
+    std::vector<qreal> y, middle;
+    for (size_t i = 0; i < floors.size(); ++i) {
+        y.push_back(yOf(floors[i].h));
+        middle.push_back((yOf(i == 0 ? 0 : floors[i - 1].h) + y.back()) / 2);
+    }
+    const std::vector<bool> labelled = LabelledLevels(y, middle, ground, row);
+    if (c.LabelsDrawn()) {
+        p.setPen(c.Pen(0.5, Qt::DashLine));
+        for (size_t i = 0; i < floors.size(); ++i)
+            if (labelled[i]) p.drawLine(QPointF(plotLeft, y[i]), QPointF(right, y[i]));
+    }
+    c.Ground(plotLeft - 0.5 * gap, right, ground);
+    c.Text(QPointF(plotLeft - gap, ground), QStringLiteral("Ground"),
+           Qt::AlignRight | Qt::AlignVCenter);
+    for (size_t k = 0; k < floors.size(); ++k)
+        if (labelled[k])
+            c.Text(QPointF(plotLeft - gap, y[k]),
+                   floors[k].name + QStringLiteral("  ") + Bare(floors[k].hv),
+                   Qt::AlignRight | Qt::AlignVCenter);
+
+    // A bar from the axis out to the shear, over the part of the storey given: the wind's
+    // hatched, the earthquake's open with a heavier line.
+    std::vector<Ink> ink;
+    auto bar = [&](double value, qreal y1, qreal y2, bool hatched) {
+        const QRectF r(QPointF(std::min(s.zero, s.At(value)), std::min(y1, y2)),
+                       QPointF(std::max(s.zero, s.At(value)), std::max(y1, y2)));
+        if (hatched) {
+            QPainterPath shape;
+            shape.addRect(r);
+            c.Hatch(shape, 45);
+        }
+        p.setPen(c.Pen(hatched ? 1 : 1.6));
+        p.drawRect(r);
+        ink.push_back({r.top(), r.bottom(), s.At(value)});
+    };
+    for (size_t i = 0; i < floors.size(); ++i) {
+        const qreal y1 = yOf(i == 0 ? 0 : floors[i - 1].h), y2 = y[i];
+        if (seismic) {
+            bar(floors[i].f, y1, middle[i], true);
+            bar(floors[i].v, middle[i], y2, false);
+        } else {
+            bar(floors[i].f, y1, y2, true);
+        }
+    }
+    p.setPen(c.Pen(1));
+    p.drawLine(QPointF(s.zero, ground), QPointF(s.zero, top - 0.3 * row));
+    for (size_t i = 0; i < floors.size(); ++i) {
+        if (!labelled[i]) continue;
+        Qt::Alignment align;
+        const QPointF at =
+            BeyondTheInk(ink, middle[i], half, s, std::max(floors[i].f, floors[i].v), gap, align);
+        c.Text(at, figures(floors[i]), align, false, true);
+    }
+
+    // The legend under the title: a swatch of each kind of bar before its name.
+    qreal x = left;
+    auto legend = [&](const QString& name, bool hatched) {
+        const qreal y0 = body.top() + 1.1 * row;
+        const QRectF box(QPointF(x, y0 + 0.15 * row), QSizeF(1.6 * gap, 0.7 * row));
+        if (hatched) {
+            QPainterPath shape;
+            shape.addRect(box);
+            c.Hatch(shape, 45, 0.25);
+        }
+        p.setPen(c.Pen(hatched ? 1 : 1.6));
+        p.drawRect(box);
+        x = c.Text(QPointF(box.right() + 0.6 * gap, y0), name, Qt::AlignLeft | Qt::AlignTop)
+                .right() +
+            2 * gap;
+    };
+    legend(seismic ? QStringLiteral("wind /") : QStringLiteral("wind"), true);
+    if (seismic) legend(QStringLiteral("earthquake"), false);
+
+    QStringList lines;
+    lines << (scaled ? QStringLiteral("The section is to scale: H = %1, %2 along the wind.")
+                           .arg(Label(Find(d, "H")), Label(Find(d, "along")))
+                     : QStringLiteral("The section's height is to scale, not its length along "
+                                      "the wind (%1).")
+                           .arg(Label(Find(d, "along"))));
+    lines << (std::find(labelled.begin(), labelled.end(), false) != labelled.end()
+                  ? QStringLiteral("Figures left out where floors or bands are close: the tables "
+                                   "above give every one.")
+                  : QString());
+    return lines;
+}
+
 } // namespace
 
 qreal DiagramHeight(const SheetDiagram& diagram, const QFontMetricsF& fm, qreal width) {
@@ -832,6 +1081,9 @@ qreal DiagramHeight(const SheetDiagram& diagram, const QFontMetricsF& fm, qreal 
     switch (diagram.kind) {
     case Kind::Storey:
         rows += 2.2 + StoreyPlotRows(LevelCount(diagram)) + 1.4;
+        break;
+    case Kind::BuildingWind:
+        rows += BuildingWindHead + StoreyPlotRows(LevelCount(diagram)) + 1.4;
         break;
     case Kind::WindSection: {
         qreal section = std::min(WindRows, sketch);
@@ -876,10 +1128,14 @@ void DrawDiagram(QPainter& painter, const SheetDiagram& diagram, const QRectF& a
     const QRectF body(QPointF(area.left(), area.top() + TitleRows * row),
                       QPointF(area.right(), notesTop));
     QString leftOut;
+    QStringList drawnNotes; // what the drawing says under it, in the lines kept for it
     if (body.height() > 4 * row) {
         switch (diagram.kind) {
         case Kind::Storey:
             DrawStorey(c, diagram, body, leftOut);
+            break;
+        case Kind::BuildingWind:
+            drawnNotes = DrawBuildingWind(c, diagram, body);
             break;
         case Kind::WindSection:
             DrawWindSection(c, diagram, body);
@@ -891,6 +1147,9 @@ void DrawDiagram(QPainter& painter, const SheetDiagram& diagram, const QRectF& a
     }
     if (diagram.kind == Kind::Storey && !notes.isEmpty())
         notes.back() = Elided(leftOut, c.Metrics(), area.width());
+    for (qsizetype i = 0; i < drawnNotes.size() && i < notes.size(); ++i)
+        notes[notes.size() - drawnNotes.size() + i] =
+            Elided(drawnNotes[i], c.Metrics(), area.width());
     for (qsizetype i = 0; i < notes.size(); ++i)
         c.Text(QPointF(area.left(), notesTop + 0.2 * row + static_cast<qreal>(i) * row), notes[i],
                Qt::AlignLeft | Qt::AlignTop);

@@ -3,6 +3,7 @@
 #include "occupancy/occupancy_lines.h"
 #include "report/calculation_sheet.h"
 #include "report/report_builder.h"
+#include "report/wind_on_building.h"
 #include "seismic/seismic_calc.h"
 #include "site/site_proposal.h"
 #include "wind/wind_lines.h"
@@ -148,6 +149,65 @@ void WindSummary(const CalcState& s, LineSink& out) {
         });
     }
     if (!any) out.Add("No wind pressures are computed.");
+}
+
+// For each direction the wind's base shear and overturning moment as the sheet works them out,
+// beside the earthquake's, and which is the larger at the base and in how many storeys; or the
+// one line that says what the part lacks.
+void BuildingWindSummary(const CalcState& s, LineSink& out) {
+    Heading(out, "WIND ON THE BUILDING, STOREY BY STOREY");
+    const BuildingWind w = WorkOutBuildingWind(s);
+    if (!w.refused.empty()) {
+        out.Add("Wind on the building is not worked out: " + w.refused);
+        return;
+    }
+    for (const BuildingWindDirection& d : w.directions) {
+        const std::string in = std::string(", ") + d.name + " dir. = ";
+        if (d.name == std::string("depth")) out.Add(""); // the directions apart
+        out.Guard([&] {
+            out.Add("Wind base shear" + in +
+                    InKips(d.baseShear, SheetValue(d.baseShear, "0.00"), "lbs"));
+            std::string moment = "Wind overturning moment at the base" + in +
+                                 InKips(d.baseMoment, SheetValue(d.baseMoment, "0.00"), "lb-ft");
+            if (d.seismic)
+                moment += "; earthquake " + FormatDouble(d.seismic->baseMoment / 1000, "0.00") +
+                          " kip-ft";
+            out.Add(moment);
+        });
+        const std::string dir =
+            std::string(d.name == std::string("width") ? "Width" : "Depth") + " direction: ";
+        if (!d.seismic) {
+            out.Add(dir + "no seismic loads are computed to compare with.");
+            continue;
+        }
+        out.Guard([&] {
+            const double quake = d.seismic->shear[0], wind = d.floors[0].shear;
+            const LargerLoad base = LargerOf(quake, wind);
+            // The larger first.
+            const std::string figures =
+                FormatDouble(std::max(quake, wind) / 1000, "0.00") + " kips against " +
+                FormatDouble(std::min(quake, wind) / 1000, "0.00") + " kips";
+            size_t same = 0, earthquake = 0;
+            for (size_t i = 0; i < d.floors.size(); ++i) {
+                const LargerLoad storey = LargerOf(d.seismic->shear[i], d.floors[i].shear);
+                same += storey.which == base.which;
+                earthquake += storey.which == LargerLoad::Earthquake;
+            }
+            const size_t n = d.floors.size();
+            std::string line;
+            if (base.which == LargerLoad::Equal) {
+                line = dir + "earthquake and wind are equal at the base (V = " +
+                       FormatDouble(quake / 1000, "0.00") + " kips); earthquake is the larger in " +
+                       std::to_string(earthquake) + " of " + std::to_string(n) + " storeys";
+            } else {
+                line = dir + (base.which == LargerLoad::Earthquake ? "earthquake" : "wind") +
+                       " is the larger at the base (V = " + figures + ") and in " +
+                       (same == n ? std::string("every storey")
+                                  : std::to_string(same) + " of " + std::to_string(n) + " storeys");
+            }
+            out.Add(line);
+        });
+    }
 }
 
 // A load the report prints as a multiple of a stored load, with where it acts.
@@ -316,6 +376,8 @@ ReportLines BuildSummary(const CalcState& s, const JobSite* site) {
     // In the report's order: live loads before impact loads.
     if (InReport(s, LoadType::Seismic)) SeismicSummary(s, out);
     if (InReport(s, LoadType::Wind)) WindSummary(s, out);
+    if (BuildingWindAsked(s) && (InReport(s, LoadType::Seismic) || InReport(s, LoadType::Wind)))
+        BuildingWindSummary(s, out);
     if (InReport(s, LoadType::Snow)) SnowSummary(s, out);
     if (InReport(s, LoadType::Live)) LiveSummary(s, out);
     if (InReport(s, LoadType::Impact)) ImpactSummary(s, out);

@@ -440,6 +440,16 @@ std::optional<StoreyFigures> SeismicStoreys(const CalcState& s, int direction) {
     return Storeys(s, v, TopForce(t, v).ft);
 }
 
+bool PeriodsFromPlanDimensions(const CalcState& s) {
+    if (s.PeriodWidth <= 0 || s.PeriodDepth <= 0) return false;
+    try {
+        const auto t = Periods(1, false, s.BuildingHeight, s.BuildingWidth, s.BuildingDepth);
+        return t && t->width == s.PeriodWidth && t->depth == s.PeriodDepth;
+    } catch (const RuntimeFault&) {
+        return false;
+    }
+}
+
 bool LoadsComputed(const CalcState& s) {
     return s.BaseShearWidth != 0 || s.BaseShearDepth != 0;
 }

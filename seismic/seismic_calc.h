@@ -54,6 +54,11 @@ struct StoreyFigures {
 // Direction 0 is the width, 1 the depth; nothing when no loads are stored.
 std::optional<StoreyFigures> SeismicStoreys(const CalcState& s, int direction);
 
+// Whether the stored natural periods are those that the plan dimensions D1 and D2 give (shear
+// walls, exterior concrete frames and braced frames: T = 0.05 H / sqrt(D)), so that D1 and D2 are
+// the building's plan in the directions of the forces.
+bool PeriodsFromPlanDimensions(const CalcState& s);
+
 // Whether base shears are stored.
 bool LoadsComputed(const CalcState& s);
 

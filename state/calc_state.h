@@ -79,6 +79,9 @@ struct CalcState {
     // rows share a factor (0 = not known)
     int16_t WindImportanceRow = 0;
     int16_t WindExposure = 0; // 1 = B, 2 = C
+    // where the wind wall's L lies in the seismic plan: 0 along the width direction, 1 along the
+    // depth direction (the wind on the building, storey by storey)
+    int16_t WindPlanAlong = 0;
     float WindwardWallBottom = 0, WindwardWallTop = 0;
     float SideWallBottom = 0, SideWallTop = 0;
     float LeewardWallBottom = 0, LeewardWallTop = 0;

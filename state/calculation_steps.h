@@ -29,6 +29,9 @@ struct StepTable {
     std::vector<std::string> patterns;     // each column's format ("0.00"; "" as stored)
     std::vector<std::string> rowNames;     // the first column ("1", "Base")
     std::vector<std::vector<double>> rows; // NaN: no value in that cell
+    // Where not empty, a last column of words after the numbers, one a row (its head the last of
+    // `columns`): "earthquake", "wind".
+    std::vector<std::string> words;
 };
 
 struct CalculationStep {

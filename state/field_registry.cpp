@@ -43,6 +43,7 @@ const std::vector<Field> List = {
     F(FloorCount).Range(0, MaxFloors).Step(StepGroup::Floors),
     F(WindExposure).Range(0, 2).Step(StepGroup::WindExposure),
     F(TowerMemberKind).Range(0, 2).Step(StepGroup::TowerMembers),
+    F(WindPlanAlong).Only(Saved::WhenSet).Range(0, 1).Step(StepGroup::WindPlan),
     F(ArchInputSubOption).Range(0, 2).Wind(ArchedRoofStructure, WindRole::Kind),
     F(ChimneyInputBase).Range(0, 3).Wind(ChimneyStructure, WindRole::Kind),
     F(TowerInputBase).Range(0, 2).Wind(TowerStructure, WindRole::Kind),

@@ -54,6 +54,7 @@ enum class StepGroup : uint8_t {
     WindImportance,
     WindExposure,
     TowerMembers,
+    WindPlan,
     GroundSnowLoad,
     SnowImportance,
     SnowExposure,

@@ -53,6 +53,7 @@ const std::pair<StepGroup, const char*> GroupNames[] = {
     {StepGroup::WindImportance, "Structure Importance"},
     {StepGroup::WindExposure, "Exposure Classification"},
     {StepGroup::TowerMembers, "Tower Members"},
+    {StepGroup::WindPlan, "Wind Wall Plan"},
     {StepGroup::GroundSnowLoad, "Ground Snow Load"},
     {StepGroup::SnowImportance, "Snow Importance"},
     {StepGroup::SnowExposure, "Snow Exposure Factor"},

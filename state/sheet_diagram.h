@@ -35,6 +35,12 @@ struct SheetDiagram {
         // A drift's profile, configuration `configuration`: "hb", "hd", "hr", "hc", "w", "pf",
         // "pt"; "Wb" (1, 2), "S" (2), "Wb1", "Wb2", "hd1", "hd2" (3, 4), "w1", "w2" (4).
         Drift,
+        // The wind on a building in one direction: its height "H" and plan "along" the wind, the
+        // leeward pressure "p_l"; at each band of the velocity pressure table "1" ... its top
+        // "z" and windward pressure "p"; at each floor "1" ... "n" its height "h_x", the wind's
+        // storey shear "wind V_x" and, where seismic loads are stored, the earthquake's
+        // "seismic V_x".
+        BuildingWind,
     };
     Kind kind = Kind::Storey;
     int configuration = 0;

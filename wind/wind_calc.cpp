@@ -795,6 +795,23 @@ std::optional<float> VelocityPressure(const CalcState& s, float height, std::str
     return static_cast<float>(VelocityTable[s.WindExposure - 1][band][column]);
 }
 
+float TableRatio(double a, double b) {
+    return Ratio(a, b);
+}
+
+std::optional<std::vector<VelocityBand>> VelocityBands(const CalcState& s, float height,
+                                                       std::string& message) {
+    if (!VelocityPressure(s, height, message)) return std::nullopt;
+    std::vector<VelocityBand> bands;
+    float from = 0;
+    for (size_t k = 0; k <= std::size(BandEdges) && from < height; ++k) {
+        const float to = k < std::size(BandEdges) ? std::min(BandEdges[k], height) : height;
+        bands.push_back({from, to, *VelocityPressure(s, from, message)});
+        from = to;
+    }
+    return bands;
+}
+
 Outcome CalculateWindPressures(CalcState& s, const WindInputs& in) {
     const int type = IsStructure(in.structureType) ? in.structureType : 0;
     // Only the boxes the type shows are read: a hidden box may hold anything left from another.

@@ -49,6 +49,20 @@ Outcome CalculateWindPressures(CalcState& s, const WindInputs& in);
 // height; nothing, with the message to show, where the table has none.
 std::optional<float> VelocityPressure(const CalcState& s, float height, std::string& message);
 
+// A ratio a / b of two dimensions as the code's tables meet it: rounded to 6 significant digits
+// and stored as a single, so that a ratio equal to a table's edge in its decimals is that edge.
+float TableRatio(double a, double b);
+
+// The bands of the velocity pressure table from the ground up to `height` (ft), each with its q
+// (psf) for the state's exposure and basic wind speed, the last ending at `height`; nothing, with
+// the message to show, where the table has none (no exposure, a speed without a column, a height
+// above the table's end).
+struct VelocityBand {
+    float from = 0, to = 0, q = 0;
+};
+std::optional<std::vector<VelocityBand>> VelocityBands(const CalcState& s, float height,
+                                                       std::string& message);
+
 // Called after the basic wind speed, the importance factor or the exposure was written. Every
 // structure type calculated earlier (its stored inputs are there) is worked out again from its
 // stored inputs, without a message box; a type whose calculation is now refused has its

@@ -863,9 +863,16 @@ TEST(CalculationSheet, NothingComputedAndClearedResults) {
     EXPECT_EQ(WindInputsChanged(all).size(), 1u);
     all.SnowExposure = 0;
     EXPECT_EQ(SnowInputsChanged(all).size(), 2u);
+    // Nothing but the wind on the building, which says once why it is not worked out.
     EXPECT_EQ(BuildCalculationSheet(all).lines, [&] {
         CalcState empty = Header();
-        return BuildCalculationSheet(empty).lines;
+        Lines lines = BuildCalculationSheet(empty).lines;
+        const auto at = std::find(lines.begin(), lines.end(), "No wind pressures are computed.");
+        lines.insert(at + 1, {"Wind on the building", "--------------------",
+                              "Wind on the building is not worked out: The code's table has no "
+                              "velocity pressure for a basic wind speed of 85 mph: pick 70, 80, "
+                              "90, 100 or 110 mph with Wind Speed."});
+        return lines;
     }());
 
     // A drift that finds none stores no load, and the sheet shows no drift steps.
