@@ -355,6 +355,8 @@ void WindWindow::HideWindInputPanels() {
 void WindWindow::ResetWindInputPanels() {
     Command3D7->show();
     Command3D6->show();
+    Command3D7->setToolTip(QString());
+    Command3D6->setToolTip(QString());
     Panel3D* panels[] = {Panel3D3, Panel3D4, Panel3D5, Panel3D6, Panel3D7};
     for (int i = 0; i < 5; ++i) {
         panels[i]->show();
@@ -475,7 +477,17 @@ void WindWindow::SetUpStructure(int16_t type) {
     case WallStructure:
         ShowDiagram(DiagramWalls);
         ResetWindInputPanels();
-        hide({Panel3D7, Command3D7, Command3D6, Panel3D2});
+        hide({Panel3D7, Panel3D2});
+        // Where L lies in the seismic plan, for the wind on the building storey by storey.
+        Command3D7->setText(QStringLiteral("L along width"));
+        Command3D6->setText(QStringLiteral("L along depth"));
+        (app_.state.WindPlanAlong == 1 ? Command3D6 : Command3D7)->setChecked(true);
+        Command3D7->setToolTip(QStringLiteral("The wall's L lies along the seismic width direction "
+                                              "(D1): for the wind on the building, storey by "
+                                              "storey, on the calculation sheet."));
+        Command3D6->setToolTip(QStringLiteral("The wall's L lies along the seismic depth direction "
+                                              "(D2): for the wind on the building, storey by "
+                                              "storey, on the calculation sheet."));
         break;
     case RoofStructure:
         ShowDiagram(DiagramRoofNormal);
@@ -639,6 +651,9 @@ void WindWindow::ShowKind() {
 
 void WindWindow::Command3D7_Click() {
     switch (WindStructureType) {
+    case WallStructure:
+        app_.state.WindPlanAlong = 0; // L along the seismic width direction
+        break;
     case RoofStructure:
         ShowDiagram(DiagramRoofNormal); // both directions are always calculated
         break;
@@ -657,6 +672,9 @@ void WindWindow::Command3D7_Click() {
 
 void WindWindow::Command3D6_Click() {
     switch (WindStructureType) {
+    case WallStructure:
+        app_.state.WindPlanAlong = 1; // L along the seismic depth direction
+        break;
     case RoofStructure:
         ShowDiagram(DiagramRoofParallel);
         break;

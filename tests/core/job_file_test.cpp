@@ -488,6 +488,24 @@ TEST(JobFile, PickedRowsAreKeptAndOptional) {
     }
 }
 
+// Where the wind wall's L lies in the seismic plan: written only where it is not the width
+// direction, so that a job from before is written as it was; read back; refused out of range.
+TEST(JobFile, TheWindWallPlanIsWrittenWhenSet) {
+    CalcState s;
+    InitialiseState(s);
+    EXPECT_EQ(WriteJob(s, {}).find("WindPlanAlong"), std::string::npos);
+    s.WindPlanAlong = 1;
+    const std::string text = WriteJob(s, {});
+    std::string error;
+    const auto job = ReadJob(text, error);
+    ASSERT_TRUE(job) << error;
+    EXPECT_EQ(job->state.WindPlanAlong, 1);
+    std::string bad = text;
+    bad.replace(bad.find("\"WindPlanAlong\": 1"), 18, "\"WindPlanAlong\": 2");
+    EXPECT_FALSE(ReadJob(bad, error));
+    EXPECT_EQ(error, "WindPlanAlong must be a whole number from 0 to 1");
+}
+
 // Who checked the job and its revision: kept where given; a job without them is written as before
 // they were kept, and one with a control character in them is refused.
 TEST(JobFile, TheCheckerAndTheRevisionAreOptional) {

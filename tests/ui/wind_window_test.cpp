@@ -214,7 +214,13 @@ private slots:
             const char* subOption; // Panel3D8
             bool subMenu;          // Sub Menu shown after the type is picked
         } rows[] = {
-            {1, 0, "wall", {"H1(ft)", "H2(ft)", "L(ft)", "B(ft)"}, {}, "", false},
+            {1,
+             0,
+             "wall",
+             {"H1(ft)", "H2(ft)", "L(ft)", "B(ft)"},
+             {"L along width", "L along depth"},
+             "",
+             false},
             {2,
              0,
              "roof_normal",
@@ -291,6 +297,20 @@ private slots:
 
     void optionButtons() {
         Fixture f;
+        // The wall's plan in the seismic plan: kept in the state, shown when the wall comes back.
+        f.Pick(f.w.Command3D3, WallStructure);
+        QVERIFY(f.w.Command3D7->isChecked());
+        Click(f.w.Command3D6);
+        QCOMPARE(f.t.state.WindPlanAlong, int16_t(1));
+        f.Pick(f.w.Command3D3, RoofStructure);
+        f.Pick(f.w.Command3D3, WallStructure);
+        QVERIFY(f.w.Command3D6->isChecked() && !f.w.Command3D7->isChecked());
+        Click(f.w.Command3D7);
+        QCOMPARE(f.t.state.WindPlanAlong, int16_t(0));
+        f.t.state.WindPlanAlong = 1; // as a job opened
+        f.Pick(f.w.Command3D3, WallStructure);
+        QVERIFY(f.w.Command3D6->isChecked());
+
         f.Pick(f.w.Command3D3, RoofStructure);
         Click(f.w.Command3D6);
         QCOMPARE(f.w.Picture1->PicturePath(), QStringLiteral(":/wind/roof_parallel.svg"));
