@@ -1,6 +1,7 @@
 #include "report/results_export.h"
 
 #include "occupancy/occupancy_lines.h"
+#include "report/wind_on_building.h"
 #include "seismic/seismic_calc.h"
 #include "site/site_proposal.h"
 #include "snow/snow_calc.h"
@@ -199,6 +200,72 @@ void WindRows(const CalcState& s, std::vector<ResultRow>& rows) {
             AddRow(rows, "Wind", t.item, p->exportName, Fixed(v, p->exportFormat), p->exportUnit,
                    *in);
         }
+    }
+}
+
+// A figure the sheet works out in double, as the sheet prints it.
+Text SheetFigure(double v) {
+    try {
+        return FormatDouble(v, "0.00");
+    } catch (const RuntimeFault&) {
+        return std::nullopt;
+    }
+}
+
+// The wind on the building, storey by storey, in each direction: each floor's force, storey
+// shear (beside the earthquake's, and which is the larger) and overturning moment, then the
+// strip below floor 1 and the moment at the base.
+void BuildingWindRows(const CalcState& s, std::vector<ResultRow>& rows) {
+    if (!BuildingWindAsked(s)) return;
+    const BuildingWind w = WorkOutBuildingWind(s);
+    if (!w.refused.empty()) return;
+    Inputs shared;
+    AddInput(shared, s, &CalcState::BaseWindSpeed);
+    shared.push_back({"exposure", s.WindExposure == 1 ? "B" : "C", ""});
+    AddInput(shared, s, &CalcState::WindImportance);
+    auto larger = [](Inputs& in, double seismic, double wind) {
+        AddInput(in, "seismic", SheetFigure(seismic), "lbs");
+        const LargerLoad l = LargerOf(seismic, wind);
+        in.push_back({"larger",
+                      l.which == LargerLoad::Earthquake ? "earthquake"
+                      : l.which == LargerLoad::Wind     ? "wind"
+                                                        : "equal",
+                      ""});
+        in.push_back({"within 10 %", l.close ? "yes" : "no", ""});
+    };
+    for (const BuildingWindDirection& d : w.directions) {
+        Inputs plan = shared;
+        // The wind wall's L and B as typed.
+        AddInput(plan, "face", Plain(static_cast<float>(d.face)), "ft");
+        AddInput(plan, "along", Plain(static_cast<float>(d.along)), "ft");
+        for (size_t i = 0; i < d.floors.size(); ++i) {
+            const BuildingWindFloor& f = d.floors[i];
+            const std::string n = std::to_string(i + 1);
+            Inputs in = plan;
+            AddInput(in, s, &CalcState::FloorHeights, static_cast<int>(i) + 1);
+            AddInput(in, "from", SheetFigure(f.from), "ft");
+            AddInput(in, "to", SheetFigure(f.to), "ft");
+            AddRow(rows, "Wind", "Building floor " + n, d.name, SheetFigure(f.force), "lbs",
+                   std::move(in));
+            Inputs shear;
+            if (d.seismic) larger(shear, d.seismic->shear[i], f.shear);
+            AddRow(rows, "Wind", "Building storey " + n + " shear", d.name, SheetFigure(f.shear),
+                   "lbs", std::move(shear));
+            AddRow(rows, "Wind", "Building floor " + n + " moment", d.name, SheetFigure(f.moment),
+                   "lb-ft", {});
+        }
+        Inputs strip = plan;
+        AddInput(strip, "from", SheetFigure(0), "ft");
+        AddInput(strip, "to", SheetFigure(d.groundTo), "ft");
+        AddRow(rows, "Wind", "Building ground strip", d.name, SheetFigure(d.groundForce), "lbs",
+               std::move(strip));
+        Inputs base;
+        if (d.seismic) {
+            larger(base, d.seismic->baseMoment, d.baseMoment);
+            base.front().unit = "lb-ft";
+        }
+        AddRow(rows, "Wind", "Building base moment", d.name, SheetFigure(d.baseMoment), "lb-ft",
+               std::move(base));
     }
 }
 
@@ -511,6 +578,7 @@ std::vector<ResultRow> StoredResults(const CalcState& s) {
     std::vector<ResultRow> rows;
     SeismicRows(s, rows);
     WindRows(s, rows);
+    BuildingWindRows(s, rows);
     SnowRows(s, rows);
     // Live before impact, as the report prints them.
     OccupancyRows(
