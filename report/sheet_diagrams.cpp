@@ -957,8 +957,10 @@ QStringList DrawBuildingWind(Canvas& c, const SheetDiagram& d, const QRectF& bod
            Qt::AlignRight | Qt::AlignBottom, false, true);
     c.Text(QPointF(bx - gap, ground + 0.3 * row), QStringLiteral("Windward"),
            Qt::AlignRight | Qt::AlignTop, false, true);
-    c.Text(QPointF(ex + gap, ground + 0.3 * row), QStringLiteral("Leeward"),
-           Qt::AlignLeft | Qt::AlignTop, false, true);
+    // Under the leeward wall, within the section.
+    const QString leewardName = QStringLiteral("Leeward");
+    c.Text(QPointF(std::min(ex + gap, partRight - c.Width(leewardName)), ground + 0.3 * row),
+           leewardName, Qt::AlignLeft | Qt::AlignTop, false, true);
 
     // --- the storey shears
     const qreal left = partRight + 2 * gap;

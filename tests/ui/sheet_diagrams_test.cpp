@@ -230,6 +230,28 @@ SheetDiagram DiagramOf(const CalcState& s, size_t k = 0) {
     return k < sheet.diagrams.size() ? sheet.diagrams[k].diagram : SheetDiagram{};
 }
 
+// `n` floors as Floors(n) gives them and the wind wall of L by B on them, exposure B at 90 mph:
+// the sheet's wind on the building, with the earthquake's storeys beside it unless `seismic` is
+// false.
+CalcState Tower(int n, const char* l, const char* b, bool seismic = true) {
+    CalcState s = Floors(n);
+    s.WindExposure = 1;
+    s.BaseWindSpeed = 90;
+    s.WindImportance = 1;
+    const std::string h = std::to_string(12 * n + 1);
+    [&] { QVERIFY(!CalculateWindPressures(s, {{"0", h, l, b, ""}, WallStructure, 0}).stopped); }();
+    if (!seismic) s.BaseShearWidth = s.BaseShearDepth = 0;
+    return s;
+}
+
+// The wind on the building's diagram of one direction (0 width, 1 depth).
+SheetDiagram BuildingWindOf(const CalcState& s, int direction = 0) {
+    for (const auto& f : BuildCalculationSheet(s).diagrams)
+        if (f.diagram.kind == SheetDiagram::Kind::BuildingWind && direction-- == 0)
+            return f.diagram;
+    return {};
+}
+
 double ValueOf(const SheetDiagram& d, const std::string& name, const std::string& level = {}) {
     for (const DiagramValue& v : d.values)
         if (v.name == name && v.level == level) return v.value;
@@ -460,9 +482,14 @@ private slots:
         QVERIFY(!PasteFloors(tall, table).stopped);
         QVERIFY(!ComputeNaturalPeriod(tall, {"300", "60", "40", 1, false}).stopped);
         QVERIFY(!CalculateLateralLoads(tall).stopped);
-        std::vector<SheetDiagram> diagrams = {DiagramOf(Seismic()), DiagramOf(Seismic(), 1),
-                                              DiagramOf(tall), DiagramOf(Wind("25")),
-                                              DiagramOf(Wind("0"))};
+        std::vector<SheetDiagram> diagrams = {DiagramOf(Seismic()),
+                                              DiagramOf(Seismic(), 1),
+                                              DiagramOf(tall),
+                                              DiagramOf(Wind("25")),
+                                              DiagramOf(Wind("0")),
+                                              BuildingWindOf(Tower(3, "100", "150")),
+                                              BuildingWindOf(Tower(30, "20", "300"), 1),
+                                              BuildingWindOf(Tower(30, "20", "300", false))};
         for (int c = 1; c <= 4; ++c)
             diagrams.push_back(DiagramOf(Drift(c)));
         SheetDiagram wild = diagrams[3]; // a text far longer than a page, a value far larger
@@ -608,6 +635,10 @@ private slots:
         std::vector<SheetDiagram> diagrams;
         for (const int floors : {3, 12, 40, 100})
             diagrams.push_back(DiagramOf(Floors(floors)));
+        for (const int floors : {3, 12, 33})
+            for (const int direction : {0, 1})
+                diagrams.push_back(BuildingWindOf(Tower(floors, "60", "140"), direction));
+        diagrams.push_back(BuildingWindOf(Tower(12, "100", "150", false)));
         diagrams.push_back(DiagramOf(Wind("25")));
         diagrams.push_back(DiagramOf(Wind("0")));
         for (int c = 1; c <= 4; ++c)
@@ -647,11 +678,12 @@ private slots:
                                                    .arg(box.x())
                                                    .arg(box.y())));
                     for (size_t j = 0; j < i; ++j)
-                        QVERIFY2(
-                            !box.intersects(without.labels[j].box.adjusted(1, 1, -1, -1)),
-                            qPrintable(
-                                what +
-                                QStringLiteral("two labels at %1, %2").arg(box.x()).arg(box.y())));
+                        QVERIFY2(!box.intersects(without.labels[j].box.adjusted(1, 1, -1, -1)),
+                                 qPrintable(what + QStringLiteral("two labels at %1, %2: %3 and %4")
+                                                       .arg(box.x())
+                                                       .arg(box.y())
+                                                       .arg(without.labels[i].text,
+                                                            without.labels[j].text)));
                     if (d.kind != SheetDiagram::Kind::Storey ||
                         !figure.match(without.labels[i].text).hasMatch())
                         continue;
@@ -670,6 +702,67 @@ private slots:
                                                        .arg(side.y())));
                 }
             }
+        }
+    }
+
+    // The wind on the building: the windward profile a polygon that steps at each band edge, as
+    // far out as each band's pressure, heights to scale; each storey's shears of wind (below) and
+    // earthquake (above) as long as their values, from one axis.
+    void buildingWindStepsAtTheBandsAndBarsToScale() {
+        for (const bool seismic : {true, false}) {
+            const SheetDiagram d = BuildingWindOf(Tower(12, "100", "150", seismic));
+            QCOMPARE(d.kind, SheetDiagram::Kind::BuildingWind);
+            std::vector<double> z{0}, p;
+            for (int k = 1; !std::isnan(ValueOf(d, "z", std::to_string(k))); ++k) {
+                z.push_back(ValueOf(d, "z", std::to_string(k)));
+                p.push_back(ValueOf(d, "p", std::to_string(k)));
+            }
+            QCOMPARE(p.size(), size_t(5)); // H = 145 ft: four bands and the fifth begun
+            const std::vector<Drawn> drawn = Record(d);
+            const auto profile = std::find_if(drawn.begin(), drawn.end(), [&](const Drawn& x) {
+                return x.kind == Drawn::Polygon &&
+                       static_cast<size_t>(x.points.size()) == 2 * p.size() + 2;
+            });
+            QVERIFY(profile != drawn.end());
+            const QPolygonF& points = profile->points;
+            const qreal wall = points[0].x(), ground = points[0].y();
+            std::vector<double> out, up, edges;
+            for (size_t k = 0; k < p.size(); ++k) {
+                // Each band's two corners at its edges, level with the next band's.
+                QCOMPARE(points[2 * k + 1].x(), points[2 * k + 2].x());
+                out.push_back(wall - points[2 * k + 1].x());
+                if (k > 0) {
+                    up.push_back(ground - points[2 * k + 1].y());
+                    edges.push_back(z[k]);
+                }
+                QCOMPARE(points[2 * k + 2].y(),
+                         k + 1 < p.size() ? points[2 * k + 3].y() : points.back().y());
+            }
+            up.push_back(ground - points.back().y());
+            edges.push_back(z.back());
+            ExpectProportional(out, p, "p");
+            ExpectProportional(up, edges, "band edges");
+
+            // The shear bars: stroked rectangles right of the section, below its top.
+            std::vector<Drawn> bars = Of(drawn, Drawn::Rect);
+            const qreal plotTop = points.back().y();
+            std::erase_if(bars, [&](const Drawn& r) {
+                return !r.stroked || r.box.left() < 50 + 0.5 * 1400 || r.box.top() < plotTop - 1;
+            });
+            const int n = 12;
+            QCOMPARE(static_cast<int>(bars.size()), seismic ? 2 * n : n);
+            std::sort(bars.begin(), bars.end(), [](const Drawn& a, const Drawn& b) {
+                return a.box.bottom() > b.box.bottom();
+            });
+            std::vector<double> lengths, values;
+            for (size_t i = 0; i < bars.size(); ++i) {
+                QCOMPARE(bars[i].box.left(), bars[0].box.left());
+                lengths.push_back(bars[i].box.width());
+                const std::string level = std::to_string(seismic ? i / 2 + 1 : i + 1);
+                // In a storey, the wind's below and the earthquake's above it.
+                values.push_back(ValueOf(d, seismic && i % 2 ? "seismic V_x" : "wind V_x", level));
+            }
+            ExpectProportional(lengths, values, "V_x");
         }
     }
 
