@@ -887,7 +887,22 @@ QStringList DrawBuildingWind(Canvas& c, const SheetDiagram& d, const QRectF& bod
     // Where it still does not fit, or would be a sliver, its length is not to scale.
     const qreal toScale = (ground - top) * static_cast<qreal>(along / height);
     const qreal beside = axis + label + 3 * gap + 9 * gap; // the pressures at least 9 wide
-    const qreal partWidth = std::clamp(beside + toScale, 0.45 * body.width(), 0.55 * body.width());
+    // What the storey shears need at the right: the floors' axis, bars at least 10 wide and
+    // the figures beyond them (each labelled storey's on one line: "wind / earthquake").
+    qreal floorAxis = 0;
+    for (const Level& l : floors)
+        floorAxis = std::max(floorAxis, c.Width(l.name + QStringLiteral("  ") + Bare(l.hv)));
+    floorAxis += gap;
+    auto figures = [&](const Level& l) {
+        return seismic ? Bare(l.fv) + QStringLiteral(" / ") + Bare(l.vv) : Bare(l.fv);
+    };
+    qreal widest = 0;
+    for (const Level& l : floors)
+        widest = std::max(widest, c.Width(figures(l)));
+    const qreal shears = 2 * gap + floorAxis + gap + 10 * gap + widest + 2 * gap;
+    const qreal partWidth =
+        std::min(std::clamp(beside + toScale, 0.45 * body.width(), 0.55 * body.width()),
+                 std::max(body.width() - shears, 0.3 * body.width()));
     const qreal partRight = body.left() + partWidth;
     const bool scaled = along > 0 && toScale >= 2 * gap && toScale <= partWidth - beside;
     const qreal width = scaled ? toScale : std::clamp(toScale, 2 * gap, partWidth / 5);
@@ -968,19 +983,9 @@ QStringList DrawBuildingWind(Canvas& c, const SheetDiagram& d, const QRectF& bod
            QStringLiteral("Storey shears V_x (%1)")
                .arg(Q(floors[0].fv ? floors[0].fv->unit : std::string())),
            Qt::AlignLeft | Qt::AlignTop, true);
-    qreal floorAxis = 0;
-    for (const Level& l : floors)
-        floorAxis = std::max(floorAxis, c.Width(l.name + QStringLiteral("  ") + Bare(l.hv)));
-    floorAxis += gap;
     const qreal plotLeft = left + floorAxis, right = body.right();
-    // Each labelled storey's figures on one line beyond its bars: "wind / earthquake".
-    auto figures = [&](const Level& l) {
-        return seismic ? Bare(l.fv) + QStringLiteral(" / ") + Bare(l.vv) : Bare(l.fv);
-    };
-    qreal widest = 0;
     std::vector<double> values;
     for (const Level& l : floors) {
-        widest = std::max(widest, c.Width(figures(l)));
         values.push_back(l.f);
         if (seismic) values.push_back(l.v);
     }

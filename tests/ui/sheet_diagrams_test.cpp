@@ -672,6 +672,11 @@ private slots:
                 const QRegularExpression figure(QStringLiteral("^-?\\d+\\.\\d+$"));
                 for (size_t i = 0; i < without.labels.size(); ++i) {
                     const QRectF box = without.labels[i].box.adjusted(1, 1, -1, -1);
+                    // Whole, never cut at the area's edge.
+                    QVERIFY2(box.left() >= 100 && box.right() <= 100 + width,
+                             qPrintable(what + QStringLiteral("%1 beyond the area at %2")
+                                                   .arg(without.labels[i].text)
+                                                   .arg(box.x())));
                     QVERIFY2(!ink(bare, box),
                              qPrintable(what + QStringLiteral("%1 on the drawing at %2, %3")
                                                    .arg(without.labels[i].text)
