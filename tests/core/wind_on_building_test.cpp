@@ -126,6 +126,30 @@ TEST(WindOnBuilding, TwelveStoreysWorkedByHand) {
     // The earthquake's storey shears are the seismic sheet's.
     ASSERT_TRUE(width.seismic);
     EXPECT_EQ(width.seismic->shear[0], s.BaseShearWidth);
+    // The part's assumptions are among the sheet's notes on the method, the interpolated C3 too.
+    const std::vector<std::string> notes = MethodNotes(s);
+    for (const char* start :
+         {"Wind on the building: an enclosed, prismatic building",
+          "Wind on the building leaves out parapets", "Wind on the building: C3 is interpolated"})
+        EXPECT_EQ(std::count_if(notes.begin(), notes.end(),
+                                [&](const std::string& n) { return n.rfind(start, 0) == 0; }),
+                  1)
+            << start;
+}
+
+// The table's last band reaches 400 ft: a building as tall is worked out, one foot more is not.
+TEST(WindOnBuilding, UpToTheTablesEnd) {
+    CalcState s = Building(Heights(100, 4), 2, 110, 100, 100);
+    const BuildingWind w = WorkOutBuildingWind(s);
+    ASSERT_EQ(w.refused, "");
+    EXPECT_EQ(w.bands.size(), 8u);
+    EXPECT_EQ(w.bands.back().from, 300);
+    EXPECT_EQ(w.qTop, 68);
+    EXPECT_EQ(w.directions[0].floors.size(), 100u);
+    // The top floor takes 398 to 400 ft: 100 x (0.8 x 68 + 0.5 x 68) x 2.
+    EXPECT_NEAR(w.directions[0].floors[99].force, 17680, 1e-6);
+    s.BuildingHeight = s.FloorHeights[100] = 401;
+    EXPECT_EQ(WorkOutBuildingWind(s).refused, "MAX HEIGHT IN THIS PROGRAM IS 400 FT");
 }
 
 // Three storeys with a floor on a band edge and a range ending on one: floors at 20, 60 and
