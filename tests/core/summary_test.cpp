@@ -272,71 +272,48 @@ TEST(BuildSummary, ASmallJobWordForWord) {
     site.proposals[2].value = site.proposals[2].shown = "40";
     const ReportLines summary = BuildSummary(s, &site);
     EXPECT_TRUE(summary.faults.empty());
-    EXPECT_EQ(summary.lines,
-              (Lines{"SUMMARY OF DESIGN LOADS",
-                     "***********************",
-                     "Design basis: 1990 BOCA National Building Code",
-                     "Seismic: base shear V = Z I K C S W, distributed over the floors with Ft at "
-                     "the top",
-                     "Site: Springfield, IL 62701 (39.80 N, 89.65 W)",
-                     "The rules of the method these figures rest on: the calculation sheet's "
-                     "Notes on the method.",
-                     " ",
-                     "SEISMIC LOADS",
-                     "-------------",
-                     "Base shear V, width dir. = 0.07 kips (66.67 lbs)",
-                     "Force at the top Ft, width dir. = 0.00 kips (4.67 lbs)",
-                     "Largest storey shear, width dir. = 0.07 kips (66.67 lbs)",
-                     "Overturning moment at the base, width dir. = 1.13 kip-ft (1126.67 lb-ft)",
-                     "",
-                     "Base shear V, depth dir. = 0.07 kips (66.67 lbs)",
-                     "Force at the top Ft, depth dir. = 0.00 kips (4.67 lbs)",
-                     "Largest storey shear, depth dir. = 0.07 kips (66.67 lbs)",
-                     "Overturning moment at the base, depth dir. = 1.13 kip-ft (1126.67 lb-ft)",
-                     " ",
-                     "WIND LOADS, LARGEST DESIGN PRESSURES",
-                     "------------------------------------",
-                     "Walls: positive 13.60 psf, negative -11.90 psf",
-                     " ",
-                     // A job edited by hand: its top floor is not at H.
-                     "WIND ON THE BUILDING, STOREY BY STOREY",
-                     "--------------------------------------",
-                     "Wind on the building is not worked out: the top floor is at 20 ft, not at "
-                     "the building height H = 30 ft",
-                     " ",
-                     "SNOW LOADS",
-                     "----------",
-                     "Balanced roof load, flat roof = 21.00 psf",
-                     "Largest drift load = 83.86 psf (at the top of the drift)",
-                     " ",
-                     "LIVE LOADS",
-                     "----------",
-                     "Uniform: 50 lbs/sf in office bldgs. (offices)",
-                     "Concentrated: 2000 lbs in offices.",
-                     " ",
-                     "IMPACT LOADS",
-                     "------------",
-                     "Increase Elevator loads by 100%",
-                     " ",
-                     "SPECIAL LOADS",
-                     "-------------",
-                     "Hydrodynamic loads",
-                     " ",
-                     "CHECKS",
-                     "------",
-                     "Site: Springfield, IL 62701 (39.80 N, 89.65 W), against the values the maps "
-                     "give for it (the code's own maps govern):",
-                     "Seismic zone: agrees with the maps (zone 2, Av = 0.20).",
-                     "Basic wind speed: a special wind region, where a site study is needed; the "
-                     "job uses 90 mph.",
-                     "Ground snow load: LOWER than the maps give: the job uses 30 psf; the maps "
-                     "give 40 psf for this site.",
-                     "Wind wall height H2 = 30.0 ft against the building height H = 30.0 ft: "
-                     "holds.",
-                     "Wind wall plan L = 100.0 ft, B = 50.0 ft against the building's width D1 = "
-                     "100.0 ft and depth D2 = 60.0 ft: does not hold.",
-                     " ",
-                     "END OF SUMMARY"}));
+    EXPECT_EQ(
+        summary.lines,
+        (Lines{"SUMMARY OF DESIGN LOADS", "***********************",
+               "Design basis: 1990 BOCA National Building Code",
+               "Seismic: base shear V = Z I K C S W, distributed over the floors with Ft at "
+               "the top",
+               "Site: Springfield, IL 62701 (39.80 N, 89.65 W)",
+               "The rules of the method these figures rest on: the calculation sheet's "
+               "Notes on the method.",
+               " ", "SEISMIC LOADS", "-------------",
+               "Base shear V, width dir. = 0.07 kips (66.67 lbs)",
+               "Force at the top Ft, width dir. = 0.00 kips (4.67 lbs)",
+               "Largest storey shear, width dir. = 0.07 kips (66.67 lbs)",
+               "Overturning moment at the base, width dir. = 1.13 kip-ft (1126.67 lb-ft)", "",
+               "Base shear V, depth dir. = 0.07 kips (66.67 lbs)",
+               "Force at the top Ft, depth dir. = 0.00 kips (4.67 lbs)",
+               "Largest storey shear, depth dir. = 0.07 kips (66.67 lbs)",
+               "Overturning moment at the base, depth dir. = 1.13 kip-ft (1126.67 lb-ft)", " ",
+               "WIND LOADS, LARGEST DESIGN PRESSURES", "------------------------------------",
+               "Walls: positive 13.60 psf, negative -11.90 psf", " ",
+               // A job edited by hand: its top floor is not at H.
+               "WIND ON THE BUILDING, STOREY BY STOREY", "--------------------------------------",
+               "Wind on the building is not worked out: the top floor is at 20 ft, not at "
+               "the building height H = 30 ft",
+               " ", "SNOW LOADS", "----------", "Balanced roof load, flat roof = 21.00 psf",
+               "Largest drift load = 83.86 psf (at the top of the drift)", " ", "LIVE LOADS",
+               "----------", "Uniform: 50 lbs/sf in office bldgs. (offices)",
+               "Concentrated: 2000 lbs in offices.", " ", "IMPACT LOADS", "------------",
+               "Increase Elevator loads by 100%", " ", "SPECIAL LOADS", "-------------",
+               "Hydrodynamic loads", " ", "CHECKS", "------",
+               "Site: Springfield, IL 62701 (39.80 N, 89.65 W), against the values the maps "
+               "give for it (the code's own maps govern):",
+               "Seismic zone: agrees with the maps (zone 2, Av = 0.20).",
+               "Basic wind speed: a special wind region, where a site study is needed; the "
+               "job uses 90 mph.",
+               "Ground snow load: LOWER than the maps give: the job uses 30 psf; the maps "
+               "give 40 psf for this site.",
+               "Wind wall height H2 = 30.0 ft against the building height H = 30.0 ft: "
+               "holds.",
+               "Wind wall plan L = 100.0 ft, B = 50.0 ft against the building's width D1 = "
+               "100.0 ft and depth D2 = 60.0 ft: does not hold.",
+               " ", "END OF SUMMARY"}));
     CheckFiguresAgainstTheReport(s);
 }
 
