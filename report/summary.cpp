@@ -151,6 +151,33 @@ void WindSummary(const CalcState& s, LineSink& out) {
     if (!any) out.Add("No wind pressures are computed.");
 }
 
+// Which of earthquake and wind is the larger at the base of a direction, by the storey-1 shear,
+// and in how many storeys: "wind is the larger at the base (V = 733.94 kips against 546.21
+// kips) and in 5 of 12 storeys".
+std::string LargerAtTheBase(const BuildingWindDirection& d) {
+    const double quake = d.seismic->shear[0], wind = d.floors[0].shear;
+    const LargerLoad base = LargerOf(quake, wind);
+    // The larger first.
+    const std::string figures = FormatDouble(std::max(quake, wind) / 1000, "0.00") +
+                                " kips against " +
+                                FormatDouble(std::min(quake, wind) / 1000, "0.00") + " kips";
+    size_t same = 0, earthquake = 0;
+    for (size_t i = 0; i < d.floors.size(); ++i) {
+        const LargerLoad storey = LargerOf(d.seismic->shear[i], d.floors[i].shear);
+        same += storey.which == base.which;
+        earthquake += storey.which == LargerLoad::Earthquake;
+    }
+    const size_t n = d.floors.size();
+    if (base.which == LargerLoad::Equal)
+        return "earthquake and wind are equal at the base (V = " +
+               FormatDouble(quake / 1000, "0.00") + " kips); earthquake is the larger in " +
+               std::to_string(earthquake) + " of " + std::to_string(n) + " storeys";
+    return std::string(base.which == LargerLoad::Earthquake ? "earthquake" : "wind") +
+           " is the larger at the base (V = " + figures + ") and in " +
+           (same == n ? std::string("every storey")
+                      : std::to_string(same) + " of " + std::to_string(n) + " storeys");
+}
+
 // For each direction the wind's base shear and overturning moment as the sheet works them out,
 // beside the earthquake's, and which is the larger at the base and in how many storeys; or the
 // one line that says what the part lacks.
@@ -180,33 +207,7 @@ void BuildingWindSummary(const CalcState& s, LineSink& out) {
             out.Add(dir + "no seismic loads are computed to compare with.");
             continue;
         }
-        out.Guard([&] {
-            const double quake = d.seismic->shear[0], wind = d.floors[0].shear;
-            const LargerLoad base = LargerOf(quake, wind);
-            // The larger first.
-            const std::string figures =
-                FormatDouble(std::max(quake, wind) / 1000, "0.00") + " kips against " +
-                FormatDouble(std::min(quake, wind) / 1000, "0.00") + " kips";
-            size_t same = 0, earthquake = 0;
-            for (size_t i = 0; i < d.floors.size(); ++i) {
-                const LargerLoad storey = LargerOf(d.seismic->shear[i], d.floors[i].shear);
-                same += storey.which == base.which;
-                earthquake += storey.which == LargerLoad::Earthquake;
-            }
-            const size_t n = d.floors.size();
-            std::string line;
-            if (base.which == LargerLoad::Equal) {
-                line = dir + "earthquake and wind are equal at the base (V = " +
-                       FormatDouble(quake / 1000, "0.00") + " kips); earthquake is the larger in " +
-                       std::to_string(earthquake) + " of " + std::to_string(n) + " storeys";
-            } else {
-                line = dir + (base.which == LargerLoad::Earthquake ? "earthquake" : "wind") +
-                       " is the larger at the base (V = " + figures + ") and in " +
-                       (same == n ? std::string("every storey")
-                                  : std::to_string(same) + " of " + std::to_string(n) + " storeys");
-            }
-            out.Add(line);
-        });
+        out.Guard([&] { out.Add(dir + LargerAtTheBase(d)); });
     }
 }
 

@@ -356,6 +356,37 @@ CalculationSteps DirectionSteps(const BuildingWind& w, const BuildingWindDirecti
     return steps;
 }
 
+// A direction's plan along the wind, its ratio, C3 and leeward pressure.
+CalculationSteps LeewardSteps(const BuildingWind& w, const BuildingWindDirection& d) {
+    CalculationSteps steps;
+    const std::string dir = std::string(", ") + d.name + " direction";
+    const std::string face(1, d.faceLetter), along(1, d.alongLetter);
+    steps.push_back(Fact(Capital(d.name) + " direction",
+                         std::string("the wind along the ") + d.name + ", on the face " + face +
+                             " = " + Feet(d.face) + ", the building " + along + " = " +
+                             Feet(d.along) + " along the wind"));
+    steps.push_back(MakeStep("Plan ratio along the wind" + dir, along + "/" + face,
+                             "{" + along + "} / {" + face + "}",
+                             {{along, d.along, "ft"}, {face, d.face, "ft"}}, d.ratio, "", ""));
+    const std::string ratio = along + "/" + face;
+    if (d.ratio > 1 && d.ratio < 2)
+        steps.push_back(MakeStep(
+            "Leeward coefficient" + dir, "C3", "-0.5 + 0.2 x ({" + ratio + "} - 1)",
+            {{ratio, d.ratio, ""}}, d.c3, "", "0.000",
+            "the wall table's leeward wall, straight from -0.5 at " + ratio + " = 1 to -0.3 at 2"));
+    else
+        steps.push_back(MakeStep("Leeward coefficient" + dir, "C3", "", {}, d.c3, "", "0.0",
+                                 "the wall table: leeward wall, " + ratio +
+                                     (d.ratio <= 1  ? " 0 to 1"
+                                      : d.ratio < 4 ? " 2 to below 4"
+                                                    : " 4 or more")));
+    steps.push_back(MakeStep("Leeward pressure" + dir, "p_l", "{q(H)} x {I}^2 x {C3}",
+                             {{"q(H)", w.qTop, "psf"}, {"I", w.importance, ""}, {"C3", d.c3, ""}},
+                             d.leeward, "psf", "0.00",
+                             "uniform over the height, q at H = " + Feet(w.height)));
+    return steps;
+}
+
 // The assumptions of the part, as the sheet's notes on the method state them.
 std::vector<std::string> Assumptions(const BuildingWind& w) {
     std::vector<std::string> notes = {
@@ -396,34 +427,9 @@ CalculationSteps BuildingWindSteps(const CalcState& s) {
                              (s.WindPlanAlong == 0 ? "width" : "depth") + " direction"));
     for (const std::string& note : w.notes)
         steps.push_back(Fact(note));
-    for (const BuildingWindDirection& d : w.directions) {
-        const std::string dir = std::string(", ") + d.name + " direction";
-        const std::string face(1, d.faceLetter), along(1, d.alongLetter);
-        steps.push_back(Fact(Capital(d.name) + " direction",
-                             std::string("the wind along the ") + d.name + ", on the face " + face +
-                                 " = " + Feet(d.face) + ", the building " + along + " = " +
-                                 Feet(d.along) + " along the wind"));
-        steps.push_back(MakeStep("Plan ratio along the wind" + dir, along + "/" + face,
-                                 "{" + along + "} / {" + face + "}",
-                                 {{along, d.along, "ft"}, {face, d.face, "ft"}}, d.ratio, "", ""));
-        const std::string ratio = along + "/" + face;
-        if (d.ratio > 1 && d.ratio < 2)
-            steps.push_back(MakeStep("Leeward coefficient" + dir, "C3",
-                                     "-0.5 + 0.2 x ({" + ratio + "} - 1)", {{ratio, d.ratio, ""}},
-                                     d.c3, "", "0.000",
-                                     "the wall table's leeward wall, straight from -0.5 at " +
-                                         ratio + " = 1 to -0.3 at 2"));
-        else
-            steps.push_back(MakeStep("Leeward coefficient" + dir, "C3", "", {}, d.c3, "", "0.0",
-                                     "the wall table: leeward wall, " + ratio +
-                                         (d.ratio <= 1  ? " 0 to 1"
-                                          : d.ratio < 4 ? " 2 to below 4"
-                                                        : " 4 or more")));
-        steps.push_back(MakeStep(
-            "Leeward pressure" + dir, "p_l", "{q(H)} x {I}^2 x {C3}",
-            {{"q(H)", w.qTop, "psf"}, {"I", w.importance, ""}, {"C3", d.c3, ""}}, d.leeward, "psf",
-            "0.00", "uniform over the height, q at H = " + Feet(w.height)));
-    }
+    for (const BuildingWindDirection& d : w.directions)
+        for (CalculationStep& step : LeewardSteps(w, d))
+            steps.push_back(std::move(step));
     CalculationStep profile = MakeStep("Windward pressure by height", "p(z)", "0.8 x q(z) x {I}^2",
                                        {{"I", w.importance, ""}}, 0);
     profile.source = std::string("q(z) from the velocity pressure table, exposure ") +
