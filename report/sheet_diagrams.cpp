@@ -343,6 +343,40 @@ QPointF BeyondTheInk(const std::vector<Ink>& ink, qreal y, qreal half, const Sca
     return {value >= 0 ? far + gap : far - gap, y};
 }
 
+// The floors against height: each floor's level and its storey's middle, the floors labelled
+// (LabelledLevels); the levels dashed across the plot from `plotLeft` to `right` (the leaders of
+// the labelled floors' figures), the ground under them, and at the plot's left "Ground" and each
+// labelled floor's number and height.
+struct FloorAxis {
+    std::vector<qreal> y, middle;
+    std::vector<bool> labelled;
+};
+template <class YOf>
+FloorAxis DrawFloorAxis(Canvas& c, const std::vector<Level>& levels, YOf yOf, qreal plotLeft,
+                        qreal right) {
+    FloorAxis a;
+    const qreal ground = yOf(0.0), gap = c.Char();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        a.y.push_back(yOf(levels[i].h));
+        a.middle.push_back((yOf(i == 0 ? 0.0 : levels[i - 1].h) + a.y.back()) / 2);
+    }
+    a.labelled = LabelledLevels(a.y, a.middle, ground, c.Row());
+    if (c.LabelsDrawn()) {
+        c.P().setPen(c.Pen(0.5, Qt::DashLine));
+        for (const qreal y : a.y)
+            c.P().drawLine(QPointF(plotLeft, y), QPointF(right, y));
+    }
+    c.Ground(plotLeft - 0.5 * gap, right, ground);
+    c.Text(QPointF(plotLeft - gap, ground), QStringLiteral("Ground"),
+           Qt::AlignRight | Qt::AlignVCenter);
+    for (size_t k = 0; k < levels.size(); ++k)
+        if (a.labelled[k])
+            c.Text(QPointF(plotLeft - gap, a.y[k]),
+                   levels[k].name + QStringLiteral("  ") + Bare(levels[k].hv),
+                   Qt::AlignRight | Qt::AlignVCenter);
+    return a;
+}
+
 void DrawStorey(Canvas& c, const SheetDiagram& d, const QRectF& body, QString& leftOutNote) {
     std::vector<Level> levels;
     for (const DiagramValue& v : d.values)
@@ -386,30 +420,10 @@ void DrawStorey(Canvas& c, const SheetDiagram& d, const QRectF& body, QString& l
         return bottom - static_cast<qreal>((h - hmin) / span) * (bottom - top);
     };
     const qreal ground = yOf(0);
-    std::vector<qreal> y, middle;
-    for (size_t i = 0; i < levels.size(); ++i) {
-        y.push_back(yOf(levels[i].h));
-        middle.push_back((yOf(i == 0 ? 0 : levels[i - 1].h) + y.back()) / 2);
-    }
-    const std::vector<bool> labelled = LabelledLevels(y, middle, ground, row);
-
-    // Levels dashed across the panels, the leaders of the labelled ones' figures; the ground
-    // under them.
-    if (c.LabelsDrawn()) {
-        p.setPen(c.Pen(0.5, Qt::DashLine));
-        for (size_t i = 0; i < levels.size(); ++i)
-            p.drawLine(QPointF(plotLeft, y[i]), QPointF(body.right(), y[i]));
-    }
-    c.Ground(plotLeft - 0.5 * gap, body.right(), ground);
-
+    const FloorAxis axis = DrawFloorAxis(c, levels, yOf, plotLeft, body.right());
+    const std::vector<qreal>&y = axis.y, &middle = axis.middle;
+    const std::vector<bool>& labelled = axis.labelled;
     c.Text(QPointF(body.left(), body.top()), axisTitle, Qt::AlignLeft | Qt::AlignTop);
-    c.Text(QPointF(plotLeft - gap, ground), QStringLiteral("Ground"),
-           Qt::AlignRight | Qt::AlignVCenter);
-    for (size_t k = 0; k < levels.size(); ++k)
-        if (labelled[k])
-            c.Text(QPointF(plotLeft - gap, y[k]),
-                   levels[k].name + QStringLiteral("  ") + Bare(levels[k].hv),
-                   Qt::AlignRight | Qt::AlignVCenter);
 
     struct Panel {
         QString title, shortTitle;
@@ -991,25 +1005,9 @@ QStringList DrawBuildingWind(Canvas& c, const SheetDiagram& d, const QRectF& bod
     }
     const Scale s = PanelScale(values, plotLeft + gap, right, widest + 2 * gap);
 
-    std::vector<qreal> y, middle;
-    for (size_t i = 0; i < floors.size(); ++i) {
-        y.push_back(yOf(floors[i].h));
-        middle.push_back((yOf(i == 0 ? 0 : floors[i - 1].h) + y.back()) / 2);
-    }
-    const std::vector<bool> labelled = LabelledLevels(y, middle, ground, row);
-    if (c.LabelsDrawn()) {
-        p.setPen(c.Pen(0.5, Qt::DashLine));
-        for (size_t i = 0; i < floors.size(); ++i)
-            if (labelled[i]) p.drawLine(QPointF(plotLeft, y[i]), QPointF(right, y[i]));
-    }
-    c.Ground(plotLeft - 0.5 * gap, right, ground);
-    c.Text(QPointF(plotLeft - gap, ground), QStringLiteral("Ground"),
-           Qt::AlignRight | Qt::AlignVCenter);
-    for (size_t k = 0; k < floors.size(); ++k)
-        if (labelled[k])
-            c.Text(QPointF(plotLeft - gap, y[k]),
-                   floors[k].name + QStringLiteral("  ") + Bare(floors[k].hv),
-                   Qt::AlignRight | Qt::AlignVCenter);
+    const FloorAxis floorAxes = DrawFloorAxis(c, floors, yOf, plotLeft, right);
+    const std::vector<qreal>&y = floorAxes.y, &middle = floorAxes.middle;
+    const std::vector<bool>& labelled = floorAxes.labelled;
 
     // A bar from the axis out to the shear, over the part of the storey given: the wind's
     // hatched, the earthquake's open with a heavier line.
