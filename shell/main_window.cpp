@@ -51,6 +51,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace corvane {
 
@@ -536,9 +537,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // dialog, and in the boxes of a map dialog (whose value is not the job's before its OK), the
     // box keeps them.
     if (type == QEvent::ShortcutOverride && !QApplication::activeModalWidget()) {
-        // The box the key is typed into, whichever of its parents the event has reached.
-        const auto* widget = qobject_cast<const QWidget*>(watched);
-        const QWidget* window = widget ? widget->window() : nullptr;
+        // The box the key is typed into: the focus widget of the window it goes to, whichever
+        // object the event has reached (the window system gives it to the window first, then
+        // to the widget).
+        const QWidget* window = nullptr;
+        if (const auto* widget = qobject_cast<const QWidget*>(watched))
+            window = widget->window();
+        else if (const auto* shown = qobject_cast<const QWindow*>(watched))
+            for (const QWidget* top : QApplication::topLevelWidgets())
+                if (top->windowHandle() == shown) window = top;
         const bool boxesOwn = window && KeepsUndoInBoxes(window) &&
                               qobject_cast<const QLineEdit*>(window->focusWidget());
         auto* key = static_cast<QKeyEvent*>(event);

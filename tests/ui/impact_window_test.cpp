@@ -122,7 +122,7 @@ private slots:
         DoubleClickRow(f.w.List1, 3);
         f.w.List1->setFocus();
         f.w.List1->setCurrentRow(5);
-        QTest::keyClick(f.w.List1, Qt::Key_Delete);
+        Key(f.w.List1, Qt::Key_Delete);
         CalcState expected;
         InitialiseState(expected);
         expected.ImpactFlags[1] = 1;
@@ -151,7 +151,7 @@ private slots:
         ClickRow(f.w.List1, 3);
         f.w.List2->setFocus();
         f.w.List2->setCurrentRow(f.w.List2->count() - 1); // item 3's last line
-        QTest::keyClick(f.w.List2, Qt::Key_Delete);
+        Key(f.w.List2, Qt::Key_Delete);
         QCOMPARE(CheckedRows(f.w.List1), QList<int>{1});
         QVERIFY(!AnyRowHighlighted(f.w.List1));
     }

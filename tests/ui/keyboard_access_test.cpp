@@ -147,25 +147,25 @@ private slots:
         Type(w.Text1, QStringLiteral("100"));
         Type(w.Text2, QStringLiteral("100"));
         Type(w.Text3, QStringLiteral("100"));
-        QTest::keyClick(w.Text3, Qt::Key_Return);
+        Key(w.Text3, Qt::Key_Return);
         QVERIFY(!w.Panel3D2->isVisible());
         QCOMPARE(Format(t.state.PeriodWidth, "0.000"), std::string("0.500"));
         Click(w.Command3D5);
         ClickRow(w.List1, 1);
         w.Text2->setFocus();
-        QTest::keyClick(w.Text2, Qt::Key_Escape);
+        Key(w.Text2, Qt::Key_Escape);
         QVERIFY(!w.Panel3D2->isVisible());
         // The floor panel: Enter in the count enters it, in a floor's boxes stores the floor.
         Click(w.Command3D6);
         Type(w.Text4, QStringLiteral("2"));
-        QTest::keyClick(w.Text4, Qt::Key_Return);
+        Key(w.Text4, Qt::Key_Return);
         QCOMPARE(t.state.FloorCount, int16_t(2));
         ClickRow(w.List3, 1);
         Type(w.Text5, QStringLiteral("1500"));
-        QTest::keyClick(w.Text5, Qt::Key_Enter);
+        Key(w.Text5, Qt::Key_Enter);
         QCOMPARE(t.state.FloorWeights[1], 1500.0f);
         w.Text6->setFocus();
-        QTest::keyClick(w.Text6, Qt::Key_Escape);
+        Key(w.Text6, Qt::Key_Escape);
         QVERIFY(!w.Panel3D3->isVisible());
 
         // The zone map: Enter presses OK; Escape closes it without a change.
@@ -173,7 +173,7 @@ private slots:
         QPointer<ZoneMapDialog> map = w.ZoneMap();
         QApplication::setActiveWindow(map);
         Click(map->Command3D4);
-        QTest::keyClick(map->Text1, Qt::Key_Return);
+        Key(map->Text1, Qt::Key_Return);
         QTRY_VERIFY(map.isNull());
         QCOMPARE(t.state.SeismicZone, int16_t(3));
         Click(w.Command3D1);
@@ -181,7 +181,7 @@ private slots:
         QApplication::setActiveWindow(map);
         Click(map->Command3D1);
         map->Text1->setFocus();
-        QTest::keyClick(map->Text1, Qt::Key_Escape);
+        Key(map->Text1, Qt::Key_Escape);
         QTRY_VERIFY(map.isNull());
         QCOMPARE(t.state.SeismicZone, int16_t(3));
 
@@ -197,17 +197,17 @@ private slots:
         Click(snow.Command3D7);
         Type(snow.Text6, QStringLiteral("100"));
         Type(snow.Text4, QStringLiteral("6"));
-        QTest::keyClick(snow.Text4, Qt::Key_Return); // Run
+        Key(snow.Text4, Qt::Key_Return); // Run
         QVERIFY(t.state.DriftTopLoad > 0);
         snow.Text4->setFocus();
-        QTest::keyClick(snow.Text4, Qt::Key_Escape);
+        Key(snow.Text4, Qt::Key_Escape);
         QVERIFY(!snow.Panel3D3->isVisible());
         QVERIFY(t.state.DriftTopLoad > 0);
         // The angle panel: Enter presses ENTER.
         Click(snow.Command3D3);
         ClickRow(snow.List1, SlopedRoof);
         Type(snow.Text1, QStringLiteral("50"));
-        QTest::keyClick(snow.Text1, Qt::Key_Return);
+        Key(snow.Text1, Qt::Key_Return);
         QVERIFY(!snow.Panel3D1->isVisible());
         QCOMPARE(t.state.SnowLoads[SlopedRoof], 10.5f);
     }
@@ -228,14 +228,14 @@ private slots:
         QTest::mouseClick(main.Panel3D1, Qt::LeftButton);
         QCOMPARE(main.Panel3D1->caption(), QStringLiteral("Clicked"));
         main.Panel3D2->setFocus();
-        QTest::keyClick(main.Panel3D2, Qt::Key_Return);
+        Key(main.Panel3D2, Qt::Key_Return);
         QCOMPARE(all.t.state.ReportEngineer, std::string("Entered"));
 
         // The viewer and the about box close with Escape.
         for (const char* name : {"VIEW", "ABOUT"}) {
             QPointer<QWidget> w = Top(name);
             QApplication::setActiveWindow(w);
-            QTest::keyClick(w, Qt::Key_Escape);
+            Key(w, Qt::Key_Escape);
             QTRY_VERIFY2(w.isNull() || !w->isVisible(), name);
         }
     }
@@ -272,8 +272,8 @@ private slots:
                 if (w->isVisible()) visible << w;
             c.list->setFocus();
             for (int i = 0; i < c.list->count() + 2; ++i)
-                QTest::keyClick(c.list, Qt::Key_Down);
-            QTest::keyClick(c.list, Qt::Key_Up);
+                Key(c.list, Qt::Key_Down);
+            Key(c.list, Qt::Key_Up);
             QVERIFY2(c.list->currentRow() == c.list->count() - 2, c.name);
             QVERIFY2(BuildReport(all.t.state).lines == report, c.name);
             QVERIFY2(all.t.dialogs.shown.size() == shown, c.name);
@@ -284,7 +284,7 @@ private slots:
                              qobject_cast<QScrollBar*>(w), // a list scrolled to its end
                          qPrintable(QString::fromLatin1(c.name) + ": " + w->objectName()));
             // Enter picks the row reached, as a click does.
-            QTest::keyClick(c.list, Qt::Key_Return);
+            Key(c.list, Qt::Key_Return);
             QVERIFY2(c.list->PickedRow() == c.list->count() - 2, c.name);
             const bool window_only = c.list == seismic->List1 || c.list == wind->List1;
             QVERIFY2(window_only || BuildReport(all.t.state).lines != report ||
@@ -297,18 +297,18 @@ private slots:
         // A factor: the first Down chooses the first real row, Up stops there.
         Click(seismic->Command3D3);
         seismic->List1->setFocus();
-        QTest::keyClick(seismic->List1, Qt::Key_Down);
+        Key(seismic->List1, Qt::Key_Down);
         QCOMPARE(seismic->List1->currentRow(), 1);
         QCOMPARE(all.t.state.SeismicImportance, all.t.state.ImportanceValues[1]);
-        QTest::keyClick(seismic->List1, Qt::Key_Up);
+        Key(seismic->List1, Qt::Key_Up);
         QCOMPARE(seismic->List1->currentRow(), 1);
         QCOMPARE(all.t.state.SeismicImportance, all.t.state.ImportanceValues[1]);
-        QTest::keyClick(seismic->List1, Qt::Key_Down);
+        Key(seismic->List1, Qt::Key_Down);
         QCOMPARE(all.t.state.SeismicImportance, all.t.state.ImportanceValues[2]);
         // A snow factor table has no blank row: its first row is a choice like the others.
         Click(snow->Command3D2);
         snow->List1->setFocus();
-        QTest::keyClick(snow->List1, Qt::Key_Down);
+        Key(snow->List1, Qt::Key_Down);
         QCOMPARE(all.t.state.SnowImportance, SnowImportanceValues[0]);
     }
 
@@ -338,7 +338,7 @@ private slots:
                 QApplication::processEvents();
                 QCOMPARE(QApplication::activeWindow(), w);
                 QWidget* from = QApplication::focusWidget();
-                QTest::keyClick(from ? from : w, Qt::Key_Tab);
+                Key(from ? from : w, Qt::Key_Tab);
                 QWidget* to = QApplication::focusWidget();
                 QVERIFY2(to && to->isVisible() && w->isAncestorOf(to),
                          qPrintable(w->objectName() + (hideFocus ? ", focus hidden" : "")));
@@ -392,7 +392,7 @@ private slots:
         // With the keys in the report, the line they move from does not look picked.
         QApplication::setActiveWindow(Top("VIEW"));
         view->setFocus();
-        QTest::keyClick(view, Qt::Key_Down);
+        Key(view, Qt::Key_Down);
         const QRect first = view->visualItemRect(view->currentItem());
         const QImage seen = view->viewport()->grab().toImage();
         const QColor ground = view->palette().color(QPalette::Base);

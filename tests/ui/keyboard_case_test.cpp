@@ -31,11 +31,11 @@ QWidget* Focus() {
 void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QWidget* to = Focus();
     QVERIFY(to);
-    QTest::keyClick(to, key, modifiers);
+    corvane::Key(to, key, modifiers);
 }
 
 void Write(const QString& text) {
-    QTest::keyClicks(Focus(), text);
+    corvane::Keys(Focus(), text);
 }
 
 // Alt and the letter the caption shows underlined.

@@ -186,7 +186,7 @@ private slots:
         f.Click(f.w.Option3D1);
         f.w.List1->setFocus();
         f.w.List1->setCurrentRow(3);
-        QTest::keyClick(f.w.List1, Qt::Key_Delete);
+        Key(f.w.List1, Qt::Key_Delete);
         QCOMPARE(f.t.state.UniformLiveFlags[3], int16_t(0));
         QCOMPARE(f.t.state.UniformLiveFlags[2], int16_t(-1));
         QCOMPARE(f.t.state.UniformLiveFlags[7], int16_t(-1));
@@ -232,7 +232,7 @@ private slots:
         // The last line of the grandstands' five: the whole pick goes.
         f.w.List2->setFocus();
         f.w.List2->setCurrentRow(Rows(f.w.List2).indexOf(all[sway]));
-        QTest::keyClick(f.w.List2, Qt::Key_Delete);
+        Key(f.w.List2, Qt::Key_Delete);
         QCOMPARE(f.t.state.UniformLiveFlags[39], int16_t(0));
         QCOMPARE(CheckedRows(f.w.List1), QList<int>{});
         // A concentrated pick, with the uniform table shown: its last line.

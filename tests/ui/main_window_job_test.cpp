@@ -391,7 +391,10 @@ private slots:
         QVERIFY(!fresh.JobModified());
         Type(Top<WindWindow>("WIND")->Text1, QStringLiteral("12"));
         QVERIFY(fresh.JobModified());
-        Top<WindWindow>("WIND")->Text1->clear();
+        // Undone back to the fresh job, it is as it was.
+        while (fresh.und->isEnabled())
+            fresh.und->trigger();
+        QVERIFY(!fresh.JobModified());
         QVERIFY(fresh.close());
         QVERIFY(t.dialogs.shown.empty());
     }

@@ -143,7 +143,7 @@ private slots:
                 if (pick(5) == 0)
                     DoubleClickRow(list, row);
                 else if (pick(4) == 0)
-                    QTest::keyClick(list, pick(2) ? Qt::Key_Down : Qt::Key_Up);
+                    Key(list, pick(2) ? Qt::Key_Down : Qt::Key_Up);
                 else
                     ClickRow(list, row);
                 ++rows;
@@ -165,8 +165,8 @@ private slots:
                 if (text.size() > 100 || !latin)
                     box->insert(text);
                 else
-                    QTest::keyClicks(box, text);
-                QTest::keyClick(box, Qt::Key_Return);
+                    Keys(box, text);
+                Key(box, Qt::Key_Return);
                 ++typed;
                 break;
             }

@@ -661,7 +661,7 @@ private slots:
         QGuiApplication::clipboard()->setText(
             QStringLiteral("Weight (lbs)\tHeight (ft)\r\n1000\t10\r\n1200.5\t20\r\n900\t30\r\n"));
         f.w.List3->setFocus();
-        QTest::keyClick(f.w.List3, Qt::Key_V, Qt::ControlModifier);
+        Key(f.w.List3, Qt::Key_V, Qt::ControlModifier);
         QVERIFY(f.t.dialogs.Messages().isEmpty());
         QCOMPARE(f.t.state.FloorCount, int16_t(3));
         QCOMPARE(f.w.Text4->text(), QStringLiteral("3"));
@@ -677,14 +677,14 @@ private slots:
         QVERIFY(f.t.state == pasted);
         QCOMPARE(Rows(f.w.List3).size(), 4);
         f.w.List3->setFocus();
-        QTest::keyClick(f.w.List3, Qt::Key_C, Qt::ControlModifier);
+        Key(f.w.List3, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QStringLiteral("Weight (lbs)\tHeight (ft)\n1000\t10\n1200.5\t20\n900\t30\n"));
         // In a box, Ctrl+V is the box's own paste.
         QGuiApplication::clipboard()->setText(QStringLiteral("750"));
         f.w.Text5->clear();
         f.w.Text5->setFocus();
-        QTest::keyClick(f.w.Text5, Qt::Key_V, Qt::ControlModifier);
+        Key(f.w.Text5, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f.w.Text5->text(), QStringLiteral("750"));
         QCOMPARE(f.t.state.FloorCount, int16_t(3));
     }

@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(site->SiteBox->text(), QStringLiteral("Springfield, IL 62701")); // the job's
         site->SiteBox->setText(QStringLiteral("60601"));
         site->SiteBox->setFocus();
-        QTest::keyClick(site->SiteBox, Qt::Key_Return); // looks up, stores nothing
+        Key(site->SiteBox, Qt::Key_Return); // looks up, stores nothing
         const QString chicago = QStringLiteral("Chicago, IL 60601 (41.89 N, 87.62 W): ");
         const QString governs = QStringLiteral(" The code's own map governs.");
         QCOMPARE(site->ValueLabels[0]->text(), QStringLiteral("zone 1"));
@@ -303,7 +303,7 @@ private slots:
     void typingAPlaceListsTheMatches() {
         Wind f;
         f.map->Site->SiteBox->setFocus();
-        QTest::keyClicks(f.map->Site->SiteBox, QStringLiteral("Springf"));
+        Keys(f.map->Site->SiteBox, QStringLiteral("Springf"));
         QAbstractItemModel* model = f.map->Site->SiteBox->completer()->model();
         QVERIFY(model->rowCount() > 1);
         QStringList places;

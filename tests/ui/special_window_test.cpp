@@ -144,7 +144,7 @@ private slots:
         QVERIFY(!AnyRowHighlighted(f.w.List1));
         f.w.List2->setFocus();
         f.w.List2->setCurrentRow(0);
-        QTest::keyClick(f.w.List2, Qt::Key_Delete);
+        Key(f.w.List2, Qt::Key_Delete);
         QCOMPARE(Rows(f.w.List2), Rails);
         QCOMPARE(CheckedRows(f.w.List1), QList<int>{7});
         QCOMPARE(f.t.state.SpecialLoadFlags[1], int16_t(0));

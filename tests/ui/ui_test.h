@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <clocale>
 #include <csignal>
@@ -52,10 +53,38 @@ inline void Click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// Keys as the window system delivers them: to the window that holds `target`, the focus put on
+// `target` first (unless it is the window itself), so that each key passes the application's
+// event filters and its shortcuts (a ShortcutOverride addressed to the window first) as under X.
+// A window not shown yet has no window of the window system: the key then goes to the widget.
+inline QWindow* WindowOf(QWidget* target) {
+    QWidget* window = target->window();
+    if (target != window) target->setFocus(Qt::OtherFocusReason);
+    return window->windowHandle();
+}
+inline void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (QWindow* w = WindowOf(target))
+        QTest::keyClick(w, key, modifiers);
+    else
+        QTest::keyClick(target, key, modifiers);
+}
+inline void Keys(QWidget* target, const QString& text) {
+    QWindow* w = WindowOf(target);
+    if (!w) {
+        QTest::keyClicks(target, text);
+        return;
+    }
+    for (const QChar c : text) {
+        const char latin = c.toLatin1();
+        const Qt::Key key = latin > 0 ? QTest::asciiToKey(latin) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, w, key, QString(c), Qt::NoModifier);
+    }
+}
+
 // Types into a box as a user does after selecting what it held.
 inline void Type(QLineEdit* box, const QString& text) {
     box->clear();
-    QTest::keyClicks(box, text);
+    Keys(box, text);
 }
 
 inline QPoint RowCentre(QListWidget* list, int row) {

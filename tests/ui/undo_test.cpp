@@ -116,7 +116,7 @@ private slots:
                 auto* s = Top<SeismicWindow>("seismic");
                 Click(s->Command3D6);
                 Type(s->Text4, QStringLiteral("2"));
-                QTest::keyClick(s->Text4, Qt::Key_Return);
+                Key(s->Text4, Qt::Key_Return);
             },
             [&] { Click(f.main.Command3D2); },
             [&] {
@@ -177,7 +177,7 @@ private slots:
         // Back, one step at a time, to each report seen; the steps between two actions too.
         for (size_t i = seen.size() - 1; i > 0; --i) {
             while (f.main.History().Steps() > seen[i - 1].steps) {
-                QTest::keyClick(&f.main, Qt::Key_Z, Qt::ControlModifier);
+                Key(&f.main, Qt::Key_Z, Qt::ControlModifier);
                 f.Settle();
             }
             QVERIFY2(f.Report() == seen[i - 1].report,
@@ -189,9 +189,8 @@ private slots:
         // And forward again, with Ctrl+Y and Ctrl+Shift+Z.
         for (size_t i = 1; i < seen.size(); ++i) {
             while (f.main.History().Steps() < seen[i].steps) {
-                QTest::keyClick(&f.main, i % 2 ? Qt::Key_Y : Qt::Key_Z,
-                                i % 2 ? Qt::ControlModifier
-                                      : Qt::ControlModifier | Qt::ShiftModifier);
+                Key(&f.main, i % 2 ? Qt::Key_Y : Qt::Key_Z,
+                    i % 2 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
                 f.Settle();
             }
             QVERIFY2(f.Report() == seen[i].report,
@@ -220,19 +219,19 @@ private slots:
         QCOMPARE(f.main.und->text(), QStringLiteral("&Undo Typing in Seismic Loads"));
         const size_t steps = f.main.History().Steps();
         // With the cursor in the box, Ctrl+Z undoes the job's step (the typing, as one step).
-        QTest::keyClick(s->Text1, Qt::Key_Z, Qt::ControlModifier);
+        Key(s->Text1, Qt::Key_Z, Qt::ControlModifier);
         f.Settle();
         QCOMPARE(f.main.History().Steps(), steps - 1);
         QCOMPARE(s->Text1->text(), before);
-        QTest::keyClick(s->List1, Qt::Key_Z, Qt::ControlModifier);
+        Key(s->List1, Qt::Key_Z, Qt::ControlModifier);
         f.Settle();
         QCOMPARE(f.t.state.SoilFactorS, 0.0f);
         QCOMPARE(f.main.rdo->text(), QStringLiteral("&Redo Soil Factor"));
-        QTest::keyClick(s->List1, Qt::Key_Y, Qt::ControlModifier);
+        Key(s->List1, Qt::Key_Y, Qt::ControlModifier);
         f.Settle();
         QCOMPARE(f.t.state.SoilFactorS, soil);
         // A new step after an undo leaves nothing to redo.
-        QTest::keyClick(s->List1, Qt::Key_Z, Qt::ControlModifier);
+        Key(s->List1, Qt::Key_Z, Qt::ControlModifier);
         f.Settle();
         ClickRow(s->List1, 3);
         f.Settle();
@@ -255,12 +254,12 @@ private slots:
         QTest::mouseClick(f.main.Panel3D1, Qt::LeftButton);
         f.Settle();
         QVERIFY(f.main.isWindowModified());
-        QTest::keyClick(&f.main, Qt::Key_Z, Qt::ControlModifier);
+        Key(&f.main, Qt::Key_Z, Qt::ControlModifier);
         f.Settle();
         QCOMPARE(f.t.state.ReportTitle, std::string("First"));
         QVERIFY(!f.main.JobModified()); // back at the saved job: the mark goes
         QVERIFY(!f.main.isWindowModified());
-        QTest::keyClick(&f.main, Qt::Key_Y, Qt::ControlModifier);
+        Key(&f.main, Qt::Key_Y, Qt::ControlModifier);
         f.Settle();
         QVERIFY(f.main.isWindowModified());
 
@@ -277,7 +276,7 @@ private slots:
         QVERIFY(f.main.OpenJob(path));
         QCOMPARE(f.main.und->text(), QStringLiteral("&Undo Open"));
         QCOMPARE(f.main.Panel3D1->caption(), QStringLiteral("Other job"));
-        QTest::keyClick(&f.main, Qt::Key_Z, Qt::ControlModifier);
+        Key(&f.main, Qt::Key_Z, Qt::ControlModifier);
         f.Settle();
         QCOMPARE(f.t.state.ReportTitle, std::string("Second"));
         QCOMPARE(f.main.Panel3D1->caption(), QStringLiteral("Second"));
@@ -300,7 +299,7 @@ private slots:
         QVERIFY(a.readAll().contains("\"ReportTitle\": \"Second\""));
         QVERIFY(!f.main.JobModified());
         // Redo brings the opened job back with its own file.
-        QTest::keyClick(&f.main, Qt::Key_Y, Qt::ControlModifier);
+        Key(&f.main, Qt::Key_Y, Qt::ControlModifier);
         f.Settle();
         QCOMPARE(f.t.state.ReportTitle, std::string("Other job"));
         QCOMPARE(f.main.JobPath(), path);
@@ -326,7 +325,7 @@ private slots:
             file.write(b);
         }
         QVERIFY(f.main.OpenJob(path));
-        QTest::keyClick(&f.main, Qt::Key_Z, Qt::ControlModifier);
+        Key(&f.main, Qt::Key_Z, Qt::ControlModifier);
         f.Settle();
         QCOMPARE(f.t.state.ReportTitle, std::string("Unsaved"));
         QVERIFY(f.main.JobPath().isEmpty());
@@ -378,7 +377,7 @@ private slots:
         f.Settle();
         QCOMPARE(f.main.History().Steps(), steps + 1);
         QCOMPARE(f.main.und->text(), QStringLiteral("&Undo Importance Factor"));
-        QTest::keyClick(&f.main, Qt::Key_Z, Qt::ControlModifier);
+        Key(&f.main, Qt::Key_Z, Qt::ControlModifier);
         f.Settle();
         QCOMPARE(f.t.state.SeismicImportance, 0.0f);
         QVERIFY(!f.main.JobModified());
@@ -387,7 +386,9 @@ private slots:
     // In a map dialog's box, whose value is not the job's before OK, Ctrl+Z is the box's own.
     void ctrlZInAMapDialogsBoxIsTheBoxs() {
         Fixture f;
-        Click(f.main.Command3D1); // the seismic window first: opening it is a step of its own
+        // The seismic and wind windows first: opening each is a step of its own.
+        Click(f.main.Command3D1);
+        Click(f.main.Command3D2);
         Click(f.main.Command3D6);
         auto* special = Top<QWidget>("SPECIAL");
         QVERIFY(QTest::qWaitForWindowExposed(special));
@@ -397,25 +398,37 @@ private slots:
         const CalcState picked = f.t.state;
         auto* seismic = Top<SeismicWindow>("seismic");
         Click(seismic->Command3D1);
-        QLineEdit* av = seismic->ZoneMap()->Text1;
-        av->setFocus();
-        QTest::keyClicks(av, QStringLiteral("0.15"));
-        f.Settle();
-        QTest::keyClick(av, Qt::Key_Z, Qt::ControlModifier);
-        f.Settle();
-        QVERIFY(av->text() != QStringLiteral("0.15")); // the box's own undo
-        QVERIFY(f.t.state == picked);                  // the job's pick stays
-        QCOMPARE(f.main.und->text(), QStringLiteral("&Undo Special Loads"));
-        QVERIFY(!f.main.rdo->isEnabled());
-        QTest::keyClick(av, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        f.Settle();
-        QCOMPARE(av->text(), QStringLiteral("0.15"));
-        QVERIFY(f.t.state == picked);
+        Click(Top<WindWindow>("WIND")->Command3D1);
+        f.main.jst->trigger();
+        // The zone map's Av, the wind map's speed, Job Site's site: each box's own typing.
+        for (QLineEdit* box : {seismic->ZoneMap()->Text1, Top<WindWindow>("WIND")->WindMap()->Text1,
+                               Top<QWidget>("JOBSITE")->findChild<QLineEdit*>("SiteBox")}) {
+            QVERIFY(box);
+            const QString name = box->window()->objectName();
+            box->clear();
+            Keys(box, QStringLiteral("0.15"));
+            f.Settle();
+            Key(box, Qt::Key_Z, Qt::ControlModifier);
+            f.Settle();
+            QVERIFY2(box->text() != QStringLiteral("0.15"), qPrintable(name)); // the box's undo
+            QVERIFY2(f.t.state == picked, qPrintable(name)); // the job's pick stays
+            QCOMPARE(f.main.und->text(), QStringLiteral("&Undo Special Loads"));
+            QVERIFY(!f.main.rdo->isEnabled());
+            for (const auto redo : {Qt::Key_Z, Qt::Key_Y}) {
+                Key(box, Qt::Key_Z, Qt::ControlModifier);
+                Key(box, redo,
+                    redo == Qt::Key_Z ? Qt::ControlModifier | Qt::ShiftModifier
+                                      : Qt::ControlModifier);
+                f.Settle();
+                QCOMPARE(box->text(), QStringLiteral("0.15"));
+                QVERIFY(f.t.state == picked);
+            }
+        }
         // In a load window's box, Ctrl+Z is the job's Undo, as before.
         Click(seismic->Command3D5);
         ClickRow(seismic->List1, 1);
         seismic->Text1->setFocus();
-        QTest::keyClick(seismic->Text1, Qt::Key_Z, Qt::ControlModifier);
+        Key(seismic->Text1, Qt::Key_Z, Qt::ControlModifier);
         f.Settle();
         QCOMPARE(f.t.state.SpecialLoadFlags, CalcState{}.SpecialLoadFlags);
     }
@@ -456,16 +469,18 @@ private slots:
         auto* s = Top<SeismicWindow>("seismic");
         Click(s->Command3D6);
         Type(s->Text4, QStringLiteral("2"));
-        QTest::keyClick(s->Text4, Qt::Key_Return);
+        Key(s->Text4, Qt::Key_Return);
         f.Settle();
         QCOMPARE(f.t.state.FloorCount, int16_t(2));
-        QTest::keyClick(&f.main, Qt::Key_Z, Qt::ControlModifier);
+        Key(&f.main, Qt::Key_Z, Qt::ControlModifier);
         f.Settle();
         QCOMPARE(f.t.state.FloorCount, int16_t(0));
         QVERIFY(!s->Panel3D3->isHidden());
-        QCOMPARE(s->Text4->text(), QStringLiteral("0"));
+        // As it was before Enter: the count typed, no floors.
+        QCOMPARE(s->Text4->text(), QStringLiteral("2"));
+        QCOMPARE(s->List3->count(), 1);
         while (f.main.und->isEnabled()) {
-            QTest::keyClick(&f.main, Qt::Key_Z, Qt::ControlModifier);
+            Key(&f.main, Qt::Key_Z, Qt::ControlModifier);
             f.Settle();
         }
         QCOMPARE(f.t.state.UniformLiveFlags[10], int16_t(0));
@@ -487,12 +502,12 @@ private slots:
         const size_t steps = f.main.History().Steps();
         QGuiApplication::clipboard()->setText(QStringLiteral("1000\t10\n2000\t20\n"));
         s->List3->setFocus();
-        QTest::keyClick(s->List3, Qt::Key_V, Qt::ControlModifier);
+        Key(s->List3, Qt::Key_V, Qt::ControlModifier);
         f.Settle();
         QCOMPARE(f.t.state.FloorCount, int16_t(2));
         QCOMPARE(f.main.History().Steps(), steps + 1);
         QCOMPARE(f.main.und->text(), QStringLiteral("&Undo Floors"));
-        QTest::keyClick(s->List3, Qt::Key_Z, Qt::ControlModifier);
+        Key(s->List3, Qt::Key_Z, Qt::ControlModifier);
         f.Settle();
         QCOMPARE(f.t.state.FloorCount, int16_t(0));
         QVERIFY(f.Report() == before);

@@ -426,7 +426,7 @@ private slots:
         const int asked = f.t.dialogs.shown.size();
         f.Pick(f.w.Command3D2, 1);
         DoubleClickRow(f.w.List1, 1);
-        QTest::keyClick(f.w.List1, Qt::Key_Delete);
+        Key(f.w.List1, Qt::Key_Delete);
         Click(f.w.Command3D1);
         QCOMPARE(f.w.List1->count(), 0);
         QVERIFY(f.w.Label1->text().isEmpty());
@@ -464,7 +464,7 @@ private slots:
         Click(f.w.Command3D1);
         QCOMPARE(f.w.WindMap()->Text1->text(), QStringLiteral("110"));
         const QStringList before = Rows(f.w.List2);
-        QTest::keyClick(f.w.WindMap()->Text1, Qt::Key_Return);
+        Key(f.w.WindMap()->Text1, Qt::Key_Return);
         QCOMPARE(f.t.state.BaseWindSpeed, 110.0f);
         QCOMPARE(Rows(f.w.List2), before);
         QVERIFY(

@@ -31,7 +31,7 @@ struct Fixture {
     }
     void TypeAv(const QString& av) {
         map->Text1->clear();
-        QTest::keyClicks(map->Text1, av);
+        Keys(map->Text1, av);
     }
 };
 
