@@ -35,6 +35,9 @@ struct Fixture {
         Click(w.Command3D1);
         Type(w.SnowMap()->Text1, psf);
         Click(w.SnowMap()->Command3D1);
+        // Closed, the map is deleted once the event loop comes round, as it does before the
+        // next click of a user.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void Pick(QPushButton* table, int row) {
         Click(table);
