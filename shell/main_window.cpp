@@ -48,7 +48,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
+#include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -142,20 +142,21 @@ MainWindow::MainWindow(AppContext& app, const FontConfigReading* fonts,
             QStringLiteral("Click to enter the %1").arg(QString::fromLatin1(names[i]).toLower()));
         connect(headerPanels[i], &Panel3D::Clicked, asks[i], &QAction::trigger);
     }
-    // The standard keys.
-    sav->setShortcut(QKeySequence::Save);
-    sas->setShortcut(QKeySequence::SaveAs);
-    op->setShortcut(QKeySequence::Open);
-    // Undo and Redo in every window of the program, the boxes included.
-    und->setShortcut(QKeySequence::Undo);
+    // The job's keys, in every window of the program, each given as its key: the platform's
+    // standard sequences have none for some of them on some desktops (Save As under X). Undo
+    // and Redo reach the boxes too.
+    nw->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    sav->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    sas->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    op->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    qt->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    und->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     rdo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    for (QAction* a : {und, rdo})
+    prt->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    for (QAction* a : {nw, sav, sas, op, qt, und, rdo, prt})
         a->setShortcutContext(Qt::ApplicationShortcut);
-    prt->setShortcut(QKeySequence::Print);
     hhlp->setShortcut(QKeySequence::HelpContents);
-    auto* quit = new QShortcut(QKeySequence::Quit, this);
-    connect(quit, &QShortcut::activated, this, &QWidget::close);
     AssignMnemonics(this);
     // The pictures last: at start-up workers have drawn them meanwhile, and the banner, the last
     // ready, is waited for only when it is painted.
@@ -207,12 +208,19 @@ void MainWindow::BuildMenus() {
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
+    // The items of old in their order; New, Open Recent and Quit where a user looks for them.
     fi = menu("fi", QStringLiteral("&Files"));
+    nw = item(fi, "nw", QStringLiteral("New"));
     sav = item(fi, "sav", QStringLiteral("Save"));
     sas = item(fi, "sas", QStringLiteral("Save As"));
     op = item(fi, "op", QStringLiteral("Open"));
+    rcn = fi->addMenu(QStringLiteral("Open Recent"));
+    rcn->setObjectName(QStringLiteral("rcn"));
+    rcn->menuAction()->setObjectName(QStringLiteral("rcn"));
     exr = item(fi, "exr", QStringLiteral("Export Results…"));
     jst = item(fi, "jst", QStringLiteral("Job Site…"));
+    fi->addSeparator();
+    qt = item(fi, "qt", QStringLiteral("Quit"));
     edt = menu("edt", QStringLiteral("&Edit"));
     und = item(edt, "und", QStringLiteral("&Undo"));
     rdo = item(edt, "rdo", QStringLiteral("&Redo"));
@@ -239,6 +247,9 @@ void MainWindow::BuildMenus() {
     abt = item(hlp, "abt", QStringLiteral("About"));
     hhlp = item(hlp, "hhlp", QStringLiteral("Help"));
 
+    connect(nw, &QAction::triggered, this, &MainWindow::nw_Click);
+    connect(rcn, &QMenu::aboutToShow, this, &MainWindow::FillRecentMenu);
+    connect(qt, &QAction::triggered, this, &QWidget::close);
     connect(sav, &QAction::triggered, this, &MainWindow::sav_Click);
     connect(sas, &QAction::triggered, this, &MainWindow::sas_Click);
     connect(op, &QAction::triggered, this, &MainWindow::op_Click);
@@ -267,6 +278,7 @@ void MainWindow::Form_Load() {
     history_.Reset(Snapshot());
     savedVersion_ = history_.Version();
     UpdateEditMenu();
+    UpdateCaption();
     // After whatever the user does in any window, the job's steps and the caption follow.
     qApp->installEventFilter(this);
     KeepFocusOnVisibleControls(*qApp);
@@ -515,12 +527,10 @@ bool MainWindow::JobModified() const {
 }
 
 void MainWindow::UpdateCaption() {
-    if (jobPath_.isEmpty()) {
-        setWindowTitle(QStringLiteral("MAIN MENU"));
-        return;
-    }
-    setWindowTitle(
-        QStringLiteral("MAIN MENU - %1[*]").arg(ShownName(QFileInfo(jobPath_).fileName())));
+    // A job not saved yet is "Untitled", its changes marked as a saved job's are.
+    const QString name =
+        jobPath_.isEmpty() ? QStringLiteral("Untitled") : ShownName(QFileInfo(jobPath_).fileName());
+    setWindowTitle(QStringLiteral("MAIN MENU - %1[*]").arg(name));
     setWindowModified(JobModified());
 }
 
@@ -583,10 +593,11 @@ void MainWindow::UpdateEditMenu() {
         return step.empty() ? text : text + QLatin1Char(' ') + name;
     };
     // Opened at the start and not yet done: as it will be once done.
+    // A job the program started with is its history's first state: nothing before it to undo.
     const bool opening = opening_.has_value();
-    und->setText(named("&Undo", opening ? std::string("Open") : history_.UndoName()));
+    und->setText(named("&Undo", opening ? std::string() : history_.UndoName()));
     rdo->setText(named("&Redo", opening ? std::string() : history_.RedoName()));
-    und->setEnabled(opening || history_.CanUndo());
+    und->setEnabled(!opening && history_.CanUndo());
     rdo->setEnabled(!opening && history_.CanRedo());
 }
 
@@ -626,6 +637,78 @@ void MainWindow::JobSaved(const QString& path) {
     jobPath_ = path;
     app_.jobFile = path;
     savedVersion_ = history_.Version();
+    if (!path.isEmpty()) AddRecentJob(path);
+    UpdateCaption();
+}
+
+namespace {
+const char* const RecentJobsKey = "recentJobs";
+constexpr qsizetype RecentJobsKept = 8;
+} // namespace
+
+QStringList MainWindow::RecentJobs() const {
+    QStringList jobs = QSettings().value(QLatin1String(RecentJobsKey)).toStringList();
+    jobs.removeAll(QString());
+    jobs.removeDuplicates();
+    return jobs.mid(0, RecentJobsKept);
+}
+
+void MainWindow::AddRecentJob(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList jobs = RecentJobs();
+    jobs.removeAll(absolute);
+    jobs.prepend(absolute);
+    QSettings().setValue(QLatin1String(RecentJobsKey), jobs.mid(0, RecentJobsKept));
+}
+
+void MainWindow::RemoveRecentJob(const QString& path) {
+    QStringList jobs = RecentJobs();
+    jobs.removeAll(path);
+    QSettings().setValue(QLatin1String(RecentJobsKey), jobs);
+}
+
+void MainWindow::FillRecentMenu() {
+    rcn->clear();
+    const QStringList jobs = RecentJobs();
+    for (qsizetype i = 0; i < jobs.size(); ++i) {
+        // "&1 warehouse.cdl", the whole path beside it where the menu shows tips.
+        QString name = ShownName(QFileInfo(jobs[i]).fileName());
+        name.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* a = rcn->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        a->setToolTip(QDir::toNativeSeparators(jobs[i]));
+        a->setStatusTip(a->toolTip());
+        const QString path = jobs[i];
+        connect(a, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+    }
+    if (jobs.isEmpty()) rcn->addAction(QStringLiteral("(no jobs yet)"))->setEnabled(false);
+    rcn->setToolTipsVisible(true);
+}
+
+void MainWindow::OpenRecent(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        RemoveRecentJob(path);
+        app_.dialogs.Message(this, QStringLiteral("The job %1 is no longer there: it is taken off "
+                                                  "the list of recent jobs.")
+                                       .arg(ShownName(QDir::toNativeSeparators(path))));
+        return;
+    }
+    if (!MayDropJob()) return;
+    OpenJob(path);
+}
+
+void MainWindow::nw_Click() {
+    if (QApplication::activeModalWidget() || !MayDropJob()) return;
+    FinishOpening();
+    AfterInput(); // what was done before is a step of its own
+    const JobFile before = CurrentFile();
+    Job fresh;
+    InitialiseState(fresh.state);
+    ShowJob(fresh);
+    jobPath_.clear();
+    app_.jobFile.clear();
+    history_.Record(Snapshot(), "New", &before);
+    savedVersion_ = history_.Version();
+    UpdateEditMenu();
     UpdateCaption();
 }
 
@@ -718,8 +801,12 @@ bool MainWindow::OpenJob(const QString& path) {
     // differs from its file, and the user is told once.
     const WorkedOutLoads worked = WorkOutStoredLoads(*job);
     AfterInput(); // what was done before the Open is a step of its own
-    Opening opening{std::move(*job), CurrentFile(), QFileInfo(path).absoluteFilePath(),
-                    LoadChangeLines(worked.changes), RefusedLoadLines(worked.refused)};
+    Opening opening{std::move(*job),
+                    CurrentFile(),
+                    QFileInfo(path).absoluteFilePath(),
+                    LoadChangeLines(worked.changes),
+                    RefusedLoadLines(worked.refused),
+                    openingAtStart_};
     // The job replaces the state as a whole; then every window shows it.
     app_.state = opening.job.state;
     ShowReportHeader();
@@ -739,7 +826,11 @@ bool MainWindow::OpenJob(const QString& path) {
 
 void MainWindow::Opened(const Opening& opening) {
     ShowLoadWindows(opening.job.windows);
-    if (history_.Record(Snapshot(), "Open", &opening.before)) UpdateEditMenu();
+    if (opening.atStart)
+        history_.Reset(Snapshot());
+    else
+        history_.Record(Snapshot(), "Open", &opening.before);
+    UpdateEditMenu();
     JobSaved(opening.path);
     if (!opening.changed.empty()) {
         savedVersion_ = NoVersion; // not what the file holds

@@ -57,11 +57,14 @@ public:
     PictureButton* Command3D5; // "Live Loads"
     PictureButton* Command3D6; // "Special"
     QMenu* fi;                 // "&Files"
+    QAction* nw;               // "New"
     QAction* sav;              // "Save"
     QAction* sas;              // "Save As"
     QAction* op;               // "Open"
+    QMenu* rcn;                // "Open Recent": the last jobs opened or saved, newest first
     QAction* exr;              // "Export Results…"
     QAction* jst;              // "Job Site…"
+    QAction* qt;               // "Quit"
     QMenu* edt;                // "&Edit"
     QAction* und;              // "&Undo", and the name of the step it undoes
     QAction* rdo;              // "&Redo", and the name of the step it redoes
@@ -138,6 +141,9 @@ public slots:
     void sav_Click();
     void sas_Click();
     void op_Click();
+    void nw_Click();
+    // The recent job of the menu's item: opened, or said to be gone and taken off the list.
+    void OpenRecent(const QString& path);
     void und_Click();
     void rdo_Click();
 
@@ -175,7 +181,14 @@ private:
         QString path;
         std::vector<std::string> changed; // the loads worked out again
         std::vector<std::string> refused; // the loads the job's inputs do not give, and why
+        bool atStart = false; // the job the program started with: the history's first state
     };
+    // The last jobs opened or saved, newest first, as the settings keep them; a job added goes
+    // first, and one taken off goes.
+    QStringList RecentJobs() const;
+    void AddRecentJob(const QString& path);
+    void RemoveRecentJob(const QString& path);
+    void FillRecentMenu();
     void Opened(const Opening& opening);
     void FinishOpening(); // of a job opened at the start
     void UpdateEditMenu();

@@ -80,6 +80,7 @@ private slots:
                     if (!a->menu()) continue;
                     std::map<QChar, QString> items;
                     for (QAction* item : a->menu()->actions()) {
+                        if (item->isSeparator()) continue;
                         const QChar m = Mnemonic(item->text());
                         QVERIFY2(!m.isNull() && !items.count(m), qPrintable(item->text()));
                         items[m] = item->objectName();

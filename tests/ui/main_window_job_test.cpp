@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -544,8 +545,9 @@ private slots:
 
     // A job named on the command line is shown before its load windows are made: the program
     // starts as it would with no job, and the windows get the job's values once the main window
-    // has been painted. Opened so, undone and redone, the job shows and saves as opened from the
-    // menu; saved before any window is made, it is written as its file held it.
+    // has been painted. Opened so, the job shows and saves as opened from the menu; saved before
+    // any window is made, it is written as its file held it. It is the history's first state:
+    // nothing before it to undo, and a change after it is undone back to it.
     void aJobOpenedAtStartIsTheJobTheMenuOpens() {
         QTemporaryDir dir;
         const QString menu = dir.filePath(QStringLiteral("menu.cdl"));
@@ -558,7 +560,7 @@ private slots:
         }
         const QByteArray written = Read(menu);
         Write(start, written);
-        CalcState opened, undone, redone;
+        CalcState opened;
         QList<QStringList> seen;
         {
             TestApp t;
@@ -566,12 +568,6 @@ private slots:
             main.show();
             QVERIFY(main.OpenJob(menu));
             opened = t.state;
-            seen << Seen(main);
-            main.und->trigger();
-            undone = t.state;
-            seen << Seen(main);
-            main.rdo->trigger();
-            redone = t.state;
             seen << Seen(main);
             QVERIFY(t.dialogs.Messages().isEmpty());
         }
@@ -589,16 +585,14 @@ private slots:
             QVERIFY(!program->main->JobModified());
         }
 
-        // Undone before a load window is made.
+        // Nothing to undo before a load window is made.
         {
             auto program = StartProgram(*qApp, {start});
             MainWindow& main = *program->main;
+            QVERIFY(!main.und->isEnabled());
+            QCOMPARE(Caption(main.und), QStringLiteral("Undo"));
             main.und->trigger();
-            QVERIFY(program->state == undone);
-            QCOMPARE(Seen(main), seen[1]);
-            main.rdo->trigger();
-            QVERIFY(program->state == redone);
-            QCOMPARE(Seen(main), seen[2]);
+            QVERIFY(program->state == opened);
         }
 
         // The windows made once the main window is painted, then undone and redone.
@@ -606,17 +600,90 @@ private slots:
         MainWindow& main = *program->main;
         QTRY_VERIFY(Top<QWidget>("seismic"));
         QVERIFY(program->state == opened);
-        QCOMPARE(Seen(main), seen[0]);
+        // As the menu's Open shows it, but for the Edit menu: no Open to undo.
+        auto withoutEdit = [](QStringList lines) {
+            lines.removeIf([](const QString& l) {
+                return l.startsWith(QLatin1String("&Undo")) || l.startsWith(QLatin1String("&Redo"));
+            });
+            return lines;
+        };
+        QCOMPARE(withoutEdit(Seen(main)), withoutEdit(seen[0]));
         for (const char* name : {"seismic", "WIND", "SNOW", "impact", "LIVE", "SPECIAL"})
             QVERIFY2(!Top<QWidget>(name)->isVisible(), name);
+        QVERIFY(!main.und->isEnabled());
+        QVERIFY(!main.JobModified());
+        main.sei->trigger();       // a change, undone back to the job as opened
+        Key(&main, Qt::Key_Shift); // input, which makes the change a step
+        QCOMPARE(Caption(main.und), QStringLiteral("Undo Report Contents"));
         main.und->trigger();
-        QVERIFY(program->state == undone);
-        QCOMPARE(Seen(main), seen[1]);
-        main.rdo->trigger();
-        QVERIFY(program->state == redone);
-        QCOMPARE(Seen(main), seen[2]);
+        QVERIFY(program->state == opened);
+        QVERIFY(!main.und->isEnabled());
+        QVERIFY(!main.JobModified());
         main.sav->trigger();
         QCOMPARE(Read(start), written);
+    }
+
+    // New asks before it drops changes and gives a fresh, untitled job that an undo takes back;
+    // a job never saved shows its changes as a saved one does; Open Recent lists the last jobs
+    // opened or saved, newest first, and one no longer there is said and taken off; the job's
+    // keys work from a load window as from the main window.
+    void newOpenRecentAndTheJobsKeys() {
+        QSettings().remove(QStringLiteral("recentJobs")); // the jobs of the tests before
+        QTemporaryDir dir;
+        TestApp t;
+        MainWindow main(t.app);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QCOMPARE(main.windowTitle(), QStringLiteral("MAIN MENU - Untitled[*]"));
+        QVERIFY(!main.isWindowModified());
+        t.dialogs.inputs = {QStringLiteral("Untitled job")};
+        main.tit->trigger();
+        Key(&main, Qt::Key_Shift);
+        QVERIFY(main.isWindowModified());
+
+        t.dialogs.saveChoices = {Dialogs::SaveChoice::Cancel};
+        main.nw->trigger();
+        QCOMPARE(t.state.ReportTitle, std::string("Untitled job")); // kept: the question cancelled
+        t.dialogs.saveChoices = {Dialogs::SaveChoice::Discard};
+        Key(&main, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(t.state.ReportTitle, std::string());
+        QVERIFY(!main.isWindowModified());
+        QCOMPARE(Caption(main.und), QStringLiteral("Undo New"));
+        main.und->trigger();
+        QCOMPARE(t.state.ReportTitle, std::string("Untitled job"));
+
+        // The keys of the job from a load window, as the window system gives them to it.
+        Click(main.Command3D2);
+        auto* wind = Top<WindWindow>("WIND");
+        QApplication::setActiveWindow(wind);
+        const QString a = dir.filePath(QStringLiteral("a.cdl")), b = dir.filePath("b.cdl");
+        t.dialogs.files = {a};
+        Key(wind, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFileInfo::exists(a));
+        QCOMPARE(main.JobPath(), a);
+        t.dialogs.files = {b};
+        Key(wind, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(QFileInfo::exists(b));
+        t.dialogs.files = {a};
+        Key(wind, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(main.JobPath(), a);
+        t.dialogs.pdfFile = dir.filePath(QStringLiteral("report.pdf"));
+        Key(wind, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(QFileInfo(t.dialogs.pdfFile).size() > 0);
+
+        // Newest first; gone, said once and taken off.
+        emit main.rcn->aboutToShow();
+        QStringList items;
+        for (QAction* r : main.rcn->actions())
+            items << Caption(r);
+        QCOMPARE(items, (QStringList{QStringLiteral("1 a.cdl"), QStringLiteral("2 b.cdl")}));
+        QVERIFY(QFile::remove(b));
+        main.rcn->actions().at(1)->trigger();
+        QCOMPARE(t.dialogs.Messages().size(), 1);
+        QVERIFY(t.dialogs.Messages().back().contains(QStringLiteral("no longer there")));
+        emit main.rcn->aboutToShow();
+        QCOMPARE(main.rcn->actions().size(), 1);
+        QCOMPARE(main.JobPath(), a);
     }
 
     void aJobNamedOnTheCommandLineOpensAtStart() {

@@ -58,7 +58,7 @@ private slots:
         t.state.UseGroup = "A";
         MainWindow w(t.app);
         QCOMPARE(w.objectName(), QStringLiteral("MAIN"));
-        QCOMPARE(w.windowTitle(), QStringLiteral("MAIN MENU"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("MAIN MENU - Untitled[*]"));
         QCOMPARE(t.state.SeismicZone, int16_t(-1));
         QCOMPARE(t.state.UseGroup, std::string("ZERO"));
         QCOMPARE(t.state.ForceFactorTexts[17],
@@ -96,7 +96,8 @@ private slots:
         const QList<QAction*> bar = w.menuBar()->actions();
         QCOMPARE(bar.size(), menus.size());
         const QList<QStringList> items = {
-            {"sav:Save", "sas:Save As", "op:Open", "exr:Export Results…", "jst:Job Site…"},
+            {"nw:New", "sav:Save", "sas:Save As", "op:Open", "rcn:Open Recent",
+             "exr:Export Results…", "jst:Job Site…", ":", "qt:Quit"},
             {"und:Undo", "rdo:Redo"},
             {"fnt:Fonts", "prt:Print Report", "prv:Print Preview", "prs:Print Calculation Sheet",
              "prp:Print Package…"},

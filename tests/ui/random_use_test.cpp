@@ -182,7 +182,8 @@ private slots:
                 }
                 if (actions.isEmpty()) break;
                 QAction* a = actions[pick(actions.size())];
-                if (a->isSeparator() || !a->isEnabled()) break;
+                // (Quit ends the session the events run in.)
+                if (a->isSeparator() || !a->isEnabled() || a->objectName() == "qt") break;
                 what = QStringLiteral("menu ") + a->objectName();
                 a->trigger();
                 ++items;

@@ -329,7 +329,7 @@ private slots:
         f.Settle();
         QCOMPARE(f.t.state.ReportTitle, std::string("Unsaved"));
         QVERIFY(f.main.JobPath().isEmpty());
-        QCOMPARE(f.main.windowTitle(), QStringLiteral("MAIN MENU"));
+        QCOMPARE(f.main.windowTitle(), QStringLiteral("MAIN MENU - Untitled[*]"));
         const QString chosen = dir.filePath(QStringLiteral("unsaved.cdl"));
         f.t.dialogs.files = {chosen};
         f.main.sav->trigger();
