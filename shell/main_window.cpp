@@ -577,6 +577,11 @@ void MainWindow::AfterInput() {
     FinishOpening(); // a job opened at the start is a step of its own
     if (history_.Record(Snapshot())) UpdateEditMenu();
     UpdateCaption();
+    // A report on screen follows the job at once.
+    if (view_ && view_->isVisible()) {
+        StoreReportContents();
+        view_->Follow();
+    }
 }
 
 Job MainWindow::Snapshot() const {

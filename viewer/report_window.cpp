@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -121,11 +122,31 @@ QListWidget* ReportWindow::AddPage(const QString& name, const QString& title) {
 }
 
 void ReportWindow::Form_Load() {
-    CenterForm(this);
     Rebuild();
+    CenterForm(this); // at the size its lines gave it
+}
+
+void ReportWindow::Follow() {
+    if (!(app_.state == shown_)) Rebuild();
+}
+
+void ReportWindow::KeepOnScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen || screen->availableGeometry().contains(frameGeometry())) return;
+    CenterForm(this);
 }
 
 void ReportWindow::Rebuild() {
+    shown_ = app_.state;
+    // Each page where it was scrolled to, as far as its new lines reach.
+    struct Place {
+        QListWidget* list;
+        int down, across;
+    };
+    std::vector<Place> places;
+    for (QListWidget* list : {List3, List1, List2})
+        places.push_back(
+            {list, list->verticalScrollBar()->value(), list->horizontalScrollBar()->value()});
     const std::optional<JobSite> site = JobSiteLookedUp(app_.state);
     const JobSite* checked = site ? &*site : nullptr;
     ReportLines report = BuildReport(app_.state);
@@ -140,6 +161,12 @@ void ReportWindow::Rebuild() {
     ShowLines(List1, report.lines);
     ShowLines(List2, sheet.lines);
     ShowSheetDiagrams(List2, sheet);
+    KeepOnScreen();
+    for (const Place& p : places) {
+        p.list->doItemsLayout();
+        p.list->verticalScrollBar()->setValue(p.down);
+        p.list->horizontalScrollBar()->setValue(p.across);
+    }
     if (isVisible()) ShowFaults();
 }
 
@@ -197,6 +224,7 @@ void ReportWindow::Command3D2_Click() {
                                   : BuildReport(app_.state);
     ShowLines(page->list, lines.lines);
     if (page->list == List2) ShowSheetDiagrams(List2, lines);
+    KeepOnScreen();
     faults_.clear();
     PreviewReportCommand(app_, this, lines, page->document);
 }

@@ -5,6 +5,8 @@
 // Report is pressed while it is open (never a report older than the inputs that were asked for).
 // It opens on the report. "Print" previews the page shown for printing. "Done" discards it.
 
+#include "state/calc_state.h"
+
 #include <QMainWindow>
 
 #include <string>
@@ -32,8 +34,11 @@ public:
     QPushButton* Command3D2; // "Print"
     QAction* hlp;            // "Help"
 
-    // The report as the state stands now, in place of the one shown.
+    // The report as the state stands now, in place of the one shown, each page kept where it
+    // was scrolled to.
     void Rebuild();
+    // After a change of the job: built again where the job differs from the one shown.
+    void Follow();
     void Command3D1_Click();
     void Command3D2_Click();
     void hlp_Click();
@@ -46,7 +51,10 @@ private:
     void ShowLines(QListWidget* list, const std::vector<std::string>& lines);
     QListWidget* AddPage(const QString& name, const QString& title);
     void ShowFaults();
+    // Widened for its lines, the window is brought back whole onto its screen.
+    void KeepOnScreen();
     AppContext& app_;
+    CalcState shown_;                 // the job the pages were built from
     std::vector<std::string> faults_; // not yet shown
 };
 

@@ -8,6 +8,7 @@
 #include "platform/map_view.h"
 #include "platform/panel3d.h"
 #include "platform/picture_box.h"
+#include "viewer/report_window.h"
 #include "wind/wind_calc.h"
 
 #include <QAbstractButton>
@@ -220,6 +221,20 @@ private slots:
             if (b == seismic->Command3D5) ClickRow(seismic->List1, 3);
             same(seismic, seismicSize, QStringLiteral(" with a panel"));
         }
+        // The viewer, widened for a job's long lines, whole on the screen on each of its pages.
+        all.t.state.ReportTitle = std::string(200, 'W');
+        all.t.state.WindExposure = 2;
+        all.t.state.BaseWindSpeed = 90;
+        all.t.state.WindImportance = 1;
+        CalculateWindPressures(all.t.state,
+                               {{"10", "30", "100", "50", ""}, WallStructure, int16_t{0}});
+        Click(all.main.Command3D10);
+        auto* view = static_cast<ReportWindow*>(Top("VIEW"));
+        for (int page = 0; page < view->TabStrip1->count(); ++page) {
+            view->TabStrip1->setCurrentIndex(page);
+            fits(view, QStringLiteral(" on page %1").arg(page));
+        }
+        QVERIFY(view->width() > 620); // it was widened
         faults.removeDuplicates();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }

@@ -2,6 +2,7 @@
 
 #include "platform/center_form.h"
 #include "platform/dialogs.h"
+#include "platform/list_box.h"
 #include "platform/panel3d.h"
 #include "platform/picture_box.h"
 #include "platform/picture_button.h"
@@ -17,6 +18,7 @@
 #include "shell/main_window.h"
 #include "viewer/report_window.h"
 #include "wind/wind_calc.h"
+#include "wind/wind_window.h"
 
 #include <QAction>
 #include <QDir>
@@ -32,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -363,6 +366,49 @@ private slots:
         QVERIFY(fresh.contains(QStringLiteral("SEISMIC (EARTH QUAKE LOADS)")));
         QVERIFY(!fresh.contains(QStringLiteral("LIVE LOADS")));
         QCOMPARE(fresh.count(QStringLiteral("END OF REPORT")), 1);
+    }
+
+    // Open, the viewer follows every change of the job at once, each page where it was: an
+    // exposure picked in the wind window is in its summary before anything else is pressed.
+    void theViewerFollowsTheJob() {
+        TestApp t;
+        MainWindow w(t.app);
+        w.show();
+        Click(w.Command3D2);
+        WindWindow* wind = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("WIND")) wind = qobject_cast<WindWindow*>(top);
+        QVERIFY(wind);
+        t.state.BaseWindSpeed = 90;
+        t.state.WindImportance = 1;
+        t.state.WindExposure = 1;
+        QVERIFY(!CalculateWindPressures(t.state, {{"10", "30", "100", "50", ""}, WallStructure, 0})
+                     .stopped);
+        QTest::mouseClick(w.Command3D10, Qt::LeftButton);
+        ReportWindow* view = w.Viewer();
+        auto walls = [&] {
+            for (const QString& row : Rows(view->List3))
+                if (row.startsWith(QLatin1String("Walls:"))) return row;
+            return QString();
+        };
+        const QString before = walls();
+        QVERIFY(!before.isEmpty());
+        view->TabStrip1->setCurrentWidget(view->List2);
+        view->resize(view->width(), 300);
+        QApplication::processEvents();
+        view->List2->verticalScrollBar()->setValue(view->List2->verticalScrollBar()->maximum() / 2);
+        const int scrolled = view->List2->verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+
+        Click(wind->Command3D4);
+        ClickRow(wind->List1, 2); // exposure C
+        QApplication::processEvents();
+        QCOMPARE(t.state.WindExposure, int16_t(2));
+        QVERIFY(walls() != before);
+        for (const std::string& line : BuildSummary(t.state).lines)
+            if (line.rfind("Walls:", 0) == 0) QCOMPARE(walls(), QString::fromStdString(line));
+        QCOMPARE(view->TabStrip1->currentWidget(), view->List2);
+        QCOMPARE(view->List2->verticalScrollBar()->value(), scrolled);
     }
 
     void everyLoadButtonOpensItsWindowAndChecksItsSection() {
