@@ -1,5 +1,7 @@
 #include "platform/map_dialog.h"
 
+#include <QLabel>
+
 #include "platform/app_context.h"
 #include "platform/center_form.h"
 #include "platform/dialogs.h"
@@ -83,6 +85,12 @@ void MapDialog::Accept(const Outcome& taken, const QString& value) {
 
 void MapDialog::Site_Proposed(const SiteProposal& proposal) {
     if (proposal.proposed && !keepBox_) Propose(proposal.value);
+    // A site without a value keeps no value of another site's: OK then stores none.
+    if (proposal.site && !proposal.proposed && !keepBox_ && Withdraw())
+        Site->SiteLine->setText(Site->SiteLine->text() +
+                                QStringLiteral(" The value the box held, from before this site, "
+                                               "is taken out: enter the value for this site "
+                                               "(Cancel keeps the job's)."));
     if (proposal.pinned)
         ShowSiteMap(proposal.map)->SetPin(QPointF(proposal.pin.x, proposal.pin.y));
     else if (!proposal.proposed)

@@ -62,6 +62,9 @@ protected:
 
     // What a proposal puts into the dialog's boxes.
     virtual void Propose(const std::string& value) = 0;
+    // A site looked up that has no value: the dialog's box emptied of the value it held (the
+    // job's, from before), as for a new job; whether it held one.
+    virtual bool Withdraw() = 0;
     // The view of the map named, shown; the dialog's own map unless it has others.
     virtual MapView* ShowSiteMap(const std::string& map);
     // What the box holds each time the dialog is shown; whether that is a value of the job's.

@@ -104,6 +104,13 @@ void ZoneMapDialog::Propose(const std::string& value) {
     ZoneButton_Click(std::stoi(value));
 }
 
+bool ZoneMapDialog::Withdraw() {
+    const bool held = !Label3->text().isEmpty() || !Text1->text().trimmed().isEmpty();
+    Label3->clear();
+    Text1->clear();
+    return held;
+}
+
 MapView* ZoneMapDialog::ShowSiteMap(const std::string& map) {
     if (map == SiteMapName(SeismicMap2))
         mp2_Click();

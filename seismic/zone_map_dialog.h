@@ -44,6 +44,7 @@ public slots:
 protected:
     // A zone proposed: shown as its button shows it.
     void Propose(const std::string& value) override;
+    bool Withdraw() override;
     MapView* ShowSiteMap(const std::string& map) override;
 };
 

@@ -8,9 +8,11 @@
 #include "seismic/seismic_calc.h"
 #include "snow/snow_calc.h"
 #include "state/calc_state.h"
+#include "state/numbers.h"
 #include "state/outcome.h"
 #include "wind/wind_calc.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +28,36 @@ namespace {
 
 constexpr SiteQuantity Quantities[] = {SiteQuantity::Zone, SiteQuantity::Wind, SiteQuantity::Snow};
 const char* const Captions[] = {"Seismic zone:", "Basic wind speed:", "Ground snow load:"};
+
+// The job's value of a quantity, as the site lookup writes one ("2", "90", "25"); empty where the
+// job has none.
+std::string JobValue(const CalcState& s, SiteQuantity q) {
+    switch (q) {
+    case SiteQuantity::Zone:
+        return s.SeismicZone >= 0 ? std::to_string(s.SeismicZone) : std::string();
+    case SiteQuantity::Wind:
+        return s.BaseWindSpeed != 0 ? PlainNumber(s.BaseWindSpeed) : std::string();
+    case SiteQuantity::Snow:
+        return s.GroundSnowLoad != 0 ? PlainNumber(s.GroundSnowLoad) : std::string();
+    }
+    return {};
+}
+
+// The job's value of a quantity taken out, as for a new job.
+void TakeOut(CalcState& s, SiteQuantity q) {
+    switch (q) {
+    case SiteQuantity::Zone:
+        s.SeismicZone = -1;
+        s.SeismicAv = 0;
+        break;
+    case SiteQuantity::Wind:
+        s.BaseWindSpeed = 0;
+        break;
+    case SiteQuantity::Snow:
+        s.GroundSnowLoad = 0;
+        break;
+    }
+}
 
 } // namespace
 
@@ -55,9 +87,13 @@ JobSiteDialog::JobSiteDialog(AppContext& app, QWidget* parent) : QDialog(parent)
         ProposalLines[q]->setWordWrap(true);
         ProposalLines[q]->setMinimumHeight(2 * fontMetrics().height());
         ProposalLines[q]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        KeepBoxes[q] = new QCheckBox(this);
+        KeepBoxes[q]->setObjectName(QStringLiteral("Keep%1").arg(q + 1));
+        KeepBoxes[q]->hide();
         auto* value = new QHBoxLayout;
         value->addWidget(ValueLabels[q], 0, Qt::AlignTop);
         value->addWidget(ProposalLines[q], 1);
+        value->addWidget(KeepBoxes[q], 0, Qt::AlignTop);
         grid->addWidget(caption, int(q) + 1, 0, Qt::AlignTop);
         grid->addLayout(value, int(q) + 1, 1, 1, 2);
     }
@@ -105,8 +141,22 @@ void JobSiteDialog::SiteButton_Click() {
         ValueLabels[q]->setText(p.proposed
                                     ? QString::fromStdString(ValueText(Quantities[q], p.value))
                                     : QStringLiteral("none"));
-        ProposalLines[q]->setText(QString::fromStdString(p.line));
+        QString line = QString::fromStdString(p.line);
+        // A site with no value for what the job has: the job's value is from before this site.
+        const std::string had = JobValue(app_.state, Quantities[q]);
+        const bool stale = p.site && !p.proposed && !had.empty();
+        if (stale) {
+            const QString value = QString::fromStdString(ValueText(Quantities[q], had));
+            line += QStringLiteral(" The job's %1 came from before this site: OK takes it out "
+                                   "unless it is kept.")
+                        .arg(value);
+            KeepBoxes[q]->setText(QStringLiteral("Keep the job's %1").arg(value));
+        }
+        KeepBoxes[q]->setChecked(false);
+        KeepBoxes[q]->setVisible(stale);
+        ProposalLines[q]->setText(line);
     }
+    AssignMnemonics(this); // the keep boxes' captions
 }
 
 void JobSiteDialog::OkButton_Click() {
@@ -122,7 +172,11 @@ void JobSiteDialog::OkButton_Click() {
     CalcState s = app_.state;
     for (size_t q = 0; q < 3; ++q) {
         const SiteProposal& p = proposals_[q];
-        if (!p.proposed) continue;
+        if (!p.proposed) {
+            // No value here: the job's own, from before, goes unless it is kept.
+            if (!KeepBoxes[q]->isHidden() && !KeepBoxes[q]->isChecked()) TakeOut(s, Quantities[q]);
+            continue;
+        }
         const Outcome taken = Quantities[q] == SiteQuantity::Zone
                                   ? AcceptZone(s, p.value, ZoneAvText(std::stoi(p.value)))
                               : Quantities[q] == SiteQuantity::Wind

@@ -13,6 +13,7 @@
 #include <array>
 #include <optional>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,8 +31,11 @@ public:
     QPushButton* SiteButton;              // "Site…"
     std::array<QLabel*, 3> ValueLabels;   // the zone, speed and load proposed ("zone 1", "none")
     std::array<QLabel*, 3> ProposalLines; // where each comes from
-    QPushButton* OkButton;                // "OK"
-    QPushButton* CancelButton;            // "Cancel"
+    // Where the site has no value for a quantity the job has: "Keep the job's 25 psf", unticked,
+    // so that OK takes out the value that came from before the site.
+    std::array<QCheckBox*, 3> KeepBoxes;
+    QPushButton* OkButton;     // "OK"
+    QPushButton* CancelButton; // "Cancel"
 
     void SiteButton_Click();
     // Stores the values proposed with the site; a site typed since the last lookup is looked up

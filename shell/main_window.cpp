@@ -20,6 +20,7 @@
 #include "report/results_export.h"
 #include "report/save_file.h"
 #include "report/stored_loads.h"
+#include "seismic/seismic_calc.h"
 #include "seismic/seismic_window.h"
 #include "seismic/zone_map_dialog.h"
 #include "shell/about_box.h"
@@ -27,6 +28,7 @@
 #include "shell/font_config_reading.h"
 #include "shell/job_site_dialog.h"
 #include "shell/main_pictures.h"
+#include "snow/snow_calc.h"
 #include "snow/snow_map_dialog.h"
 #include "snow/snow_window.h"
 #include "state/calc_state.h"
@@ -34,6 +36,7 @@
 #include "state/outside_text.h"
 #include "viewer/print_commands.h"
 #include "viewer/report_window.h"
+#include "wind/wind_calc.h"
 #include "wind/wind_map_dialog.h"
 #include "wind/wind_window.h"
 
@@ -460,17 +463,24 @@ void MainWindow::jst_Click() {
 }
 
 void MainWindow::SiteStored() {
+    // The loads follow the site's values, whether their windows were made or not.
     if (auto* seismic = static_cast<SeismicWindow*>(Made(LoadType::Seismic))) {
         seismic->InputChanged();
         if (ZoneMapDialog* map = seismic->ZoneMap(); map && map->isVisible()) map->Refill();
+    } else {
+        SeismicInputsChanged(app_.state, false);
     }
     if (auto* wind = static_cast<WindWindow*>(Made(LoadType::Wind))) {
         wind->InputChanged();
         if (WindMapDialog* map = wind->WindMap(); map && map->isVisible()) map->Refill();
+    } else {
+        WindInputsChanged(app_.state);
     }
     if (auto* snow = static_cast<SnowWindow*>(Made(LoadType::Snow))) {
         snow->InputChanged();
         if (SnowMapDialog* map = snow->SnowMap(); map && map->isVisible()) map->Refill();
+    } else {
+        SnowInputsChanged(app_.state);
     }
 }
 

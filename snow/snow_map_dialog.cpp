@@ -102,6 +102,12 @@ void SnowMapDialog::Propose(const std::string& value) {
     Text1->setText(QString::fromStdString(value));
 }
 
+bool SnowMapDialog::Withdraw() {
+    const bool held = !Text1->text().trimmed().isEmpty();
+    Text1->clear();
+    return held;
+}
+
 MapView* SnowMapDialog::ShowSiteMap(const std::string& map) {
     if (map == SiteMapName(SnowMapCentral))
         Command3D3_Click();

@@ -44,6 +44,7 @@ public slots:
 protected:
     // A load proposed: in the box.
     void Propose(const std::string& value) override;
+    bool Withdraw() override;
     // The central and western maps open in their window, as their buttons open them.
     MapView* ShowSiteMap(const std::string& map) override;
 

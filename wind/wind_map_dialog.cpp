@@ -86,4 +86,10 @@ void WindMapDialog::Propose(const std::string& value) {
     Text1->setText(QString::fromStdString(value));
 }
 
+bool WindMapDialog::Withdraw() {
+    const bool held = !Text1->text().trimmed().isEmpty();
+    Text1->clear();
+    return held;
+}
+
 } // namespace corvane

@@ -38,6 +38,7 @@ public slots:
 protected:
     // A speed proposed: in the box.
     void Propose(const std::string& value) override;
+    bool Withdraw() override;
     // The speed in force.
     bool FillBox() override;
 };

@@ -19,6 +19,7 @@
 #include "wind/wind_window.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
@@ -267,6 +268,40 @@ private slots:
         QVERIFY(Line(windMap->Site).startsWith(chicago));
     }
 
+    // A site moved to one without a value for what the job has: Job Site says the job's value
+    // came from before it, and OK takes it out (the snow window then asks for it as for a new
+    // job) unless "Keep the job's 25 psf" is ticked.
+    void aSiteMoveKeepsNoValueOfTheSiteBefore() {
+        for (const bool keep : {false, true}) {
+            TestApp t;
+            MainWindow w(t.app);
+            w.show();
+            for (const char* zip : {"60601", "80302"}) {
+                w.jst->trigger();
+                auto* site = TopLevel<JobSiteDialog>("JOBSITE");
+                QVERIFY(site);
+                Type(site->SiteBox, QString::fromLatin1(zip));
+                Key(site->SiteBox, Qt::Key_Return);
+                if (zip == std::string("80302")) {
+                    QCOMPARE(site->ValueLabels[2]->text(), QStringLiteral("none"));
+                    QVERIFY(site->ProposalLines[2]->text().endsWith(
+                        QStringLiteral("The job's 25 psf came from before this site: OK takes it "
+                                       "out unless it is kept.")));
+                    QVERIFY(site->KeepBoxes[2]->isVisibleTo(site));
+                    QCOMPARE(Caption(site->KeepBoxes[2]), QStringLiteral("Keep the job's 25 psf"));
+                    QVERIFY(!site->KeepBoxes[2]->isChecked());
+                    QVERIFY(!site->KeepBoxes[0]->isVisibleTo(site)); // Boulder has its zone
+                    if (keep) Click(site->KeepBoxes[2]);
+                }
+                Click(site->OkButton);
+                QTRY_VERIFY(!TopLevel<JobSiteDialog>("JOBSITE"));
+            }
+            QCOMPARE(t.state.SiteName, std::string("Boulder, CO 80302"));
+            QCOMPARE(t.state.GroundSnowLoad, keep ? 25.0f : 0.0f);
+            QCOMPARE(t.state.SeismicZone, int16_t(1));
+        }
+    }
+
     // A map dialog whose box holds the job's own value keeps it when the job's site proposes
     // another: the line shows the proposal, and OK stores the job's value without a new site.
     void theJobsOwnValueStaysWhenTheSiteIsOffered() {
@@ -349,7 +384,8 @@ private slots:
     }
 
     // The snow dialog: near a higher zone the higher load is proposed; a western site opens
-    // the western map with the pin; a No Data site proposes nothing.
+    // the western map with the pin; a No Data site proposes nothing and takes the value of the
+    // site before out of the box.
     void snowNearABoundaryOnAnotherMapAndNoData() {
         TestApp t;
         SnowWindow w(t.app);
@@ -364,10 +400,13 @@ private slots:
         QVERIFY(map->Map->Pin());
 
         LookUp(map->Site, QStringLiteral("81611"));
+        // No value of another site's stays in the box for this one.
         QCOMPARE(Line(map->Site),
                  QStringLiteral("Aspen, CO 81611 (39.20 N, 106.82 W): No Data on the ground snow "
-                                "load map: a site study is needed. Nothing proposed."));
-        QCOMPARE(map->Text1->text(), QStringLiteral("70")); // as it was
+                                "load map: a site study is needed. Nothing proposed. The value "
+                                "the box held, from before this site, is taken out: enter the "
+                                "value for this site (Cancel keeps the job's)."));
+        QCOMPARE(map->Text1->text(), QString());
 
         LookUp(map->Site, QStringLiteral("80202"));
         QCOMPARE(map->Text1->text(), QStringLiteral("25"));
