@@ -294,7 +294,9 @@ private slots:
                     if (keep) Click(site->KeepBoxes[2]);
                 }
                 Click(site->OkButton);
-                QTRY_VERIFY(!TopLevel<JobSiteDialog>("JOBSITE"));
+                QVERIFY(!TopLevel<JobSiteDialog>("JOBSITE"));
+                // gone, as the event loop deletes it before the next click
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
             QCOMPARE(t.state.SiteName, std::string("Boulder, CO 80302"));
             QCOMPARE(t.state.GroundSnowLoad, keep ? 25.0f : 0.0f);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -74,7 +75,10 @@ inline void Keys(QWidget* target, const QString& text) {
         QTest::keyClicks(target, text);
         return;
     }
+    const QPointer<QWidget> box = target;
     for (const QChar c : text) {
+        // A key may close the window, or give it another window of the window system.
+        if (!box || !(w = box->window()->windowHandle())) return;
         const char latin = c.toLatin1();
         const Qt::Key key = latin > 0 ? QTest::asciiToKey(latin) : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, w, key, QString(c), Qt::NoModifier);
