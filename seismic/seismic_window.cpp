@@ -328,6 +328,9 @@ QWidget* SeismicWindow::BuildPeriodPanel(QWidget* parent) {
 void SeismicWindow::Form_Load() {
     CenterForm(this);
     ShowStoredInputs();
+    // What the state already holds (a site's zone, an opened job's loads) shows at once.
+    ShowSeismicInputs();
+    if (LoadsComputed(app_.state)) ShowSeismicResults();
 }
 
 void SeismicWindow::ShowStoredInputs() {

@@ -304,6 +304,38 @@ private slots:
         }
     }
 
+    // A load window opened after Job Site… shows the site's values at once.
+    void theLoadWindowsShowTheSitesValuesWhenTheyOpen() {
+        TestApp t;
+        MainWindow w(t.app);
+        w.show();
+        w.jst->trigger();
+        auto* site = TopLevel<JobSiteDialog>("JOBSITE");
+        QVERIFY(site);
+        Type(site->SiteBox, QStringLiteral("60601"));
+        Key(site->SiteBox, Qt::Key_Return);
+        Click(site->OkButton);
+        QCOMPARE(t.state.SeismicZone, int16_t(1));
+        const struct {
+            PictureButton* MainWindow::*button;
+            const char* window;
+            const char* list;
+            const char* line;
+        } rows[] = {{&MainWindow::Command3D1, "seismic", "List2", "ZONE = 1"},
+                    {&MainWindow::Command3D2, "WIND", "List2", "Base Wind Speed = 70.0 mph"},
+                    {&MainWindow::Command3D3, "SNOW", "List2", "25"}};
+        for (const auto& r : rows) {
+            Click(w.*r.button);
+            auto* window = TopLevel<QWidget>(r.window);
+            QVERIFY2(window, r.window);
+            auto* list = window->findChild<QListWidget*>(QLatin1String(r.list));
+            QVERIFY(list);
+            QVERIFY2(Rows(list).join(QLatin1Char('|')).contains(QLatin1String(r.line)),
+                     qPrintable(QLatin1String(r.window) + QStringLiteral(": ") +
+                                Rows(list).join(QLatin1Char('|'))));
+        }
+    }
+
     // A map dialog whose box holds the job's own value keeps it when the job's site proposes
     // another: the line shows the proposal, and OK stores the job's value without a new site.
     void theJobsOwnValueStaysWhenTheSiteIsOffered() {
