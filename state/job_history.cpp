@@ -136,6 +136,7 @@ Job SeenOf(Job job) {
         for (const char* key : {"ListMode", "StructureType", "SubOption", "FloorShown"})
             values.erase(key);
     job.state.SnowRoofCase = 0;
+    job.state.DriftCase = 0; // the configuration the drift panel shows, until it is Run
     return job;
 }
 
@@ -166,12 +167,7 @@ std::string StepName(const Job& before, const Job& after) {
     if (drift) snowCleared = snowCleared && b.DriftTopLoad == 0;
     if (snowCount + (drift ? 1 : 0) > 1) return snowCleared ? "Clear Snow Results" : "Snow Loads";
     if (snowCount == 1) return std::string(snowCleared ? "Clear " : "") + SnowCaseNames[snow];
-    if (drift) {
-        S onlyCase = a;
-        onlyCase.DriftCase = b.DriftCase;
-        if (!DriftDiffers(onlyCase, b)) return "Drift Configuration"; // a configuration chosen
-        return snowCleared ? "Clear Drift" : "Drift";
-    }
+    if (drift) return snowCleared ? "Clear Drift" : "Drift";
     if (a.ReportContents != b.ReportContents) return "Report Contents";
     if (!(a == b)) return "Snow Roof Case";
     // Only what a window keeps of its own.
@@ -196,10 +192,7 @@ namespace {
 // boxes with its weight and height: they show what the job holds).
 bool SameToTheUser(const Job& before, const Job& after) {
     const Job was = SeenOf(before), seen = SeenOf(after);
-    S putAway = was.state;
-    putAway.DriftCase = 0;
-    if (!(seen.state == was.state || (after.state.DriftCase == 0 && seen.state == putAway)))
-        return false;
+    if (!(seen.state == was.state)) return false;
     WindowValues shown = seen.windows, shownWas = was.windows;
     for (const auto& [window, values] : after.windows) {
         bool setUp = false;

@@ -19,8 +19,9 @@ std::string StepName(const Job& before, const Job& after);
 
 // The job as the user sees it: without what a window shows only for a while, which is no part
 // of the job to undo or to save for: the table a selection list shows, the structure type and
-// its kind the wind window is set up for, the roof case the snow window is set up for, the floor
-// the floor panel edits. (The job file keeps them, so that a job opens as it was left.)
+// its kind the wind window is set up for, the roof case the snow window is set up for, the drift
+// configuration its panel shows until Run, the floor the floor panel edits. (The job file keeps
+// them, so that a job opens as it was left.)
 Job SeenOf(Job job);
 
 // The version of a job in its history: each step the user makes gives the job a new one, and

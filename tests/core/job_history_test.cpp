@@ -37,7 +37,6 @@ TEST(StepName, NamesWhatChangedInputsBeforeResults) {
         {"Live Loads", [](Job& j) { j.state.UniformLiveFlags[3] = -1; }},
         {"Report Contents", [](Job& j) { j.state.ReportContents[2] = 1; }},
         {"Typing in Wind Loads", [](Job& j) { j.windows["WIND"]["Text1"] = "12"; }},
-        {"Drift Configuration", [](Job& j) { j.state.DriftCase = 1; }},
         // a pick is one step, whether the factor changes with its row or only the row does
         {"Horiz. Force Factor K",
          [](Job& j) {
@@ -86,18 +85,18 @@ TEST(JobHistory, WhatIsOnlyShownIsNoStep) {
         },
         [](Job& x) { x.windows["seismic"]["FloorShown"] = "3"; },
         [](Job& x) { x.state.SnowRoofCase = 9; },
+        [](Job& x) { x.state.DriftCase = 1; }, // a drift configuration looked at, not Run
     };
     for (const auto& look : looks) {
         look(j);
         EXPECT_FALSE(h.Record(j));
     }
     EXPECT_FALSE(h.CanUndo());
-    // A configuration chosen is a step; the panel put away joins it.
-    j.state.DriftCase = 1;
-    EXPECT_TRUE(h.Record(j));
-    EXPECT_EQ(h.UndoName(), "Drift Configuration");
+    // The panel put away joins the looks; a step after them gives back the job as shown then.
     j.state.DriftCase = 0;
     EXPECT_FALSE(h.Record(j));
+    j.state.ReportTitle = "Hall";
+    EXPECT_TRUE(h.Record(j));
     EXPECT_EQ(h.Steps(), 1u);
     const auto back = h.Undo({});
     ASSERT_TRUE(back);

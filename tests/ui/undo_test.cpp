@@ -433,23 +433,29 @@ private slots:
         QCOMPARE(f.t.state.SpecialLoadFlags, CalcState{}.SpecialLoadFlags);
     }
 
-    // The drift configuration chosen is a step of that name; Done puts the panel away without a
-    // step of its own.
-    void theDriftPanelsSteps() {
+    // A drift configuration picked and put away with Done, without a Run, is only a look: no
+    // step, no change of the job.
+    void theDriftPanelsLooksAreNoSteps() {
         Fixture f;
         Click(f.main.Command3D3);
         auto* n = Top<SnowWindow>("SNOW");
+        f.Settle();
+        QTemporaryDir dir;
+        f.t.dialogs.files = {dir.filePath(QStringLiteral("drift.cdl"))};
+        f.main.sav->trigger(); // saved: no mark
+        QVERIFY(!f.main.JobModified());
+        const size_t steps = f.main.History().Steps();
+        const QString undo = f.main.und->text();
         Click(n->Command3D3);
         ClickRow(n->List1, DriftSurcharge);
         f.Settle();
-        const size_t steps = f.main.History().Steps();
         Click(n->Command3D7);
         f.Settle();
-        QCOMPARE(f.main.und->text(), QStringLiteral("&Undo Drift Configuration"));
         Click(n->Command3D13);
         f.Settle();
-        QCOMPARE(f.main.History().Steps(), steps + 1);
-        QCOMPARE(f.main.und->text(), QStringLiteral("&Undo Drift Configuration"));
+        QCOMPARE(f.main.History().Steps(), steps);
+        QCOMPARE(f.main.und->text(), undo);
+        QVERIFY(!f.main.JobModified());
     }
 
     // Undone, the windows show the job as it was: no diagram without a type, no pick highlighted
