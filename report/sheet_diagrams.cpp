@@ -283,6 +283,26 @@ struct Level {
     const DiagramValue *hv = nullptr, *fv = nullptr, *vv = nullptr, *mv = nullptr;
 };
 
+// Each floor of a diagram ("h_x" at each level), with the values named at its level.
+std::vector<Level> LevelsOf(const SheetDiagram& d, const char* f, const char* v, const char* m) {
+    std::vector<Level> levels;
+    for (const DiagramValue& h : d.values)
+        if (h.name == "h_x") {
+            Level l;
+            l.name = Q(h.level);
+            l.hv = &h;
+            l.fv = Find(d, f, h.level);
+            l.vv = Find(d, v, h.level);
+            l.mv = *m ? Find(d, m, h.level) : nullptr;
+            l.h = Num(l.hv);
+            l.f = Num(l.fv);
+            l.v = Num(l.vv);
+            l.m = Num(l.mv);
+            levels.push_back(l);
+        }
+    return levels;
+}
+
 // A panel's scale: where 0 lies, and the length of a unit, so that the values fit its width
 // with room for the longest label on the side of its value.
 struct Scale {
@@ -378,21 +398,7 @@ FloorAxis DrawFloorAxis(Canvas& c, const std::vector<Level>& levels, YOf yOf, qr
 }
 
 void DrawStorey(Canvas& c, const SheetDiagram& d, const QRectF& body, QString& leftOutNote) {
-    std::vector<Level> levels;
-    for (const DiagramValue& v : d.values)
-        if (v.name == "h_x") {
-            Level l;
-            l.name = Q(v.level);
-            l.hv = &v;
-            l.fv = Find(d, "F_x", v.level);
-            l.vv = Find(d, "V_x", v.level);
-            l.mv = Find(d, "M_x", v.level);
-            l.h = Num(l.hv);
-            l.f = Num(l.fv);
-            l.v = Num(l.vv);
-            l.m = Num(l.mv);
-            levels.push_back(l);
-        }
+    const std::vector<Level> levels = LevelsOf(d, "F_x", "V_x", "M_x");
     const DiagramValue* baseMoment = Find(d, "M_x", "Base");
     if (levels.empty()) return;
     QPainter& p = c.P();
@@ -863,19 +869,8 @@ QStringList DrawBuildingWind(Canvas& c, const SheetDiagram& d, const QRectF& bod
         if (!z || !pv) break;
         bands.push_back({bands.empty() ? 0.0 : bands.back().to, Num(z), Num(pv), z, pv});
     }
-    std::vector<Level> floors;
-    for (const DiagramValue& v : d.values)
-        if (v.name == "h_x") {
-            Level l;
-            l.name = Q(v.level);
-            l.hv = &v;
-            l.fv = Find(d, "wind V_x", v.level);    // the wind's shear
-            l.vv = Find(d, "seismic V_x", v.level); // the earthquake's, where there is one
-            l.h = Num(l.hv);
-            l.f = Num(l.fv);
-            l.v = Num(l.vv);
-            floors.push_back(l);
-        }
+    // The wind's shear in the place of a force, the earthquake's (where there is one) of a shear.
+    const std::vector<Level> floors = LevelsOf(d, "wind V_x", "seismic V_x", "");
     if (bands.empty() || floors.empty() || height <= 0) return {};
     const bool seismic = floors[0].vv;
 
