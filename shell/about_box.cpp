@@ -84,7 +84,7 @@ void AboutBox::Form_Activate() {
         QStringLiteral("Structural design tools for the building professional"),
         QStringLiteral("%1, version %2")
             .arg(QString::fromUtf8(ProgramName), QString::fromUtf8(ProgramVersion)),
-        QStringLiteral("Support: support@corvane-loads.example"),
+        QStringLiteral("Support: %1").arg(QString::fromUtf8(ProgramContact)),
         QStringLiteral("Loads to the 1990 edition of the BOCA National Building Code"),
         QStringLiteral("Maps drawn on the US Census Bureau's state outlines (us-atlas)"),
         QStringLiteral("ZIP code places: zipcodes 8.0.0, copyright 2007 Dav Glass, BSD licence"),

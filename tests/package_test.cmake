@@ -4,6 +4,7 @@
 # changelog.
 #   cmake -DBUILD=<build folder> -DOUT=<scratch folder> -P package_test.cmake
 cmake_minimum_required(VERSION 3.25)
+
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND cpack -G DEB -B ${OUT} WORKING_DIRECTORY ${BUILD}
                 RESULT_VARIABLE built OUTPUT_VARIABLE log ERROR_VARIABLE log)
@@ -159,4 +160,36 @@ foreach(option ${options})
     message(FATAL_ERROR "the manual page of corvane-report does not describe ${option}")
   endif()
 endforeach()
+
+# One address for support: the package's maintainer, the copyright, the changelog's signature and
+# the About box.
+execute_process(COMMAND dpkg-deb -f ${debs} Maintainer OUTPUT_VARIABLE maintainer
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REGEX MATCH "\nUpstream-Contact: [^\n]*" upstream "${copyright}")
+string(REGEX MATCH "\n -- [^\n]*" signature "${changelog}")
+file(STRINGS ${root}/usr/bin/corvane-loads about REGEX "^[a-z.-]+@[a-z-]+\\.[a-z.]+$")
+foreach(place maintainer upstream signature about)
+  string(REGEX MATCHALL "[^ <:]+@[^ >\n]+" addresses "${${place}}")
+  list(REMOVE_DUPLICATES addresses)
+  if(NOT addresses STREQUAL CONTACT)
+    message(FATAL_ERROR "the ${place} gives ${addresses} for support, not ${CONTACT}")
+  endif()
+endforeach()
+
+# The desktop entry is listed once in a menu: it names one main category.
+file(READ ${root}/usr/share/applications/corvane-loads.desktop entry)
+string(REGEX MATCH "\nCategories=([^\n]*)" categories "${entry}")
+string(REPLACE ";" " " categories "${CMAKE_MATCH_1}")
+separate_arguments(categories)
+set(main "")
+foreach(category ${categories})
+  if(category MATCHES
+     "^(AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility)$")
+    list(APPEND main ${category})
+  endif()
+endforeach()
+list(LENGTH main count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "the desktop entry names ${count} main categories: ${main}")
+endif()
 file(REMOVE_RECURSE ${OUT})
