@@ -544,6 +544,13 @@ void MainWindow::UpdateCaption() {
     setWindowModified(JobModified());
 }
 
+const QAction* MainWindow::JobKey(const QKeyEvent* key) const {
+    const QKeySequence pressed(key->keyCombination());
+    for (const QAction* a : {und, rdo})
+        if (a->shortcuts().contains(pressed)) return a;
+    return nullptr;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
     if (opening_ && watched == this && type == QEvent::Paint)
@@ -557,26 +564,32 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // dialog, and in the boxes of a map dialog (whose value is not the job's before its OK), the
     // box keeps them.
     if (type == QEvent::ShortcutOverride && !QApplication::activeModalWidget()) {
-        // The box the key is typed into: the focus widget of the window it goes to, whichever
-        // object the event has reached (the window system gives it to the window first, then
-        // to the widget).
-        const QWidget* window = nullptr;
-        if (const auto* widget = qobject_cast<const QWidget*>(watched))
-            window = widget->window();
-        else if (const auto* shown = qobject_cast<const QWindow*>(watched))
-            for (const QWidget* top : QApplication::topLevelWidgets())
-                if (top->windowHandle() == shown) window = top;
-        const bool boxesOwn = window && KeepsUndoInBoxes(window) &&
-                              qobject_cast<const QLineEdit*>(window->focusWidget());
+        if (JobKey(static_cast<QKeyEvent*>(event))) {
+            // The box the key is typed into: the focus widget of the window it goes to, whichever
+            // object the event has reached (the window system gives it to the window first, then
+            // to the widget).
+            const QWidget* window = nullptr;
+            if (const auto* widget = qobject_cast<const QWidget*>(watched))
+                window = widget->window();
+            else if (const auto* shown = qobject_cast<const QWindow*>(watched))
+                for (const QWidget* top : QApplication::topLevelWidgets())
+                    if (top->windowHandle() == shown) window = top;
+            // Accepted, the key goes to the box; ignored, to the job's Undo or Redo.
+            event->setAccepted(window && KeepsUndoInBoxes(window) &&
+                               qobject_cast<const QLineEdit*>(window->focusWidget()));
+            return true;
+        }
+    }
+    // A box redoes its typing with each of the job's Redo keys: Ctrl+Y as well, which a box under
+    // X does not take by itself.
+    if (type == QEvent::KeyPress) {
+        auto* box = qobject_cast<QLineEdit*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
-        const QKeySequence pressed(key->keyCombination());
-        for (const QAction* a : {und, rdo})
-            for (const QKeySequence& shortcut : a->shortcuts())
-                if (shortcut == pressed) {
-                    // Accepted, the key goes to the box; ignored, to the job's Undo or Redo.
-                    event->setAccepted(boxesOwn);
-                    return true;
-                }
+        if (box && box->hasFocus() && KeepsUndoInBoxes(box->window()) && JobKey(key) == rdo &&
+            !key->matches(QKeySequence::Redo)) {
+            box->redo();
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

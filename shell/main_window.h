@@ -16,6 +16,7 @@
 #include <vector>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -152,6 +153,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The job's Undo or Redo, when the key is one of theirs.
+    const QAction* JobKey(const QKeyEvent* key) const;
     void Form_Load();
     void ShowPictures(const MainPictures& drawn);
     void Form_Unload();

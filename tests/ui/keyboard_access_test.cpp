@@ -141,7 +141,7 @@ private slots:
         TestApp t;
         SeismicWindow w(t.app);
         w.show();
-        QApplication::setActiveWindow(&w);
+        Activate(&w);
         // The natural period panel: Enter presses OK, Escape Cancel.
         Click(w.Command3D5);
         ClickRow(w.List1, 1);
@@ -172,14 +172,14 @@ private slots:
         // The zone map: Enter presses OK; Escape closes it without a change.
         Click(w.Command3D1);
         QPointer<ZoneMapDialog> map = w.ZoneMap();
-        QApplication::setActiveWindow(map);
+        Activate(map);
         Click(map->Command3D4);
         Key(map->Text1, Qt::Key_Return);
         QTRY_VERIFY(map.isNull());
         QCOMPARE(t.state.SeismicZone, int16_t(3));
         Click(w.Command3D1);
         map = w.ZoneMap();
-        QApplication::setActiveWindow(map);
+        Activate(map);
         Click(map->Command3D1);
         map->Text1->setFocus();
         Key(map->Text1, Qt::Key_Escape);
@@ -189,7 +189,7 @@ private slots:
         // The snow window's drift panel: Escape puts it away and keeps the drift.
         SnowWindow snow(t.app);
         snow.show();
-        QApplication::setActiveWindow(&snow);
+        Activate(&snow);
         t.state.GroundSnowLoad = 30;
         t.state.SnowExposure = 0.7f;
         t.state.SnowImportance = 1;
@@ -235,7 +235,7 @@ private slots:
         // The viewer and the about box close with Escape.
         for (const char* name : {"VIEW", "ABOUT"}) {
             QPointer<QWidget> w = Top(name);
-            QApplication::setActiveWindow(w);
+            Activate(w);
             Key(w, Qt::Key_Escape);
             QTRY_VERIFY2(w.isNull() || !w->isVisible(), name);
         }
@@ -327,16 +327,12 @@ private slots:
                 if (hideFocus && focusable.size() < 2) continue; // nothing else to go to
                 QWidget* hidden = nullptr;
                 if (hideFocus) { // the focus control hidden while another window is active
-                    QApplication::setActiveWindow(&all.main == w ? all.windows[1] : &all.main);
-                    QApplication::processEvents();
+                    Activate(&all.main == w ? all.windows[1] : &all.main);
                     hidden = focusable.first();
                     hidden->setFocus();
                     hidden->hide();
                 }
-                w->raise();
-                w->activateWindow();
-                QApplication::setActiveWindow(w);
-                QApplication::processEvents();
+                Activate(w);
                 QCOMPARE(QApplication::activeWindow(), w);
                 QWidget* from = QApplication::focusWidget();
                 Key(from ? from : w, Qt::Key_Tab);
@@ -353,10 +349,7 @@ private slots:
         AllWindows all;
         auto* live = Top("LIVE");
         auto* list = live->findChild<QListWidget*>(QStringLiteral("List1"));
-        live->raise();
-        live->activateWindow();
-        QApplication::setActiveWindow(live);
-        QApplication::processEvents();
+        Activate(live);
         QCOMPARE(QApplication::activeWindow(), live);
         auto seen = [&] {
             QApplication::processEvents();
@@ -391,7 +384,7 @@ private slots:
         auto* view = Top("VIEW")->findChild<QListWidget*>(QStringLiteral("List1"));
         QCOMPARE(view->currentRow(), -1);
         // With the keys in the report, the line they move from does not look picked.
-        QApplication::setActiveWindow(Top("VIEW"));
+        Activate(Top("VIEW"));
         view->setFocus();
         Key(view, Qt::Key_Down);
         const QRect first = view->visualItemRect(view->currentItem());

@@ -50,12 +50,6 @@ void Alt(const QAbstractButton* b) {
     QTRY_VERIFY(!b->isDown());
 }
 
-void Activate(QWidget* window) {
-    QApplication::setActiveWindow(window);
-    QApplication::processEvents();
-    QCOMPARE(QApplication::activeWindow(), window);
-}
-
 // The arrow key, in a list that has the focus, until the row is picked (as a user watches the
 // rows go by).
 void DownTo(QListWidget* list, int row) {

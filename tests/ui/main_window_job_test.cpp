@@ -655,7 +655,7 @@ private slots:
         // The keys of the job from a load window, as the window system gives them to it.
         Click(main.Command3D2);
         auto* wind = Top<WindWindow>("WIND");
-        QApplication::setActiveWindow(wind);
+        Activate(wind);
         const QString a = dir.filePath(QStringLiteral("a.cdl")), b = dir.filePath("b.cdl");
         t.dialogs.files = {a};
         Key(wind, Qt::Key_S, Qt::ControlModifier);

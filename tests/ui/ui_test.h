@@ -57,9 +57,27 @@ inline void Click(QAbstractButton* button) {
 // Keys as the window system delivers them: to the window that holds `target`, the focus put on
 // `target` first (unless it is the window itself), so that each key passes the application's
 // event filters and its shortcuts (a ShortcutOverride addressed to the window first) as under X.
-// A window not shown yet has no window of the window system: the key then goes to the widget.
+// A user types into the window they have made active. Under X the window manager activates it as
+// when the user clicks it (the program's own request carries no user time, and a window manager
+// may refuse it); the key waits for the activation. A window not shown yet has no window of the
+// window system: the key then goes to the widget.
+inline void Activate(QWidget* window) {
+    if (!window->isVisible() || window->isActiveWindow()) return;
+    window->raise();
+    window->activateWindow();
+    // A window just shown is the window manager's once it is mapped.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        for (int tries = 0; tries < 20 && !window->isActiveWindow(); ++tries) {
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QProcess::execute(QStringLiteral("xdotool"),
+                              {QStringLiteral("windowactivate"), QString::number(window->winId())});
+            (void)QTest::qWaitFor([window] { return window->isActiveWindow(); }, 100);
+        }
+    QVERIFY2(QTest::qWaitForWindowActive(window), qPrintable(window->objectName()));
+}
 inline QWindow* WindowOf(QWidget* target) {
     QWidget* window = target->window();
+    Activate(window);
     if (target != window) target->setFocus(Qt::OtherFocusReason);
     return window->windowHandle();
 }
