@@ -66,6 +66,13 @@ void HelpViewer::Open(QWidget* caller) {
     window_->activateWindow();
 }
 
+void HelpViewer::AddKey(QWidget* dialog) {
+    auto* help = new QAction(dialog);
+    help->setShortcut(QKeySequence::HelpContents);
+    dialog->addAction(help);
+    QObject::connect(help, &QAction::triggered, dialog, [this, dialog] { Open(dialog); });
+}
+
 void HelpViewer::Quit() {
     delete window_.data();
 }

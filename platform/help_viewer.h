@@ -32,6 +32,8 @@ public:
     ~HelpViewer();
     // Opens the help at its contents, for any window that has a Help command.
     void Open(QWidget* caller);
+    // F1 opens the help from a dialog that has no menu bar.
+    void AddKey(QWidget* dialog);
     // The program no longer needs help: the viewer closes.
     void Quit();
     HelpWindow* Window() const { return window_; }

@@ -404,7 +404,10 @@ void MainWindow::rev_Click() {
 }
 
 void MainWindow::abt_Click() {
-    if (!about_) about_ = new AboutBox;
+    if (!about_) {
+        about_ = new AboutBox;
+        app_.help.AddKey(about_);
+    }
     about_->show();
     about_->raise();
     about_->activateWindow();
@@ -450,11 +453,10 @@ void MainWindow::prp_Click() {
                        PrintedDocument::Package);
 }
 
-// The stored results for a spreadsheet (CSV) or an analysis program (JSON, by the name's
-// extension), beside the job under its name where it has one.
 void MainWindow::jst_Click() {
     if (!jobSite_) {
         jobSite_ = new JobSiteDialog(app_, this);
+        app_.help.AddKey(jobSite_);
         connect(jobSite_, &JobSiteDialog::Stored, this, &MainWindow::SiteStored);
     }
     jobSite_->show();
@@ -484,6 +486,8 @@ void MainWindow::SiteStored() {
     }
 }
 
+// The stored results for a spreadsheet (CSV) or an analysis program (JSON, by the name's
+// extension), beside the job under its name where it has one.
 void MainWindow::exr_Click() {
     const QFileInfo job(jobPath_);
     const QString suggested = jobPath_.isEmpty()

@@ -2,6 +2,7 @@
 
 #include "platform/app_context.h"
 #include "platform/controls.h"
+#include "platform/help_viewer.h"
 #include "platform/map_view.h"
 #include "platform/site_panel.h"
 #include "platform/twips_layout.h"
@@ -56,6 +57,7 @@ SnowMapDialog::SnowMapDialog(AppContext& app)
     connect(Command3D3, &QPushButton::clicked, this, &SnowMapDialog::Command3D3_Click);
     connect(Command3D4, &QPushButton::clicked, this, &SnowMapDialog::Command3D4_Click);
     connect(Command3D5, &QPushButton::clicked, this, &SnowMapDialog::hlp_Click);
+    app_.help.AddKey(this); // a button, not a menu item: F1 as well
 
     Label1->setBuddy(Text1);
     AssignKeys(Text1, Command3D1);

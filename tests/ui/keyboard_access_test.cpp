@@ -219,10 +219,17 @@ private slots:
         QCOMPARE(main.sav->shortcut(), QKeySequence(QKeySequence::Save));
         QCOMPARE(main.op->shortcut(), QKeySequence(QKeySequence::Open));
         QCOMPARE(main.prt->shortcut(), QKeySequence(QKeySequence::Print));
-        QCOMPARE(main.hhlp->shortcut(), QKeySequence(Qt::Key_F1));
-        for (QWidget* w : all.windows)
-            if (QAction* help = w->findChild<QAction*>(QStringLiteral("hlp")); help && w != &main)
-                QCOMPARE(help->shortcut(), QKeySequence(Qt::Key_F1));
+        // F1 opens the help from every window and dialog, with the keys where it has them.
+        main.jst->trigger();
+        QList<QWidget*> dialogs = all.windows;
+        dialogs << Top("JOBSITE");
+        for (QWidget* w : dialogs) {
+            if (QWidget* focus = w->focusWidget()) focus->clearFocus();
+            Key(w, Qt::Key_F1);
+            QVERIFY2(all.t.help.Window() && all.t.help.Window()->isVisible(),
+                     qPrintable(w->objectName()));
+            all.t.help.Window()->close();
+        }
 
         // A header panel opens its box when clicked, or with Enter.
         all.t.dialogs.inputs = {QStringLiteral("Clicked"), QStringLiteral("Entered")};
