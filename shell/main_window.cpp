@@ -49,6 +49,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
@@ -331,6 +332,10 @@ QAction* MainWindow::ReportItem(LoadType load) const {
 
 void MainWindow::OpenLoadWindow(LoadType load) {
     QWidget* window = LoadWindow(load);
+    // Put away and opened again, its lists open at their first rows, as when it was made.
+    if (!window->isVisible())
+        for (QListWidget* list : window->findChildren<QListWidget*>())
+            list->scrollToTop();
     window->show();
     window->raise();
     window->activateWindow();

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcut>
 
@@ -399,14 +400,32 @@ private slots:
         const QColor ground = view->palette().color(QPalette::Base);
         for (int x = first.right() - 40; x < first.right() - 2; x += 6)
             QCOMPARE(seen.pixelColor(x, first.center().y()), ground);
-        for (QWidget* w : all.windows)
+        const auto atTheirFirstRows = [&](const char* when) {
+            for (QWidget* w : all.windows)
+                for (QListWidget* list : w->findChildren<QListWidget*>())
+                    if (list->count() > 0 && list->isVisible()) {
+                        const QString name = w->objectName() + ": " + list->objectName() + when;
+                        QVERIFY2(list->verticalScrollBar()->value() == 0, qPrintable(name));
+                        QVERIFY2(list->selectedItems().isEmpty(), qPrintable(name));
+                    }
+        };
+        atTheirFirstRows("");
+        // Scrolled down, put away and opened again from the main window.
+        auto* live = all.windows[7];
+        Click(live->findChild<QRadioButton*>(QStringLiteral("Option3D2")));
+        QApplication::processEvents();
+        const std::pair<PictureButton*, const char*> opens[] = {
+            {all.main.Command3D1, "seismic"}, {all.main.Command3D2, "WIND"},
+            {all.main.Command3D3, "SNOW"},    {all.main.Command3D4, "impact"},
+            {all.main.Command3D5, "LIVE"},    {all.main.Command3D6, "SPECIAL"}};
+        for (const auto& [open, name] : opens) {
+            QWidget* w = Top(name);
             for (QListWidget* list : w->findChildren<QListWidget*>())
-                if (list->count() > 0 && list->isVisible()) {
-                    QVERIFY2(list->verticalScrollBar()->value() == 0,
-                             qPrintable(w->objectName() + ": " + list->objectName()));
-                    QVERIFY2(list->selectedItems().isEmpty(),
-                             qPrintable(w->objectName() + ": " + list->objectName()));
-                }
+                list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+            w->hide();
+            Click(open);
+        }
+        atTheirFirstRows(", opened again");
     }
 };
 
