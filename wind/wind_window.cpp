@@ -374,6 +374,11 @@ void WindWindow::ShowDiagram(const QString& path) {
         QStringLiteral("."));
 }
 
+void WindWindow::ClearDiagram() {
+    Picture1->SetPicture(nullptr, QString());
+    Picture1->setAccessibleDescription(QStringLiteral("Empty until a structure type is picked."));
+}
+
 void WindWindow::FillBoxes(int16_t type) {
     const auto stored = StoredWindInputs(app_.state, type);
     QLineEdit* texts[] = {Text1, Text2, Text3, Text4, Text5};
@@ -499,7 +504,9 @@ void WindWindow::SetUpStructure(int16_t type) {
         Panel3D3->setCaption(QStringLiteral("H(ft)"));
         break;
     case ArchedRoofStructure:
-        // The kind of arched roof is picked from the Sub Menu, before it can be calculated.
+        // The kind of arched roof is picked from the Sub Menu, before it can be calculated; its
+        // diagram with it.
+        ClearDiagram();
         WindSubOption = 0;
         Panel3D2->show();
         List3->SetLines({"", "Roof Elevated", "Roof Directly on Ground"});
@@ -517,6 +524,7 @@ void WindWindow::SetUpStructure(int16_t type) {
         List3->SetLines({"", "Square base", "Hexagonal or Octagonal base", "Round base"});
         break;
     case TowerStructure:
+        ClearDiagram();
         WindSubOption = 0;
         Panel3D2->show();
         List3->SetLines({"", "Square Base", "Triangular Base"});
@@ -542,9 +550,7 @@ void WindWindow::SetUpStructure(int16_t type) {
         Command3D7->setFocus();
         break;
     default: // no type: no diagram either (a job undone to before any type was picked)
-        Picture1->SetPicture(nullptr, QString());
-        Picture1->setAccessibleDescription(
-            QStringLiteral("Empty until a structure type is picked."));
+        ClearDiagram();
         ShowKind();
         return;
     }

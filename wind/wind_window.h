@@ -121,6 +121,7 @@ private:
     void SetUpStructure(int16_t type);
     // Panel3D8: the kind of the structure the calculation will use (base, members, roof).
     void ShowKind();
+    void ClearDiagram();
     void ShowDiagram(const QString& path);
     void FillBoxes(int16_t type);
     void FillSelectionList(WindList list, const QString& heading,

@@ -467,7 +467,17 @@ private slots:
         auto* w = Top<WindWindow>("WIND");
         Click(w->Command3D3);
         ClickRow(w->List1, WallStructure);
-        QVERIFY(!w->Picture1->PicturePath().isEmpty());
+        f.Settle();
+        const QString walls = w->Picture1->PicturePath();
+        QVERIFY(!walls.isEmpty());
+        // A type whose diagram waits for its Sub Menu shows none, not the type's looked at before
+        // (as the job's own type shows, set up again by an undo).
+        for (const int16_t awaiting : {ArchedRoofStructure, TowerStructure}) {
+            ClickRow(w->List1, awaiting);
+            QVERIFY(w->Picture1->PicturePath().isEmpty());
+            ClickRow(w->List1, WallStructure);
+            QCOMPARE(w->Picture1->PicturePath(), walls);
+        }
         Click(f.main.Command3D5);
         auto* live = Top<LiveWindow>("LIVE");
         ClickRow(live->List1, 10); // Corridors
