@@ -7,6 +7,7 @@
 namespace corvane {
 
 void DrawElevation(PictureBox& box) {
+    box.Cls();
     box.Box(660, 300, 1350, 1275);
     DrawLines(box, {{390, 1275, 1590, 1275}, // ground
                     {660, 1020, 1350, 1020}, // floors

@@ -6,7 +6,7 @@
 // WINDOW:size=WIDTHxHEIGHT, a page of a tab widget WINDOW:TABS@INDEX); then
 // WINDOW's picture is written to OUT.png. WINDOW given as MODAL takes the dialog a step opens
 // (a print preview, a message), once it has been up a moment, and closes it. With GRAB_JOB set in
-// the environment, the program starts with that job open.
+// the environment, the program starts with that job open; GRAB_SCREEN takes the whole screen.
 
 #include "shell/program.h"
 
@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -78,6 +79,14 @@ bool Step(const QString& step) {
     return false;
 }
 
+// The window as the program paints it; with GRAB_SCREEN set (under a window system), the whole
+// screen as the user sees it, the window manager's frames with it, once the window has settled.
+QPixmap Picture(QWidget* window) {
+    if (qEnvironmentVariableIsEmpty("GRAB_SCREEN")) return window->grab();
+    QTest::qWait(500);
+    return window->screen()->grabWindow(0);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -122,7 +131,7 @@ int main(int argc, char** argv) {
         if (!window && !modalTaken) {
             std::fprintf(stderr, "no window named %s\n", argv[2]);
             status = 1;
-        } else if (window && !window->grab().save(QString::fromLocal8Bit(argv[1]))) {
+        } else if (window && !Picture(window).save(QString::fromLocal8Bit(argv[1]))) {
             status = 1;
         }
         QCoreApplication::exit(status);

@@ -297,6 +297,9 @@ private slots:
         QCOMPARE(f.w.Picture1->Count(K::Line), 12);
         QCOMPARE(f.w.Picture1->Count(K::Text), 3);
         QCOMPARE(f.w.Picture1->Items().front().a, QPoint(405, 225));
+        // The elevation is drawn anew, not over itself.
+        QCOMPARE(f.w.Picture2->Count(K::Line), 9);
+        QCOMPARE(f.w.Picture2->Count(K::Text), 2);
 
         // Steel, then concrete, moment frames of 100 ft.
         f.Period(3, "100", "50", "40");

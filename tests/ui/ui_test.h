@@ -16,7 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -65,13 +65,17 @@ inline void Activate(QWidget* window) {
     if (!window->isVisible() || window->isActiveWindow()) return;
     window->raise();
     window->activateWindow();
-    // A window just shown is the window manager's once it is mapped.
+    // A window just shown is the window manager's once it is mapped, and the window manager may
+    // still give the focus to a window mapped before: the window is active once it stays so.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        for (int tries = 0; tries < 20 && !window->isActiveWindow(); ++tries) {
+        for (int tries = 0; tries < 20; ++tries) {
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QProcess::execute(QStringLiteral("xdotool"),
                               {QStringLiteral("windowactivate"), QString::number(window->winId())});
-            (void)QTest::qWaitFor([window] { return window->isActiveWindow(); }, 100);
+            if (QTest::qWaitFor([window] { return window->isActiveWindow(); }, 200)) {
+                QTest::qWait(100);
+                if (window->isActiveWindow()) break;
+            }
         }
     QVERIFY2(QTest::qWaitForWindowActive(window), qPrintable(window->objectName()));
 }
@@ -260,10 +264,14 @@ inline bool CommaLocaleTaken() {
     int main(int argc, char** argv) {                                                              \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        /* Settings of the run's own, fresh for each run: the same program may run twice at once   \
+         */                                                                                        \
+        /* (offscreen, and under X) */                                                             \
+        const QTemporaryDir home;                                                                  \
+        for (const char* place : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})           \
+            qputenv(place, home.filePath(QString::fromLatin1(place)).toLocal8Bit());               \
         QApplication app(argc, argv);                                                              \
         if (!corvane::CommaLocaleTaken()) return 1;                                                \
-        QStandardPaths::setTestModeEnabled(true); /* settings of the tests' own, */                \
-        QSettings().clear();                      /* fresh for each test program */                \
         TestClass tc;                                                                              \
         return QTest::qExec(&tc, argc, argv);                                                      \
     }
