@@ -1,6 +1,7 @@
 // Click to painted: the time from a button's click to the first paint of the window it opens,
 // for the load windows and their maps, the first time (the window is made) and again (it is
-// shown once more; median of 15). Runs the program as its main does, offscreen.
+// shown once more; median of 15), a second after the main window shows. Runs the program as its
+// main does, offscreen.
 //   build/bench/window_open [MAIN:Command3D2=WIND ...]
 
 #include "shell/program.h"
@@ -69,6 +70,12 @@ int main(int argc, char** argv) {
     auto program = corvane::StartProgram(application);
     while (QApplication::topLevelWidgets().isEmpty())
         QApplication::processEvents();
+    // A user reads the main window a moment before the first click: the program draws the maps
+    // meanwhile.
+    QElapsedTimer reading;
+    reading.start();
+    while (reading.elapsed() < 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
     QStringList steps = application.arguments().mid(1);
     if (steps.isEmpty())
         steps = {"MAIN:Command3D2=WIND",  "WIND:Command3D1=windmap", "MAIN:Command3D3=SNOW",

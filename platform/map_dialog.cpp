@@ -1,6 +1,7 @@
 #include "platform/map_dialog.h"
 
 #include <QLabel>
+#include <QLayout>
 
 #include "platform/app_context.h"
 #include "platform/center_form.h"
@@ -50,7 +51,17 @@ void MapDialog::Form_Load(const QString& picture) {
 }
 
 void MapDialog::ShowPicture(MapView* view, const QString& path) {
-    view->SetPicture(app_.Pictures().Picture(path), path);
+    view->SetPicture(app_.Pictures(), path);
+}
+
+void MapDialog::Prerender(std::initializer_list<QString> pictures) {
+    ensurePolished();
+    layout()->activate();
+    if (QLayout* inner = centralWidget()->layout()) inner->activate();
+    for (const QString& path : pictures) {
+        ShowPicture(Map, path);
+        app_.Pictures().Prerender(path, Map->DrawnSize(), devicePixelRatioF());
+    }
 }
 
 void MapDialog::BringForward() {

@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 
+#include <initializer_list>
+
 #include <string>
 #include <vector>
 
@@ -33,6 +35,9 @@ public:
     void BringForward();
     // As the dialog is shown: its box with the job's value, and the job's site offered.
     void Refill();
+    // Its maps drawn beforehand, in the background, at the size the dialog lays them out at:
+    // the dialog itself is never shown.
+    void Prerender(std::initializer_list<QString> pictures);
 
 signals:
     // OK stored the value: the load window follows it.

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 
+#include "platform/picture_store.h"
+
 namespace corvane {
 
 MapView::MapView(QWidget* parent) : QWidget(parent) {
@@ -16,10 +18,18 @@ MapView::MapView(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void MapView::SetPicture(QSvgRenderer* picture, const QString& path) {
+void MapView::SetPicture(PictureStore& store, const QString& path) {
     if (path != path_) pin_.reset();
-    picture_ = picture;
+    store_ = &store;
+    picture_ = store.Picture(path);
     path_ = path;
+    update();
+}
+
+void MapView::ClearPicture() {
+    pin_.reset();
+    picture_ = nullptr;
+    path_.clear();
     update();
 }
 
@@ -32,7 +42,9 @@ QRectF MapView::Target() const {
     if (!picture_ || !picture_->isValid()) return {};
     QSizeF size = picture_->viewBoxF().size();
     size.scale(this->size(), Qt::KeepAspectRatio);
-    return QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    // In whole pixels, where the drawing kept for it goes.
+    const QSize drawn = size.toSize();
+    return QRectF(QPoint((width() - drawn.width()) / 2, (height() - drawn.height()) / 2), drawn);
 }
 
 std::optional<QPointF> MapView::PicturePoint(QPointF widgetPoint) const {
@@ -64,7 +76,8 @@ QSize MapView::sizeHint() const {
 void MapView::paintEvent(QPaintEvent*) {
     if (!picture_ || !picture_->isValid()) return;
     QPainter p(this);
-    picture_->render(&p, Target());
+    const QRectF target = Target();
+    p.drawPixmap(target.topLeft(), store_->Rendered(path_, DrawnSize(), devicePixelRatioF()));
     if (!pin_) return;
     // A pin: its point on the site, its head above, dark red with a white rim so that it shows
     // on every colour of the maps.

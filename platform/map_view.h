@@ -14,12 +14,17 @@ class QSvgRenderer;
 
 namespace corvane {
 
+class PictureStore;
+
 class MapView : public QWidget {
     Q_OBJECT
 public:
     explicit MapView(QWidget* parent = nullptr);
-    void SetPicture(QSvgRenderer* picture, const QString& path);
+    void SetPicture(PictureStore& store, const QString& path);
+    void ClearPicture();
     QString PicturePath() const { return path_; }
+    // The size the picture is drawn at, in the widget as it is laid out.
+    QSize DrawnSize() const { return Target().size().toSize(); }
     QSize sizeHint() const override;
 
     // The pin at a point of the picture (its view box coordinates), or none. A new picture takes
@@ -40,6 +45,7 @@ protected:
 
 private:
     QRectF Target() const;
+    PictureStore* store_ = nullptr;
     QSvgRenderer* picture_ = nullptr;
     QString path_;
     std::optional<QPointF> pin_;

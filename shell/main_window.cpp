@@ -564,6 +564,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
     if (opening_ && watched == this && type == QEvent::Paint)
         QTimer::singleShot(0, this, &MainWindow::FinishOpening);
+    if (!mapsPrepared_ && watched == this && type == QEvent::Paint) {
+        mapsPrepared_ = true;
+        QTimer::singleShot(0, this, &MainWindow::PrepareMaps);
+    }
     // Once per burst of input, after the handlers have run.
     if (!inputPending_ && (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease)) {
         inputPending_ = true;
@@ -601,6 +605,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The map dialogs' maps drawn in the background while the user reads the main window, one dialog
+// at a time, so that each dialog opens within a frame.
+void MainWindow::PrepareMaps() {
+    WindMapDialog(app_).Prerender({WindSpeedMap});
+    QTimer::singleShot(0, this, [this] {
+        ZoneMapDialog(app_).Prerender({SeismicMap1, SeismicMap2});
+        QTimer::singleShot(0, this, [this] { SnowMapDialog(app_).Prerender({SnowMapEastern}); });
+    });
 }
 
 void MainWindow::AfterInput() {

@@ -153,6 +153,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void PrepareMaps();
     // The job's Undo or Redo, when the key is one of theirs.
     const QAction* JobKey(const QKeyEvent* key) const;
     void Form_Load();
@@ -217,6 +218,7 @@ private:
     // The version of the job its file holds (or the fresh job's), in the history.
     JobVersion savedVersion_ = NoVersion;
     bool inputPending_ = false;
+    bool mapsPrepared_ = false;
     JobHistory history_;
     bool openingAtStart_ = false;
     std::optional<Opening> opening_; // opened at the start, until its load windows are made

@@ -539,7 +539,7 @@ void SnowWindow::ShowEntryPanel(const QString& prompt, const QString& picture, b
     Command3D6->setVisible(entry);
     Picture1->setVisible(!picture.isEmpty());
     Picture1->setAccessibleDescription(prompt);
-    if (!picture.isEmpty()) Picture1->SetPicture(app_.Pictures().Picture(picture), picture);
+    if (!picture.isEmpty()) Picture1->SetPicture(app_.Pictures(), picture);
     // The cursor in the angle box, ready for the angle; or on ENTER's place, the list.
     if (entry) {
         Text1->setFocus();

@@ -366,7 +366,7 @@ void WindWindow::ResetWindInputPanels() {
 }
 
 void WindWindow::ShowDiagram(const QString& path) {
-    Picture1->SetPicture(app_.Pictures().Picture(path), path);
+    Picture1->SetPicture(app_.Pictures(), path);
     Picture1->setAccessibleDescription(
         QStringLiteral("The diagram of the structure type picked, with the dimensions the "
                        "boxes ask for: ") +
@@ -375,7 +375,7 @@ void WindWindow::ShowDiagram(const QString& path) {
 }
 
 void WindWindow::ClearDiagram() {
-    Picture1->SetPicture(nullptr, QString());
+    Picture1->ClearPicture();
     Picture1->setAccessibleDescription(QStringLiteral("Empty until a structure type is picked."));
 }
 

@@ -39,12 +39,6 @@ using namespace corvane;
 
 namespace {
 
-template <class W> W* Top(const char* name) {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String(name)) return qobject_cast<W*>(top);
-    return nullptr;
-}
-
 QByteArray Read(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

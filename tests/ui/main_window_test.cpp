@@ -3,19 +3,23 @@
 #include "platform/center_form.h"
 #include "platform/dialogs.h"
 #include "platform/list_box.h"
+#include "platform/map_view.h"
 #include "platform/panel3d.h"
 #include "platform/picture_box.h"
 #include "platform/picture_button.h"
+#include "platform/picture_store.h"
 #include "report/calculation_sheet.h"
 #include "report/report_builder.h"
 #include "report/report_printer.h"
 #include "report/results_export.h"
 #include "report/summary.h"
+#include "seismic/seismic_window.h"
 #include "shell/about_box.h"
 #include "shell/banner.h"
 #include "shell/font_config_reading.h"
 #include "shell/main_pictures.h"
 #include "shell/main_window.h"
+#include "snow/snow_window.h"
 #include "viewer/report_window.h"
 #include "wind/wind_calc.h"
 #include "wind/wind_window.h"
@@ -28,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -157,6 +162,40 @@ private slots:
             QVERIFY(!drawn.isNull());
             QCOMPARE(drawn, picture(ownButtons[k]->icon(), 56));
             if (k > 0) QVERIFY(drawn != picture(startedButtons[k - 1]->icon(), 56));
+        }
+    }
+
+    // The maps are drawn while the main window is read, at the sizes their dialogs lay them out at:
+    // a map dialog's first paint only copies its drawing, the same as one drawn at the paint.
+    void theMapsAreDrawnBeforeTheirDialogsOpen() {
+        TestApp t;
+        MainWindow main(t.app);
+        main.show();
+        PictureStore& store = t.app.Pictures();
+        QTRY_COMPARE(store.Kept(), qsizetype(4)); // the wind map, both zone maps, the snow map
+        Click(main.Command3D1);
+        Click(main.Command3D2);
+        Click(main.Command3D3);
+        Click(Top<SeismicWindow>("seismic")->Command3D1);
+        Click(Top<WindWindow>("WIND")->Command3D1);
+        Click(Top<SnowWindow>("SNOW")->Command3D1);
+        for (const char* name : {"SMAP", "windmap", "SNOW1"}) {
+            auto* map = Top<QWidget>(name)->findChild<MapView*>(QStringLiteral("Map"));
+            QVERIFY(QTest::qWaitForWindowExposed(map->window()));
+            const QImage shown = map->grab().toImage();
+            QCOMPARE(store.DrawnAtPaint(), 0);
+            const QImage drawn =
+                RenderSvgImage(map->PicturePath(), map->DrawnSize(), map->devicePixelRatioF());
+            // On the map's white ground, where the view draws it.
+            QImage expected(shown.size(), QImage::Format_ARGB32_Premultiplied);
+            expected.setDevicePixelRatio(shown.devicePixelRatio());
+            expected.fill(Qt::white);
+            const QSize size = map->DrawnSize();
+            QPainter(&expected).drawImage(
+                QPoint((map->width() - size.width()) / 2, (map->height() - size.height()) / 2),
+                drawn);
+            QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+                     expected.convertToFormat(QImage::Format_RGB32));
         }
     }
 

@@ -50,6 +50,13 @@ template <class T> QString Caption(const T* control) {
     return Plain(control->text());
 }
 
+// The program's top-level window of that name, as its class.
+template <class W> W* Top(const char* name) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String(name)) return qobject_cast<W*>(top);
+    return nullptr;
+}
+
 inline void Click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }

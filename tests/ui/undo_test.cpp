@@ -37,12 +37,6 @@ using namespace corvane;
 
 namespace {
 
-template <class W> W* Top(const char* name) {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String(name)) return qobject_cast<W*>(top);
-    return nullptr;
-}
-
 struct Fixture {
     TestApp t;
     MainWindow main{t.app};
