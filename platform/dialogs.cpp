@@ -14,6 +14,16 @@
 
 namespace corvane {
 
+namespace {
+
+// The box's icon, named for screen readers by what it says.
+void NameIcon(QMessageBox& box, const QString& name) {
+    if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        icon->setAccessibleName(name);
+}
+
+} // namespace
+
 // Texts of a message may quote a job from anyone: shown as written, never read as markup.
 void QtDialogs::Message(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? AppTitle : title, text, QMessageBox::Ok,
@@ -26,6 +36,7 @@ bool QtDialogs::Question(QWidget* parent, const QString& text, const QString& ti
     QMessageBox box(QMessageBox::Question, title.isEmpty() ? AppTitle : title, text,
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);
+    NameIcon(box, QStringLiteral("Question"));
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -90,6 +101,7 @@ Dialogs::SaveChoice QtDialogs::AskToSave(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, AppTitle, text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setTextFormat(Qt::PlainText);
+    NameIcon(box, QStringLiteral("Warning"));
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:

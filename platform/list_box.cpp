@@ -22,6 +22,8 @@ void ListBox::SetLines(const std::vector<std::string>& lines) {
     picked_ = -1;
     for (const auto& line : lines)
         addItem(QString::fromStdString(line));
+    // Heard as what it is, should the mouse reach it.
+    if (BlankFirstRow()) item(0)->setData(Qt::AccessibleTextRole, QStringLiteral("not chosen"));
     // A fresh list opens at its first row, with no row picked.
     setCurrentRow(-1);
     scrollToTop();
@@ -103,13 +105,15 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
+    // "Not chosen" is never chosen by a key.
+    const int current = currentRow() == 0 && BlankFirstRow() ? -1 : currentRow();
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         if (key == Qt::Key_Delete) {
-            if (currentRow() >= 0) emit DblClick(currentRow());
+            if (current >= 0) emit DblClick(current);
             return;
         }
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            if (currentRow() >= 0) Pick(currentRow());
+            if (current >= 0) Pick(current);
             return;
         }
     }
@@ -117,15 +121,14 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
     QListWidget::keyPressEvent(event);
     int now = currentRow();
     if (now == before || now < 0) return;
-    if (arrowKeys_ == ArrowKeys::Move) return; // the highlight only
     if (now == 0 && BlankFirstRow()) {
-        // "Not chosen" is never chosen by a key: from nowhere the keys start at the first real
-        // row, and they stop there on the way up.
-        now = before >= 1 ? before : (count() > 1 ? 1 : -1);
+        // The keys go to the first real row instead (from nowhere, on the way up, with Home),
+        // whether they choose or only move the highlight.
+        now = count() > 1 ? 1 : -1;
         setCurrentRow(now);
         if (now < 0 || now == before) return;
     }
-    Pick(now);
+    if (arrowKeys_ == ArrowKeys::Choose) Pick(now);
 }
 
 } // namespace corvane

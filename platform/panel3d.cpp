@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 
+#include <QAccessibleWidget>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,9 +53,46 @@ private:
     void UpdateToolTip() { setToolTip(Elided() == text() ? QString() : PlainToolTip(text())); }
 };
 
+class PanelAccessible : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(Panel3D* panel) : QAccessibleWidget(panel) {}
+
+    QAccessible::Role role() const override {
+        return Panel()->Clickable() ? QAccessible::Button : QAccessible::Grouping;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && !Panel()->Clickable() && widget()->accessibleName().isEmpty())
+            return Panel()->caption();
+        if (t == QAccessible::Value && Panel()->Clickable()) return Panel()->caption();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (Panel()->Clickable()) names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && Panel()->Clickable())
+            Panel()->Click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    Panel3D* Panel() const { return static_cast<Panel3D*>(widget()); }
+};
+
+QAccessibleInterface* PanelInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("corvane::Panel3D") && object && object->isWidgetType())
+        return new PanelAccessible(static_cast<Panel3D*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 Panel3D::Panel3D(const QString& name, QWidget* parent) : QFrame(parent) {
+    static const bool heard = (QAccessible::installFactory(PanelInterface), true);
+    Q_UNUSED(heard);
     setObjectName(name);
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
@@ -75,7 +113,6 @@ QString Panel3D::caption() const {
 void Panel3D::setCaption(const QString& caption) {
     static_cast<CaptionText*>(label_)->SetCaption(caption);
     if (box_) box_->setAccessibleName(caption);
-    if (clickable_) setAccessibleName(caption);
 }
 
 void Panel3D::SetFloating() {
@@ -98,7 +135,6 @@ void Panel3D::SetClickable() {
     clickable_ = true;
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(caption());
 }
 
 void Panel3D::mouseReleaseEvent(QMouseEvent* event) {

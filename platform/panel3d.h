@@ -27,8 +27,12 @@ public:
     void SetFloating();
     // The box the caption names, for screen readers (it follows the caption).
     void NameBox(QWidget* box);
-    // A panel that acts when clicked, or with Enter or Space once it has the focus.
+    // A panel that acts when clicked, or with Enter or Space once it has the focus: a button to a
+    // screen reader, named by the label beside it (its buddy), its caption the value it shows.
+    // Other panels are groups named by their caption.
     void SetClickable();
+    bool Clickable() const { return clickable_; }
+    void Click() { emit Clicked(); }
 
 signals:
     void Clicked();

@@ -44,7 +44,7 @@ SitePanel::SitePanel(SiteQuantity quantity, std::vector<std::string> maps, QWidg
     SiteLine->setTextFormat(Qt::PlainText); // the place names come from outside
     SiteLine->setWordWrap(true);
     SiteLine->setAlignment(Qt::AlignLeft | Qt::AlignTop); // right under the box, however tall
-    SiteLine->setAccessibleName(QStringLiteral("Where the proposed value comes from"));
+    SiteLine->setAccessibleDescription(QStringLiteral("Where the proposed value comes from"));
     layout->addWidget(SiteLine, 1);
 }
 

@@ -77,7 +77,7 @@ ZoneMapDialog::ZoneMapDialog(AppContext& app)
 
     AssignKeys(Text1, Command3D6);
     Text1->setAccessibleName(QStringLiteral("Enter Av"));
-    Label3->setAccessibleName(QStringLiteral("Zone"));
+    Label3->setAccessibleDescription(QStringLiteral("The zone chosen")); // its text is the zone
     Map->setAccessibleName(QStringLiteral("Seismic zone map"));
     Map->setAccessibleDescription(
         QStringLiteral("Seismic zones 0 to 4 of the states, coloured, with Av contour values; "

@@ -22,6 +22,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(RenderSvg(QStringLiteral(":/logo.svg"), QSize(96, 96), devicePixelRatioF()));
     Image1->setFixedSize(96, 96);
+    Image1->setAccessibleName(QStringLiteral("Corvane Design Loads logo"));
 
     Picture2 = new PictureBox(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));

@@ -101,6 +101,7 @@ MainWindow::MainWindow(AppContext& app, const FontConfigReading* fonts,
         *panels[i] = new Panel3D(QStringLiteral("Panel3D%1").arg(i + 1), central);
         (*panels[i])->setFixedWidth(480);
         (*panels[i])->setFrameShadow(QFrame::Sunken);
+        label->setBuddy(*panels[i]); // the panel's name, for screen readers
         header->addWidget(label, i, 0);
         header->addWidget(*panels[i], i, 1);
     }

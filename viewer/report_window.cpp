@@ -14,6 +14,7 @@
 #include "viewer/sheet_diagram_delegate.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -66,6 +68,8 @@ ReportWindow::ReportWindow(AppContext& app) : app_(app) {
     List1 = AddPage(QStringLiteral("List1"), QStringLiteral("Report"));
     List2 = AddPage(QStringLiteral("List2"), QStringLiteral("Calculation Sheet"));
     TabStrip1->setCurrentWidget(List1); // View Report shows the report
+    // The keys are on the page shown, and a screen reader says which page that is.
+    connect(TabStrip1, &QTabWidget::currentChanged, this, &ReportWindow::PageShown);
     // The sheet's formulas and floor tables line up in columns: a fixed-width face.
     QFont fixed(QStringLiteral("Liberation Mono"));
     fixed.setStyleHint(QFont::TypeWriter);
@@ -117,8 +121,31 @@ QListWidget* ReportWindow::AddPage(const QString& name, const QString& title) {
     font.setPointSizeF(8.25);
     list->setFont(font);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->installEventFilter(this);
     TabStrip1->addTab(list, title);
     return list;
+}
+
+void ReportWindow::PageShown() {
+    const QString page = TabStrip1->tabText(TabStrip1->currentIndex());
+    TabStrip1->setAccessibleDescription(QStringLiteral("The %1 is shown").arg(page));
+    if (isVisible()) TabStrip1->currentWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+// A page is read like a document: Page Down and Page Up turn a screenful at once, whether or not
+// the keys have reached a line yet.
+bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto* list = qobject_cast<QListWidget*>(watched);
+    if (list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
+            list->verticalScrollBar()->triggerAction(key == Qt::Key_PageDown
+                                                         ? QAbstractSlider::SliderPageStepAdd
+                                                         : QAbstractSlider::SliderPageStepSub);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void ReportWindow::Form_Load() {
@@ -196,6 +223,7 @@ void ReportWindow::ShowFaults() {
 
 void ReportWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    PageShown();
     ShowFaults();
 }
 

@@ -45,9 +45,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
+    void PageShown();
     void ShowLines(QListWidget* list, const std::vector<std::string>& lines);
     QListWidget* AddPage(const QString& name, const QString& title);
     void ShowFaults();

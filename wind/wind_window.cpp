@@ -130,6 +130,7 @@ QLayout* WindWindow::BuildSelectionList(QWidget* parent) {
 QWidget* WindWindow::BuildStructurePanel(QWidget* parent) {
     Panel3D1 = new Panel3D(QStringLiteral("Panel3D1"), parent);
     Panel3D1->CaptionLabel()->hide(); // a frame without a caption
+    Panel3D1->setAccessibleName(QStringLiteral("Structure inputs"));
     auto* frame = new QHBoxLayout;
     frame->setSpacing(12);
     Picture1 = new MapView(Panel3D1);

@@ -295,6 +295,16 @@ private slots:
             // Enter picks the row reached, as a click does.
             Key(c.list, Qt::Key_Return);
             QVERIFY2(c.list->PickedRow() == c.list->count() - 2, c.name);
+            // The keys never reach the blank "not chosen" row, and Enter there picks nothing.
+            for (const Qt::Key way : {Qt::Key_Up, Qt::Key_Home}) {
+                for (int i = 0; i < c.list->count() + 2; ++i)
+                    Key(c.list, way);
+                QVERIFY2(c.list->currentRow() == 1, c.name);
+                Key(c.list, Qt::Key_End);
+            }
+            c.list->setCurrentRow(0); // as a click on it leaves it
+            Key(c.list, Qt::Key_Return);
+            QVERIFY2(c.list->PickedRow() == c.list->count() - 2, c.name);
             const bool window_only = c.list == seismic->List1 || c.list == wind->List1;
             QVERIFY2(window_only || BuildReport(all.t.state).lines != report ||
                          all.t.dialogs.shown.size() > shown,
