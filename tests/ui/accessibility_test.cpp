@@ -150,12 +150,10 @@ private slots:
     // screenful at once, and the page tabs say which page is shown.
     void theViewerIsReadLikeADocument() {
         QTemporaryDir dir;
-        const QString job = dir.filePath(QStringLiteral("worked.cdl"));
-        QVERIFY(QFile::copy(QStringLiteral(CORVANE_WORKED_JOB), job));
         TestApp t;
         MainWindow main(t.app);
         main.show();
-        QVERIFY(main.OpenJob(job));
+        QVERIFY(OpenWorkedJob(main, dir));
         Click(main.Command3D10);
         auto* view = static_cast<ReportWindow*>(Top("VIEW"));
         Activate(view);

@@ -39,12 +39,10 @@ class FitTest : public QObject {
 private slots:
     void noListNeedsASidewaysScrollBar() {
         QTemporaryDir dir;
-        const QString job = dir.filePath(QStringLiteral("worked.cdl"));
-        QVERIFY(QFile::copy(QStringLiteral(CORVANE_WORKED_JOB), job));
         TestApp t;
         MainWindow main(t.app);
         main.show();
-        QVERIFY(main.OpenJob(job));
+        QVERIFY(OpenWorkedJob(main, dir));
         for (PictureButton* b : {main.Command3D1, main.Command3D2, main.Command3D3, main.Command3D4,
                                  main.Command3D5, main.Command3D6})
             QTest::mouseClick(b, Qt::LeftButton);

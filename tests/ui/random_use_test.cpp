@@ -85,9 +85,7 @@ private slots:
         // A worked job (a copy: Save writes to it): seismic loads, walls, towers, snow and a
         // drift computed, so that the careless inputs change what results follow.
         QTemporaryDir dir;
-        const QString job = dir.filePath(QStringLiteral("worked.cdl"));
-        QVERIFY(QFile::copy(QStringLiteral(CORVANE_WORKED_JOB), job));
-        QVERIFY(main.OpenJob(job));
+        QVERIFY(OpenWorkedJob(main, dir));
         const auto start = BuildReport(t.state).lines;
         QVERIFY(std::count_if(start.begin(), start.end(),
                               [](const std::string& l) { return l.rfind("Des. ", 0) == 0; }) > 2);

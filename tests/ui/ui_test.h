@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -56,6 +57,15 @@ template <class W> W* Top(const char* name) {
         if (top->objectName() == QLatin1String(name)) return qobject_cast<W*>(top);
     return nullptr;
 }
+
+#ifdef CORVANE_WORKED_JOB
+// The worked job of the fuzz corpus, copied into `dir` (so that saving it writes no file of the
+// tree) and opened.
+template <class Main> bool OpenWorkedJob(Main& main, const QTemporaryDir& dir) {
+    const QString job = dir.filePath(QStringLiteral("worked.cdl"));
+    return QFile::copy(QStringLiteral(CORVANE_WORKED_JOB), job) && main.OpenJob(job);
+}
+#endif
 
 inline void Click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
