@@ -1,8 +1,8 @@
 // The wind on the building, storey by storey, of a 100-floor job: the figures alone, and with
 // the steps the calculation sheet prints (its tables and its two diagrams).
 
+#include "core/documents/wind_on_building.h"
 #include "full_job.h"
-#include "report/wind_on_building.h"
 
 #include <benchmark/benchmark.h>
 

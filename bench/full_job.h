@@ -3,10 +3,10 @@
 // The job the benchmarks share: 100 floors, every wind type and every snow case computed, a
 // drift with sliding snow; and the same with its seismic loads computed.
 
-#include "seismic/seismic_calc.h"
-#include "snow/snow_calc.h"
-#include "state/calc_state.h"
-#include "wind/wind_calc.h"
+#include "core/seismic/seismic_calc.h"
+#include "core/snow/snow_calc.h"
+#include "core/state/calc_state.h"
+#include "core/wind/wind_calc.h"
 
 #include <array>
 #include <string>

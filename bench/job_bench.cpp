@@ -1,7 +1,7 @@
 // Writing and reading a job with 100 floors and every wind and snow case computed.
 
+#include "core/state/job_file.h"
 #include "full_job.h"
-#include "state/job_file.h"
 
 #include <benchmark/benchmark.h>
 

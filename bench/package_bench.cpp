@@ -3,9 +3,9 @@
 // document and printed to a PDF in memory, as Print Package and corvane-report --package do. The
 // building alone is timed beside it.
 
+#include "core/documents/package.h"
 #include "full_job.h"
-#include "report/package.h"
-#include "report/report_printer.h"
+#include "print/report_printer.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

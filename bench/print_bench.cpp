@@ -3,9 +3,9 @@
 // grow with the length, not its square; and the report of the benchmarks' full job (100 floors,
 // every wind type and snow case), laid out with its sections and groups kept on their pages.
 
+#include "core/documents/report_builder.h"
 #include "full_job.h"
-#include "report/report_builder.h"
-#include "report/report_printer.h"
+#include "print/report_printer.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

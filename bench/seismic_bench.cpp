@@ -1,8 +1,8 @@
 // The seismic lateral force computation as the window runs it: base shears and the forces of
 // 100 floors, then both of its lists rebuilt.
 
-#include "seismic/seismic_calc.h"
-#include "seismic/seismic_lines.h"
+#include "core/seismic/seismic_calc.h"
+#include "core/seismic/seismic_lines.h"
 
 #include <benchmark/benchmark.h>
 

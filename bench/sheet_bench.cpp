@@ -2,9 +2,9 @@
 // every snow case, a drift with sliding snow; and the lateral loads without the steps, as the
 // seismic window runs them, for comparison with the seismic benchmark.
 
+#include "core/documents/calculation_sheet.h"
+#include "core/seismic/seismic_calc.h"
 #include "full_job.h"
-#include "report/calculation_sheet.h"
-#include "seismic/seismic_calc.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,9 @@
 // a place, and a latitude and longitude proposed from the maps (the point's value and every
 // higher value within 25 miles).
 
-#include "site/site_maps.h"
-#include "site/site_proposal.h"
-#include "site/site_table.h"
+#include "core/site/site_maps.h"
+#include "core/site/site_proposal.h"
+#include "core/site/site_table.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // The snow calculations as the window runs them: every roof case (the angle cases through their
 // entry), one drift run, then the result list rebuilt.
 
-#include "snow/snow_calc.h"
-#include "snow/snow_lines.h"
+#include "core/snow/snow_calc.h"
+#include "core/snow/snow_lines.h"
 
 #include <benchmark/benchmark.h>
 

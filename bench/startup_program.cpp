@@ -1,8 +1,8 @@
 // The program's own start-up path, as its main runs it, up to the first paint of MAIN.
 #include "startup_exit.h"
 
-#include "shell/font_config_reading.h"
-#include "shell/program.h"
+#include "app/font_config_reading.h"
+#include "app/program.h"
 
 int main(int argc, char** argv) {
     const corvane::FontConfigReading fonts;

@@ -3,10 +3,10 @@
 // each), and the memory 100 steps of that job take.
 //   build/bench/undo_redo
 
-#include "seismic/seismic_calc.h"
-#include "shell/program.h"
-#include "snow/snow_calc.h"
-#include "wind/wind_calc.h"
+#include "app/program.h"
+#include "core/seismic/seismic_calc.h"
+#include "core/snow/snow_calc.h"
+#include "core/wind/wind_calc.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,8 +1,8 @@
 // The wind calculations as the window runs them: all eight structure types calculated, then the
 // result list rebuilt with its notes, as after a new wind speed.
 
-#include "wind/wind_calc.h"
-#include "wind/wind_lines.h"
+#include "core/wind/wind_calc.h"
+#include "core/wind/wind_lines.h"
 
 #include <benchmark/benchmark.h>
 

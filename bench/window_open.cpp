@@ -4,7 +4,7 @@
 // main does, offscreen.
 //   build/bench/window_open [MAIN:Command3D2=WIND ...]
 
-#include "shell/program.h"
+#include "app/program.h"
 
 #include <QAbstractButton>
 #include <QApplication>

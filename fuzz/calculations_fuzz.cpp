@@ -2,15 +2,15 @@
 // not finite or a count outside its range (the state still writes and reads as a job), and
 // every line of the report formats.
 
+#include "core/documents/calculation_sheet.h"
+#include "core/documents/report_builder.h"
+#include "core/seismic/seismic_calc.h"
+#include "core/seismic/seismic_tables.h"
+#include "core/snow/snow_calc.h"
+#include "core/state/job_file.h"
+#include "core/wind/wind_calc.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/report_checks.h"
-#include "report/calculation_sheet.h"
-#include "report/report_builder.h"
-#include "seismic/seismic_calc.h"
-#include "seismic/seismic_tables.h"
-#include "snow/snow_calc.h"
-#include "state/job_file.h"
-#include "wind/wind_calc.h"
 
 #include <cmath>
 #include <string>

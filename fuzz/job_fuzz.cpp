@@ -1,9 +1,9 @@
 // The job reader: any bytes give a clear refusal or a job that writes and reads back the same;
 // its loads worked out again from its inputs once are what its inputs give.
 
+#include "core/documents/stored_loads.h"
+#include "core/state/job_file.h"
 #include "fuzz/fuzz_input.h"
-#include "report/stored_loads.h"
-#include "state/job_file.h"
 
 #include <string>
 

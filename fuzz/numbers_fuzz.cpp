@@ -3,9 +3,9 @@
 // decimals, without "nan", "inf" or "-0.00". A latitude and longitude typed into a Site box
 // reads as two finite numbers, each from a piece of the text.
 
+#include "core/site/typed_point.h"
+#include "core/state/numbers.h"
 #include "fuzz/fuzz_input.h"
-#include "site/typed_point.h"
-#include "state/numbers.h"
 
 #include <cctype>
 #include <cmath>

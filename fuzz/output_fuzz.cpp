@@ -4,16 +4,16 @@
 // read strictly (RFC 4180, six fields a record, no text of the job's beginning a formula), the
 // JSON must parse, and nothing the program prints itself may read "nan", "inf" or "-0".
 
+#include "core/documents/calculation_sheet.h"
+#include "core/documents/report_builder.h"
+#include "core/documents/results_export.h"
+#include "core/documents/stored_loads.h"
+#include "core/seismic/seismic_calc.h"
+#include "core/snow/snow_calc.h"
+#include "core/state/job_file.h"
+#include "core/wind/wind_calc.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/report_checks.h"
-#include "report/calculation_sheet.h"
-#include "report/report_builder.h"
-#include "report/results_export.h"
-#include "report/stored_loads.h"
-#include "seismic/seismic_calc.h"
-#include "snow/snow_calc.h"
-#include "state/job_file.h"
-#include "wind/wind_calc.h"
 
 #include <nlohmann/json.hpp>
 

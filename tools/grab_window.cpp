@@ -8,7 +8,7 @@
 // (a print preview, a message), once it has been up a moment, and closes it. With GRAB_JOB set in
 // the environment, the program starts with that job open; GRAB_SCREEN takes the whole screen.
 
-#include "shell/program.h"
+#include "app/program.h"
 
 #include <QAbstractButton>
 #include <QAction>

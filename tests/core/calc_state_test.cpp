@@ -1,4 +1,4 @@
-#include "state/calc_state.h"
+#include "core/state/calc_state.h"
 
 #include <gtest/gtest.h>
 

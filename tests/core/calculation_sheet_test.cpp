@@ -2,16 +2,16 @@
 // and held against the report, a worked sheet of each load type line for line, and what the sheet
 // says of loads that are not (or no longer) computed.
 
-#include "report/calculation_sheet.h"
+#include "core/documents/calculation_sheet.h"
 
-#include "report/summary.h"
+#include "core/documents/summary.h"
 
-#include "report/report_builder.h"
-#include "seismic/seismic_calc.h"
-#include "seismic/seismic_tables.h"
-#include "snow/snow_calc.h"
-#include "state/job_file.h"
-#include "wind/wind_calc.h"
+#include "core/documents/report_builder.h"
+#include "core/seismic/seismic_calc.h"
+#include "core/seismic/seismic_tables.h"
+#include "core/snow/snow_calc.h"
+#include "core/state/job_file.h"
+#include "core/wind/wind_calc.h"
 
 #include <gtest/gtest.h>
 

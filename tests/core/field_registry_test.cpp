@@ -1,4 +1,4 @@
-#include "state/field_registry.h"
+#include "core/state/field_registry.h"
 
 #include <gtest/gtest.h>
 

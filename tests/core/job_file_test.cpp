@@ -1,10 +1,10 @@
 // The job file: every value comes back bit for bit, and every kind of broken file is refused
 // with its reason and without a half-read job.
 
-#include "state/job_file.h"
+#include "core/state/job_file.h"
 
-#include "report/report_builder.h"
-#include "state/field_registry.h"
+#include "core/documents/report_builder.h"
+#include "core/state/field_registry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The steps of a job: what a change is named, typing in one box as one step, the limit of the
 // history, and redo that ends with a new step.
 
-#include "state/job_history.h"
+#include "core/state/job_history.h"
 
 #include <gtest/gtest.h>
 

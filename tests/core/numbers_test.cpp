@@ -1,4 +1,4 @@
-#include "state/numbers.h"
+#include "core/state/numbers.h"
 
 #include <gtest/gtest.h>
 

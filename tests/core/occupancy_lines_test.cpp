@@ -1,6 +1,6 @@
 // The live, impact and special texts: which flags print, in which order, and the exact lines.
 
-#include "occupancy/occupancy_lines.h"
+#include "core/occupancy/occupancy_lines.h"
 
 #include <gtest/gtest.h>
 

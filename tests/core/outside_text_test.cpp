@@ -1,6 +1,6 @@
 // Texts from outside: which characters are control characters, and how a message quotes them.
 
-#include "state/outside_text.h"
+#include "core/state/outside_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "report/report_builder.h"
-#include "seismic/seismic_lines.h"
-#include "site/site_proposal.h"
-#include "snow/snow_lines.h"
-#include "wind/wind_lines.h"
+#include "core/documents/report_builder.h"
+#include "core/seismic/seismic_lines.h"
+#include "core/site/site_proposal.h"
+#include "core/snow/snow_lines.h"
+#include "core/wind/wind_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The results export: every value the report prints, with its digits and in its order, in the
 // CSV and the JSON alike; the job's texts through both; nothing for a load not computed.
 
-#include "report/results_export.h"
+#include "core/documents/results_export.h"
 
-#include "occupancy/occupancy_lines.h"
-#include "report/report_builder.h"
-#include "seismic/seismic_calc.h"
-#include "snow/snow_calc.h"
-#include "wind/wind_calc.h"
+#include "core/documents/report_builder.h"
+#include "core/occupancy/occupancy_lines.h"
+#include "core/seismic/seismic_calc.h"
+#include "core/snow/snow_calc.h"
+#include "core/wind/wind_calc.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -2,10 +2,10 @@
 // zone map's OK — the numbers, every message word for word, the order of the checks and what a
 // refused or faulted calculation leaves behind.
 
-#include "seismic/seismic_calc.h"
+#include "core/seismic/seismic_calc.h"
 
-#include "seismic/seismic_tables.h"
-#include "state/numbers.h"
+#include "core/seismic/seismic_tables.h"
+#include "core/state/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // diagrams' forces, shears and moments are the cells of their tables, the wind section's
 // pressures the results of their steps, the drift's heights and widths the results of theirs.
 
-#include "report/calculation_sheet.h"
+#include "core/documents/calculation_sheet.h"
 
-#include "seismic/seismic_calc.h"
-#include "snow/snow_calc.h"
-#include "wind/wind_calc.h"
+#include "core/seismic/seismic_calc.h"
+#include "core/snow/snow_calc.h"
+#include "core/wind/wind_calc.h"
 
 #include <gtest/gtest.h>
 

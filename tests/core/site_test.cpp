@@ -1,10 +1,10 @@
 // The site lookup: the site table (ZIP codes and places), the maps' regions and projections, and
 // what the map dialogs propose for a typed or clicked site, word for word.
 
-#include "report/site_check.h"
-#include "site/site_maps.h"
-#include "site/site_proposal.h"
-#include "site/site_table.h"
+#include "core/documents/site_check.h"
+#include "core/site/site_maps.h"
+#include "core/site/site_proposal.h"
+#include "core/site/site_table.h"
 
 #include <gtest/gtest.h>
 

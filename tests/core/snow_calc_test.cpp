@@ -1,9 +1,9 @@
 // The snow calculations: balanced, unbalanced and drift loads with the code's worked values,
 // the checks in their order, every message word for word, and loads that follow pg, Ce and I.
 
-#include "snow/snow_calc.h"
+#include "core/snow/snow_calc.h"
 
-#include "state/numbers.h"
+#include "core/state/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // A job read from a file has its loads worked out again from its inputs: edited loads are
 // replaced and listed, a job the program wrote is left as it is.
 
-#include "report/stored_loads.h"
+#include "core/documents/stored_loads.h"
 
-#include "report/calculation_sheet.h"
-#include "report/report_builder.h"
-#include "report/results_export.h"
-#include "seismic/seismic_calc.h"
-#include "snow/snow_calc.h"
-#include "wind/wind_calc.h"
+#include "core/documents/calculation_sheet.h"
+#include "core/documents/report_builder.h"
+#include "core/documents/results_export.h"
+#include "core/seismic/seismic_calc.h"
+#include "core/snow/snow_calc.h"
+#include "core/wind/wind_calc.h"
 
 #include "two_floor_job.h"
 

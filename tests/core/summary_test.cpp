@@ -3,14 +3,14 @@
 // prints the same load, so that a figure in another format or from another value fails; a small
 // job word for word; the report contents choosing the sections; a figure that cannot be formed.
 
-#include "report/summary.h"
+#include "core/documents/summary.h"
 
-#include "report/calculation_sheet.h"
-#include "report/package.h"
-#include "report/report_builder.h"
-#include "seismic/seismic_calc.h"
-#include "snow/snow_calc.h"
-#include "wind/wind_calc.h"
+#include "core/documents/calculation_sheet.h"
+#include "core/documents/package.h"
+#include "core/documents/report_builder.h"
+#include "core/seismic/seismic_calc.h"
+#include "core/snow/snow_calc.h"
+#include "core/wind/wind_calc.h"
 
 #include "two_floor_job.h"
 #include "worked_building.h"

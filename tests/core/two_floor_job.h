@@ -5,10 +5,10 @@
 // wall of H1 = 10 ft and H2 = 30 ft in exposure B at 90 mph, and a flat roof under 30 psf of
 // ground snow with a drift of configuration 1.
 
-#include "seismic/seismic_calc.h"
-#include "snow/snow_calc.h"
-#include "state/calc_state.h"
-#include "wind/wind_calc.h"
+#include "core/seismic/seismic_calc.h"
+#include "core/snow/snow_calc.h"
+#include "core/state/calc_state.h"
+#include "core/wind/wind_calc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The wind calculations: velocity pressures, the checks common to every structure type and the
 // coefficients of each type, every message word for word, and what a refusal leaves behind.
 
-#include "wind/wind_calc.h"
+#include "core/wind/wind_calc.h"
 
-#include "state/numbers.h"
+#include "core/state/numbers.h"
 
 #include <gtest/gtest.h>
 

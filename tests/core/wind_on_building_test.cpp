@@ -4,13 +4,13 @@
 // and the inputs, the lines for a flexible building and for plans that differ, the larger of
 // wind and earthquake, and the sheet, the summary and the export printing the same figures.
 
-#include "report/wind_on_building.h"
+#include "core/documents/wind_on_building.h"
 
-#include "report/calculation_sheet.h"
-#include "report/results_export.h"
-#include "report/summary.h"
-#include "seismic/seismic_calc.h"
-#include "wind/wind_calc.h"
+#include "core/documents/calculation_sheet.h"
+#include "core/documents/results_export.h"
+#include "core/documents/summary.h"
+#include "core/seismic/seismic_calc.h"
+#include "core/wind/wind_calc.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 // case under 30 psf of ground snow first. The names of the steps refused: none, for a job worked
 // through.
 
-#include "seismic/seismic_calc.h"
-#include "snow/snow_calc.h"
-#include "state/calc_state.h"
-#include "wind/wind_calc.h"
+#include "core/seismic/seismic_calc.h"
+#include "core/snow/snow_calc.h"
+#include "core/state/calc_state.h"
+#include "core/wind/wind_calc.h"
 
 #include <array>
 #include <string>

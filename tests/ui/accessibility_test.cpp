@@ -3,11 +3,11 @@
 
 #include "all_windows.h"
 
-#include "platform/dialogs.h"
-#include "platform/site_panel.h"
-#include "seismic/zone_map_dialog.h"
-#include "viewer/report_window.h"
-#include "wind/wind_calc.h"
+#include "core/wind/wind_calc.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/site_panel.h"
+#include "ui/seismic/zone_map_dialog.h"
+#include "ui/viewer/report_window.h"
 
 #include <QAccessible>
 #include <QFile>

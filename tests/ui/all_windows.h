@@ -7,12 +7,12 @@
 
 #include <QPushButton>
 
-#include "platform/list_box.h"
-#include "platform/picture_button.h"
-#include "seismic/seismic_window.h"
-#include "shell/main_window.h"
-#include "snow/snow_window.h"
-#include "wind/wind_window.h"
+#include "app/main_window.h"
+#include "ui/platform/list_box.h"
+#include "ui/platform/picture_button.h"
+#include "ui/seismic/seismic_window.h"
+#include "ui/snow/snow_window.h"
+#include "ui/wind/wind_window.h"
 
 namespace corvane {
 

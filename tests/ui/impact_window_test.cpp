@@ -1,8 +1,8 @@
 #include "ui_test.h"
 
-#include "occupancy/impact_window.h"
-#include "occupancy/occupancy_lines.h"
-#include "platform/list_box.h"
+#include "core/occupancy/occupancy_lines.h"
+#include "ui/occupancy/impact_window.h"
+#include "ui/platform/list_box.h"
 
 #include <QLabel>
 #include <QPushButton>

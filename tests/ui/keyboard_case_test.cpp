@@ -4,17 +4,17 @@
 
 #include "all_windows.h"
 
-#include "occupancy/impact_window.h"
-#include "occupancy/live_window.h"
-#include "occupancy/special_window.h"
-#include "platform/keyboard.h"
-#include "platform/panel3d.h"
-#include "seismic/zone_map_dialog.h"
-#include "snow/snow_calc.h"
-#include "snow/snow_map_dialog.h"
-#include "viewer/report_window.h"
-#include "wind/wind_calc.h"
-#include "wind/wind_map_dialog.h"
+#include "core/snow/snow_calc.h"
+#include "core/wind/wind_calc.h"
+#include "ui/occupancy/impact_window.h"
+#include "ui/occupancy/live_window.h"
+#include "ui/occupancy/special_window.h"
+#include "ui/platform/keyboard.h"
+#include "ui/platform/panel3d.h"
+#include "ui/seismic/zone_map_dialog.h"
+#include "ui/snow/snow_map_dialog.h"
+#include "ui/viewer/report_window.h"
+#include "ui/wind/wind_map_dialog.h"
 
 #include <QLabel>
 #include <QRadioButton>

@@ -5,11 +5,11 @@
 
 #include "all_windows.h"
 
-#include "platform/map_view.h"
-#include "platform/panel3d.h"
-#include "platform/picture_box.h"
-#include "viewer/report_window.h"
-#include "wind/wind_calc.h"
+#include "core/wind/wind_calc.h"
+#include "ui/platform/map_view.h"
+#include "ui/platform/panel3d.h"
+#include "ui/platform/picture_box.h"
+#include "ui/viewer/report_window.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -4,10 +4,10 @@
 
 #include "ui_test.h"
 
-#include "platform/picture_box.h"
-#include "platform/picture_store.h"
-#include "shell/about_box.h"
-#include "shell/banner.h"
+#include "app/about_box.h"
+#include "app/banner.h"
+#include "ui/platform/picture_box.h"
+#include "ui/platform/picture_store.h"
 
 #include <QDirIterator>
 #include <QFile>

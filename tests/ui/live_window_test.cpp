@@ -1,9 +1,9 @@
 #include "ui_test.h"
 
-#include "occupancy/live_window.h"
-#include "occupancy/occupancy_lines.h"
-#include "platform/list_box.h"
-#include "state/numbers.h"
+#include "core/occupancy/occupancy_lines.h"
+#include "core/state/numbers.h"
+#include "ui/occupancy/live_window.h"
+#include "ui/platform/list_box.h"
 
 #include <QLabel>
 #include <QPushButton>

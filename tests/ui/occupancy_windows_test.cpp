@@ -4,10 +4,10 @@
 
 #include "ui_test.h"
 
-#include "occupancy/impact_window.h"
-#include "occupancy/live_window.h"
-#include "occupancy/special_window.h"
-#include "platform/list_box.h"
+#include "ui/occupancy/impact_window.h"
+#include "ui/occupancy/live_window.h"
+#include "ui/occupancy/special_window.h"
+#include "ui/platform/list_box.h"
 
 #include <QAction>
 #include <QLabel>

@@ -6,11 +6,11 @@
 
 #include "ui_test.h"
 
+#include "app/main_window.h"
+#include "core/documents/report_builder.h"
+#include "core/state/job_file.h"
 #include "fuzz/report_checks.h"
-#include "platform/list_box.h"
-#include "report/report_builder.h"
-#include "shell/main_window.h"
-#include "state/job_file.h"
+#include "ui/platform/list_box.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -3,15 +3,15 @@
 
 #include "ui_test.h"
 
-#include "report/calculation_sheet.h"
-#include "report/package.h"
-#include "report/report_builder.h"
-#include "report/report_printer.h"
-#include "report/results_export.h"
-#include "report/stored_loads.h"
-#include "seismic/seismic_calc.h"
-#include "snow/snow_calc.h"
-#include "state/job_file.h"
+#include "core/documents/calculation_sheet.h"
+#include "core/documents/package.h"
+#include "core/documents/report_builder.h"
+#include "core/documents/results_export.h"
+#include "core/documents/stored_loads.h"
+#include "core/seismic/seismic_calc.h"
+#include "core/snow/snow_calc.h"
+#include "core/state/job_file.h"
+#include "print/report_printer.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,14 +8,14 @@
 
 #include "core/worked_building.h"
 
-#include "report/calculation_sheet.h"
-#include "report/package.h"
-#include "report/report_builder.h"
-#include "report/report_printer.h"
-#include "report/summary.h"
-#include "seismic/seismic_calc.h"
-#include "snow/snow_calc.h"
-#include "wind/wind_calc.h"
+#include "core/documents/calculation_sheet.h"
+#include "core/documents/package.h"
+#include "core/documents/report_builder.h"
+#include "core/documents/summary.h"
+#include "core/seismic/seismic_calc.h"
+#include "core/snow/snow_calc.h"
+#include "core/wind/wind_calc.h"
+#include "print/report_printer.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

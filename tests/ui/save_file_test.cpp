@@ -4,7 +4,7 @@
 
 #include "ui_test.h"
 
-#include "report/save_file.h"
+#include "print/save_file.h"
 
 #include <QDir>
 #include <QFile>

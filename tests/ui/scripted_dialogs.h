@@ -3,7 +3,7 @@
 // The dialogs as a test scripts them: every text shown is recorded, and input boxes, questions,
 // the font, print and file dialogs and the save question answer from queues the test fills.
 
-#include "platform/dialogs.h"
+#include "ui/platform/dialogs.h"
 
 #include <QApplication>
 #include <QPrintPreviewDialog>

@@ -7,13 +7,13 @@
 
 #include "ui_test.h"
 
-#include "report/calculation_sheet.h"
-#include "report/report_printer.h"
-#include "report/sheet_diagrams.h"
-#include "seismic/seismic_calc.h"
-#include "snow/snow_calc.h"
-#include "viewer/report_window.h"
-#include "wind/wind_calc.h"
+#include "core/documents/calculation_sheet.h"
+#include "core/seismic/seismic_calc.h"
+#include "core/snow/snow_calc.h"
+#include "core/wind/wind_calc.h"
+#include "print/report_printer.h"
+#include "print/sheet_diagrams.h"
+#include "ui/viewer/report_window.h"
 
 #include <QImage>
 #include <QPaintEngine>

@@ -5,18 +5,18 @@
 
 #include "ui_test.h"
 
-#include "platform/map_view.h"
-#include "platform/picture_button.h"
-#include "platform/site_panel.h"
-#include "report/report_builder.h"
-#include "seismic/seismic_window.h"
-#include "seismic/zone_map_dialog.h"
-#include "shell/job_site_dialog.h"
-#include "shell/main_window.h"
-#include "snow/snow_map_dialog.h"
-#include "snow/snow_window.h"
-#include "wind/wind_map_dialog.h"
-#include "wind/wind_window.h"
+#include "app/job_site_dialog.h"
+#include "app/main_window.h"
+#include "core/documents/report_builder.h"
+#include "ui/platform/map_view.h"
+#include "ui/platform/picture_button.h"
+#include "ui/platform/site_panel.h"
+#include "ui/seismic/seismic_window.h"
+#include "ui/seismic/zone_map_dialog.h"
+#include "ui/snow/snow_map_dialog.h"
+#include "ui/snow/snow_window.h"
+#include "ui/wind/wind_map_dialog.h"
+#include "ui/wind/wind_window.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "ui_test.h"
 
-#include "platform/list_box.h"
-#include "platform/map_view.h"
-#include "snow/snow_map_dialog.h"
-#include "snow/snow_window.h"
+#include "ui/platform/list_box.h"
+#include "ui/platform/map_view.h"
+#include "ui/snow/snow_map_dialog.h"
+#include "ui/snow/snow_window.h"
 
 #include <QLabel>
 #include <QPushButton>

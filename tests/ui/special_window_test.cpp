@@ -1,8 +1,8 @@
 #include "ui_test.h"
 
-#include "occupancy/special_window.h"
-#include "platform/list_box.h"
-#include "state/numbers.h"
+#include "core/state/numbers.h"
+#include "ui/occupancy/special_window.h"
+#include "ui/platform/list_box.h"
 
 #include <QLabel>
 #include <QPushButton>

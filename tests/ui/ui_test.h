@@ -3,10 +3,10 @@
 // Shared by the window tests: a program context of the test's own, real clicks on list rows,
 // and a main that runs on the offscreen platform.
 
-#include "platform/app_context.h"
-#include "platform/help_viewer.h"
+#include "core/state/calc_state.h"
 #include "scripted_dialogs.h"
-#include "state/calc_state.h"
+#include "ui/platform/app_context.h"
+#include "ui/platform/help_viewer.h"
 
 #include <QAbstractButton>
 #include <QApplication>

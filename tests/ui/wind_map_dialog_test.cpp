@@ -1,9 +1,9 @@
 #include "ui_test.h"
 
-#include "platform/list_box.h"
-#include "platform/map_view.h"
-#include "wind/wind_map_dialog.h"
-#include "wind/wind_window.h"
+#include "ui/platform/list_box.h"
+#include "ui/platform/map_view.h"
+#include "ui/wind/wind_map_dialog.h"
+#include "ui/wind/wind_window.h"
 
 #include <QAction>
 #include <QLabel>

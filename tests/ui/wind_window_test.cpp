@@ -1,14 +1,14 @@
 #include "ui_test.h"
 
-#include "platform/list_box.h"
-#include "platform/map_view.h"
-#include "platform/panel3d.h"
-#include "platform/picture_button.h"
-#include "report/report_builder.h"
-#include "shell/main_window.h"
-#include "wind/wind_calc.h"
-#include "wind/wind_map_dialog.h"
-#include "wind/wind_window.h"
+#include "app/main_window.h"
+#include "core/documents/report_builder.h"
+#include "core/wind/wind_calc.h"
+#include "ui/platform/list_box.h"
+#include "ui/platform/map_view.h"
+#include "ui/platform/panel3d.h"
+#include "ui/platform/picture_button.h"
+#include "ui/wind/wind_map_dialog.h"
+#include "ui/wind/wind_window.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 #include "ui_test.h"
 
-#include "platform/list_box.h"
-#include "platform/map_view.h"
-#include "report/report_builder.h"
-#include "seismic/seismic_window.h"
-#include "seismic/zone_map_dialog.h"
+#include "core/documents/report_builder.h"
+#include "ui/platform/list_box.h"
+#include "ui/platform/map_view.h"
+#include "ui/seismic/seismic_window.h"
+#include "ui/seismic/zone_map_dialog.h"
 
 #include <QAction>
 #include <QLabel>
