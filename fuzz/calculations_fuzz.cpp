@@ -54,7 +54,7 @@ void Step(CalcState& s, FuzzInput& in) {
         AcceptZone(s, in.Text(4), in.Text());
         break;
     case 5:
-        TakeSeismicSelection(s, static_cast<int16_t>(in.Pick(0, 5)), in.Pick(-1, 18));
+        TakeSeismicSelection(s, static_cast<SeismicList>(in.Pick(0, 5)), in.Pick(-1, 18));
         break;
     case 6:
         SeismicInputsChanged(s, in.Byte() % 2 == 0);

@@ -4,30 +4,30 @@
 
 namespace corvane {
 
-std::vector<std::string> SeismicSelectionLines(const CalcState& s, int16_t mode) {
+std::vector<std::string> SeismicSelectionLines(const CalcState& s, SeismicList mode) {
     std::vector<std::string> rows{" "};
     const std::string gap = "   ";
     switch (mode) {
-    case UseGroupList:
+    case SeismicList::UseGroupList:
         for (int i = 1; i <= 12; ++i)
             rows.push_back(s.UseGroupLetters[i] + gap + s.UseGroupNames[i]);
         break;
-    case ImportanceList:
+    case SeismicList::ImportanceList:
         for (int i = 1; i <= 3; ++i)
             rows.push_back(Format(s.ImportanceValues[i], "0.00") + gap + s.ImportanceTexts[i]);
         break;
-    case ForceFactorList:
+    case SeismicList::ForceFactorList:
         for (int i = 1; i <= 17; ++i)
             rows.push_back(s.ForceFactorValues[i] == ForceFactorHeading
                                ? s.ForceFactorTexts[i]
                                : Format(s.ForceFactorValues[i], "0.00") + gap +
                                      s.ForceFactorTexts[i]);
         break;
-    case PeriodBuildingList:
+    case SeismicList::PeriodBuildingList:
         for (int i = 1; i <= 3; ++i)
             rows.push_back(s.PeriodBuildingTexts[i]);
         break;
-    case SoilFactorList:
+    case SeismicList::SoilFactorList:
         for (int i = 1; i <= 3; ++i)
             rows.push_back(Format(s.SoilFactorValues[i], "0.00") + gap + s.SoilFactorTexts[i]);
         break;
@@ -37,27 +37,27 @@ std::vector<std::string> SeismicSelectionLines(const CalcState& s, int16_t mode)
     return rows;
 }
 
-bool TakeSeismicSelection(CalcState& s, int16_t mode, int row) {
+bool TakeSeismicSelection(CalcState& s, SeismicList mode, int row) {
     auto inTable = [row](const auto& table) {
         return row >= 0 && row < static_cast<int>(table.size());
     };
     switch (mode) {
-    case UseGroupList:
+    case SeismicList::UseGroupList:
         if (!inTable(s.UseGroupLetters)) return false;
         s.UseGroup = s.UseGroupLetters[row];
         return true;
-    case ImportanceList:
+    case SeismicList::ImportanceList:
         if (!inTable(s.ImportanceValues)) return false;
         s.SeismicImportance = s.ImportanceValues[row];
         return true;
-    case ForceFactorList:
+    case SeismicList::ForceFactorList:
         // A heading row carries no factor: K stays as it was.
         if (!inTable(s.ForceFactorValues) || s.ForceFactorValues[row] == ForceFactorHeading)
             return false;
         s.ForceFactorK = s.ForceFactorValues[row];
         s.ForceFactorRow = static_cast<int16_t>(row); // rows share factors: the sheet names it
         return true;
-    case SoilFactorList:
+    case SeismicList::SoilFactorList:
         if (!inTable(s.SoilFactorValues)) return false;
         s.SoilFactorS = s.SoilFactorValues[row];
         return true;

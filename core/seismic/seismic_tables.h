@@ -11,7 +11,7 @@
 namespace corvane {
 
 // The table the selection list shows; the job file keeps its number.
-enum SeismicList : int16_t {
+enum class SeismicList : int16_t {
     NoList = 0,
     UseGroupList = 1,
     ImportanceList = 2,
@@ -20,12 +20,12 @@ enum SeismicList : int16_t {
     SoilFactorList = 5,
 };
 
-std::vector<std::string> SeismicSelectionLines(const CalcState& s, int16_t mode);
+std::vector<std::string> SeismicSelectionLines(const CalcState& s, SeismicList mode);
 
 // Takes over the value of a clicked row: the use group, importance, K or soil factor of that row
 // (the blank row stores the table's empty slot 0), and for K the row itself, which the
 // calculation sheet names as K's source. A heading row of the K table stores nothing.
 // Returns false when nothing was stored.
-bool TakeSeismicSelection(CalcState& s, int16_t mode, int row);
+bool TakeSeismicSelection(CalcState& s, SeismicList mode, int row);
 
 } // namespace corvane

@@ -903,7 +903,7 @@ TEST(CalculationSheet, OlderJobsNameTheTableAndPickedRowsComeBackWithTheJob) {
         std::replace(expected.begin(), expected.end(), before, after);
     }
     CalcState& s = job->state;
-    ASSERT_TRUE(TakeSeismicSelection(s, ForceFactorList, 10));
+    ASSERT_TRUE(TakeSeismicSelection(s, SeismicList::ForceFactorList, 10));
     const auto redone = SeismicInputsChanged(s, false);
     ASSERT_TRUE(redone && !redone->stopped);
     ASSERT_TRUE(SelectWindImportance(s, 8));

@@ -648,10 +648,10 @@ TEST(SeismicSteps, EachFactorNamesTheRowItWasPickedFrom) {
         const char* source;
     } rows[] = {
         {"K 1.00, wood or metal frame walls",
-         [](CalcState& s) { TakeSeismicSelection(s, ForceFactorList, 6); }, "K",
+         [](CalcState& s) { TakeSeismicSelection(s, SeismicList::ForceFactorList, 6); }, "K",
          "the K table: One or Two story Wood or Metal frame walls"},
         {"K 1.00, ordinary steel frames",
-         [](CalcState& s) { TakeSeismicSelection(s, ForceFactorList, 10); }, "K",
+         [](CalcState& s) { TakeSeismicSelection(s, SeismicList::ForceFactorList, 10); }, "K",
          "the K table: Ordinary Steel Frames"},
         {"K 1.00 without its row", [](CalcState& s) { s.ForceFactorK = 1; }, "K",
          "from the K table"},
@@ -670,9 +670,10 @@ TEST(SeismicSteps, EachFactorNamesTheRowItWasPickedFrom) {
              s.ForceFactorRow = 1;
          },
          "K", "from the K table"},
-        {"I 1.50", [](CalcState& s) { TakeSeismicSelection(s, ImportanceList, 3); }, "I",
-         "the importance table: STRUCTURES DESIGNED AS ESSENTIAL FACILITIES"},
-        {"S 1.50", [](CalcState& s) { TakeSeismicSelection(s, SoilFactorList, 3); }, "S",
+        {"I 1.50", [](CalcState& s) { TakeSeismicSelection(s, SeismicList::ImportanceList, 3); },
+         "I", "the importance table: STRUCTURES DESIGNED AS ESSENTIAL FACILITIES"},
+        {"S 1.50", [](CalcState& s) { TakeSeismicSelection(s, SeismicList::SoilFactorList, 3); },
+         "S",
          "the soil profile table: Soft to medium clays and sands, 30 ft or more with no layers "
          "of sands or cohesionless soils"},
         {"Av with its zone", [](CalcState& s) { EXPECT_FALSE(AcceptZone(s, "3", "0.3").stopped); },
@@ -692,13 +693,15 @@ TEST(SeismicSteps, EachFactorNamesTheRowItWasPickedFrom) {
 TEST(TakeSeismicSelection, KeepsTheRowOfK) {
     CalcState s;
     InitialiseState(s);
-    EXPECT_TRUE(TakeSeismicSelection(s, ForceFactorList, 10));
+    EXPECT_TRUE(TakeSeismicSelection(s, SeismicList::ForceFactorList, 10));
     EXPECT_EQ(s.ForceFactorK, 1.0f);
     EXPECT_EQ(s.ForceFactorRow, 10);
-    EXPECT_FALSE(TakeSeismicSelection(s, ForceFactorList, 8)); // a heading: neither changes
-    EXPECT_FALSE(TakeSeismicSelection(s, ForceFactorList, 18));
+    EXPECT_FALSE(
+        TakeSeismicSelection(s, SeismicList::ForceFactorList, 8)); // a heading: neither changes
+    EXPECT_FALSE(TakeSeismicSelection(s, SeismicList::ForceFactorList, 18));
     EXPECT_EQ(s.ForceFactorRow, 10);
-    EXPECT_TRUE(TakeSeismicSelection(s, ForceFactorList, 0)); // the blank row: no K, no row
+    EXPECT_TRUE(
+        TakeSeismicSelection(s, SeismicList::ForceFactorList, 0)); // the blank row: no K, no row
     EXPECT_EQ(s.ForceFactorK, 0);
     EXPECT_EQ(s.ForceFactorRow, 0);
 }

@@ -238,17 +238,20 @@ private slots:
     void theJobKeepsTheListByItsNumber() {
         using W = SeismicWindow;
         CheckListsKeptByNumber<Fixture, W, SeismicList>(
-            {{&W::Command3D2, "1", UseGroupList, "Select Use Group, click!"},
-             {&W::Command3D3, "2", ImportanceList, "Select Importance Factor, click!"},
-             {&W::Command3D4, "3", ForceFactorList, "Select Horizontal Force Factor, click!"},
-             {&W::Command3D5, "4", PeriodBuildingList, "Select Natural Period, click!"},
-             {&W::Command3D7, "5", SoilFactorList, "Select Soil Factor, click!"}},
-            NoList);
+            {{&W::Command3D2, "1", SeismicList::UseGroupList, "Select Use Group, click!"},
+             {&W::Command3D3, "2", SeismicList::ImportanceList, "Select Importance Factor, click!"},
+             {&W::Command3D4, "3", SeismicList::ForceFactorList,
+              "Select Horizontal Force Factor, click!"},
+             {&W::Command3D5, "4", SeismicList::PeriodBuildingList,
+              "Select Natural Period, click!"},
+             {&W::Command3D7, "5", SeismicList::SoilFactorList, "Select Soil Factor, click!"}},
+            SeismicList::NoList);
         // The rows read back are the table's own.
         for (const SeismicList list :
-             {UseGroupList, ImportanceList, ForceFactorList, PeriodBuildingList, SoilFactorList}) {
+             {SeismicList::UseGroupList, SeismicList::ImportanceList, SeismicList::ForceFactorList,
+              SeismicList::PeriodBuildingList, SeismicList::SoilFactorList}) {
             Fixture f;
-            f.w.RestoreKeptValues({{"ListMode", std::to_string(list)}});
+            f.w.RestoreKeptValues({{"ListMode", std::to_string(static_cast<int>(list))}});
             QStringList table;
             for (const std::string& line : SeismicSelectionLines(f.t.state, list))
                 table << QString::fromStdString(line);

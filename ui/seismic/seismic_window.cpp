@@ -92,7 +92,8 @@ SeismicWindow::SeismicWindow(AppContext& app) : app_(app) {
     // Room for the widest row of every table the list shows.
     std::vector<std::string> rows;
     for (SeismicList list :
-         {UseGroupList, ImportanceList, ForceFactorList, PeriodBuildingList, SoilFactorList})
+         {SeismicList::UseGroupList, SeismicList::ImportanceList, SeismicList::ForceFactorList,
+          SeismicList::PeriodBuildingList, SeismicList::SoilFactorList})
         for (const auto& row : SeismicSelectionLines(app_.state, list))
             rows.push_back(row);
     SizeListForLines(List1, rows, 9);
@@ -377,23 +378,23 @@ void SeismicWindow::RestoreKeptValues(const Values& values) {
     Panel3D2->hide();
     Panel3D3->setVisible(floorsOpen);
     switch (static_cast<SeismicList>(Number(values, "ListMode", 0, 5, 0))) {
-    case UseGroupList:
+    case SeismicList::UseGroupList:
         Command3D2_Click();
         break;
-    case ImportanceList:
+    case SeismicList::ImportanceList:
         Command3D3_Click();
         break;
-    case ForceFactorList:
+    case SeismicList::ForceFactorList:
         Command3D4_Click();
         break;
-    case PeriodBuildingList:
+    case SeismicList::PeriodBuildingList:
         Command3D5_Click();
         break;
-    case SoilFactorList:
+    case SeismicList::SoilFactorList:
         Command3D7_Click();
         break;
     default:
-        SeismicListMode = NoList;
+        SeismicListMode = SeismicList::NoList;
         Label1->clear();
         List1->clear();
         break;
@@ -464,33 +465,33 @@ void SeismicWindow::FillSelectionList(const char* prompt, SeismicList list) {
     SeismicListMode = list;
     // A factor is chosen with the arrow keys as in a drop-down list; a building type opens the
     // period panel only when it is picked.
-    List1->SetArrowKeys(list == PeriodBuildingList ? ListBox::ArrowKeys::Move
-                                                   : ListBox::ArrowKeys::Choose);
+    List1->SetArrowKeys(list == SeismicList::PeriodBuildingList ? ListBox::ArrowKeys::Move
+                                                                : ListBox::ArrowKeys::Choose);
     List1->SetLines(SeismicSelectionLines(app_.state, list));
     List1->setFocus(); // the keys work in it at once
 }
 
 void SeismicWindow::Command3D2_Click() {
-    FillSelectionList("Select Use Group, click!", UseGroupList);
+    FillSelectionList("Select Use Group, click!", SeismicList::UseGroupList);
 }
 void SeismicWindow::Command3D3_Click() {
-    FillSelectionList("Select Importance Factor, click!", ImportanceList);
+    FillSelectionList("Select Importance Factor, click!", SeismicList::ImportanceList);
 }
 void SeismicWindow::Command3D4_Click() {
-    FillSelectionList("Select Horizontal Force Factor, click!", ForceFactorList);
+    FillSelectionList("Select Horizontal Force Factor, click!", SeismicList::ForceFactorList);
 }
 void SeismicWindow::Command3D5_Click() {
-    FillSelectionList("Select Natural Period, click!", PeriodBuildingList);
+    FillSelectionList("Select Natural Period, click!", SeismicList::PeriodBuildingList);
 }
 void SeismicWindow::Command3D7_Click() {
-    FillSelectionList("Select Soil Factor, click!", SoilFactorList);
+    FillSelectionList("Select Soil Factor, click!", SeismicList::SoilFactorList);
 }
 
 void SeismicWindow::List1_Click(int row) {
-    if (SeismicListMode != PeriodBuildingList) {
+    if (SeismicListMode != SeismicList::PeriodBuildingList) {
         if (!TakeSeismicSelection(app_.state, SeismicListMode, row)) return;
         InputChanged();
-        if (SeismicListMode == UseGroupList) emit app_.shared.UseGroupChanged();
+        if (SeismicListMode == SeismicList::UseGroupList) emit app_.shared.UseGroupChanged();
         return;
     }
     ShowPanel(Panel3D2);
@@ -585,7 +586,7 @@ void SeismicWindow::Command3D9_Click() {
     in.d2 = Text(Text3);
     // Only the natural period table gives a building type: the one picked, which the panel
     // shows, not a row the arrow keys moved to since.
-    in.buildingType = SeismicListMode == PeriodBuildingList ? List1->PickedRow() : 0;
+    in.buildingType = SeismicListMode == SeismicList::PeriodBuildingList ? List1->PickedRow() : 0;
     in.steelFrame = Option1->isChecked();
     const Outcome o = ComputeNaturalPeriod(app_.state, in);
     // The dimensions are stored whatever the outcome; the top floor follows H.

@@ -131,7 +131,7 @@ private:
     void ShowLoads(const Outcome& calculation);
 
     AppContext& app_;
-    SeismicList SeismicListMode = NoList;
+    SeismicList SeismicListMode = SeismicList::NoList;
     bool loadsAsked_ = false; // Calc. Final Lateral Loads was pressed
     QPointer<ZoneMapDialog> zoneMap_;
 };
