@@ -32,14 +32,14 @@ template <class Term> float SingleSum(int n, Term term) {
     return sum;
 }
 
-// One direction's share of the lateral forces: (V - Ft) in proportion to w(i) h(i), and Ft
-// added at the top floor, so the forces add up to V.
-void DistributeForces(const CalcState& s, float v, float ft, FloorArray& forces) {
+// One direction's share of the lateral forces: (V - Ft) in proportion to w(i) h(i) of their sum,
+// and Ft added at the top floor, so the forces add up to V.
+void DistributeForces(const CalcState& s, float sumWH, float v, float ft, FloorArray& forces) {
     const int n = s.FloorCount;
     const double rest = static_cast<double>(v) - ft;
     for (int i = 1; i <= n; ++i) {
         const double wh = static_cast<double>(s.FloorWeights[i]) * s.FloorHeights[i];
-        forces[i] = StoreSingle(Divide(rest * wh, s.ScratchA));
+        forces[i] = StoreSingle(Divide(rest * wh, sumWH));
     }
     forces[n] = StoreSingle(static_cast<double>(forces[n]) + ft);
 }
@@ -369,14 +369,14 @@ Outcome CalculateLateralLoads(CalcState& s, CalculationSteps* steps) {
                                : "here the limit governs " + where + "."));
         }
 
-        s.ScratchA = SingleSum(
+        const float sumWH = SingleSum(
             n, [&](int i) { return static_cast<double>(s.FloorWeights[i]) * s.FloorHeights[i]; });
 
         // Both directions are worked out in full before anything is stored, so a fault leaves
         // no half-distributed set behind.
         FloorArray fw{}, fd{};
-        DistributeForces(s, v[0], ft[0], fw);
-        DistributeForces(s, v[1], ft[1], fd);
+        DistributeForces(s, sumWH, v[0], ft[0], fw);
+        DistributeForces(s, sumWH, v[1], ft[1], fd);
         if (steps) {
             working.push_back(MakeStep("Sum of the floors' weights times heights", "sum(w h)", "",
                                        {}, SumWeightTimesHeight(s), "lb-ft", "0.00",

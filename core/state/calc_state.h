@@ -150,9 +150,6 @@ struct CalcState {
     std::array<int16_t, 6> ImpactFlags{};            // items 1..5; not 0 = chosen
     std::array<int16_t, 26> SpecialLoadFlags{};      // notes 1..7; -1 = chosen
 
-    // --- scratch values shared by the calculations (written before they are read) ------------
-    float ScratchA = 0, ScratchB = 0, ScratchC = 0;
-
     // --- code tables, filled once by InitialiseState -------------------------------------------
     std::array<std::string, 13> UseGroupLetters;
     std::array<std::string, 13> UseGroupNames;

@@ -247,10 +247,6 @@ const std::vector<Field> List = {
     F(DriftWidth1),
     F(DriftWidth2),
     F(SnowDensity),
-    // values the calculations share while they work
-    F(ScratchA),
-    F(ScratchB),
-    F(ScratchC),
     // lists
     F(FloorWeights).Step(StepGroup::Floors).Slots(-1).Export("floor weight", "0.00", "lbs"),
     F(FloorHeights).Step(StepGroup::Floors).Slots(-1).Export("floor height", "0.0", "ft"),

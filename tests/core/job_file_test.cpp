@@ -382,6 +382,15 @@ TEST(JobFile, HostileFilesAreRefused) {
 
 // The site chosen in a map dialog: four optional values. A job with a site keeps it bit for bit;
 // a job without one is written as before the site was kept and opens with none chosen.
+// A job as it is written now: without the scratch values older versions wrote.
+std::string WithoutScratch(std::string text) {
+    for (const char* name : {"ScratchA", "ScratchB", "ScratchC"}) {
+        const size_t at = text.find(std::string("\n    \"") + name + "\": ");
+        if (at != std::string::npos) text.erase(at, text.find('\n', at + 1) - at);
+    }
+    return text;
+}
+
 TEST(JobFile, TheSiteIsKeptAndOptional) {
     auto roundTrip = [](const CalcState& s) {
         const std::string text = WriteJob(s, {});
@@ -431,7 +440,7 @@ TEST(JobFile, TheSiteIsKeptAndOptional) {
         EXPECT_EQ(job->state.SiteName, "");
         EXPECT_EQ(job->state.SiteLatitude, 0);
         EXPECT_EQ(job->state.SiteLongitude, 0);
-        EXPECT_EQ(WriteJob(job->state, job->windows), old);
+        EXPECT_EQ(WriteJob(job->state, job->windows), WithoutScratch(old));
     }
 }
 
@@ -484,8 +493,23 @@ TEST(JobFile, PickedRowsAreKeptAndOptional) {
         ASSERT_TRUE(older) << error;
         EXPECT_EQ(older->state.ForceFactorRow, 0);
         EXPECT_EQ(older->state.WindImportanceRow, 0);
-        EXPECT_EQ(WriteJob(older->state, older->windows), old);
+        EXPECT_EQ(WriteJob(older->state, older->windows), WithoutScratch(old));
     }
+}
+
+// The calculations' scratch values were written into every job up to version 1.0: such a job
+// still opens, the values are ignored, and they are written no more.
+TEST(JobFile, ScratchValuesAreReadFromOlderJobsAndNoLongerWritten) {
+    const std::string text = WriteJob(Everything(), {});
+    EXPECT_EQ(text.find("Scratch"), std::string::npos);
+    std::string older = text;
+    older.insert(older.find("\n    \"FloorWeights\""),
+                 "\n    \"ScratchA\": 30000,\n    \"ScratchB\": 0,\n    \"ScratchC\": -1.5,");
+    std::string error;
+    const auto job = ReadJob(older, error);
+    ASSERT_TRUE(job) << error;
+    EXPECT_TRUE(SameBits(job->state, Everything()));
+    EXPECT_EQ(WriteJob(job->state, {}), text);
 }
 
 // Where the wind wall's L lies in the seismic plan: written only where it is not the width

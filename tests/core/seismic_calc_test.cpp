@@ -74,7 +74,6 @@ TEST(CalculateLateralLoads, TwoStoreyWorkedCase) {
     EXPECT_NEAR(s.SeismicCWidth, 0.0667, 5e-5);
     EXPECT_NEAR(s.SeismicCDepth, 0.0667, 5e-5);
     EXPECT_EQ(s.TotalWeight, 2000.0f);
-    EXPECT_EQ(s.ScratchA, 30000.0f);
     for (const auto& [v, f] : {std::pair{s.BaseShearWidth, s.FloorForceWidth},
                                std::pair{s.BaseShearDepth, s.FloorForceDepth}}) {
         EXPECT_EQ(F2(v), "133.33");
@@ -316,7 +315,7 @@ TEST(CalculateLateralLoads, FaultsStopAndKeepOnlyWhatWasStoredBefore) {
     static constexpr float kOld = -7.0f; // marks a value the calculation did not reach
     auto marked = [](std::vector<Floor> floors) {
         CalcState s = Ready(1.0f, 1.0f, floors);
-        s.TotalWeight = s.ScratchA = s.BaseShearWidth = s.BaseShearDepth = kOld;
+        s.TotalWeight = s.BaseShearWidth = s.BaseShearDepth = kOld;
         s.FloorForceWidth.fill(kOld);
         s.FloorForceDepth.fill(kOld);
         return s;
@@ -329,7 +328,6 @@ TEST(CalculateLateralLoads, FaultsStopAndKeepOnlyWhatWasStoredBefore) {
     EXPECT_EQ(s.TotalWeight, 2000.0f);
     EXPECT_EQ(s.BaseShearWidth, 0.0f);
     EXPECT_EQ(s.BaseShearDepth, 0.0f);
-    EXPECT_EQ(s.ScratchA, 0.0f);
     EXPECT_TRUE(AllZero(s.FloorForceWidth));
     EXPECT_TRUE(AllZero(s.FloorForceDepth));
 
@@ -339,7 +337,6 @@ TEST(CalculateLateralLoads, FaultsStopAndKeepOnlyWhatWasStoredBefore) {
     EXPECT_EQ(s.TotalWeight, kOld);
     EXPECT_EQ(s.BaseShearWidth, 0.0f);
     EXPECT_EQ(s.BaseShearDepth, 0.0f);
-    EXPECT_EQ(s.ScratchA, kOld);
     EXPECT_TRUE(AllZero(s.FloorForceWidth));
     EXPECT_TRUE(AllZero(s.FloorForceDepth));
 
@@ -348,7 +345,6 @@ TEST(CalculateLateralLoads, FaultsStopAndKeepOnlyWhatWasStoredBefore) {
     ExpectOnly(CalculateLateralLoads(s), "Overflow");
     EXPECT_EQ(s.TotalWeight, 3e38f);
     EXPECT_EQ(s.BaseShearWidth, 0.0f);
-    EXPECT_EQ(s.ScratchA, kOld);
     EXPECT_TRUE(AllZero(s.FloorForceWidth));
     EXPECT_TRUE(AllZero(s.FloorForceDepth));
 }
