@@ -583,16 +583,16 @@ std::vector<ResultRow> StoredResults(const CalcState& s) {
     // Live before impact, as the report prints them.
     OccupancyRows(
         "Live", UniformLiveValues(), UniformLiveListTexts,
-        [&](size_t i) { return s.UniformLiveFlags[i] == -1; }, rows);
+        [&](size_t i) { return RowChosen(s, OccupancyList::UniformLive, i); }, rows);
     OccupancyRows(
         "Live", ConcentratedLiveValues(), ConcentratedLiveListTexts,
-        [&](size_t i) { return s.ConcentratedLiveFlags[i] == -1; }, rows);
+        [&](size_t i) { return RowChosen(s, OccupancyList::ConcentratedLive, i); }, rows);
     OccupancyRows(
-        "Impact", ImpactValues(), ImpactListTexts, [&](size_t i) { return s.ImpactFlags[i] != 0; },
-        rows);
+        "Impact", ImpactValues(), ImpactListTexts,
+        [&](size_t i) { return RowChosen(s, OccupancyList::Impact, i); }, rows);
     OccupancyRows(
         "Special", SpecialValues(), SpecialListTexts,
-        [&](size_t i) { return s.SpecialLoadFlags[i] == -1; }, rows);
+        [&](size_t i) { return RowChosen(s, OccupancyList::Special, i); }, rows);
     return rows;
 }
 

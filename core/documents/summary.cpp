@@ -317,7 +317,7 @@ void SpecialSummary(const CalcState& s, LineSink& out) {
     Heading(out, "SPECIAL LOADS");
     bool any = false;
     for (size_t i = 1; i < SpecialListTexts.size(); ++i)
-        if (s.SpecialLoadFlags[i] == -1) {
+        if (RowChosen(s, OccupancyList::Special, i)) {
             std::string name = SpecialListTexts[i];
             if (!name.empty())
                 name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));

@@ -127,14 +127,37 @@ const std::array<Lines, 8> SpecialOutput{{
      "and 100 lbs/ft verticle downward at the top of the guard rail."},
 }};
 
+} // namespace
+
+bool RowChosen(const CalcState& s, OccupancyList list, std::size_t row) {
+    const auto marked = [row](const auto& flags, int16_t chosen) {
+        return row >= 1 && row < flags.size() &&
+               (chosen == 0 ? flags[row] != 0 : flags[row] == chosen);
+    };
+    switch (list) {
+    case OccupancyList::UniformLive:
+        return marked(s.UniformLiveFlags, -1);
+    case OccupancyList::ConcentratedLive:
+        return marked(s.ConcentratedLiveFlags, -1);
+    case OccupancyList::Impact:
+        return marked(s.ImpactFlags, 0);
+    case OccupancyList::Special:
+        return marked(s.SpecialLoadFlags, -1);
+    }
+    return false;
+}
+
+namespace {
+
 // Slot 0 is skipped: it belongs to the list's blank row and is never printed.
 // With `picks`, each line added is matched there by the pick it shows: `sign` times its row, or
 // 0 for a line of no pick's (a heading, a blank line).
-template <std::size_t N, class Chosen>
-void AddChosen(const std::array<Lines, N>& table, Chosen chosen, LineSink& out,
-               bool closeWithEmpty = false, std::vector<int>* picks = nullptr, int sign = 1) {
+template <std::size_t N>
+void AddChosen(const std::array<Lines, N>& table, const CalcState& s, OccupancyList list,
+               LineSink& out, bool closeWithEmpty = false, std::vector<int>* picks = nullptr,
+               int sign = 1) {
     for (std::size_t i = 1; i < N; ++i) {
-        if (!chosen(i)) continue;
+        if (!RowChosen(s, list, i)) continue;
         for (std::string_view line : table[i]) {
             out.Add(std::string(line));
             if (picks) picks->push_back(sign * static_cast<int>(i));
@@ -155,27 +178,19 @@ void AddOwn(std::string line, LineSink& out, std::vector<int>* picks) {
 void LiveLinesOf(const CalcState& s, LineSink& out, std::vector<int>* picks) {
     out.StartGroup();
     AddOwn("UNIFORM LIVE LOADS", out, picks);
-    AddChosen(
-        UniformLiveOutput, [&](std::size_t i) { return s.UniformLiveFlags[i] == -1; }, out, false,
-        picks, 1);
+    AddChosen(UniformLiveOutput, s, OccupancyList::UniformLive, out, false, picks, 1);
     AddOwn("", out, picks);
     out.StartGroup();
     AddOwn("CONSENTRATED LIVE LOADS", out, picks);
-    AddChosen(
-        ConcentratedLiveOutput, [&](std::size_t i) { return s.ConcentratedLiveFlags[i] == -1; },
-        out, false, picks, -1);
+    AddChosen(ConcentratedLiveOutput, s, OccupancyList::ConcentratedLive, out, false, picks, -1);
 }
 
 void ImpactLinesOf(const CalcState& s, LineSink& out, std::vector<int>* picks) {
-    // The impact window stores 1 for a chosen item; any value but 0 counts.
-    AddChosen(
-        ImpactOutput, [&](std::size_t i) { return s.ImpactFlags[i] != 0; }, out, false, picks);
+    AddChosen(ImpactOutput, s, OccupancyList::Impact, out, false, picks);
 }
 
 void SpecialLinesOf(const CalcState& s, LineSink& out, std::vector<int>* picks) {
-    AddChosen(
-        SpecialOutput, [&](std::size_t i) { return s.SpecialLoadFlags[i] == -1; }, out, true,
-        picks);
+    AddChosen(SpecialOutput, s, OccupancyList::Special, out, true, picks);
 }
 
 void AddHeading(std::string_view title, LineSink& out) {

@@ -7,6 +7,7 @@
 #include "core/state/line_sink.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,13 @@ extern const std::array<std::string, 16> ConcentratedLiveListTexts; // rows 1..1
 extern const std::array<std::string, 6> ImpactListTexts;            // items 1..5
 extern const std::array<std::string, 8> SpecialListTexts;           // items 1..7
 
-// The lines of each list (no title): live flags print when -1, impact flags when not 0,
-// special flags when -1.
+// Whether a row of an occupancy list is chosen, as every document reads it: the live and special
+// windows mark a chosen row -1, the impact window 1 (any value but 0 counts). Slot 0 belongs to
+// the lists' blank row, and a row past the list is never chosen.
+enum class OccupancyList { UniformLive, ConcentratedLive, Impact, Special };
+bool RowChosen(const CalcState& s, OccupancyList list, std::size_t row);
+
+// The lines of each list (no title), for the rows chosen.
 void LiveLines(const CalcState& s, LineSink& out);
 void ImpactLines(const CalcState& s, LineSink& out);
 void SpecialLines(const CalcState& s, LineSink& out);

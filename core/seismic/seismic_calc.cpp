@@ -44,6 +44,18 @@ void DistributeForces(const CalcState& s, float sumWH, float v, float ft, FloorA
     forces[n] = StoreSingle(static_cast<double>(forces[n]) + ft);
 }
 
+// C = 1 / (15 sqrt(T)), at most 0.12 (reached for periods up to about 0.31 s); the formula's
+// figure, and whether the limit took it.
+struct CoefficientFigure {
+    float c, raw;
+    bool limited;
+};
+CoefficientFigure SeismicCoefficient(float t) {
+    const float raw = StoreSingle(1.0 / (15.0 * std::pow(t, 0.5)));
+    const float c = std::min(raw, 0.12f);
+    return {c, raw, c != raw}; // the limit took it where C is not the formula's
+}
+
 // The part of V applied at the top floor: 0.07 T V for every period, but never more than
 // 0.25 V (reached at T = 3.57 s), which also keeps V - Ft from turning negative; and whether
 // the limit took it.
@@ -52,8 +64,8 @@ struct TopForceFigure {
     bool limited;
 };
 TopForceFigure TopForce(float t, float v) {
-    const double raw = 0.07 * t * v, limit = 0.25 * static_cast<double>(v);
-    return {StoreSingle(std::min(raw, limit)), raw > limit};
+    const double raw = 0.07 * t * v, ft = std::min(raw, 0.25 * static_cast<double>(v));
+    return {StoreSingle(ft), ft != raw}; // the limit took it where Ft is not 0.07 T V
 }
 
 // The rule of TopForce as the sheet states it: the program applies it at every period, so the
@@ -300,18 +312,17 @@ Outcome CalculateLateralLoads(CalcState& s, CalculationSteps* steps) {
         if (s.ForceFactorK <= 0) return out.Stop("YOU NEED TO SELECT A HORIZ. FORCE FACTOR!");
         if (s.SoilFactorS <= 0) return out.Stop("YOU NEED TO PICK A SOIL FACTOR!");
 
-        // C = 1 / (15 sqrt(T)), at most 0.12 (reached for periods up to about 0.31 s).
         const char* dirs[] = {"width", "depth"};
         const float periods[] = {s.PeriodWidth, s.PeriodDepth};
         float c[2];
         for (int k = 0; k < 2; ++k) {
-            const float raw = StoreSingle(1.0 / (15.0 * std::pow(periods[k], 0.5)));
-            c[k] = raw > 0.12f ? 0.12f : raw;
+            const CoefficientFigure coefficient = SeismicCoefficient(periods[k]);
+            c[k] = coefficient.c;
             const std::string name = std::string("Seismic coefficient, ") + dirs[k] + " direction";
-            if (raw > 0.12f)
+            if (coefficient.limited)
                 record(MakeStep(name, "C", "", {}, c[k], "", "",
                                 "the code's upper limit, as 1 / (15 sqrt(T)) = " +
-                                    PlainNumber(raw) + " is larger"));
+                                    PlainNumber(coefficient.raw) + " is larger"));
             else
                 record(MakeStep(name, "C", "1 / (15 x sqrt({T}))", {{"T", periods[k], "s"}}, c[k]));
         }

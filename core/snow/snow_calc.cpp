@@ -231,12 +231,25 @@ struct DriftResult {
 
 // Every figure of a drift run: what it stores, and the figures on the way there that the
 // calculation sheet shows.
+// The drift height of a roof length w: 0.43 w^0.333 (pg + 10)^0.25 - 1.5, and never below 0:
+// a short roof feeds no drift, it does not dig a hole in the balanced snow. The formula's own
+// figure, the height, and whether the floor at 0 took it (which the sheet shows as a step).
+struct DriftHeightFigure {
+    float raw, height;
+    bool floored;
+};
+DriftHeightFigure DriftHeightOf(double w, double pg) {
+    const float raw = StoreSingle(0.43 * std::pow(w, 0.333) * std::pow(pg + 10, 0.25) - 1.5);
+    const float height = std::max(raw, 0.0f);
+    return {raw, height, height != raw}; // floored where the height is not the formula's
+}
 struct DriftFigures {
     double pg = 0;
     DriftDims used; // what the configuration reads
     DriftResult r;
-    float roofHd = 0;             // hd from the roof length Wb, before the gap S
-    float feed1 = 0, feed2 = 0;   // the roof lengths hd1 and hd2 are taken from
+    float roofHd = 0;                             // hd from the roof length Wb, before the gap S
+    std::array<DriftHeightFigure, 3> fromRoofs{}; // the formula's hd (Wb), hd1 (Wb1), hd2 (Wb2)
+    float feed1 = 0, feed2 = 0;                   // the roof lengths hd1 and hd2 are taken from
     std::array<float, 3> found{}; // hd, hd1, hd2 from the roofs, before sliding snow and hc
     std::array<float, 3> slid{};  // the same with the snow sliding off, before hc
     float clear = 0;              // hc = hr - hb
@@ -247,12 +260,6 @@ struct DriftFigures {
 };
 
 constexpr std::array<const char*, 3> DriftHeightNames = {"hd", "hd1", "hd2"};
-
-// The drift height of a roof length w: 0.43 w^0.333 (pg + 10)^0.25 - 1.5, and never below 0:
-// a short roof feeds no drift, it does not dig a hole in the balanced snow.
-float DriftHeightFor(double w, double pg) {
-    return std::max(StoreSingle(0.43 * std::pow(w, 0.333) * std::pow(pg + 10, 0.25) - 1.5), 0.0f);
-}
 
 void StoreDrift(CalcState& s, int driftCase, const DriftDims& d, bool sliding,
                 const DriftResult& r) {
@@ -330,7 +337,8 @@ DriftFigures BalancedSnowUnderDrift(const CalcState& s) {
 void DriftHeightsFromRoofs(DriftFigures& f, int driftCase) {
     DriftResult& r = f.r;
     if (driftCase <= 2) {
-        r.hd = f.roofHd = DriftHeightFor(f.used.wb, f.pg);
+        f.fromRoofs[0] = DriftHeightOf(f.used.wb, f.pg);
+        r.hd = f.roofHd = f.fromRoofs[0].height;
         if (driftCase == 2) r.hd = StoreSingle(r.hd * (20.0 - f.used.s) / 20.0);
         return;
     }
@@ -341,8 +349,10 @@ void DriftHeightsFromRoofs(DriftFigures& f, int driftCase) {
         if (f.feed1 >= 25) f.feed1 = 25;
         if (f.feed2 >= 25) f.feed2 = 25;
     }
-    r.hd1 = DriftHeightFor(f.feed1, f.pg);
-    r.hd2 = DriftHeightFor(f.feed2, f.pg);
+    f.fromRoofs[1] = DriftHeightOf(f.feed1, f.pg);
+    f.fromRoofs[2] = DriftHeightOf(f.feed2, f.pg);
+    r.hd1 = f.fromRoofs[1].height;
+    r.hd2 = f.fromRoofs[2].height;
     r.hd = r.hd1 >= r.hd2 ? r.hd1 : r.hd2;
 }
 
@@ -392,14 +402,13 @@ void DriftLoads(DriftFigures& f, int driftCase) {
 
 // The drift height of a roof length, and where it would be below 0, the floor at 0.
 void DriftHeightSteps(Recorder& rec, const char* symbol, const char* length, float w, double pg,
-                      float h) {
-    const float raw = StoreSingle(0.43 * std::pow(w, 0.333) * std::pow(pg + 10, 0.25) - 1.5);
+                      const DriftHeightFigure& hd) {
     const std::string formula =
         std::string("0.43 x {") + length + "}^0.333 x ({pg} + 10)^0.25 - 1.5";
     rec.Worked(std::string("Drift height from the roof length ") + length, symbol, formula.c_str(),
-               {{length, w, "ft"}, {"pg", pg, "psf"}}, raw, "ft");
-    if (raw < 0)
-        rec.Ruled(std::string("Drift height, not below 0"), symbol, h, "ft", "",
+               {{length, w, "ft"}, {"pg", pg, "psf"}}, hd.raw, "ft");
+    if (hd.floored)
+        rec.Ruled(std::string("Drift height, not below 0"), symbol, hd.height, "ft", "",
                   "a short roof feeds no drift");
 }
 
@@ -413,7 +422,7 @@ void BalancedSnowSteps(Recorder& rec, const CalcState& s, const DriftFigures& f)
 }
 
 void RoofHeightSteps(Recorder& rec, int driftCase, const DriftFigures& f) {
-    DriftHeightSteps(rec, "hd", "Wb", f.used.wb, f.pg, f.roofHd);
+    DriftHeightSteps(rec, "hd", "Wb", f.used.wb, f.pg, f.fromRoofs[0]);
     if (driftCase == 2)
         rec.Worked("Drift height for the gap between the buildings", "hd", "{hd} x (20 - {S}) / 20",
                    {{"hd", f.roofHd, "ft"}, {"S", f.used.s, "ft"}}, f.found[0], "ft");
@@ -430,8 +439,8 @@ void ProjectionHeightSteps(Recorder& rec, int driftCase, const DriftFigures& f) 
         rec.Ruled("Roof lengths feeding the projection, each taken at most 25 ft", "", 0, "", "",
                   length("Wb1", f.used.wb1, f.feed1) + "; " + length("Wb2", f.used.wb2, f.feed2));
     }
-    DriftHeightSteps(rec, "hd1", "Wb1", f.feed1, f.pg, f.found[1]);
-    DriftHeightSteps(rec, "hd2", "Wb2", f.feed2, f.pg, f.found[2]);
+    DriftHeightSteps(rec, "hd1", "Wb1", f.feed1, f.pg, f.fromRoofs[1]);
+    DriftHeightSteps(rec, "hd2", "Wb2", f.feed2, f.pg, f.fromRoofs[2]);
     rec.Worked("Drift height", "hd", "max({hd1}, {hd2})",
                {{"hd1", f.found[1], "ft"}, {"hd2", f.found[2], "ft"}}, f.found[0], "ft");
 }
