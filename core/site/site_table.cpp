@@ -115,6 +115,109 @@ std::string LookupKey(std::string_view text) {
 
 } // namespace
 
+namespace {
+
+using Fields = std::array<std::string_view, FieldCount>;
+
+// The tab-separated fields of a line, and how many it has (which may be more than are kept).
+size_t SplitFields(std::string_view line, Fields& f) {
+    size_t count = 0, start = 0;
+    while (true) {
+        const size_t tab = line.find('\t', start);
+        if (count < FieldCount)
+            f[count] = line.substr(start, tab == std::string_view::npos ? tab : tab - start);
+        ++count;
+        if (tab == std::string_view::npos) return count;
+        start = tab + 1;
+    }
+}
+
+std::string Shown(std::string_view field) {
+    return std::string(field.substr(0, 20));
+}
+
+// The miles of a map's column, from 0 to `most`, or nothing where it is empty; the fault where
+// it is not such a number (or is given where `allowed` is false).
+std::optional<std::string> ReadMiles(std::string_view field, double most, bool allowed,
+                                     double& miles, const std::string& name, const char* column,
+                                     const char* what) {
+    if (field.empty()) return std::nullopt;
+    const auto m = ReadDecimal(field);
+    if (!m || *m < 0 || *m > most || !allowed)
+        return "the " + name + "_" + column + " \"" + Shown(field) + "\" " + what;
+    miles = *m;
+    return std::nullopt;
+}
+
+// One map's five columns: its value, the miles off the drawn shore, the higher value near and
+// its miles, the miles to a site study's area. Nothing, or the fault.
+std::optional<std::string> ReadQuantity(const Fields& f, size_t q, SiteRecord& r) {
+    struct Quantity {
+        const char* name;
+        std::string_view word;
+        SiteValue SiteRecord::*member;
+    };
+    static const Quantity quantities[] = {{"zone", "", &SiteRecord::zone},
+                                          {"wind", "special", &SiteRecord::wind},
+                                          {"snow", "nodata", &SiteRecord::snow}};
+    const size_t at = 5 + Columns * q;
+    const std::string_view value = f[at], off = f[at + 1], nearValue = f[at + 2],
+                           miles = f[at + 3], study = f[at + 4];
+    const std::string name = quantities[q].name;
+    if (!ValidValue(value, quantities[q].word))
+        return "the " + name + " \"" + Shown(value) + "\" is not a value of its map";
+    if (!ValidValue(nearValue, "") || nearValue.empty() != miles.empty())
+        return "the " + name + "_near and " + name + "_miles are not a value and its miles";
+    SiteValue& v = r.*quantities[q].member;
+    if (auto fault = ReadMiles(off, 2, !value.empty(), v.offMiles, name, "off",
+                               "is not the miles off the drawn shore of a value"))
+        return fault;
+    v.value = value;
+    v.nearValue = nearValue;
+    if (auto fault = ReadMiles(miles, 1000, true, v.nearMiles, name, "miles",
+                               "is not a distance in miles"))
+        return fault;
+    return ReadMiles(study, 25, !value.empty(), v.studyMiles, name, "study",
+                     "is not the miles to a site study's area from a value");
+}
+
+// A line of the table as a record after `last` (the record before it, if any). Nothing, or the
+// fault.
+std::optional<std::string> ReadRecord(std::string_view line, const SiteRecord* last,
+                                      SiteRecord& r) {
+    Fields f;
+    if (const size_t count = SplitFields(line, f); count != FieldCount)
+        return std::to_string(count) + " fields where the table has " +
+               std::to_string(FieldCount);
+    if (f[0].size() != 5 || !IsDigits(f[0]))
+        return "the ZIP code \"" + Shown(f[0]) + "\" is not five digits";
+    if (last && !(last->zip < f[0]))
+        return "the ZIP code " + std::string(f[0]) + " does not follow " + last->zip +
+               " (the table is sorted by ZIP code)";
+    if (f[1].empty() || f[1].size() > 100 ||
+        std::any_of(f[1].begin(), f[1].end(), [](char c) { return (unsigned char)c < 32; }))
+        return std::string("the place is empty, too long or holds a control character");
+    if (f[2].size() != 2 ||
+        !std::all_of(f[2].begin(), f[2].end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+        return "the state \"" + Shown(f[2]) + "\" is not two capital letters";
+    const auto lat = ReadDecimal(f[3]);
+    const auto lon = ReadDecimal(f[4]);
+    if (!lat || *lat < -90 || *lat > 90)
+        return "the latitude \"" + Shown(f[3]) + "\" is not a number between -90 and 90";
+    if (!lon || *lon < -180 || *lon > 180)
+        return "the longitude \"" + Shown(f[4]) + "\" is not a number between -180 and 180";
+    r.zip = f[0];
+    r.place = f[1];
+    r.state = f[2];
+    r.lat = *lat;
+    r.lon = *lon;
+    for (size_t q = 0; q < 3; ++q)
+        if (auto fault = ReadQuantity(f, q, r)) return fault;
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<SiteTable> SiteTable::Parse(std::string_view tsv, std::string& error) {
     SiteTable table;
     table.records_.reserve(size_t(std::count(tsv.begin(), tsv.end(), '\n')));
@@ -129,92 +232,9 @@ std::optional<SiteTable> SiteTable::Parse(std::string_view tsv, std::string& err
                 return fail("not the site table's header (zip, place, state, lat, lon, zone ...)");
             continue;
         }
-        std::array<std::string_view, FieldCount> f;
-        size_t count = 0, start = 0;
-        while (true) {
-            size_t tab = line.find('\t', start);
-            if (count < FieldCount)
-                f[count] = line.substr(start, tab == std::string_view::npos ? tab : tab - start);
-            ++count;
-            if (tab == std::string_view::npos) break;
-            start = tab + 1;
-        }
-        if (count != FieldCount)
-            return fail(std::to_string(count) + " fields where the table has " +
-                        std::to_string(FieldCount));
         SiteRecord r;
-        if (f[0].size() != 5 || !IsDigits(f[0]))
-            return fail("the ZIP code \"" + std::string(f[0].substr(0, 20)) +
-                        "\" is not five digits");
-        if (!table.records_.empty() && !(table.records_.back().zip < f[0]))
-            return fail("the ZIP code " + std::string(f[0]) + " does not follow " +
-                        table.records_.back().zip + " (the table is sorted by ZIP code)");
-        if (f[1].empty() || f[1].size() > 100 ||
-            std::any_of(f[1].begin(), f[1].end(), [](char c) { return (unsigned char)c < 32; }))
-            return fail("the place is empty, too long or holds a control character");
-        if (f[2].size() != 2 ||
-            !std::all_of(f[2].begin(), f[2].end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
-            return fail("the state \"" + std::string(f[2].substr(0, 20)) +
-                        "\" is not two capital letters");
-        auto lat = ReadDecimal(f[3]);
-        auto lon = ReadDecimal(f[4]);
-        if (!lat || *lat < -90 || *lat > 90)
-            return fail("the latitude \"" + std::string(f[3].substr(0, 20)) +
-                        "\" is not a number between -90 and 90");
-        if (!lon || *lon < -180 || *lon > 180)
-            return fail("the longitude \"" + std::string(f[4].substr(0, 20)) +
-                        "\" is not a number between -180 and 180");
-        r.zip = f[0];
-        r.place = f[1];
-        r.state = f[2];
-        r.lat = *lat;
-        r.lon = *lon;
-        struct Quantity {
-            const char* name;
-            std::string_view word;
-            SiteValue SiteRecord::*member;
-        };
-        const Quantity quantities[] = {{"zone", "", &SiteRecord::zone},
-                                       {"wind", "special", &SiteRecord::wind},
-                                       {"snow", "nodata", &SiteRecord::snow}};
-        for (size_t q = 0; q < 3; ++q) {
-            const size_t at = 5 + Columns * q;
-            std::string_view value = f[at], off = f[at + 1], nearValue = f[at + 2],
-                             miles = f[at + 3], study = f[at + 4];
-            std::string name = quantities[q].name;
-            if (!ValidValue(value, quantities[q].word))
-                return fail("the " + name + " \"" + std::string(value.substr(0, 20)) +
-                            "\" is not a value of its map");
-            if (!ValidValue(nearValue, "") || nearValue.empty() != miles.empty()) {
-                std::string what = "the " + name + "_near and ";
-                what += name + "_miles are not a value and its miles";
-                return fail(what);
-            }
-            SiteValue& v = r.*quantities[q].member;
-            if (!off.empty()) {
-                auto m = ReadDecimal(off);
-                if (!m || *m < 0 || *m > 2 || value.empty())
-                    return fail("the " + name + "_off \"" + std::string(off.substr(0, 20)) +
-                                "\" is not the miles off the drawn shore of a value");
-                v.offMiles = *m;
-            }
-            v.value = value;
-            v.nearValue = nearValue;
-            if (!miles.empty()) {
-                auto m = ReadDecimal(miles);
-                if (!m || *m < 0 || *m > 1000)
-                    return fail("the " + name + "_miles \"" + std::string(miles.substr(0, 20)) +
-                                "\" is not a distance in miles");
-                v.nearMiles = *m;
-            }
-            if (!study.empty()) {
-                auto m = ReadDecimal(study);
-                if (!m || *m < 0 || *m > 25 || value.empty())
-                    return fail("the " + name + "_study \"" + std::string(study.substr(0, 20)) +
-                                "\" is not the miles to a site study's area from a value");
-                v.studyMiles = *m;
-            }
-        }
+        const SiteRecord* last = table.records_.empty() ? nullptr : &table.records_.back();
+        if (auto fault = ReadRecord(line, last, r)) return fail(*fault);
         table.records_.push_back(std::move(r));
     }
     if (lines.Number() == 0)

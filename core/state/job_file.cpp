@@ -362,7 +362,11 @@ std::string WriteJob(const CalcState& s, const WindowValues& windows) {
     return job.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-std::optional<Job> ReadJob(std::string_view text, std::string& error) {
+namespace {
+
+// The text as one JSON value, checked first (so that a fault is said as the program says it);
+// nothing, with the reason, where it is none.
+std::optional<Json> ParseJob(std::string_view text, std::string& error) {
     if (text.size() > static_cast<size_t>(MaxJobFileBytes)) {
         error = "it is larger than " + std::to_string(MaxJobFileBytes / (1024LL * 1024)) +
                 " MB, far more than a job holds";
@@ -372,7 +376,6 @@ std::optional<Job> ReadJob(std::string_view text, std::string& error) {
         error = "the file is empty";
         return std::nullopt;
     }
-    Json root;
     try {
         Check check;
         if (!Json::sax_parse(text.begin(), text.end(), &check)) {
@@ -384,63 +387,79 @@ std::optional<Job> ReadJob(std::string_view text, std::string& error) {
             error = FollowsTheJob(nul + 1);
             return std::nullopt;
         }
-        root = Json::parse(text.begin(), text.end());
+        return Json::parse(text.begin(), text.end());
     } catch (const std::exception& e) { // not expected after the check: still no crash
         error = std::string("it cannot be read (") + e.what() + ")";
         return std::nullopt;
     }
-    try {
-        if (!root.is_object() || !root.contains("format") || root["format"] != JobFormatName)
-            throw Refusal("it is not a Corvane Design Loads job");
-        const Json& version = Member(root, "version");
-        // A whole number, however written (1 or 1.0), compared without wrapping.
-        if (!version.is_number() || (version.is_number_float() &&
-                                     (!std::isfinite(version.get<double>()) ||
-                                      version.get<double>() != std::floor(version.get<double>()))))
-            throw Refusal("its version must be a whole number");
-        const bool negative = version.is_number_integer() && !version.is_number_unsigned()
-                                  ? version.get<long long>() < 0
-                                  : version.get<double>() < 0;
-        const double number = version.get<double>();
-        if (!negative && number > JobFormatVersion)
-            throw Refusal("it was written by a newer version of the program (job version " +
-                          Quote(version.dump()) + "; this program reads version " +
-                          std::to_string(JobFormatVersion) + ")");
-        if (negative || number < 1) throw Refusal("its version must be 1 or more");
+}
 
+// The format and a version this program reads.
+void CheckVersion(const Json& root) {
+    if (!root.is_object() || !root.contains("format") || root["format"] != JobFormatName)
+        throw Refusal("it is not a Corvane Design Loads job");
+    const Json& version = Member(root, "version");
+    // A whole number, however written (1 or 1.0), compared without wrapping.
+    if (!version.is_number() ||
+        (version.is_number_float() && (!std::isfinite(version.get<double>()) ||
+                                       version.get<double>() != std::floor(version.get<double>()))))
+        throw Refusal("its version must be a whole number");
+    const bool negative = version.is_number_integer() && !version.is_number_unsigned()
+                              ? version.get<long long>() < 0
+                              : version.get<double>() < 0;
+    const double number = version.get<double>();
+    if (!negative && number > JobFormatVersion)
+        throw Refusal("it was written by a newer version of the program (job version " +
+                      Quote(version.dump()) + "; this program reads version " +
+                      std::to_string(JobFormatVersion) + ")");
+    if (negative || number < 1) throw Refusal("its version must be 1 or more");
+}
+
+// Every field of the state, each checked as the registry says.
+void ReadState(const Json& state, CalcState& s) {
+    if (!state.is_object()) throw Refusal("state must be a group of values");
+    bool siteRead = false;
+    for (const Field& f : StateFields()) {
+        if (f.saved == Saved::Never) continue;
+        if (f.saved == Saved::WithSite) { // optional, with checks of its own
+            if (!std::exchange(siteRead, true)) ReadSite(state, s);
+            continue;
+        }
+        // optional: a job from before the program kept it keeps the fresh value
+        if (f.saved == Saved::WhenSet && !state.contains(f.name)) continue;
+        ReadField(state, s, f);
+        if (f.member == FieldMember(&CalcState::UseGroup) && !KnownUseGroup(s, s.UseGroup))
+            throw Refusal("UseGroup \"" + Quote(s.UseGroup) + "\" is not a use group of the code");
+    }
+}
+
+// The windows' own values, texts by window and name; optional.
+void ReadWindows(const Json& root, WindowValues& windows) {
+    const auto it = root.find("windows");
+    if (it == root.end()) return;
+    if (!it->is_object()) throw Refusal("windows must be a group of values");
+    for (const auto& [window, values] : it->items()) {
+        if (!values.is_object())
+            throw Refusal("windows." + Quote(window) + " must be a group of values");
+        for (const auto& [key, value] : values.items()) {
+            if (!value.is_string())
+                throw Refusal("windows." + Quote(window) + "." + Quote(key) + " must be a text");
+            windows[window][key] = value.get<std::string>();
+        }
+    }
+}
+
+} // namespace
+
+std::optional<Job> ReadJob(std::string_view text, std::string& error) {
+    const std::optional<Json> root = ParseJob(text, error);
+    if (!root) return std::nullopt;
+    try {
+        CheckVersion(*root);
         Job job;
         InitialiseState(job.state); // the code tables come from the program
-        CalcState& s = job.state;
-        const Json& state = Member(root, "state");
-        if (!state.is_object()) throw Refusal("state must be a group of values");
-        bool siteRead = false;
-        for (const Field& f : StateFields()) {
-            if (f.saved == Saved::Never) continue;
-            if (f.saved == Saved::WithSite) { // optional, with checks of its own
-                if (!std::exchange(siteRead, true)) ReadSite(state, s);
-                continue;
-            }
-            // optional: a job from before the program kept it keeps the fresh value
-            if (f.saved == Saved::WhenSet && !state.contains(f.name)) continue;
-            ReadField(state, s, f);
-            if (f.member == FieldMember(&CalcState::UseGroup) && !KnownUseGroup(s, s.UseGroup))
-                throw Refusal("UseGroup \"" + Quote(s.UseGroup) +
-                              "\" is not a use group of the code");
-        }
-
-        if (const auto it = root.find("windows"); it != root.end()) {
-            if (!it->is_object()) throw Refusal("windows must be a group of values");
-            for (const auto& [window, values] : it->items()) {
-                if (!values.is_object())
-                    throw Refusal("windows." + Quote(window) + " must be a group of values");
-                for (const auto& [key, value] : values.items()) {
-                    if (!value.is_string())
-                        throw Refusal("windows." + Quote(window) + "." + Quote(key) +
-                                      " must be a text");
-                    job.windows[window][key] = value.get<std::string>();
-                }
-            }
-        }
+        ReadState(Member(*root, "state"), job.state);
+        ReadWindows(*root, job.windows);
         return job;
     } catch (const Refusal& r) {
         error = r.what();
