@@ -680,13 +680,110 @@ void Crossings(const double* s, const double* o, std::vector<double>& out) {
 
 } // namespace
 
+namespace {
+
+// The part of segment a-b inside the square of half-side `radius` round (x, y), if any.
+std::optional<std::array<double, 4>> ClipToSquare(double ax, double ay, double bx, double by,
+                                                  double x, double y, double radius) {
+    double t0 = 0, t1 = 1;
+    const double ddx = bx - ax, ddy = by - ay;
+    const double pq[4][2] = {{-ddx, ax - (x - radius)},
+                             {ddx, x + radius - ax},
+                             {-ddy, ay - (y - radius)},
+                             {ddy, y + radius - ay}};
+    for (const auto& [p, q] : pq) {
+        if (p == 0) {
+            if (q < 0) return std::nullopt;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 >= t1) return std::nullopt;
+    return std::array<double, 4>{ax + t0 * ddx, ay + t0 * ddy, ax + t1 * ddx, ay + t1 * ddy};
+}
+
+} // namespace
+
+// The edges of the paths from the value's first on (those drawn before it cannot bound where it
+// shows), cut to the square round the point.
+std::vector<SiteMaps::Segment> SiteMaps::SegmentsNear(const Map& map, size_t first, double x,
+                                                      double y, double radius) {
+    std::vector<Segment> segs;
+    std::vector<unsigned> seen;
+    for (size_t a = first; a < map.regions.size(); ++a) {
+        const Region& region = map.regions[a];
+        const Box& b = region.box;
+        if (region.value.empty()) continue; // a veil: looked through
+        if (region.edges.empty() || x < b.x0 - radius || x > b.x1 + radius || y < b.y0 - radius ||
+            y > b.y1 + radius)
+            continue;
+        EdgesNear(region, x, y, radius, seen);
+        for (unsigned k : seen) {
+            const Edge& e = region.edges[k];
+            if (const auto seg = ClipToSquare(e.ax, e.ay, e.bx, e.by, x, y, radius))
+                segs.push_back(*seg);
+        }
+    }
+    return segs;
+}
+
+// Each segment cut where the others cross or touch it; the pieces within `radius` of the point,
+// nearest first.
+std::vector<SiteMaps::Piece> SiteMaps::PiecesOf(const std::vector<Segment>& segs, const Ground& g,
+                                                double radius) {
+    std::vector<Piece> pieces;
+    std::vector<double> ts;
+    // The segments by their left end, so that each meets only those that overlap it across.
+    constexpr double slack = 1e-9;
+    std::vector<std::pair<double, size_t>> byLeft;
+    byLeft.reserve(segs.size());
+    double widest = 0;
+    for (size_t i = 0; i < segs.size(); ++i) {
+        byLeft.emplace_back(std::min(segs[i][0], segs[i][2]), i);
+        widest = std::max(widest, std::abs(segs[i][2] - segs[i][0]));
+    }
+    std::sort(byLeft.begin(), byLeft.end());
+    for (size_t i = 0; i < segs.size(); ++i) {
+        const auto& s = segs[i];
+        const double sx0 = std::min(s[0], s[2]), sx1 = std::max(s[0], s[2]);
+        const double sy0 = std::min(s[1], s[3]), sy1 = std::max(s[1], s[3]);
+        ts.assign({0.0, 1.0});
+        auto from = std::lower_bound(byLeft.begin(), byLeft.end(),
+                                     std::make_pair(sx0 - widest - slack, size_t(0)));
+        for (auto it = from; it != byLeft.end() && it->first <= sx1 + slack; ++it) {
+            const size_t j = it->second;
+            const auto& o = segs[j];
+            if (j == i || std::max(o[0], o[2]) < sx0 - slack ||
+                std::max(o[1], o[3]) < sy0 - slack || std::min(o[1], o[3]) > sy1 + slack)
+                continue;
+            Crossings(s.data(), o.data(), ts);
+        }
+        std::sort(ts.begin(), ts.end());
+        const double ex = s[2] - s[0], ey = s[3] - s[1], len = std::hypot(ex, ey);
+        for (size_t k = 0; k + 1 < ts.size(); ++k) {
+            if ((ts[k + 1] - ts[k]) * len < 1e-9) continue;
+            const double ax = s[0] + ts[k] * ex, ay = s[1] + ts[k] * ey;
+            const double bx = s[0] + ts[k + 1] * ex, by = s[1] + ts[k + 1] * ey;
+            const Nearest nearest = NearestOnSegment<Nearest>(g, ax, ay, bx, by);
+            if (nearest.miles * g.pxPerMile <= radius)
+                pieces.push_back({nearest, (ax + bx) / 2, (ay + by) / 2, -ey / len, ex / len});
+        }
+    }
+    std::sort(pieces.begin(), pieces.end(),
+              [](const Piece& a, const Piece& b) { return a.nearest.miles < b.nearest.miles; });
+    return pieces;
+}
+
 // The nearest point (within `radius` px across) to where the map shows `value` by the painter's
 // rule: the edges near the point, cut where they cross or touch one another, are pieces along
 // which the map shows the same on either side; the nearest piece with the value on one side
 // gives the point.
 SiteMaps::Nearest SiteMaps::NearestShown(const Map& map, const std::string& value, const Ground& g,
                                          double radius) {
-    const double x = g.x, y = g.y;
     size_t first = 0;
     while (first < map.regions.size() && map.regions[first].value != value)
         ++first;
@@ -702,88 +799,9 @@ SiteMaps::Nearest SiteMaps::NearestShown(const Map& map, const std::string& valu
             if (!map.regions[a].value.empty() && Holds(map.regions[a], px, py)) return false;
         return true;
     };
-    if (shows(x, y)) return {0, x, y};
-    // The edges of the paths from the value's first on (those drawn before it cannot bound
-    // where it shows), cut to the square round the point.
-    std::vector<std::array<double, 4>> segs;
-    std::vector<unsigned> seen;
-    for (size_t a = first; a < map.regions.size(); ++a) {
-        const Region& region = map.regions[a];
-        const Box& b = region.box;
-        if (region.value.empty()) continue; // a veil: looked through
-        if (region.edges.empty() || x < b.x0 - radius || x > b.x1 + radius || y < b.y0 - radius ||
-            y > b.y1 + radius)
-            continue;
-        EdgesNear(region, x, y, radius, seen);
-        for (unsigned k : seen) {
-            const Edge& e = region.edges[k];
-            double t0 = 0, t1 = 1, ddx = e.bx - e.ax, ddy = e.by - e.ay;
-            const double pq[4][2] = {{-ddx, e.ax - (x - radius)},
-                                     {ddx, x + radius - e.ax},
-                                     {-ddy, e.ay - (y - radius)},
-                                     {ddy, y + radius - e.ay}};
-            bool outside = false;
-            for (const auto& [p, q] : pq) {
-                if (p == 0) {
-                    if (q < 0) outside = true;
-                    continue;
-                }
-                double t = q / p;
-                if (p < 0)
-                    t0 = std::max(t0, t);
-                else
-                    t1 = std::min(t1, t);
-            }
-            if (outside || t0 >= t1) continue;
-            segs.push_back({e.ax + t0 * ddx, e.ay + t0 * ddy, e.ax + t1 * ddx, e.ay + t1 * ddy});
-        }
-    }
-    struct Piece {
-        Nearest nearest;
-        double mx, my, nx, ny;
-    };
-    std::vector<Piece> pieces;
-    std::vector<double> ts;
-    // The segments by their left end, so that each meets only those that overlap it across.
-    constexpr double slack = 1e-9;
-    std::vector<std::pair<double, size_t>> byLeft;
-    byLeft.reserve(segs.size());
-    double widest = 0;
-    for (size_t i = 0; i < segs.size(); ++i) {
-        byLeft.emplace_back(std::min(segs[i][0], segs[i][2]), i);
-        widest = std::max(widest, std::abs(segs[i][2] - segs[i][0]));
-    }
-    std::sort(byLeft.begin(), byLeft.end());
-    for (size_t i = 0; i < segs.size(); ++i) {
-        const auto& s = segs[i];
-        double sx0 = std::min(s[0], s[2]), sx1 = std::max(s[0], s[2]);
-        double sy0 = std::min(s[1], s[3]), sy1 = std::max(s[1], s[3]);
-        ts.assign({0.0, 1.0});
-        auto from = std::lower_bound(byLeft.begin(), byLeft.end(),
-                                     std::make_pair(sx0 - widest - slack, size_t(0)));
-        for (auto it = from; it != byLeft.end() && it->first <= sx1 + slack; ++it) {
-            const size_t j = it->second;
-            const auto& o = segs[j];
-            if (j == i || std::max(o[0], o[2]) < sx0 - slack ||
-                std::max(o[1], o[3]) < sy0 - slack || std::min(o[1], o[3]) > sy1 + slack)
-                continue;
-            Crossings(s.data(), o.data(), ts);
-        }
-        std::sort(ts.begin(), ts.end());
-        double ex = s[2] - s[0], ey = s[3] - s[1], len = std::hypot(ex, ey);
-        for (size_t k = 0; k + 1 < ts.size(); ++k) {
-            if ((ts[k + 1] - ts[k]) * len < 1e-9) continue;
-            double ax = s[0] + ts[k] * ex, ay = s[1] + ts[k] * ey;
-            double bx = s[0] + ts[k + 1] * ex, by = s[1] + ts[k + 1] * ey;
-            const Nearest nearest = NearestOnSegment<Nearest>(g, ax, ay, bx, by);
-            if (nearest.miles * g.pxPerMile <= radius)
-                pieces.push_back({nearest, (ax + bx) / 2, (ay + by) / 2, -ey / len, ex / len});
-        }
-    }
-    std::sort(pieces.begin(), pieces.end(),
-              [](const Piece& a, const Piece& b) { return a.nearest.miles < b.nearest.miles; });
+    if (shows(g.x, g.y)) return {0, g.x, g.y};
     constexpr double side = 1e-4; // px either side of a piece
-    for (const Piece& p : pieces)
+    for (const Piece& p : PiecesOf(SegmentsNear(map, first, g.x, g.y, radius), g, radius))
         for (double d : {side, -side})
             if (shows(p.mx + d * p.nx, p.my + d * p.ny)) return p.nearest;
     return {std::numeric_limits<double>::infinity(), 0, 0};

@@ -4,6 +4,7 @@
 // and veil-* paths), and the projections that put a latitude and longitude onto each picture
 // (assets/maps/projections.tsv). What a site lies in is decided on the same paths the user sees.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -122,6 +123,17 @@ private:
     static Nearest NearestOutline(const Region& region, const Ground& ground, double radius);
     static Nearest NearestShown(const Map& map, const std::string& value, const Ground& ground,
                                 double radius);
+    // NearestShown's parts: the edges near a point, cut to the square round it; those edges cut
+    // where they cross into pieces, with each piece's middle and normal, nearest first.
+    using Segment = std::array<double, 4>;
+    struct Piece {
+        Nearest nearest;
+        double mx, my, nx, ny;
+    };
+    static std::vector<Segment> SegmentsNear(const Map& map, size_t first, double x, double y,
+                                             double radius);
+    static std::vector<Piece> PiecesOf(const std::vector<Segment>& segs, const Ground& ground,
+                                       double radius);
     const Map* Find(const std::string& name) const;
     Map& Get(const std::string& name);
     const Part* PartOf(const Map& map, const MapPoint& p) const;
