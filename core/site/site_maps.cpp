@@ -336,6 +336,59 @@ SiteMaps::Map& SiteMaps::Get(const std::string& name) {
     return maps_.back();
 }
 
+// One row of the projections after its map's name: the part, its kind and its numbers, and for a
+// conic part its cone. Nothing, or the fault.
+std::optional<std::string> SiteMaps::ReadProjection(const std::vector<std::string_view>& f,
+                                                    Part& part) {
+    part.name = f[1];
+    if (f[2] == "conic")
+        part.conic = true;
+    else if (f[2] == "mercator")
+        part.conic = false;
+    else
+        return "the kind \"" + std::string(f[2].substr(0, 20)) + "\" is neither conic nor mercator";
+    std::array<double, 11> v{};
+    static const char* names[] = {"lon0",      "lat1", "lat2",  "k",    "dx",   "dy",
+                                  "pxPerMile", "west", "south", "east", "north"};
+    for (size_t i = 0; i < 11; ++i) {
+        if (!part.conic && (i == 1 || i == 2)) {
+            if (!f[3 + i].empty()) return std::string("a mercator part has no ") + names[i];
+            continue;
+        }
+        const auto n = ReadTableNumber(f[3 + i]);
+        if (!n)
+            return std::string("the ") + names[i] + " \"" + std::string(f[3 + i].substr(0, 20)) +
+                   "\" is not a number";
+        v[i] = *n;
+    }
+    part.lon0 = v[0];
+    part.k = v[3];
+    part.dx = v[4];
+    part.dy = v[5];
+    part.west = v[7];
+    part.south = v[8];
+    part.east = v[9];
+    part.north = v[10];
+    if (!(part.k > 0) || !(v[6] > 0)) return std::string("k and pxPerMile must be above 0");
+    if (part.south > part.north || part.south < -90 || part.north > 90 || part.west < -180 ||
+        part.west > 180 || part.east < -180 || part.east > 180)
+        return std::string("the box is not a box of longitudes and latitudes");
+    if (!part.conic) {
+        if (part.north >= 90 || part.south <= -90)
+            return std::string("a mercator box that reaches a pole");
+        return std::nullopt;
+    }
+    const double lat1 = v[1], lat2 = v[2];
+    if (std::abs(lat1) >= 90 || std::abs(lat2) >= 90)
+        return std::string("a standard parallel beyond the poles");
+    const double s1 = std::sin(lat1 * Radians);
+    part.n = (s1 + std::sin(lat2 * Radians)) / 2;
+    if (std::abs(part.n) < 1e-6) return std::string("standard parallels that make no cone");
+    part.c = 1 + s1 * (2 * part.n - s1);
+    part.r0 = std::sqrt(part.c) / part.n;
+    return std::nullopt;
+}
+
 bool SiteMaps::AddProjections(std::string_view tsv, std::string& error) {
     std::vector<std::pair<std::string, Part>> rows;
     TableLines lines(tsv);
@@ -349,58 +402,12 @@ bool SiteMaps::AddProjections(std::string_view tsv, std::string& error) {
                 return fail("not the projections' header (map, part, kind, lon0 ...)");
             continue;
         }
-        auto f = SplitFields(line);
+        const auto f = SplitFields(line);
         if (f.size() != 14)
             return fail(std::to_string(f.size()) + " fields where the table has 14");
         if (f[0].empty() || f[1].empty()) return fail("a row without its map or part");
         Part part;
-        part.name = f[1];
-        if (f[2] == "conic")
-            part.conic = true;
-        else if (f[2] == "mercator")
-            part.conic = false;
-        else
-            return fail("the kind \"" + std::string(f[2].substr(0, 20)) +
-                        "\" is neither conic nor mercator");
-        std::array<double, 11> v{};
-        static const char* names[] = {"lon0",      "lat1", "lat2",  "k",    "dx",   "dy",
-                                      "pxPerMile", "west", "south", "east", "north"};
-        for (size_t i = 0; i < 11; ++i) {
-            if (!part.conic && (i == 1 || i == 2)) {
-                if (!f[3 + i].empty())
-                    return fail(std::string("a mercator part has no ") + names[i]);
-                continue;
-            }
-            auto n = ReadTableNumber(f[3 + i]);
-            if (!n)
-                return fail(std::string("the ") + names[i] + " \"" +
-                            std::string(f[3 + i].substr(0, 20)) + "\" is not a number");
-            v[i] = *n;
-        }
-        part.lon0 = v[0];
-        part.k = v[3];
-        part.dx = v[4];
-        part.dy = v[5];
-        part.west = v[7];
-        part.south = v[8];
-        part.east = v[9];
-        part.north = v[10];
-        if (!(part.k > 0) || !(v[6] > 0)) return fail("k and pxPerMile must be above 0");
-        if (part.south > part.north || part.south < -90 || part.north > 90 || part.west < -180 ||
-            part.west > 180 || part.east < -180 || part.east > 180)
-            return fail("the box is not a box of longitudes and latitudes");
-        if (part.conic) {
-            double lat1 = v[1], lat2 = v[2];
-            if (std::abs(lat1) >= 90 || std::abs(lat2) >= 90)
-                return fail("a standard parallel beyond the poles");
-            double s1 = std::sin(lat1 * Radians);
-            part.n = (s1 + std::sin(lat2 * Radians)) / 2;
-            if (std::abs(part.n) < 1e-6) return fail("standard parallels that make no cone");
-            part.c = 1 + s1 * (2 * part.n - s1);
-            part.r0 = std::sqrt(part.c) / part.n;
-        } else if (part.north >= 90 || part.south <= -90) {
-            return fail("a mercator box that reaches a pole");
-        }
+        if (auto fault = ReadProjection(f, part)) return fail(*fault);
         rows.emplace_back(std::string(f[0]), std::move(part));
     }
     if (lines.Number() == 0)

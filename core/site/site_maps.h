@@ -137,6 +137,8 @@ private:
     const Map* Find(const std::string& name) const;
     Map& Get(const std::string& name);
     const Part* PartOf(const Map& map, const MapPoint& p) const;
+    static std::optional<std::string> ReadProjection(const std::vector<std::string_view>& fields,
+                                                     Part& part);
     static bool Holds(const Region& region, double x, double y);
     static int AreaAt(const Map& map, double x, double y);
     static void EdgesNear(const Region& region, double x, double y, double radius,

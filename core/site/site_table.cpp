@@ -117,20 +117,7 @@ std::string LookupKey(std::string_view text) {
 
 namespace {
 
-using Fields = std::array<std::string_view, FieldCount>;
-
-// The tab-separated fields of a line, and how many it has (which may be more than are kept).
-size_t SplitFields(std::string_view line, Fields& f) {
-    size_t count = 0, start = 0;
-    while (true) {
-        const size_t tab = line.find('\t', start);
-        if (count < FieldCount)
-            f[count] = line.substr(start, tab == std::string_view::npos ? tab : tab - start);
-        ++count;
-        if (tab == std::string_view::npos) return count;
-        start = tab + 1;
-    }
-}
+using Fields = std::vector<std::string_view>;
 
 std::string Shown(std::string_view field) {
     return std::string(field.substr(0, 20));
@@ -185,9 +172,9 @@ std::optional<std::string> ReadQuantity(const Fields& f, size_t q, SiteRecord& r
 // fault.
 std::optional<std::string> ReadRecord(std::string_view line, const SiteRecord* last,
                                       SiteRecord& r) {
-    Fields f;
-    if (const size_t count = SplitFields(line, f); count != FieldCount)
-        return std::to_string(count) + " fields where the table has " +
+    const Fields f = SplitFields(line);
+    if (f.size() != FieldCount)
+        return std::to_string(f.size()) + " fields where the table has " +
                std::to_string(FieldCount);
     if (f[0].size() != 5 || !IsDigits(f[0]))
         return "the ZIP code \"" + Shown(f[0]) + "\" is not five digits";
