@@ -121,136 +121,189 @@ using Page = std::vector<const QString*>;
 // (`figures`, by line) follow it, whole on one page: where they do not fit in what is left, they
 // start the next. They count in what must share a page, but a block that fits without the
 // diagrams at its end is kept so.
-std::vector<Page> LayOutPages(const ReportLines& document, const std::vector<QStringList>& pieces,
-                              const std::vector<QStringList>& continued,
-                              const std::vector<QStringList>& figures, int height) {
-    const size_t n = pieces.size();
-    std::vector<qsizetype> before(n + 1, 0); // rows of the lines before line i
-    std::vector<bool> blank(n);
-    for (size_t i = 0; i < n; ++i) {
-        blank[i] = IsBlank(document.lines[i]);
-        before[i + 1] = before[i] + pieces[i].size() + figures[i].size();
-    }
-    auto rowsOf = [&](size_t from, size_t to) { return before[to] - before[from]; };
-    // The first line not blank at or after i (n if none); one past the last one before i.
-    std::vector<size_t> nextText(n + 1, n), textEnd(n + 1, 0);
-    for (size_t i = n; i-- > 0;)
-        nextText[i] = blank[i] ? nextText[i + 1] : i;
-    for (size_t i = 0; i < n; ++i)
-        textEnd[i + 1] = blank[i] ? textEnd[i] : i + 1;
-
-    auto sorted = [n](std::vector<size_t> starts) {
-        std::erase_if(starts, [n](size_t s) { return s >= n; });
-        std::sort(starts.begin(), starts.end());
-        starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
-        return starts;
-    };
-    const std::vector<size_t> sections = sorted(document.sectionStarts);
-    const std::vector<size_t> groups = sorted(document.groupStarts);
-    std::vector<bool> sectionStart(n + 1, false), partStart(n + 1, false);
-    for (size_t s : sections)
-        sectionStart[s] = true;
-    // A part starts a page of its own, and ends the section and the group before it.
-    for (size_t p : sorted(document.partStarts))
-        sectionStart[p] = partStart[p] = true;
-    // Where the section holding line i ends.
-    std::vector<size_t> sectionEnd(n + 1, n);
-    for (size_t i = n; i-- > 0;)
-        sectionEnd[i] = sectionStart[i + 1] ? i + 1 : sectionEnd[i + 1];
-
-    // Blocks kept on one page, by the first line of theirs that is not blank (the blank lines
-    // before it are left at the foot of the page before, where they show nothing); and the lines
-    // kept with the next.
-    std::vector<qsizetype> block(n, 0);
-    std::vector<bool> withNext(n, false);
-    auto keep = [&](size_t from, size_t to) {
-        const size_t first = nextText[from], end = textEnd[to];
-        if (first >= end) return;
-        const qsizetype rows = rowsOf(first, end), text = rows - figures[end - 1].size();
-        if (rows <= height || text <= height)
-            block[first] = std::max(block[first], rows <= height ? rows : text);
-        if (textEnd[end - 1] > first) withNext[textEnd[end - 1] - 1] = true;
-    };
-    keep(0, n);
-    for (size_t s : sections) {
-        keep(s, sectionEnd[s]);
-        size_t k = nextText[s]; // the title, then its underline
-        if (k >= sectionEnd[s]) continue;
-        withNext[k] = true;
-        while (++k < sectionEnd[s] && IsUnderline(document.lines[k]))
-            withNext[k] = true;
-    }
-    for (size_t g = 0; g < groups.size(); ++g) {
-        const size_t end =
-            std::min(sectionEnd[groups[g]], g + 1 < groups.size() ? groups[g + 1] : n);
-        keep(groups[g], end);
-        // The heading, and the rule under it, with what follows.
-        for (size_t k = nextText[groups[g]];
-             k < end && (k == nextText[groups[g]] || IsRule(document.lines[k])); ++k)
-            withNext[k] = true;
-    }
-    // The table each line is a row of, if any.
-    std::vector<int> tableOf(n, -1);
-    for (size_t t = 0; t < document.tables.size(); ++t) {
-        const ReportLines::Table& table = document.tables[t];
-        if (table.title >= n || table.heads >= n) continue;
-        for (size_t i = table.heads + 1; i < std::min(table.end, n); ++i)
-            tableOf[i] = static_cast<int>(t);
+// LayOutPages' working, line by line: what each line is, what must share its page, and then the
+// dealing out.
+class PageLayout {
+public:
+    PageLayout(const ReportLines& document, const std::vector<QStringList>& pieces,
+               const std::vector<QStringList>& continued, const std::vector<QStringList>& figures,
+               int height)
+        : doc_(document), pieces_(pieces), continued_(continued), figures_(figures),
+          height_(height), n_(pieces.size()) {
+        MeasureLines();
+        FindSections();
+        KeepBlocks();
+        FindTables();
+        WorkOutLeads();
     }
 
-    std::vector<qsizetype> lead(n, 0);
-    for (size_t i = n; i-- > 0;) {
-        if (blank[i]) continue;
-        const qsizetype own = pieces[i].size();
-        qsizetype need = std::max(own <= height ? own : 1, block[i]);
-        if (const size_t next = nextText[i + 1]; withNext[i] && next < sectionEnd[i]) {
-            const qsizetype with = rowsOf(i, next) + lead[next];
-            if (with <= height) need = std::max(need, with);
-        }
-        lead[i] = need;
-    }
-
-    std::vector<Page> pages(1);
-    qsizetype used = 0;
-    for (size_t i = 0; i < n; ++i) {
-        if (partStart[i] && used > 0) {
-            pages.emplace_back();
-            used = 0;
-        }
-        if (blank[i] && (used == 0 || used >= height)) continue;
-        if (!blank[i] && used > 0 && lead[i] > height - used) {
-            pages.emplace_back();
-            used = 0;
-            if (const int t = tableOf[i]; t >= 0) {
-                const ReportLines::Table& table = document.tables[t];
-                static const QStringList none;
-                const QStringList& heads = table.heads == table.title ? none : pieces[table.heads];
-                if (continued[t].size() + heads.size() + pieces[i].size() <= height) {
-                    for (const QStringList* rows : {&continued[t], &heads})
-                        for (const QString& row : *rows)
-                            pages.back().push_back(&row);
-                    used = continued[t].size() + heads.size();
-                }
-            }
-        }
-        for (const QString& piece : pieces[i]) {
-            if (used >= height) {
+    std::vector<Page> Deal() const {
+        std::vector<Page> pages(1);
+        qsizetype used = 0;
+        for (size_t i = 0; i < n_; ++i) {
+            if (partStart_[i] && used > 0) {
                 pages.emplace_back();
                 used = 0;
             }
-            pages.back().push_back(&piece);
-            ++used;
+            if (blank_[i] && (used == 0 || used >= height_)) continue;
+            if (!blank_[i] && used > 0 && lead_[i] > height_ - used) {
+                pages.emplace_back();
+                used = ContinueTable(i, pages.back());
+            }
+            for (const QString& piece : pieces_[i]) {
+                if (used >= height_) {
+                    pages.emplace_back();
+                    used = 0;
+                }
+                pages.back().push_back(&piece);
+                ++used;
+            }
+            if (figures_[i].isEmpty()) continue;
+            if (used > 0 && figures_[i].size() > height_ - used) {
+                pages.emplace_back();
+                used = 0;
+            }
+            for (const QString& row : figures_[i])
+                pages.back().push_back(&row);
+            used += figures_[i].size();
         }
-        if (figures[i].isEmpty()) continue;
-        if (used > 0 && figures[i].size() > height - used) {
-            pages.emplace_back();
-            used = 0;
-        }
-        for (const QString& row : figures[i])
-            pages.back().push_back(&row);
-        used += figures[i].size();
+        return pages;
     }
-    return pages;
+
+private:
+    qsizetype RowsOf(size_t from, size_t to) const { return before_[to] - before_[from]; }
+
+    // The rows before each line, which lines are blank, and the first line not blank at or after
+    // each (n if none) and one past the last one before it.
+    void MeasureLines() {
+        before_.assign(n_ + 1, 0);
+        blank_.assign(n_, false);
+        for (size_t i = 0; i < n_; ++i) {
+            blank_[i] = IsBlank(doc_.lines[i]);
+            before_[i + 1] = before_[i] + pieces_[i].size() + figures_[i].size();
+        }
+        nextText_.assign(n_ + 1, n_);
+        textEnd_.assign(n_ + 1, 0);
+        for (size_t i = n_; i-- > 0;)
+            nextText_[i] = blank_[i] ? nextText_[i + 1] : i;
+        for (size_t i = 0; i < n_; ++i)
+            textEnd_[i + 1] = blank_[i] ? textEnd_[i] : i + 1;
+    }
+
+    std::vector<size_t> Sorted(std::vector<size_t> starts) const {
+        std::erase_if(starts, [this](size_t s) { return s >= n_; });
+        std::sort(starts.begin(), starts.end());
+        starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+        return starts;
+    }
+
+    // Where sections and parts begin, and where the section holding each line ends. A part
+    // starts a page of its own, and ends the section and the group before it.
+    void FindSections() {
+        sections_ = Sorted(doc_.sectionStarts);
+        groups_ = Sorted(doc_.groupStarts);
+        sectionStart_.assign(n_ + 1, false);
+        partStart_.assign(n_ + 1, false);
+        for (size_t s : sections_)
+            sectionStart_[s] = true;
+        for (size_t p : Sorted(doc_.partStarts))
+            sectionStart_[p] = partStart_[p] = true;
+        sectionEnd_.assign(n_ + 1, n_);
+        for (size_t i = n_; i-- > 0;)
+            sectionEnd_[i] = sectionStart_[i + 1] ? i + 1 : sectionEnd_[i + 1];
+    }
+
+    // A block kept on one page, by the first line of its that is not blank (the blank lines
+    // before it are left at the foot of the page before, where they show nothing); its last
+    // line kept with the next.
+    void Keep(size_t from, size_t to) {
+        const size_t first = nextText_[from], end = textEnd_[to];
+        if (first >= end) return;
+        const qsizetype rows = RowsOf(first, end), text = rows - figures_[end - 1].size();
+        if (rows <= height_ || text <= height_)
+            block_[first] = std::max(block_[first], rows <= height_ ? rows : text);
+        if (textEnd_[end - 1] > first) withNext_[textEnd_[end - 1] - 1] = true;
+    }
+
+    // The document, each section with its title and underline kept with what follows, and each
+    // group with its heading and rule.
+    void KeepBlocks() {
+        block_.assign(n_, 0);
+        withNext_.assign(n_, false);
+        Keep(0, n_);
+        for (size_t s : sections_) {
+            Keep(s, sectionEnd_[s]);
+            size_t k = nextText_[s]; // the title, then its underline
+            if (k >= sectionEnd_[s]) continue;
+            withNext_[k] = true;
+            while (++k < sectionEnd_[s] && IsUnderline(doc_.lines[k]))
+                withNext_[k] = true;
+        }
+        for (size_t g = 0; g < groups_.size(); ++g) {
+            const size_t end =
+                std::min(sectionEnd_[groups_[g]], g + 1 < groups_.size() ? groups_[g + 1] : n_);
+            Keep(groups_[g], end);
+            for (size_t k = nextText_[groups_[g]];
+                 k < end && (k == nextText_[groups_[g]] || IsRule(doc_.lines[k])); ++k)
+                withNext_[k] = true;
+        }
+    }
+
+    // The table each line is a row of, if any.
+    void FindTables() {
+        tableOf_.assign(n_, -1);
+        for (size_t t = 0; t < doc_.tables.size(); ++t) {
+            const ReportLines::Table& table = doc_.tables[t];
+            if (table.title >= n_ || table.heads >= n_) continue;
+            for (size_t i = table.heads + 1; i < std::min(table.end, n_); ++i)
+                tableOf_[i] = static_cast<int>(t);
+        }
+    }
+
+    // The rows that must share each line's page, from the last line up.
+    void WorkOutLeads() {
+        lead_.assign(n_, 0);
+        for (size_t i = n_; i-- > 0;) {
+            if (blank_[i]) continue;
+            const qsizetype own = pieces_[i].size();
+            qsizetype need = std::max(own <= height_ ? own : 1, block_[i]);
+            if (const size_t next = nextText_[i + 1]; withNext_[i] && next < sectionEnd_[i]) {
+                const qsizetype with = RowsOf(i, next) + lead_[next];
+                if (with <= height_) need = std::max(need, with);
+            }
+            lead_[i] = need;
+        }
+    }
+
+    // A new page that begins among a table's rows: the table's title again and its column heads,
+    // where they fit with the line. The rows used.
+    qsizetype ContinueTable(size_t i, Page& page) const {
+        const int t = tableOf_[i];
+        if (t < 0) return 0;
+        const ReportLines::Table& table = doc_.tables[t];
+        static const QStringList none;
+        const QStringList& heads = table.heads == table.title ? none : pieces_[table.heads];
+        if (continued_[t].size() + heads.size() + pieces_[i].size() > height_) return 0;
+        for (const QStringList* rows : {&continued_[t], &heads})
+            for (const QString& row : *rows)
+                page.push_back(&row);
+        return continued_[t].size() + heads.size();
+    }
+
+    const ReportLines& doc_;
+    const std::vector<QStringList>&pieces_, &continued_, &figures_;
+    const int height_;
+    const size_t n_;
+    std::vector<qsizetype> before_, block_, lead_;
+    std::vector<bool> blank_, sectionStart_, partStart_, withNext_;
+    std::vector<size_t> nextText_, textEnd_, sectionEnd_, sections_, groups_;
+    std::vector<int> tableOf_;
+};
+
+std::vector<Page> LayOutPages(const ReportLines& document, const std::vector<QStringList>& pieces,
+                              const std::vector<QStringList>& continued,
+                              const std::vector<QStringList>& figures, int height) {
+    return PageLayout(document, pieces, continued, figures, height).Deal();
 }
 
 } // namespace
