@@ -729,7 +729,7 @@ void MainWindow::FillRecentMenu() {
         QAction* a = rcn->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
         a->setToolTip(QDir::toNativeSeparators(jobs[i]));
         a->setStatusTip(a->toolTip());
-        const QString path = jobs[i];
+        const QString& path = jobs[i];
         connect(a, &QAction::triggered, this, [this, path] { OpenRecent(path); });
     }
     if (jobs.isEmpty()) rcn->addAction(QStringLiteral("(no jobs yet)"))->setEnabled(false);

@@ -21,7 +21,7 @@ QString SystemReason(int error) {
 
 QString TooLarge() {
     return QStringLiteral("it is larger than %1 MB, far more than a job holds")
-        .arg(MaxJobFileBytes / (1024 * 1024));
+        .arg(MaxJobFileBytes / (1024LL * 1024));
 }
 
 } // namespace

@@ -56,8 +56,8 @@ QByteArray FreshName(const QByteArray& dir, const QByteArray& base) {
     static unsigned counter = 0;
     for (;;) {
         // Short enough beside the longest name a folder allows.
-        const QByteArray name = dir + "/." + base.left(200) + "." + QByteArray::number(::getpid()) +
-                                "." + QByteArray::number(++counter);
+        QByteArray name = dir + "/." + base.left(200) + "." + QByteArray::number(::getpid()) + "." +
+                          QByteArray::number(++counter);
         struct stat st {};
         // Taken names are passed over; any other fault is the open's to report.
         if (::lstat(name.constData(), &st) != 0) return name;
@@ -191,7 +191,7 @@ QString WriteWhole(const QString& path, const QByteArray& bytes, bool keepPrevio
     } else if (errno != ENOENT) {
         return Reason(errno);
     }
-    const int slash = job.lastIndexOf('/');
+    const qsizetype slash = job.lastIndexOf('/');
     const QByteArray dir = slash < 0    ? QByteArray(".")
                            : slash == 0 ? QByteArray("/")
                                         : job.left(slash);

@@ -235,8 +235,11 @@ public:
         const qreal step = spacing * Row();
         const qreal t = std::tan(degrees * std::numbers::pi / 180);
         const qreal span = r.height() * std::abs(t);
-        for (qreal x = r.left() - span; x <= r.right() + span; x += step)
+        for (int k = 0;; ++k) {
+            const qreal x = r.left() - span + k * step;
+            if (x > r.right() + span) break;
             p_.drawLine(QPointF(x, r.bottom()), QPointF(x + r.height() * t, r.top()));
+        }
         p_.restore();
     }
 
@@ -246,8 +249,11 @@ public:
         p_.drawLine(QPointF(x1, y), QPointF(x2, y));
         p_.setPen(Pen(0.6));
         const qreal tick = 0.35 * Row();
-        for (qreal x = x1 + tick; x <= x2; x += tick)
+        for (int k = 1;; ++k) {
+            const qreal x = x1 + k * tick;
+            if (x > x2) break;
             p_.drawLine(QPointF(x, y), QPointF(x - tick, y + tick));
+        }
     }
 
     // A dimension line between two points, with a small tick across each end.

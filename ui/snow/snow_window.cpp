@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace corvane {
 
 namespace {
@@ -199,8 +201,8 @@ void SnowWindow::BuildLoadDistribution(QWidget* parent) {
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Picture3->SetDrawingSize(3255, 2415);
     const double pxPerTwip = logicalDpiX() / 1440.0;
-    Picture3->setFixedSize(static_cast<int>(3255 * pxPerTwip + 0.5),
-                           static_cast<int>(2415 * pxPerTwip + 0.5));
+    Picture3->setFixedSize(static_cast<int>(std::lround(3255 * pxPerTwip)),
+                           static_cast<int>(std::lround(2415 * pxPerTwip)));
 }
 
 // Made after the strip, so that Tab reaches them last, as they stand at the bottom.

@@ -92,7 +92,7 @@ QString PrintToPdfFile(const ReportLines& report, const RunningHeader& header,
         writer.setPageLayout(printer.pageLayout());
         writer.setResolution(printer.resolution());
         writer.setTitle(printer.docName());
-        if (const QString error = PrintReport(report, header, writer, font); !error.isEmpty())
+        if (QString error = PrintReport(report, header, writer, font); !error.isEmpty())
             return error;
     }
     const QString error =
