@@ -166,41 +166,10 @@ public:
         const std::string av = found && p[0].proposed
                                    ? std::string(corvane::ZoneAvText(std::stoi(p[0].value)))
                                    : std::string();
-        if (form_ == SiteForm::Csv) {
-            // The query, the site and its point, four fields of each quantity, then the Av, the
-            // maps' own values and the miles to a site study's area (added to the end, so that
-            // the older fields keep their places).
-            std::vector<std::string> row = {
-                corvane::NotAFormula(corvane::ValidUtf8(std::string(query))),
-                corvane::NotAFormula(site), found ? Degrees(found->lat) : "",
-                found ? Degrees(found->lon) : ""};
-            std::vector<std::string> maps, studies;
-            for (size_t i = 0; i < 3; ++i) {
-                const corvane::SiteProposal& a = p[i];
-                const std::string shown = !found ? "" : a.shown.empty() ? "none" : a.shown;
-                row.push_back(!found ? "" : a.proposed ? a.value : shown);
-                row.push_back(!found ? "" : a.nearHigher ? "yes" : "no");
-                row.push_back(found && a.nearHigher ? Miles(a.nearMiles) : "");
-                row.push_back(found && a.offShoreMiles >= 0 ? Miles(a.offShoreMiles) : "");
-                maps.push_back(shown);
-                if (i > 0) studies.push_back(found && a.studyMiles >= 0 ? Miles(a.studyMiles) : "");
-            }
-            row.push_back(av);
-            row.insert(row.end(), maps.begin(), maps.end());
-            row.insert(row.end(), studies.begin(), studies.end());
-            corvane::CsvRecord(out_, row);
-        } else if (found) {
-            if (form_ == SiteForm::Blocks) {
-                if (blocks_++ > 0) out_ += '\n';
-                out_ += site + '\n';
-            }
-            for (size_t i = 0; i < 3; ++i) {
-                out_ += SiteLines[i].label +
-                        (p[i].proposed ? p[i].value + SiteLines[i].unit : std::string("none"));
-                if (i == 0 && !av.empty()) out_ += " (Av = " + av + ")";
-                out_ += "\n  " + MapSentence(SiteLines[i].quantity, p[i]) + '\n';
-            }
-        }
+        if (form_ == SiteForm::Csv)
+            AddCsvRow(query, found, site, av, p);
+        else if (found)
+            AddLines(site, av, p);
         // Written in pieces: forty thousand sites are megabytes.
         return writeError_ == 0 && (out_.size() < (1 << 16) || Write());
     }
@@ -218,6 +187,48 @@ public:
     int WriteError() const { return writeError_; }
 
 private:
+    // The query, the site and its point, four fields of each quantity, then the Av, the maps' own
+    // values and the miles to a site study's area (added to the end, so that the older fields keep
+    // their places).
+    void AddCsvRow(std::string_view query, const corvane::SiteProposal* found,
+                   const std::string& site, const std::string& av,
+                   const std::array<corvane::SiteProposal, 3>& p) {
+        std::vector<std::string> row = {
+            corvane::NotAFormula(corvane::ValidUtf8(std::string(query))),
+            corvane::NotAFormula(site), found ? Degrees(found->lat) : "",
+            found ? Degrees(found->lon) : ""};
+        std::vector<std::string> maps, studies;
+        for (size_t i = 0; i < 3; ++i) {
+            const corvane::SiteProposal& a = p[i];
+            const std::string shown = !found ? "" : a.shown.empty() ? "none" : a.shown;
+            row.push_back(!found ? "" : a.proposed ? a.value : shown);
+            row.push_back(!found ? "" : a.nearHigher ? "yes" : "no");
+            row.push_back(found && a.nearHigher ? Miles(a.nearMiles) : "");
+            row.push_back(found && a.offShoreMiles >= 0 ? Miles(a.offShoreMiles) : "");
+            maps.push_back(shown);
+            if (i > 0) studies.push_back(found && a.studyMiles >= 0 ? Miles(a.studyMiles) : "");
+        }
+        row.push_back(av);
+        row.insert(row.end(), maps.begin(), maps.end());
+        row.insert(row.end(), studies.begin(), studies.end());
+        corvane::CsvRecord(out_, row);
+    }
+
+    // Each value with the dialog's line under it; in blocks, the site first.
+    void AddLines(const std::string& site, const std::string& av,
+                  const std::array<corvane::SiteProposal, 3>& p) {
+        if (form_ == SiteForm::Blocks) {
+            if (blocks_++ > 0) out_ += '\n';
+            out_ += site + '\n';
+        }
+        for (size_t i = 0; i < 3; ++i) {
+            out_ += SiteLines[i].label +
+                    (p[i].proposed ? p[i].value + SiteLines[i].unit : std::string("none"));
+            if (i == 0 && !av.empty()) out_ += " (Av = " + av + ")";
+            out_ += "\n  " + MapSentence(SiteLines[i].quantity, p[i]) + '\n';
+        }
+    }
+
     bool Write() {
         if (writeError_ != 0) return false;
         errno = 0;
@@ -297,6 +308,192 @@ int Sites(const std::vector<std::string>& sites, bool csv) {
 
 } // namespace
 
+namespace {
+
+enum class ResultsForm { None, Csv, Json };
+
+// What the command line asks for.
+struct Options {
+    std::string jobPath, pdfPath;
+    std::vector<std::string> sites;
+    bool sheet = false, package = false, site = false;
+    ResultsForm results = ResultsForm::None;
+};
+
+// The sites after --site, up to the next option; a negative number ("-89.65") is a site's. A
+// latitude and longitude the shell split in two (39.80, -89.65) are one site.
+void TakeSites(int argc, char** argv, int& i, std::vector<std::string>& sites) {
+    auto isSite = [](const char* a) {
+        return a[0] != '-' || (a[1] >= '0' && a[1] <= '9') || a[1] == '.';
+    };
+    auto latitudeAlone = [](std::string_view a) {
+        if (!a.empty() && a.back() == ',') a.remove_suffix(1);
+        return corvane::IsNumber(a) && !corvane::IsZipCode(a);
+    };
+    while (i + 1 < argc && isSite(argv[i + 1])) {
+        const std::string next = argv[++i];
+        if (latitudeAlone(sites.back()) && corvane::IsNumber(next))
+            sites.back() += " " + next;
+        else
+            sites.push_back(next);
+    }
+}
+
+// The options read, or the exit status where the command line is answered already (the help) or
+// wrong (with the usage).
+std::optional<int> ReadOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << Usage;
+            return 0;
+        }
+        if (arg == "--site" && !o.site) {
+            if (i + 1 >= argc)
+                return Fail("--site needs a site: a ZIP code, a place or a latitude and "
+                            "longitude");
+            o.site = true;
+            o.sites.push_back(argv[++i]);
+            TakeSites(argc, argv, i, o.sites);
+        } else if (arg == "--sheet") {
+            o.sheet = true;
+        } else if (arg == "--package") {
+            o.package = true;
+        } else if ((arg == "--csv" || arg == "--json") && o.results == ResultsForm::None) {
+            o.results = arg == "--csv" ? ResultsForm::Csv : ResultsForm::Json;
+        } else if (arg == "--pdf") {
+            if (i + 1 >= argc) return Fail("--pdf needs the name of the PDF file to write");
+            o.pdfPath = argv[++i];
+        } else if (o.jobPath.empty() && !arg.empty() && arg[0] != '-') {
+            o.jobPath = arg;
+        } else {
+            std::cerr << Usage;
+            return 2;
+        }
+    }
+    // Standard input is the one list of sites; a job is one document or its results.
+    const bool wrong = o.site ? !o.jobPath.empty() || o.sheet || o.package || !o.pdfPath.empty() ||
+                                    o.results == ResultsForm::Json ||
+                                    (o.sites.front() == "-" && o.sites.size() > 1)
+                              : o.jobPath.empty() ||
+                                    (o.results != ResultsForm::None &&
+                                     (o.sheet || o.package || !o.pdfPath.empty())) ||
+                                    (o.package && o.sheet);
+    if (wrong) {
+        std::cerr << Usage;
+        return 2;
+    }
+    return std::nullopt;
+}
+
+// Written in full or said not to be: a full disk must not pass for a report.
+int Written(const char* what) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return Fail(std::string("the ") + what +
+                    " could not be written to standard output: " + std::strerror(errno));
+    return 0;
+}
+
+// A line that cannot be built is said, and fails the run once what could be built is out: a
+// report with a load missing must not pass for a whole one.
+int Unbuilt(const corvane::ReportLines& lines) {
+    for (const auto& fault : lines.faults) {
+        std::istringstream each(fault);
+        for (std::string line; std::getline(each, line);)
+            std::cerr << "corvane-report: " << line << "\n";
+    }
+    return lines.faults.empty() ? 0 : 1;
+}
+
+// The job read, its loads worked out from its inputs; what changed, and a load its inputs cannot
+// give, is said (the report is made all the same). Nothing, said, where it cannot be read.
+std::optional<corvane::Job> OpenJob(const std::string& jobPath) {
+    QString unreadable;
+    const auto bytes = corvane::ReadJobFileBytes(QFile::decodeName(jobPath.c_str()), unreadable);
+    // Names from the command line are outside text too.
+    const std::string jobName = corvane::EscapedText(jobPath, corvane::MaxShownName);
+    if (!bytes) {
+        Fail(jobName + ": " + unreadable.toStdString());
+        return std::nullopt;
+    }
+    std::string error;
+    auto job = corvane::ReadJob(*bytes, error);
+    if (!job) {
+        Fail(jobName + ": " + error);
+        return std::nullopt;
+    }
+    const corvane::WorkedOutLoads worked = corvane::WorkOutStoredLoads(*job);
+    for (const std::string& line : corvane::LoadChangeLines(worked.changes))
+        std::cerr << line << "\n";
+    for (const std::string& line : corvane::RefusedLoadLines(worked.refused))
+        std::cerr << "corvane-report: " << line << "\n";
+    return job;
+}
+
+// --csv and --json: the stored results. The rows are the report's values: a row left out is a
+// line of the report that could not be built, whatever the report's switches say.
+int WriteResults(const corvane::CalcState& s, ResultsForm form) {
+    const std::string text =
+        form == ResultsForm::Csv ? corvane::ResultsCsv(s) : corvane::ResultsJson(s);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    corvane::CalcState all = s;
+    all.ReportContents = {0, 1, 1, 1, 1, 1, 1};
+    const int lost = Unbuilt(corvane::BuildReport(all));
+    return Written("results") != 0 ? 1 : lost;
+}
+
+// The document asked for. The job's site is checked against the values it uses, for the summary
+// and the sheet; a value lower than the maps give is said, and the run goes on as it would.
+corvane::ReportLines Document(const corvane::CalcState& s, const Options& o) {
+    std::optional<corvane::JobSite> jobSite;
+    if (s.SiteChosen == 1) {
+        const corvane::SiteData data = corvane::ReadSiteData();
+        if (data.table) jobSite = corvane::LookUpJobSite(*data.table, data.maps, s);
+    }
+    const corvane::JobSite* checked = jobSite ? &*jobSite : nullptr;
+    if (jobSite)
+        if (const std::string said = corvane::LowerThanSiteMessage(s, *jobSite); !said.empty())
+            std::cerr << "corvane-report: " << said << "\n";
+    return o.package ? corvane::BuildPackage(s, checked)
+           : o.sheet ? corvane::BuildCalculationSheet(s, corvane::TitleBlock::Printed, checked)
+                     : corvane::BuildReport(s);
+}
+
+// --pdf: the document printed. The PDF is made in memory, then written whole or not at all, so
+// that a write that fails (a full disk) is said instead of leaving a broken file behind; beside
+// the old file and renamed into place, as the window prints, so that an old PDF stays whole and
+// a FIFO or a device is refused.
+int WritePdf(int argc, char** argv, const corvane::Job& job, const corvane::ReportLines& report,
+             const Options& o) {
+    const std::string pdfName = corvane::EscapedText(o.pdfPath, corvane::MaxShownName);
+    // The printing needs fonts, not a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQt);
+    QGuiApplication application(argc, argv);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setResolution(600);
+        writer.setTitle(o.package ? QStringLiteral("Design Loads Package")
+                        : o.sheet ? QStringLiteral("Calculation Sheet")
+                                  : QStringLiteral("Final Loads Report"));
+        corvane::RunningHeader header =
+            corvane::HeaderOf(job.state, QFile::decodeName(o.jobPath.c_str()));
+        header.checkerBlock = o.package; // the package ends with the checker's block
+        const QString printError =
+            corvane::PrintReport(report, header, writer, corvane::DefaultReportFont());
+        if (!printError.isEmpty()) return Fail(pdfName + ": " + printError.toStdString());
+    }
+    const QString unwritten = corvane::WriteFileWhole(QFile::decodeName(o.pdfPath.c_str()),
+                                                      pdf.data(), QStringLiteral("a PDF"));
+    if (!unwritten.isEmpty()) return Fail(pdfName + ": " + unwritten.toStdString());
+    return Unbuilt(report);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     // The system's words for a failure (a full disk, a missing file) in the user's language, in
     // every mode, as the program and a PDF run give them. Numbers are read and written without
@@ -305,165 +502,16 @@ int main(int argc, char** argv) {
     std::setlocale(LC_MESSAGES, "");
     // A write past ulimit -f fails with "File too large", said, rather than killing the run.
     corvane::IgnoreFileSizeSignal();
-    std::string jobPath, pdfPath;
-    std::vector<std::string> sites;
-    bool sheet = false, package = false, site = false;
-    enum class Results { None, Csv, Json } results = Results::None;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << Usage;
-            return 0;
-        }
-        if (arg == "--site" && !site) {
-            if (i + 1 >= argc)
-                return Fail("--site needs a site: a ZIP code, a place or a latitude and "
-                            "longitude");
-            site = true;
-            sites.push_back(argv[++i]);
-            // More sites, up to the next option; a negative number ("-89.65") is a site's. A
-            // latitude and longitude the shell split in two (39.80, -89.65) are one site.
-            auto isSite = [](const char* a) {
-                return a[0] != '-' || (a[1] >= '0' && a[1] <= '9') || a[1] == '.';
-            };
-            auto latitudeAlone = [](std::string_view a) {
-                if (!a.empty() && a.back() == ',') a.remove_suffix(1);
-                return corvane::IsNumber(a) && !corvane::IsZipCode(a);
-            };
-            while (i + 1 < argc && isSite(argv[i + 1])) {
-                const std::string next = argv[++i];
-                if (latitudeAlone(sites.back()) && corvane::IsNumber(next))
-                    sites.back() += " " + next;
-                else
-                    sites.push_back(next);
-            }
-        } else if (arg == "--sheet") {
-            sheet = true;
-        } else if (arg == "--package") {
-            package = true;
-        } else if ((arg == "--csv" || arg == "--json") && results == Results::None) {
-            results = arg == "--csv" ? Results::Csv : Results::Json;
-        } else if (arg == "--pdf") {
-            if (i + 1 >= argc) return Fail("--pdf needs the name of the PDF file to write");
-            pdfPath = argv[++i];
-        } else if (jobPath.empty() && !arg.empty() && arg[0] != '-') {
-            jobPath = arg;
-        } else {
-            std::cerr << Usage;
-            return 2;
-        }
-    }
-    if (site) {
-        // Standard input is the one list of sites.
-        if (!jobPath.empty() || sheet || package || !pdfPath.empty() || results == Results::Json ||
-            (sites.front() == "-" && sites.size() > 1)) {
-            std::cerr << Usage;
-            return 2;
-        }
-        return Sites(sites, results == Results::Csv);
-    }
-    if (jobPath.empty() || (results != Results::None && (sheet || package || !pdfPath.empty())) ||
-        (package && sheet)) {
-        std::cerr << Usage;
-        return 2;
-    }
-
-    const QString job_path = QFile::decodeName(jobPath.c_str());
-    QString unreadable;
-    const auto bytes = corvane::ReadJobFileBytes(job_path, unreadable);
-    // Names from the command line are outside text too.
-    const std::string jobName = corvane::EscapedText(jobPath, corvane::MaxShownName);
-    const std::string pdfName = corvane::EscapedText(pdfPath, corvane::MaxShownName);
-    if (!bytes) return Fail(jobName + ": " + unreadable.toStdString());
-    std::string error;
-    auto job = corvane::ReadJob(*bytes, error);
-    if (!job) return Fail(jobName + ": " + error);
-    // The loads as the job's inputs give them, in every mode; what changed is said, and the
-    // report is made all the same.
-    const corvane::WorkedOutLoads worked = corvane::WorkOutStoredLoads(*job);
-    for (const std::string& line : corvane::LoadChangeLines(worked.changes))
-        std::cerr << line << "\n";
-    // A load the job's inputs cannot give is said too: the report goes without it.
-    for (const std::string& line : corvane::RefusedLoadLines(worked.refused))
-        std::cerr << "corvane-report: " << line << "\n";
-    // Written in full or said not to be: a full disk must not pass for a report.
-    auto written = [](const char* what) {
-        if (std::fflush(stdout) != 0 || std::ferror(stdout))
-            return Fail(std::string("the ") + what +
-                        " could not be written to standard output: " + std::strerror(errno));
-        return 0;
-    };
-    // A line that cannot be built is said, and fails the run once what could be built is out:
-    // a report with a load missing must not pass for a whole one.
-    auto unbuilt = [](const corvane::ReportLines& lines) {
-        for (const auto& fault : lines.faults) {
-            std::istringstream each(fault);
-            for (std::string line; std::getline(each, line);)
-                std::cerr << "corvane-report: " << line << "\n";
-        }
-        return lines.faults.empty() ? 0 : 1;
-    };
-    if (results != Results::None) {
-        const std::string text = results == Results::Csv ? corvane::ResultsCsv(job->state)
-                                                         : corvane::ResultsJson(job->state);
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        // The rows are the report's values: a row left out is a line of the report that could
-        // not be built, whatever the report's switches say.
-        corvane::CalcState all = job->state;
-        all.ReportContents = {0, 1, 1, 1, 1, 1, 1};
-        const int lost = unbuilt(corvane::BuildReport(all));
-        return written("results") != 0 ? 1 : lost;
-    }
-    // The job's site checked against the values it uses, for the summary and the sheet; a value
-    // lower than the maps give is said, and the run goes on as it would.
-    std::optional<corvane::JobSite> jobSite;
-    if (job->state.SiteChosen == 1) {
-        const corvane::SiteData data = corvane::ReadSiteData();
-        if (data.table) jobSite = corvane::LookUpJobSite(*data.table, data.maps, job->state);
-    }
-    const corvane::JobSite* checked = jobSite ? &*jobSite : nullptr;
-    if (jobSite)
-        if (const std::string said = corvane::LowerThanSiteMessage(job->state, *jobSite);
-            !said.empty())
-            std::cerr << "corvane-report: " << said << "\n";
-    const corvane::ReportLines report =
-        package ? corvane::BuildPackage(job->state, checked)
-        : sheet ? corvane::BuildCalculationSheet(job->state, corvane::TitleBlock::Printed, checked)
-                : corvane::BuildReport(job->state);
-    const char* const what = package ? "package" : sheet ? "sheet" : "report";
-
-    if (pdfPath.empty()) {
-        for (const auto& line : report.lines)
-            std::fwrite((line + "\n").data(), 1, line.size() + 1, stdout);
-        const int lost = unbuilt(report);
-        return written(what) != 0 ? 1 : lost;
-    }
-
-    // The printing needs fonts, not a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(QuietQt);
-    QGuiApplication application(argc, argv);
-    // The PDF is made in memory, then written whole or not at all, so that a write that fails (a
-    // full disk) is said instead of leaving a broken file behind.
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&pdf);
-        writer.setPageSize(QPageSize(QPageSize::Letter));
-        writer.setResolution(600);
-        writer.setTitle(package ? QStringLiteral("Design Loads Package")
-                        : sheet ? QStringLiteral("Calculation Sheet")
-                                : QStringLiteral("Final Loads Report"));
-        corvane::RunningHeader header = corvane::HeaderOf(job->state, job_path);
-        header.checkerBlock = package; // the package ends with the checker's block
-        const QString printError =
-            corvane::PrintReport(report, header, writer, corvane::DefaultReportFont());
-        if (!printError.isEmpty()) return Fail(pdfName + ": " + printError.toStdString());
-    }
-    // Written beside the old file and renamed into place, as the window prints: an old PDF
-    // stays whole when the new one cannot be written, and a FIFO or a device is refused.
-    const QString unwritten = corvane::WriteFileWhole(QFile::decodeName(pdfPath.c_str()),
-                                                      pdf.data(), QStringLiteral("a PDF"));
-    if (!unwritten.isEmpty()) return Fail(pdfName + ": " + unwritten.toStdString());
-    return unbuilt(report);
+    Options o;
+    if (const auto answered = ReadOptions(argc, argv, o)) return *answered;
+    if (o.site) return Sites(o.sites, o.results == ResultsForm::Csv);
+    const auto job = OpenJob(o.jobPath);
+    if (!job) return 1;
+    if (o.results != ResultsForm::None) return WriteResults(job->state, o.results);
+    const corvane::ReportLines report = Document(job->state, o);
+    if (!o.pdfPath.empty()) return WritePdf(argc, argv, *job, report, o);
+    for (const auto& line : report.lines)
+        std::fwrite((line + "\n").data(), 1, line.size() + 1, stdout);
+    const int lost = Unbuilt(report);
+    return Written(o.package ? "package" : o.sheet ? "sheet" : "report") != 0 ? 1 : lost;
 }
