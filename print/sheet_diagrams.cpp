@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string_view>
 #include <vector>
@@ -403,11 +404,122 @@ FloorAxis DrawFloorAxis(Canvas& c, const std::vector<Level>& levels, YOf yOf, qr
     return a;
 }
 
+// The storey diagram's frame, shared by its three panels.
+struct StoreyPlot {
+    const std::vector<Level>& levels;
+    const DiagramValue* baseMoment;
+    FloorAxis axis;
+    std::function<qreal(double)> yOf;
+    qreal ground, top, half;
+};
+
+// One panel's figure, and where each bar or arrow ends, by its height, for the labels beside
+// them: a force at each floor; each storey's shear, from the floor below (or the ground) up; the
+// moment, straight between the levels, where the shear is constant.
+std::vector<Ink> DrawStoreyFigure(Canvas& c, const StoreyPlot& plot, int k, const Scale& s) {
+    QPainter& p = c.P();
+    const qreal row = c.Row();
+    const std::vector<Level>& levels = plot.levels;
+    const std::vector<qreal>& y = plot.axis.y;
+    std::vector<Ink> ink;
+    if (k == 0) {
+        for (size_t i = 0; i < levels.size(); ++i) {
+            c.Arrow(QPointF(s.zero, y[i]), QPointF(s.At(levels[i].f), y[i]), 2.2);
+            ink.push_back({y[i] - 0.3 * row, y[i] + 0.3 * row, s.At(levels[i].f)}); // its head
+        }
+    } else if (k == 1) {
+        for (size_t i = 0; i < levels.size(); ++i) {
+            const qreal y1 = plot.yOf(i == 0 ? 0 : levels[i - 1].h), y2 = y[i];
+            const QRectF bar(QPointF(std::min(s.zero, s.At(levels[i].v)), std::min(y1, y2)),
+                             QPointF(std::max(s.zero, s.At(levels[i].v)), std::max(y1, y2)));
+            QPainterPath shape;
+            shape.addRect(bar);
+            c.Hatch(shape, 45);
+            p.setPen(c.Pen(1));
+            p.drawRect(bar);
+            ink.push_back({bar.top(), bar.bottom(), s.At(levels[i].v)});
+        }
+    } else {
+        QPolygonF line{QPointF(s.At(Num(plot.baseMoment)), plot.ground)};
+        for (size_t i = 0; i < levels.size(); ++i)
+            line << QPointF(s.At(levels[i].m), y[i]);
+        QPolygonF area = line;
+        area.prepend(QPointF(s.zero, plot.ground));
+        area << QPointF(s.zero, y.back());
+        QPainterPath shape;
+        shape.addPolygon(area);
+        shape.closeSubpath();
+        c.Hatch(shape, -45, 0.6);
+        p.setPen(c.Pen(1.6));
+        p.drawPolyline(line);
+    }
+    p.setPen(c.Pen(1));
+    p.drawLine(QPointF(s.zero, plot.ground), QPointF(s.zero, plot.top - 0.3 * row));
+    return ink;
+}
+
+// Panel k of the storey diagram between left and right: its title, its figure and the labelled
+// levels' figures (each floor's force beyond its arrow, each storey's shear beyond its bar at the
+// storey's middle, the moments in a column at the panel's right and the base's under the
+// ground's ticks).
+void DrawStoreyPanel(Canvas& c, const StoreyPlot& plot, int k, qreal left, qreal right,
+                     qreal titleTop) {
+    struct Panel {
+        QString title, shortTitle;
+        const DiagramValue* unitOf;
+    };
+    const Panel panels[] = {
+        {QStringLiteral("Floor forces F_x"), QStringLiteral("F_x"), plot.levels[0].fv},
+        {QStringLiteral("Storey shears V_x"), QStringLiteral("V_x"), plot.levels[0].vv},
+        {QStringLiteral("Overturning moments M_x"), QStringLiteral("M_x"), plot.baseMoment},
+    };
+    const qreal gap = c.Char();
+    const QString unit =
+        panels[k].unitOf ? QStringLiteral(" (%1)").arg(Q(panels[k].unitOf->unit)) : QString();
+    QString title = panels[k].title + unit;
+    if (c.Width(title, true) > right - left) title = panels[k].shortTitle + unit;
+    c.Text(QPointF(left, titleTop), title, Qt::AlignLeft | Qt::AlignTop, true);
+
+    std::vector<double> values;
+    std::vector<QString> texts;
+    for (const Level& l : plot.levels) {
+        values.push_back(k == 0 ? l.f : k == 1 ? l.v : l.m);
+        texts.push_back(Bare(k == 0 ? l.fv : k == 1 ? l.vv : l.mv));
+    }
+    if (k == 2) {
+        values.push_back(Num(plot.baseMoment));
+        texts.push_back(Bare(plot.baseMoment));
+    }
+    qreal label = 0;
+    for (const QString& t : texts)
+        label = std::max(label, c.Width(t));
+    // Room for a label and its margin beyond the longest bar; the moments' column at the right
+    // with a character's width between it and their line.
+    const Scale s = PanelScale(values, left, right, label + 2 * gap);
+    const std::vector<Ink> ink = DrawStoreyFigure(c, plot, k, s);
+
+    const Qt::Alignment column = Qt::AlignRight | Qt::AlignVCenter;
+    const qreal row = c.Row();
+    if (k == 2)
+        c.Text(QPointF(right, plot.ground + 0.35 * row + plot.half), texts.back(), column, false,
+               true);
+    for (size_t i = 0; i < plot.levels.size(); ++i) {
+        if (!plot.axis.labelled[i]) continue;
+        if (k == 2) {
+            c.Text(QPointF(right, plot.axis.y[i]), texts[i], column, false, true);
+            continue;
+        }
+        Qt::Alignment align;
+        const QPointF at = BeyondTheInk(ink, k == 1 ? plot.axis.middle[i] : plot.axis.y[i],
+                                        plot.half, s, values[i], gap, align);
+        c.Text(at, texts[i], align, false, true);
+    }
+}
+
 void DrawStorey(Canvas& c, const SheetDiagram& d, const QRectF& body, QString& leftOutNote) {
     const std::vector<Level> levels = LevelsOf(d, "F_x", "V_x", "M_x");
     const DiagramValue* baseMoment = Find(d, "M_x", "Base");
     if (levels.empty()) return;
-    QPainter& p = c.P();
     const qreal row = c.Row(), gap = c.Char();
     const qreal half = 0.5 * (c.Metrics().ascent() + c.Metrics().descent()) + 0.1 * row;
 
@@ -428,104 +540,17 @@ void DrawStorey(Canvas& c, const SheetDiagram& d, const QRectF& body, QString& l
         hmin = std::min(hmin, l.h);
     }
     const double span = hmax > hmin ? hmax - hmin : 1;
-    auto yOf = [&](double h) {
+    auto yOf = [=](double h) {
         return bottom - static_cast<qreal>((h - hmin) / span) * (bottom - top);
     };
-    const qreal ground = yOf(0);
-    const FloorAxis axis = DrawFloorAxis(c, levels, yOf, plotLeft, body.right());
-    const std::vector<qreal>&y = axis.y, &middle = axis.middle;
-    const std::vector<bool>& labelled = axis.labelled;
+    const StoreyPlot plot{levels, baseMoment, DrawFloorAxis(c, levels, yOf, plotLeft, body.right()),
+                          yOf,    yOf(0),     top,
+                          half};
     c.Text(QPointF(body.left(), body.top()), axisTitle, Qt::AlignLeft | Qt::AlignTop);
-
-    struct Panel {
-        QString title, shortTitle;
-        const DiagramValue* unitOf;
-    };
-    const Panel panels[] = {
-        {QStringLiteral("Floor forces F_x"), QStringLiteral("F_x"), levels[0].fv},
-        {QStringLiteral("Storey shears V_x"), QStringLiteral("V_x"), levels[0].vv},
-        {QStringLiteral("Overturning moments M_x"), QStringLiteral("M_x"), baseMoment},
-    };
-    for (int k = 0; k < 3; ++k) {
-        const qreal left = plotLeft + k * panelWidth + gap;
-        const qreal right = plotLeft + (k + 1) * panelWidth - gap;
-        const QString unit =
-            panels[k].unitOf ? QStringLiteral(" (%1)").arg(Q(panels[k].unitOf->unit)) : QString();
-        QString title = panels[k].title + unit;
-        if (c.Width(title, true) > right - left) title = panels[k].shortTitle + unit;
-        c.Text(QPointF(left, body.top()), title, Qt::AlignLeft | Qt::AlignTop, true);
-
-        std::vector<double> values;
-        std::vector<QString> texts;
-        for (const Level& l : levels) {
-            values.push_back(k == 0 ? l.f : k == 1 ? l.v : l.m);
-            texts.push_back(Bare(k == 0 ? l.fv : k == 1 ? l.vv : l.mv));
-        }
-        if (k == 2) {
-            values.push_back(Num(baseMoment));
-            texts.push_back(Bare(baseMoment));
-        }
-        qreal label = 0;
-        for (const QString& t : texts)
-            label = std::max(label, c.Width(t));
-        // Room for a label and its margin beyond the longest bar; the moments' column at the
-        // right with a character's width between it and their line.
-        const Scale s = PanelScale(values, left, right, label + 2 * gap);
-        // Where each bar or arrow ends, by its height, for the labels beside them.
-        std::vector<Ink> ink;
-
-        if (k == 0) { // a force at each floor
-            for (size_t i = 0; i < levels.size(); ++i) {
-                c.Arrow(QPointF(s.zero, y[i]), QPointF(s.At(levels[i].f), y[i]), 2.2);
-                ink.push_back({y[i] - 0.3 * row, y[i] + 0.3 * row, s.At(levels[i].f)}); // its head
-            }
-        } else if (k == 1) { // each storey's shear, from the floor below (or the ground) up
-            for (size_t i = 0; i < levels.size(); ++i) {
-                const qreal y1 = yOf(i == 0 ? 0 : levels[i - 1].h), y2 = y[i];
-                const QRectF bar(QPointF(std::min(s.zero, s.At(levels[i].v)), std::min(y1, y2)),
-                                 QPointF(std::max(s.zero, s.At(levels[i].v)), std::max(y1, y2)));
-                QPainterPath shape;
-                shape.addRect(bar);
-                c.Hatch(shape, 45);
-                p.setPen(c.Pen(1));
-                p.drawRect(bar);
-                ink.push_back({bar.top(), bar.bottom(), s.At(levels[i].v)});
-            }
-        } else { // the moment, straight between the levels, where the shear is constant
-            QPolygonF line{QPointF(s.At(Num(baseMoment)), ground)};
-            for (size_t i = 0; i < levels.size(); ++i)
-                line << QPointF(s.At(levels[i].m), y[i]);
-            QPolygonF area = line;
-            area.prepend(QPointF(s.zero, ground));
-            area << QPointF(s.zero, y.back());
-            QPainterPath shape;
-            shape.addPolygon(area);
-            shape.closeSubpath();
-            c.Hatch(shape, -45, 0.6);
-            p.setPen(c.Pen(1.6));
-            p.drawPolyline(line);
-        }
-        p.setPen(c.Pen(1));
-        p.drawLine(QPointF(s.zero, ground), QPointF(s.zero, top - 0.3 * row));
-
-        // The labelled levels' figures: each floor's force beyond its arrow, each storey's shear
-        // beyond its bar at the storey's middle, the moments in a column at the panel's right
-        // and the base's under the ground's ticks.
-        const Qt::Alignment column = Qt::AlignRight | Qt::AlignVCenter;
-        if (k == 2)
-            c.Text(QPointF(right, ground + 0.35 * row + half), texts.back(), column, false, true);
-        for (size_t i = 0; i < levels.size(); ++i) {
-            if (!labelled[i]) continue;
-            if (k == 2) {
-                c.Text(QPointF(right, y[i]), texts[i], column, false, true);
-                continue;
-            }
-            Qt::Alignment align;
-            const QPointF at =
-                BeyondTheInk(ink, k == 1 ? middle[i] : y[i], half, s, values[i], gap, align);
-            c.Text(at, texts[i], align, false, true);
-        }
-    }
+    for (int k = 0; k < 3; ++k)
+        DrawStoreyPanel(c, plot, k, plotLeft + k * panelWidth + gap,
+                        plotLeft + (k + 1) * panelWidth - gap, body.top());
+    const std::vector<bool>& labelled = plot.axis.labelled;
     if (std::find(labelled.begin(), labelled.end(), false) != labelled.end())
         leftOutNote = QStringLiteral("Figures left out where floors are close: the table above "
                                      "gives every one.");
