@@ -56,8 +56,36 @@ SeismicWindow::SeismicWindow(AppContext& app) : app_(app) {
 
     auto* central = new QWidget(this);
     QGridLayout* grid = LoadWindowGrid(central);
+    grid->addLayout(BuildButtons(central), 0, 0);
+    grid->addLayout(BuildSelection(central), 0, 1);
+    BuildResults(central, grid);
+    grid->setColumnStretch(0, 4);
+    grid->setColumnStretch(1, 6);
+    grid->setRowStretch(0, 5);
+    grid->setRowStretch(1, 6);
+    setCentralWidget(central);
 
-    // The column of input buttons, and the two computing buttons under it.
+    // The two entry panels float over the middle of the window when they are needed.
+    BuildFloorPanel(central);
+    BuildPeriodPanel(central);
+
+    hlp = AddHelpCommand(this);
+    ConnectControls();
+    // The keyboard: Enter in a panel's boxes presses its OK or Enter, Escape its Cancel.
+    EnterPresses({Text1, Text2, Text3}, Command3D9);
+    EscapePresses(Panel3D2, Command3D15);
+    EnterPresses({Text4}, Command3D14);
+    EnterPresses({Text5, Text6}, Command3D12);
+    EscapePresses(Panel3D3, Command3D11);
+    AssignMnemonics(this);
+    NameForScreenReaders();
+
+    resize(940, 640);
+    Form_Load();
+}
+
+// The column of input buttons, and the two computing buttons under it.
+QVBoxLayout* SeismicWindow::BuildButtons(QWidget* central) {
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(6);
     Command3D1 = CommandButton("Command3D1", QStringLiteral("Zone"), central);
@@ -83,9 +111,11 @@ SeismicWindow::SeismicWindow(AppContext& app) : app_(app) {
     buttons->addSpacing(6);
     buttons->addLayout(compute);
     buttons->addStretch();
-    grid->addLayout(buttons, 0, 0);
+    return buttons;
+}
 
-    // The prompt and the selection list at the top right.
+// The prompt and the selection list at the top right.
+QVBoxLayout* SeismicWindow::BuildSelection(QWidget* central) {
     auto* selection = new QVBoxLayout;
     Label1 = PromptLabel("Label1", central);
     List1 = new ListBox(QStringLiteral("List1"), central);
@@ -99,9 +129,11 @@ SeismicWindow::SeismicWindow(AppContext& app) : app_(app) {
     SizeListForLines(List1, rows, 9);
     selection->addWidget(Label1);
     selection->addWidget(List1, 1);
-    grid->addLayout(selection, 0, 1);
+    return selection;
+}
 
-    // The results at the lower left, the input summary at the lower right.
+// The results at the lower left, the input summary at the lower right.
+void SeismicWindow::BuildResults(QWidget* central, QGridLayout* grid) {
     Panel3D1 = new Panel3D(QStringLiteral("Panel3D1"), central);
     Panel3D1->setCaption(QStringLiteral("Final Lateral Loads"));
     List4 = new ListBox(QStringLiteral("List4"), Panel3D1);
@@ -120,19 +152,9 @@ SeismicWindow::SeismicWindow(AppContext& app) : app_(app) {
         List2, {"Nat. Period, width dir. = 99.999", "FLOOR 100 = 9999999.99 lbs, 9999.9 ft"}, 9);
     summary->addWidget(List2, 1);
     grid->addLayout(summary, 1, 1);
+}
 
-    grid->setColumnStretch(0, 4);
-    grid->setColumnStretch(1, 6);
-    grid->setRowStretch(0, 5);
-    grid->setRowStretch(1, 6);
-    setCentralWidget(central);
-
-    // The two entry panels float over the middle of the window when they are needed.
-    BuildFloorPanel(central);
-    BuildPeriodPanel(central);
-
-    hlp = AddHelpCommand(this);
-
+void SeismicWindow::ConnectControls() {
     connect(Command3D1, &QPushButton::clicked, this, &SeismicWindow::Command3D1_Click);
     connect(Command3D2, &QPushButton::clicked, this, &SeismicWindow::Command3D2_Click);
     connect(Command3D3, &QPushButton::clicked, this, &SeismicWindow::Command3D3_Click);
@@ -160,15 +182,10 @@ SeismicWindow::SeismicWindow(AppContext& app) : app_(app) {
     connect(hlp, &QAction::triggered, this, &SeismicWindow::hlp_Click);
     // The snow window sets the same use group.
     connect(&app_.shared, &SharedValues::UseGroupChanged, this, &SeismicWindow::ShowSeismicInputs);
+}
 
-    // The keyboard: Enter in a panel's boxes presses its OK or Enter, Escape its Cancel.
-    EnterPresses({Text1, Text2, Text3}, Command3D9);
-    EscapePresses(Panel3D2, Command3D15);
-    EnterPresses({Text4}, Command3D14);
-    EnterPresses({Text5, Text6}, Command3D12);
-    EscapePresses(Panel3D3, Command3D11);
-    AssignMnemonics(this);
-    // What the lists and pictures are, for screen readers.
+// What the lists and pictures are, for screen readers.
+void SeismicWindow::NameForScreenReaders() {
     List1->setAccessibleName(QStringLiteral("Selection list"));
     List1->setAccessibleDescription(
         QStringLiteral("The table picked with the buttons at the left; a click takes a row over."));
@@ -185,9 +202,6 @@ SeismicWindow::SeismicWindow(AppContext& app) : app_(app) {
         QStringLiteral("The plan of the building with the dimensions D1 and D2."));
     Picture2->setAccessibleName(QStringLiteral("Building elevation"));
     Picture2->setAccessibleDescription(QStringLiteral("The elevation with the building height H."));
-
-    resize(940, 640);
-    Form_Load();
 }
 
 SeismicWindow::~SeismicWindow() {

@@ -12,10 +12,12 @@
 #include <cstdint>
 
 class QAction;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace corvane {
 
@@ -116,6 +118,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QVBoxLayout* BuildButtons(QWidget* central);
+    QVBoxLayout* BuildSelection(QWidget* central);
+    void BuildResults(QWidget* central, QGridLayout* grid);
+    void ConnectControls();
+    void NameForScreenReaders();
     void Form_Load();
     // The floor count, the dimensions and the floor list from the state.
     void ShowStoredInputs();
