@@ -88,8 +88,35 @@ MainWindow::MainWindow(AppContext& app, const FontConfigReading* fonts,
 
     Picture1 = new Banner(central);
     layout->addWidget(Picture1, 0, Qt::AlignHCenter);
+    layout->addLayout(BuildHeader(central));
 
-    // The report header: title, engineer and date, all of one width.
+    Command3D10 = new QPushButton(QStringLiteral("View Report"), central);
+    Command3D10->setObjectName(QStringLiteral("Command3D10"));
+    Command3D10->setMinimumSize(160, 32);
+    layout->addWidget(Command3D10, 0, Qt::AlignHCenter);
+    layout->addLayout(BuildLoadButtons(central), 1);
+    setCentralWidget(central);
+
+    ConnectControls();
+    SetJobKeys();
+    AssignMnemonics(this);
+    // The pictures last: at start-up workers have drawn them meanwhile, and the banner, the last
+    // ready, is waited for only when it is painted.
+    ShowPictures(pictures ? pictures->Pictures() : DrawMainPictures(devicePixelRatioF()));
+    if (pictures) Picture1->ShowWhenDrawn(&pictures->Banner(), pictures->BannerFont());
+
+    // The first text measured fills Qt's font database from fontconfig. Until the worker has read
+    // fontconfig, that would read it a second time, here, in full: it is waited for instead. The
+    // window's font is loaded first, then the window is laid out while the banner's lines are
+    // written.
+    if (fonts) fonts->Wait();
+    fontMetrics().height(); // loads it
+    if (pictures) pictures->WindowFontLoaded();
+    Form_Load();
+}
+
+// The report header: title, engineer and date, all of one width, each a panel named by its label.
+QLayout* MainWindow::BuildHeader(QWidget* central) {
     auto* header = new QGridLayout;
     header->setHorizontalSpacing(8);
     header->setVerticalSpacing(4);
@@ -110,13 +137,11 @@ MainWindow::MainWindow(AppContext& app, const FontConfigReading* fonts,
     headerRow->addLayout(header);
     headerRow->addStretch();
     headerRow->addSpacing(80); // balance the labels so the panels sit in the middle
-    layout->addLayout(headerRow);
+    return headerRow;
+}
 
-    Command3D10 = new QPushButton(QStringLiteral("View Report"), central);
-    Command3D10->setObjectName(QStringLiteral("Command3D10"));
-    Command3D10->setMinimumSize(160, 32);
-    layout->addWidget(Command3D10, 0, Qt::AlignHCenter);
-
+// The six load buttons, three to a row.
+QLayout* MainWindow::BuildLoadButtons(QWidget* central) {
     auto* grid = new QGridLayout;
     grid->setSpacing(10);
     PictureButton** buttons[] = {nullptr,     &Command3D1, &Command3D2, &Command3D3,
@@ -126,9 +151,10 @@ MainWindow::MainWindow(AppContext& app, const FontConfigReading* fonts,
                                         LoadButtonPicture(k - 1), QIcon(), central);
         grid->addWidget(*buttons[k], (k - 1) / 3, (k - 1) % 3);
     }
-    layout->addLayout(grid, 1);
-    setCentralWidget(central);
+    return grid;
+}
 
+void MainWindow::ConnectControls() {
     connect(Command3D1, &QToolButton::clicked, this, &MainWindow::Command3D1_Click);
     connect(Command3D2, &QToolButton::clicked, this, &MainWindow::Command3D2_Click);
     connect(Command3D3, &QToolButton::clicked, this, &MainWindow::Command3D3_Click);
@@ -147,6 +173,9 @@ MainWindow::MainWindow(AppContext& app, const FontConfigReading* fonts,
             QStringLiteral("Click to enter the %1").arg(QString::fromLatin1(names[i]).toLower()));
         connect(headerPanels[i], &Panel3D::Clicked, asks[i], &QAction::trigger);
     }
+}
+
+void MainWindow::SetJobKeys() {
     // The job's keys, in every window of the program, each given as its key: the platform's
     // standard sequences have none for some of them on some desktops (Save As under X). Undo
     // and Redo reach the boxes too.
@@ -162,20 +191,6 @@ MainWindow::MainWindow(AppContext& app, const FontConfigReading* fonts,
     for (QAction* a : {nw, sav, sas, op, qt, und, rdo, prt})
         a->setShortcutContext(Qt::ApplicationShortcut);
     hhlp->setShortcut(QKeySequence::HelpContents);
-    AssignMnemonics(this);
-    // The pictures last: at start-up workers have drawn them meanwhile, and the banner, the last
-    // ready, is waited for only when it is painted.
-    ShowPictures(pictures ? pictures->Pictures() : DrawMainPictures(devicePixelRatioF()));
-    if (pictures) Picture1->ShowWhenDrawn(&pictures->Banner(), pictures->BannerFont());
-
-    // The first text measured fills Qt's font database from fontconfig. Until the worker has read
-    // fontconfig, that would read it a second time, here, in full: it is waited for instead. The
-    // window's font is loaded first, then the window is laid out while the banner's lines are
-    // written.
-    if (fonts) fonts->Wait();
-    fontMetrics().height(); // loads it
-    if (pictures) pictures->WindowFontLoaded();
-    Form_Load();
 }
 
 void MainWindow::ShowPictures(const MainPictures& drawn) {

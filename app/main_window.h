@@ -18,6 +18,7 @@
 class QAction;
 class QKeyEvent;
 class QLabel;
+class QLayout;
 class QMenu;
 class QPushButton;
 
@@ -154,6 +155,10 @@ protected:
 
 private:
     void PrepareMaps();
+    QLayout* BuildHeader(QWidget* central);
+    QLayout* BuildLoadButtons(QWidget* central);
+    void ConnectControls();
+    void SetJobKeys();
     // The job's Undo or Redo, when the key is one of theirs.
     const QAction* JobKey(const QKeyEvent* key) const;
     void Form_Load();
