@@ -2,9 +2,10 @@
 
 namespace corvane {
 
-void InitialiseState(CalcState& s) {
-    s.SeismicZone = -1;
+namespace {
 
+// The use groups, shared by the seismic and the snow windows.
+void UseGroupTables(CalcState& s) {
     static const char* const groups[][2] = {
         {"A", "ASSEMBLY"},          {"B", "BUSINESS"},
         {"E", "EDUCATIONAL"},       {"F", "FACTORY & INDUSTRIAL"},
@@ -18,7 +19,11 @@ void InitialiseState(CalcState& s) {
         s.UseGroupNames[i] = groups[i - 1][1];
     }
     s.UseGroup = UseGroupNotChosen;
+}
 
+// The seismic window's tables: importance, K, the building types of the period, soil.
+void SeismicTables(CalcState& s) {
+    s.SeismicZone = -1;
     s.ImportanceValues = {0.0f, 1.0f, 1.25f, 1.5f};
     s.ImportanceTexts = {"", "ALL STRUCTURES EXCEPT THOSE LISTED BELOW",
                          "STRUCTURES OF USE GROUP A, WITH OVER 300 PEOPLE GROUPED",
@@ -66,7 +71,10 @@ void InitialiseState(CalcState& s) {
     };
     s.SoilFactorValues = {0.0f, 1.0f, 1.2f, 1.5f};
     s.SoilFactorS = 0;
+}
 
+// The wind window's tables: importance and the structure types.
+void WindTables(CalcState& s) {
     s.WindImportanceValues = {0.0f, 1.0f, 1.05f, 1.07f, 1.11f, 1.07f, 1.11f, 0.95f, 1.0f};
     s.WindImportanceTexts = {
         "",
@@ -93,6 +101,14 @@ void InitialiseState(CalcState& s) {
                             "Trussed Towers",
                             "Solid Signs",
                             "Open Signs & Lattice Frameworks"};
+}
+
+} // namespace
+
+void InitialiseState(CalcState& s) {
+    UseGroupTables(s);
+    SeismicTables(s);
+    WindTables(s);
 }
 
 } // namespace corvane
