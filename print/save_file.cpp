@@ -159,6 +159,23 @@ int WriteRefusal(const QByteArray& file) {
     return ::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
+// The job's name is a link of the user's own: the job is written where it points. `job` and `st`
+// become the file's; the reason where there is none.
+QString FollowLink(QByteArray& job, struct stat& st) {
+    char* real = ::realpath(job.constData(), nullptr);
+    if (!real) {
+        if (errno != ENOENT) return Reason(errno);
+        char to[PATH_MAX];
+        const ssize_t n = ::readlink(job.constData(), to, sizeof to - 1);
+        return QStringLiteral("it is a link to %1, which does not exist")
+            .arg(n > 0 ? ShownName(QFile::decodeName(QByteArray(to, n))) : QString());
+    }
+    job = real;
+    std::free(real);
+    if (::stat(job.constData(), &st) != 0) return Reason(errno);
+    return {};
+}
+
 QString WriteWhole(const QString& path, const QByteArray& bytes, bool keepPrevious,
                    QString* backupWarning, const QString& what) {
     IgnoreFileSizeSignal();
@@ -166,20 +183,8 @@ QString WriteWhole(const QString& path, const QByteArray& bytes, bool keepPrevio
     struct stat st {};
     bool exists = false;
     if (::lstat(job.constData(), &st) == 0) {
-        if (S_ISLNK(st.st_mode)) {
-            // The job's name is a link of the user's own: the job is written where it points.
-            char* real = ::realpath(job.constData(), nullptr);
-            if (!real) {
-                if (errno != ENOENT) return Reason(errno);
-                char to[PATH_MAX];
-                const ssize_t n = ::readlink(job.constData(), to, sizeof to - 1);
-                return QStringLiteral("it is a link to %1, which does not exist")
-                    .arg(n > 0 ? ShownName(QFile::decodeName(QByteArray(to, n))) : QString());
-            }
-            job = real;
-            std::free(real);
-            if (::stat(job.constData(), &st) != 0) return Reason(errno);
-        }
+        if (S_ISLNK(st.st_mode))
+            if (QString error = FollowLink(job, st); !error.isEmpty()) return error;
         if (S_ISDIR(st.st_mode)) return Reason(EISDIR);
         if (!S_ISREG(st.st_mode))
             return QStringLiteral("it is %1, not a file %2 can be written onto")
