@@ -72,6 +72,40 @@ TopForceFigure TopForce(float t, float v) {
 // limit is the program's.
 const char* const TopForceRule = "Ft = 0.07 T V, at most 0.25 V (the program's limit)";
 
+// V in one direction: 2.5 Av I K C S W.
+CalculationStep BaseShearStep(const CalcState& s, const char* dir, float c, float v) {
+    return MakeStep(std::string("Base shear, ") + dir + " direction", "V",
+                    "2.5 x {Av} x {I} x {K} x {C} x {S} x {W}",
+                    {{"Av", s.SeismicAv, ""},
+                     {"I", s.SeismicImportance, ""},
+                     {"K", s.ForceFactorK, ""},
+                     {"C", c, ""},
+                     {"S", s.SoilFactorS, ""},
+                     {"W", s.TotalWeight, "lbs"}},
+                    v, "lbs", "0.00", "2.5 Av stands for the zone coefficient Z");
+}
+
+// Ft in one direction, by the branch TopForce took.
+CalculationStep TopForceStep(const char* dir, float t, float v, const TopForceFigure& top) {
+    const std::string name = std::string("Force at the top floor, ") + dir + " direction";
+    if (top.limited)
+        return MakeStep(name, "Ft", "0.25 x {V}", {{"V", v, "lbs"}}, top.ft, "lbs", "0.00",
+                        std::string(TopForceRule) + ": 0.07 T V would be larger");
+    return MakeStep(name, "Ft", "0.07 x {T} x {V}", {{"T", t, "s"}, {"V", v, "lbs"}}, top.ft, "lbs",
+                    "0.00", TopForceRule);
+}
+
+// The method's note on the limit of Ft, by where it governed.
+std::string TopForceNote(const bool limited[2]) {
+    const std::string where = limited[0] && limited[1] ? "in both directions"
+                              : limited[0]             ? "in the width direction"
+                              : limited[1]             ? "in the depth direction"
+                                                       : "";
+    return "Ft = 0.07 T V is applied at every period T, never above 0.25 V; " +
+           (where.empty() ? std::string("here the limit does not govern.")
+                          : "here the limit governs " + where + ".");
+}
+
 // The factors of the base shear, each with the table and row it was picked from.
 CalculationSteps FactorSteps(const CalcState& s) {
     const std::string zone =
@@ -346,39 +380,14 @@ Outcome CalculateLateralLoads(CalcState& s, CalculationSteps* steps) {
             const TopForceFigure top = TopForce(periods[k], v[k]);
             ft[k] = top.ft;
             limited[k] = top.limited;
-            record(MakeStep(std::string("Base shear, ") + dirs[k] + " direction", "V",
-                            "2.5 x {Av} x {I} x {K} x {C} x {S} x {W}",
-                            {{"Av", s.SeismicAv, ""},
-                             {"I", s.SeismicImportance, ""},
-                             {"K", s.ForceFactorK, ""},
-                             {"C", c[k], ""},
-                             {"S", s.SoilFactorS, ""},
-                             {"W", s.TotalWeight, "lbs"}},
-                            v[k], "lbs", "0.00", "2.5 Av stands for the zone coefficient Z"));
+            record(BaseShearStep(s, dirs[k], c[k], v[k]));
             if (k == 0 && steps)
                 working.back().method.push_back(
                     "C x S is used as the formula gives it, without an upper limit (C alone is "
                     "taken at most 0.12).");
-            const std::string name =
-                std::string("Force at the top floor, ") + dirs[k] + " direction";
-            if (limited[k])
-                record(MakeStep(name, "Ft", "0.25 x {V}", {{"V", v[k], "lbs"}}, ft[k], "lbs",
-                                "0.00", std::string(TopForceRule) + ": 0.07 T V would be larger"));
-            else
-                record(MakeStep(name, "Ft", "0.07 x {T} x {V}",
-                                {{"T", periods[k], "s"}, {"V", v[k], "lbs"}}, ft[k], "lbs", "0.00",
-                                TopForceRule));
+            record(TopForceStep(dirs[k], periods[k], v[k], top));
         }
-        if (steps) {
-            const std::string where = limited[0] && limited[1] ? "in both directions"
-                                      : limited[0]             ? "in the width direction"
-                                      : limited[1]             ? "in the depth direction"
-                                                               : "";
-            working.back().method.push_back(
-                "Ft = 0.07 T V is applied at every period T, never above 0.25 V; " +
-                (where.empty() ? std::string("here the limit does not govern.")
-                               : "here the limit governs " + where + "."));
-        }
+        if (steps) working.back().method.push_back(TopForceNote(limited));
 
         const float sumWH = SingleSum(
             n, [&](int i) { return static_cast<double>(s.FloorWeights[i]) * s.FloorHeights[i]; });
