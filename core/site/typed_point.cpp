@@ -50,6 +50,35 @@ std::optional<std::pair<Kind, size_t>> Mark(std::string_view s, size_t i) {
     return std::nullopt;
 }
 
+// The number that begins at s[i] (with its sign), into `t`, and i past it; false where it is
+// none.
+bool ReadNumberToken(std::string_view s, size_t& i, Token& t) {
+    const char c = s[i];
+    size_t j = i;
+    if (c == '+' || c == '-') {
+        t.sign = true;
+        ++j;
+    }
+    const size_t digitsFrom = j;
+    while (j < s.size() && IsDigit(s[j]))
+        ++j;
+    size_t digits = j - digitsFrom;
+    if (j < s.size() && s[j] == '.') {
+        t.whole = false;
+        const size_t fraction = ++j;
+        while (j < s.size() && IsDigit(s[j]))
+            ++j;
+        digits += j - fraction;
+    }
+    if (digits == 0) return false;
+    const char* from = s.data() + i + (c == '+' ? 1 : 0);
+    auto [end, ec] = std::from_chars(from, s.data() + j, t.value);
+    if (ec != std::errc() || end != s.data() + j) return false;
+    t.kind = Kind::Number;
+    i = j;
+    return true;
+}
+
 // The text's tokens, blanks dropped; nothing when a character is none of a coordinate's.
 std::optional<std::vector<Token>> Tokens(std::string_view s) {
     std::vector<Token> tokens;
@@ -67,29 +96,9 @@ std::optional<std::vector<Token>> Tokens(std::string_view s) {
         if (c == ',' || c == ';') {
             ++i;
         } else if (IsDigit(c) || c == '.' || c == '+' || c == '-') {
-            size_t j = i;
-            if (c == '+' || c == '-') {
-                t.sign = true;
-                t.joined = !blank && !tokens.empty() && tokens.back().kind != Kind::Separator;
-                ++j;
-            }
-            const size_t digitsFrom = j;
-            while (j < s.size() && IsDigit(s[j]))
-                ++j;
-            size_t digits = j - digitsFrom;
-            if (j < s.size() && s[j] == '.') {
-                t.whole = false;
-                const size_t fraction = ++j;
-                while (j < s.size() && IsDigit(s[j]))
-                    ++j;
-                digits += j - fraction;
-            }
-            if (digits == 0) return std::nullopt;
-            const char* from = s.data() + i + (c == '+' ? 1 : 0);
-            auto [end, ec] = std::from_chars(from, s.data() + j, t.value);
-            if (ec != std::errc() || end != s.data() + j) return std::nullopt;
-            t.kind = Kind::Number;
-            i = j;
+            t.joined = (c == '+' || c == '-') && !blank && !tokens.empty() &&
+                       tokens.back().kind != Kind::Separator;
+            if (!ReadNumberToken(s, i, t)) return std::nullopt;
         } else if (auto mark = Mark(s, i)) {
             t.kind = mark->first;
             i += mark->second;
@@ -115,6 +124,11 @@ struct Coordinate {
     size_t begin = 0, end = 0; // of its numbers and marks in the text
 };
 
+// The part a mark gives its number: degrees, minutes, seconds, or -1 for no mark of those.
+int SlotOf(Kind mark) {
+    return mark == Kind::Degrees ? 0 : mark == Kind::Minutes ? 1 : mark == Kind::Seconds ? 2 : -1;
+}
+
 // The coordinate of tokens [from, to): a letter before or after it, then up to three numbers,
 // each marked or taking the next of degrees, minutes and seconds.
 std::optional<Coordinate> ReadCoordinate(const std::vector<Token>& t, size_t from, size_t to) {
@@ -134,13 +148,7 @@ std::optional<Coordinate> ReadCoordinate(const std::vector<Token>& t, size_t fro
         const Token& n = t[i];
         if (n.kind != Kind::Number || n.joined || (n.sign && count > 0)) return std::nullopt;
         int slot = next;
-        if (i + 1 < to && t[i + 1].kind != Kind::Number) {
-            const Kind mark = t[++i].kind;
-            slot = mark == Kind::Degrees   ? 0
-                   : mark == Kind::Minutes ? 1
-                   : mark == Kind::Seconds ? 2
-                                           : -1;
-        }
+        if (i + 1 < to && t[i + 1].kind != Kind::Number) slot = SlotOf(t[++i].kind);
         if (slot < next || slot > 2) return std::nullopt; // out of order, or a fourth
         // Only the last part may have a fraction; minutes and seconds lie below 60.
         if (count > 0 && (parts[next - 1] != std::floor(parts[next - 1]))) return std::nullopt;
