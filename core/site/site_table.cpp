@@ -54,6 +54,25 @@ const char* PlainLetters(unsigned char second) {
     return second >= 0x80 && second <= 0xBF ? letters[second - 0x80] : nullptr;
 }
 
+// The word of the key from `word` on, where it is St, Ste, Ft or Mt, spelt as the table spells it.
+void SpellOut(std::string& key, size_t word) {
+    const std::string_view w(key.data() + word, key.size() - word);
+    const char* full = w == "st"    ? "saint"
+                       : w == "ste" ? "sainte"
+                       : w == "ft"  ? "fort"
+                       : w == "mt"  ? "mount"
+                                    : nullptr;
+    if (!full) return;
+    key.resize(word);
+    key += full;
+}
+
+// A curly apostrophe or quote (‘ ’) at text[i], three bytes of UTF-8.
+bool IsCurlyQuote(std::string_view text, size_t i) {
+    return static_cast<unsigned char>(text[i]) == 0xE2 && i + 2 < text.size() &&
+           text[i + 1] == '\x80' && (text[i + 2] == '\x98' || text[i + 2] == '\x99');
+}
+
 // "Springfield, IL" the way a place is looked for: lower case, blanks trimmed, runs of blanks
 // made one, and one blank after a comma (so "springfield," and "Springfield ,il" find it too).
 // Hyphens, apostrophes and points are blanks ("Winston-Salem" and "Coeur d'Alene" are the
@@ -68,24 +87,14 @@ std::string LookupKey(std::string_view text) {
     size_t word = std::string::npos; // where the word being read began in the key
     auto endWord = [&] {
         if (word == std::string::npos) return;
-        const std::string_view w(key.data() + word, key.size() - word);
-        const char* full = w == "st"    ? "saint"
-                           : w == "ste" ? "sainte"
-                           : w == "ft"  ? "fort"
-                           : w == "mt"  ? "mount"
-                                        : nullptr;
-        if (full) {
-            key.resize(word);
-            key += full;
-        }
+        SpellOut(key, word);
         word = std::string::npos;
     };
     for (size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         const char* plain = nullptr;
         char one[2] = {Lower(char(c)), 0};
-        const bool quote = c == 0xE2 && i + 2 < text.size() && text[i + 1] == '\x80' &&
-                           (text[i + 2] == '\x98' || text[i + 2] == '\x99'); // ‘ ’
+        const bool quote = IsCurlyQuote(text, i);
         if (c == ' ' || c == '\t' || c == '-' || c == '\'' || c == '.' || quote) {
             if (quote) i += 2;
             endWord();
