@@ -392,63 +392,46 @@ std::string Spellings(const std::vector<const SiteRecord*>& records) {
 
 } // namespace
 
-SiteProposal ProposeForQuery(const SiteTable& table, const SiteMaps& maps, SiteQuantity q,
-                             std::string_view query, const std::vector<std::string>& mapNames,
-                             bool listShown) {
-    const std::string blanked = Blanked(query);
-    if (blanked.size() > SiteQueryMaxLength)
-        return Refused(std::string("The site is too long: type ") + WhatToType);
-    std::string_view text = Trim(blanked);
-    if (text.empty()) return Refused(std::string("Type ") + WhatToType);
+namespace {
 
-    // A ZIP code (a ZIP+4 code is looked up by its first five digits).
-    if (IsZipCode(text)) {
-        std::string_view zip = text.substr(0, 5);
-        const SiteRecord* r = table.ByZip(zip);
-        if (!r) return Refused("No ZIP code " + std::string(zip) + " in the site table.");
-        return ForRecord(*r, maps, q, mapNames);
-    }
+// A latitude and longitude typed. A longitude typed first, without its letter, is offered the
+// other way round where that is a point of the maps.
+SiteProposal ForTypedPoint(const TypedPoint& point, const SiteMaps& maps, SiteQuantity q,
+                           const std::vector<std::string>& mapNames) {
+    TypedPoint swapped = point;
+    std::swap(swapped.lat, swapped.lon);
+    std::swap(swapped.latText, swapped.lonText);
+    const bool swappable = swapped.lat >= -90 && swapped.lat <= 90 && swapped.lon >= -180 &&
+                           swapped.lon <= 180 && ForPoint(swapped, maps, q, mapNames).site;
+    const std::string meant =
+        swappable ? " Did you mean " + point.lonText + ", " + point.latText + "?" : std::string();
+    if (!(point.lat >= -90 && point.lat <= 90))
+        return Refused("A latitude lies between -90 and 90: " + point.latText + " is not one." +
+                       meant);
+    if (!(point.lon >= -180 && point.lon <= 180))
+        return Refused("A longitude lies between -180 and 180: " + point.lonText + " is not one." +
+                       meant);
+    SiteProposal p = ForPoint(point, maps, q, mapNames);
+    if (!p.site) p.line += meant;
+    return p;
+}
 
-    if (auto point = ReadTypedPoint(text)) {
-        // A longitude typed first, without its letter, is offered the other way round where
-        // that is a point of the maps.
-        TypedPoint swapped = *point;
-        std::swap(swapped.lat, swapped.lon);
-        std::swap(swapped.latText, swapped.lonText);
-        const bool swappable = swapped.lat >= -90 && swapped.lat <= 90 && swapped.lon >= -180 &&
-                               swapped.lon <= 180 && ForPoint(swapped, maps, q, mapNames).site;
-        const std::string meant =
-            swappable ? " Did you mean " + point->lonText + ", " + point->latText + "?"
-                      : std::string();
-        if (!(point->lat >= -90 && point->lat <= 90))
-            return Refused("A latitude lies between -90 and 90: " + point->latText +
-                           " is not one." + meant);
-        if (!(point->lon >= -180 && point->lon <= 180))
-            return Refused("A longitude lies between -180 and 180: " + point->lonText +
-                           " is not one." + meant);
-        SiteProposal p = ForPoint(*point, maps, q, mapNames);
-        if (!p.site) p.line += meant;
-        return p;
-    }
-
-    // A site as the program writes it ("Springfield, IL 62701"): its ZIP code.
-    if (const size_t blank = text.find_last_of(' ');
-        blank != std::string_view::npos && text.size() - blank - 1 == 5 &&
-        std::all_of(text.begin() + blank + 1, text.end(), IsDigit) &&
-        !std::all_of(text.begin(), text.begin() + blank, [](char c) {
+// A site as the program writes it ("Springfield, IL 62701"): the record of its ZIP code.
+const SiteRecord* WrittenSite(const SiteTable& table, std::string_view text) {
+    const size_t blank = text.find_last_of(' ');
+    if (blank == std::string_view::npos || text.size() - blank - 1 != 5 ||
+        !std::all_of(text.begin() + blank + 1, text.end(), IsDigit) ||
+        std::all_of(text.begin(), text.begin() + blank, [](char c) {
             return IsDigit(c) || c == ' ' || c == ',' || c == '.' || c == '-' || c == '+';
-        })) {
-        if (const SiteRecord* r = table.ByZip(text.substr(blank + 1)))
-            return ForRecord(*r, maps, q, mapNames);
-    }
-    // Digits that are no ZIP code and no latitude and longitude.
-    if (std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c) || c == '-'; }))
-        return Refused("A ZIP code has five digits: " + std::string(text) + " is not one.");
-    if (LooksLikeCoordinates(text))
-        return Refused(QuotedText(text, 100) +
-                       " cannot be read as a latitude and longitude: type them as 39.80, -89.65 "
-                       "or 39°48'N 89°39'W.");
+        }))
+        return nullptr;
+    return table.ByZip(text.substr(blank + 1));
+}
 
+// A place typed, with or without its state.
+SiteProposal ForPlace(const SiteTable& table, const SiteMaps& maps, SiteQuantity q,
+                      std::string_view text, const std::vector<std::string>& mapNames,
+                      bool listShown) {
     const std::string typed(text);
     std::string asTyped = typed;
     size_t places = table.PlaceCount(asTyped);
@@ -485,6 +468,38 @@ SiteProposal ProposeForQuery(const SiteTable& table, const SiteMaps& maps, SiteQ
                                     "(Springfield, IL)."
                                   : " places: add the state (Springfield, IL)."));
     return ForRecord(*table.ByPlace(asTyped, 1).front(), maps, q, mapNames);
+}
+
+} // namespace
+
+SiteProposal ProposeForQuery(const SiteTable& table, const SiteMaps& maps, SiteQuantity q,
+                             std::string_view query, const std::vector<std::string>& mapNames,
+                             bool listShown) {
+    const std::string blanked = Blanked(query);
+    if (blanked.size() > SiteQueryMaxLength)
+        return Refused(std::string("The site is too long: type ") + WhatToType);
+    std::string_view text = Trim(blanked);
+    if (text.empty()) return Refused(std::string("Type ") + WhatToType);
+
+    // A ZIP code (a ZIP+4 code is looked up by its first five digits).
+    if (IsZipCode(text)) {
+        std::string_view zip = text.substr(0, 5);
+        const SiteRecord* r = table.ByZip(zip);
+        if (!r) return Refused("No ZIP code " + std::string(zip) + " in the site table.");
+        return ForRecord(*r, maps, q, mapNames);
+    }
+
+    if (auto point = ReadTypedPoint(text)) return ForTypedPoint(*point, maps, q, mapNames);
+    if (const SiteRecord* r = WrittenSite(table, text)) return ForRecord(*r, maps, q, mapNames);
+    // Digits that are no ZIP code and no latitude and longitude.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c) || c == '-'; }))
+        return Refused("A ZIP code has five digits: " + std::string(text) + " is not one.");
+    if (LooksLikeCoordinates(text))
+        return Refused(QuotedText(text, 100) +
+                       " cannot be read as a latitude and longitude: type them as 39.80, -89.65 "
+                       "or 39°48'N 89°39'W.");
+
+    return ForPlace(table, maps, q, text, mapNames, listShown);
 }
 
 SiteProposal ProposeForSite(const SiteTable& table, const SiteMaps& maps, SiteQuantity q,
