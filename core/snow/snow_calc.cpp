@@ -124,6 +124,58 @@ float SlopeFactorStep(Recorder& rec, float angle) {
     return cs;
 }
 
+// The unbalanced load of a gable or hip roof by its angle, and which of the code's cases it is
+// (kept in the state for the report).
+float UnbalancedGableLoad(CalcState& s, float angle, float p, Recorder& rec, Outcome& out) {
+    const char* design = "Design snow load";
+    float load = 0;
+    int16_t gable = s.GableUnbalancedCase;
+    const char* leeward = "Design snow load, leeward side";
+    if (angle < 2.4f) {
+        gable = 1; // flat: no unbalanced load
+        load =
+            rec.Ruled(design, "Ps", p, "psf", "0.00", "A below 2.4 deg.: flat, no unbalanced load");
+    } else if (angle <= 20) {
+        gable = 2; // leeward, and half of it windward
+        load = rec.Ruled(leeward, "Ps", p, "psf", "0.00", "A from 2.4 to 20 deg.");
+        rec.Worked("Design snow load, windward side", "Pw", "0.5 x {Ps}", {{"Ps", p, "psf"}},
+                   StoreSingle(0.5 * p), "psf", "0.00");
+    } else if (angle < 30) {
+        gable = 3; // leeward only
+        load =
+            rec.Worked(leeward, "Ps", "1.25 x {P}", {{"P", p, "psf"}}, StoreSingle(1.25 * p), "psf",
+                       "0.00", "A above 20 and below 30 deg.: no load on the windward side");
+    } else if (angle <= 70) {
+        gable = 3;
+        if (rec.On()) SlopeFactorStep(rec, angle);
+        load = rec.Worked(leeward, "Ps", "1.25 x {Cs} x {P}",
+                          {{"Cs", SlopeFactor(angle), ""}, {"P", p, "psf"}},
+                          StoreSingle(1.25 * SlopeFactor(angle) * p), "psf", "0.00",
+                          "A from 30 to 70 deg.: no load on the windward side");
+    } else {
+        out.messages.push_back("SLOPE IS TO LARGE, NO SNOW LOAD EXISTS!");
+    }
+    s.GableUnbalancedCase = gable;
+    return load;
+}
+
+// The multiples of an unbalanced load that the report prints, for the sheet.
+void UnbalancedMultiples(Recorder& rec, int c, float load) {
+    if (c == UnbalancedCurved) {
+        rec.Worked("Design snow load at the crest", "Pc", "0.5 x {Ps}", {{"Ps", load, "psf"}},
+                   StoreSingle(0.5 * load), "psf", "0.00");
+        rec.Worked("Design snow load at the eave", "Pe", "2 x {Ps}", {{"Ps", load, "psf"}},
+                   StoreSingle(2.0 * load), "psf", "0.00");
+    }
+    if (c == UnbalancedMultiPeak) {
+        rec.Worked("Design snow load at the peaks", "Pp", "0.5 x {P}", {{"P", load, "psf"}},
+                   StoreSingle(0.5 * load), "psf", "0.00");
+        rec.Worked("Design snow load in the valleys", "Pv", "3 x {P}", {{"P", load, "psf"}},
+                   StoreSingle(3.0 * load), "psf", "0.00");
+        rec.Method("The valley load of a multi-peak roof is taken at 3 times its balanced load.");
+    }
+}
+
 // The load of roof case c from the state's pg, Ce and I (and, for the angle cases, the angle),
 // stored with what it was computed from. The inputs have been checked. With `steps`, its
 // working is added there, the multiples the report prints of an unbalanced load included.
@@ -167,52 +219,13 @@ void ComputeRoofCase(CalcState& s, int c, float angle, Outcome& out,
         else
             load = rec.Ruled(design, "Ps", p, "psf", "0.00", "A below 30 deg.: Cs = 1, Ps = P");
         break;
-    case UnbalancedGable: {
-        int16_t gable = s.GableUnbalancedCase;
-        const char* leeward = "Design snow load, leeward side";
-        if (angle < 2.4f) {
-            gable = 1; // flat: no unbalanced load
-            load = rec.Ruled(design, "Ps", p, "psf", "0.00",
-                             "A below 2.4 deg.: flat, no unbalanced load");
-        } else if (angle <= 20) {
-            gable = 2; // leeward, and half of it windward
-            load = rec.Ruled(leeward, "Ps", p, "psf", "0.00", "A from 2.4 to 20 deg.");
-            rec.Worked("Design snow load, windward side", "Pw", "0.5 x {Ps}", {{"Ps", p, "psf"}},
-                       StoreSingle(0.5 * p), "psf", "0.00");
-        } else if (angle < 30) {
-            gable = 3; // leeward only
-            load = rec.Worked(leeward, "Ps", "1.25 x {P}", {{"P", p, "psf"}}, StoreSingle(1.25 * p),
-                              "psf", "0.00",
-                              "A above 20 and below 30 deg.: no load on the windward side");
-        } else if (angle <= 70) {
-            gable = 3;
-            if (rec.On()) SlopeFactorStep(rec, angle);
-            load = rec.Worked(leeward, "Ps", "1.25 x {Cs} x {P}",
-                              {{"Cs", SlopeFactor(angle), ""}, {"P", p, "psf"}},
-                              StoreSingle(1.25 * SlopeFactor(angle) * p), "psf", "0.00",
-                              "A from 30 to 70 deg.: no load on the windward side");
-        } else {
-            out.messages.push_back("SLOPE IS TO LARGE, NO SNOW LOAD EXISTS!");
-        }
-        s.GableUnbalancedCase = gable;
+    case UnbalancedGable:
+        load = UnbalancedGableLoad(s, angle, p, rec, out);
         break;
-    }
     default:
         return;
     }
-    if (rec.On() && c == UnbalancedCurved) {
-        rec.Worked("Design snow load at the crest", "Pc", "0.5 x {Ps}", {{"Ps", load, "psf"}},
-                   StoreSingle(0.5 * load), "psf", "0.00");
-        rec.Worked("Design snow load at the eave", "Pe", "2 x {Ps}", {{"Ps", load, "psf"}},
-                   StoreSingle(2.0 * load), "psf", "0.00");
-    }
-    if (rec.On() && c == UnbalancedMultiPeak) {
-        rec.Worked("Design snow load at the peaks", "Pp", "0.5 x {P}", {{"P", load, "psf"}},
-                   StoreSingle(0.5 * load), "psf", "0.00");
-        rec.Worked("Design snow load in the valleys", "Pv", "3 x {P}", {{"P", load, "psf"}},
-                   StoreSingle(3.0 * load), "psf", "0.00");
-        rec.Method("The valley load of a multi-peak roof is taken at 3 times its balanced load.");
-    }
+    if (rec.On()) UnbalancedMultiples(rec, c, load);
     if (steps && load != 0) steps->insert(steps->end(), working.begin(), working.end());
     s.SnowLoads[c] = load;
     s.SnowCaseAngles[c] = IsAngleCase(c) ? angle : 0;
@@ -229,8 +242,6 @@ struct DriftResult {
     float pf = 0, gamma = 0, hb = 0, hd = 0, hd1 = 0, hd2 = 0, top = 0, width = 0, wd1 = 0, wd2 = 0;
 };
 
-// Every figure of a drift run: what it stores, and the figures on the way there that the
-// calculation sheet shows.
 // The drift height of a roof length w: 0.43 w^0.333 (pg + 10)^0.25 - 1.5, and never below 0:
 // a short roof feeds no drift, it does not dig a hole in the balanced snow. The formula's own
 // figure, the height, and whether the floor at 0 took it (which the sheet shows as a step).
@@ -243,6 +254,8 @@ DriftHeightFigure DriftHeightOf(double w, double pg) {
     const float height = std::max(raw, 0.0f);
     return {raw, height, height != raw}; // floored where the height is not the formula's
 }
+// Every figure of a drift run: what it stores, and the figures on the way there that the
+// calculation sheet shows.
 struct DriftFigures {
     double pg = 0;
     DriftDims used; // what the configuration reads
