@@ -474,6 +474,38 @@ void WindWindow::List1_Click(int row) {
     }
 }
 
+void WindWindow::SetUpWall() {
+    ShowDiagram(DiagramWalls);
+    ResetWindInputPanels();
+    Panel3D7->hide();
+    Panel3D2->hide();
+    // Where L lies in the seismic plan, for the wind on the building storey by storey.
+    Command3D7->setText(QStringLiteral("L along width"));
+    Command3D6->setText(QStringLiteral("L along depth"));
+    (app_.state.WindPlanAlong == 1 ? Command3D6 : Command3D7)->setChecked(true);
+    Command3D7->setToolTip(QStringLiteral("The wall's L lies along the seismic width direction "
+                                          "(D1): for the wind on the building, storey by "
+                                          "storey, on the calculation sheet."));
+    Command3D6->setToolTip(QStringLiteral("The wall's L lies along the seismic depth direction "
+                                          "(D2): for the wind on the building, storey by "
+                                          "storey, on the calculation sheet."));
+}
+
+void WindWindow::SetUpOpenSign() {
+    ShowDiagram(DiagramOpenSign);
+    ResetWindInputPanels();
+    Panel3D5->setCaption(QStringLiteral("Gross Area(sf)"));
+    Panel3D6->setCaption(QStringLiteral("Solid Area(sf)"));
+    Panel3D7->setCaption(QStringLiteral("Dia. of round mem.(ft)"));
+    Command3D7->setText(QStringLiteral("ROUND MEMBERS"));
+    Command3D6->setText(QStringLiteral("FLAT MEMBERS"));
+    Panel3D2->hide();
+    // What the window shows is what is calculated: round members until FLAT MEMBERS.
+    WindSubOption = 1;
+    Command3D7->setChecked(true);
+    Command3D7->setFocus();
+}
+
 void WindWindow::SetUpStructure(int16_t type) {
     auto hide = [](std::initializer_list<QWidget*> widgets) {
         for (QWidget* w : widgets)
@@ -481,19 +513,7 @@ void WindWindow::SetUpStructure(int16_t type) {
     };
     switch (type) {
     case WallStructure:
-        ShowDiagram(DiagramWalls);
-        ResetWindInputPanels();
-        hide({Panel3D7, Panel3D2});
-        // Where L lies in the seismic plan, for the wind on the building storey by storey.
-        Command3D7->setText(QStringLiteral("L along width"));
-        Command3D6->setText(QStringLiteral("L along depth"));
-        (app_.state.WindPlanAlong == 1 ? Command3D6 : Command3D7)->setChecked(true);
-        Command3D7->setToolTip(QStringLiteral("The wall's L lies along the seismic width direction "
-                                              "(D1): for the wind on the building, storey by "
-                                              "storey, on the calculation sheet."));
-        Command3D6->setToolTip(QStringLiteral("The wall's L lies along the seismic depth direction "
-                                              "(D2): for the wind on the building, storey by "
-                                              "storey, on the calculation sheet."));
+        SetUpWall();
         break;
     case RoofStructure:
         ShowDiagram(DiagramRoofNormal);
@@ -537,18 +557,7 @@ void WindWindow::SetUpStructure(int16_t type) {
         hide({Panel3D6, Panel3D7, Panel3D2, Command3D7, Command3D6});
         break;
     case OpenSignStructure:
-        ShowDiagram(DiagramOpenSign);
-        ResetWindInputPanels();
-        Panel3D5->setCaption(QStringLiteral("Gross Area(sf)"));
-        Panel3D6->setCaption(QStringLiteral("Solid Area(sf)"));
-        Panel3D7->setCaption(QStringLiteral("Dia. of round mem.(ft)"));
-        Command3D7->setText(QStringLiteral("ROUND MEMBERS"));
-        Command3D6->setText(QStringLiteral("FLAT MEMBERS"));
-        Panel3D2->hide();
-        // What the window shows is what is calculated: round members until FLAT MEMBERS.
-        WindSubOption = 1;
-        Command3D7->setChecked(true);
-        Command3D7->setFocus();
+        SetUpOpenSign();
         break;
     default: // no type: no diagram either (a job undone to before any type was picked)
         ClearDiagram();

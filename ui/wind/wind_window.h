@@ -122,6 +122,8 @@ private:
     // Panel3D8: the kind of the structure the calculation will use (base, members, roof).
     void ShowKind();
     void ClearDiagram();
+    void SetUpWall();
+    void SetUpOpenSign();
     void ShowDiagram(const QString& path);
     void FillBoxes(int16_t type);
     void FillSelectionList(WindList list, const QString& heading,
