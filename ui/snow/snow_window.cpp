@@ -321,18 +321,8 @@ void SnowWindow::BuildDriftButtons(QWidget* parent) {
     Panel3D2->hide();
 }
 
-void SnowWindow::BuildDriftPanel(QWidget* parent) {
-    Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), parent);
-    Panel3D3->SetFloating();
-    TwipsLayout* place = PanelTwips(Panel3D3, QSize(6615, 4815), 0);
-    QWidget* body = place->parentWidget();
-
-    Picture2 = new PictureBox(body);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->SetDrawingSize(4455, 3015);
-    place->Add(Picture2, QRect(120, 120, 4455, 3015));
-
-    // The output panel: seven values, each under its caption.
+// The drift panel's output panel: seven values, each beside its caption.
+void SnowWindow::BuildDriftOutputs(QWidget* body) {
     Panel3D4 = new Panel3D(QStringLiteral("Panel3D4"), body);
     Panel3D4->setCaption(QStringLiteral("Dimension Output"));
     TwipsLayout* outputs = PanelTwips(Panel3D4, QSize(1815, 3015), 300);
@@ -358,9 +348,10 @@ void SnowWindow::BuildDriftPanel(QWidget* parent) {
         driftCaptions_.push_back(caption);
         top += 360;
     }
-    place->Add(Panel3D4, QRect(4680, 0, 1815, 3015));
+}
 
-    // The inputs, each with its label beside it.
+// The drift panel's inputs, each with its label beside it.
+void SnowWindow::BuildDriftInputs(QWidget* body, TwipsLayout* place) {
     const struct {
         QLineEdit** box;
         const char* name;
@@ -383,6 +374,23 @@ void SnowWindow::BuildDriftPanel(QWidget* parent) {
         place->Add(*in.box, in.at);
         place->Add(*in.label, QRect(in.at.x() - 690, in.at.y(), 650, 285));
     }
+}
+
+void SnowWindow::BuildDriftPanel(QWidget* parent) {
+    Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), parent);
+    Panel3D3->SetFloating();
+    TwipsLayout* place = PanelTwips(Panel3D3, QSize(6615, 4815), 0);
+    QWidget* body = place->parentWidget();
+
+    Picture2 = new PictureBox(body);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->SetDrawingSize(4455, 3015);
+    place->Add(Picture2, QRect(120, 120, 4455, 3015));
+
+    BuildDriftOutputs(body);
+    place->Add(Panel3D4, QRect(4680, 0, 1815, 3015));
+
+    BuildDriftInputs(body, place);
     Command3D11 = CommandButton("Command3D11", QStringLiteral("Run"), body);
     Command3D13 = CommandButton("Command3D13", QStringLiteral("Done"), body);
     Command3D12 = CommandButton("Command3D12", QStringLiteral("Cancel"), body);

@@ -23,6 +23,8 @@ class QPushButton;
 
 namespace corvane {
 
+class TwipsLayout;
+
 class AppContext;
 class ListBox;
 class MapView;
@@ -144,6 +146,8 @@ private:
     void BuildDriftButtons(QWidget* parent);
     QLayout* BuildBottomButtons(QWidget* parent);
     void BuildDriftPanel(QWidget* parent);
+    void BuildDriftOutputs(QWidget* body);
+    void BuildDriftInputs(QWidget* body, TwipsLayout* place);
     void ConnectControls();
     void AssignKeys();
     void DescribeForScreenReaders();
