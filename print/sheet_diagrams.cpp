@@ -558,6 +558,55 @@ void DrawStorey(Canvas& c, const SheetDiagram& d, const QRectF& body, QString& l
 
 // --- the wind section ---------------------------------------------------------------------
 
+// A pressure on a surface at `at`, whose outward normal is `out`, `unit` long a psf: toward the
+// surface where it is positive, away from it where it is negative, its label at the arrow's outer
+// end.
+void DrawPressure(Canvas& c, qreal unit, const DiagramValue* v, QPointF at, QPointF out) {
+    if (!v) return;
+    const qreal gap = c.Char();
+    const qreal length = std::abs(static_cast<qreal>(Num(v))) * unit;
+    const QPointF outer = at + out * length;
+    if (Num(v) >= 0)
+        c.Arrow(outer, at, 1.8);
+    else
+        c.Arrow(at, outer, 1.8);
+    const QPointF labelAt = at + out * (length + 0.7 * gap);
+    Qt::Alignment align = Qt::AlignVCenter | Qt::AlignHCenter;
+    if (out.x() < -0.3) align = Qt::AlignVCenter | Qt::AlignRight;
+    if (out.x() > 0.3) align = Qt::AlignVCenter | Qt::AlignLeft;
+    if (out.y() < -0.3) align = (align & Qt::AlignHorizontal_Mask) | Qt::AlignBottom;
+    c.Text(labelAt, Label(v), align, false, true);
+}
+
+// The walls of the wind section between bx and ex: the wall from H1 to H2, heavier, its levels
+// marked inside the building, and the pressures at them.
+void DrawWalls(Canvas& c, const SheetDiagram& d, qreal bx, qreal ex, qreal ground, qreal eave,
+               qreal unit) {
+    QPainter& p = c.P();
+    const qreal row = c.Row(), gap = c.Char();
+    const double h1 = Num(Find(d, "H1")), h2 = Num(Find(d, "H2"));
+    const qreal y1 =
+        h2 > 0 ? ground - static_cast<qreal>(std::clamp(h1 / h2, 0.0, 1.0)) * (ground - eave)
+               : ground;
+    p.setPen(c.Pen(2.4));
+    p.drawLine(QPointF(bx, y1), QPointF(bx, eave));
+    p.drawLine(QPointF(ex, y1), QPointF(ex, eave));
+    p.setPen(c.Pen(0.5, Qt::DashLine));
+    p.drawLine(QPointF(bx, y1), QPointF(ex, y1));
+    c.Text(QPointF(bx + gap, y1 - 0.15 * row), QStringLiteral("H1"),
+           Qt::AlignLeft | Qt::AlignBottom);
+    c.Text(QPointF(bx + gap, eave + 0.15 * row), QStringLiteral("H2"),
+           Qt::AlignLeft | Qt::AlignTop);
+    DrawPressure(c, unit, Find(d, "windward bottom"), QPointF(bx, y1), QPointF(-1, 0));
+    DrawPressure(c, unit, Find(d, "windward top"), QPointF(bx, eave), QPointF(-1, 0));
+    DrawPressure(c, unit, Find(d, "leeward bottom"), QPointF(ex, y1), QPointF(1, 0));
+    DrawPressure(c, unit, Find(d, "leeward top"), QPointF(ex, eave), QPointF(1, 0));
+    c.Text(QPointF(bx - gap, ground + 0.3 * row), QStringLiteral("Windward wall"),
+           Qt::AlignRight | Qt::AlignTop, false, true);
+    c.Text(QPointF(ex + gap, ground + 0.3 * row), QStringLiteral("Leeward wall"),
+           Qt::AlignLeft | Qt::AlignTop, false, true);
+}
+
 void DrawWindSection(Canvas& c, const SheetDiagram& d, const QRectF& body) {
     QPainter& p = c.P();
     const qreal row = c.Row(), gap = c.Char();
@@ -614,56 +663,15 @@ void DrawWindSection(Canvas& c, const SheetDiagram& d, const QRectF& body) {
     p.drawPolyline(QPolygonF{QPointF(bx, ground), QPointF(bx, eave), ridge, QPointF(ex, eave),
                              QPointF(ex, ground)});
 
-    // A pressure on a surface at `at`, whose outward normal is `out`: toward the surface where
-    // it is positive, away from it where it is negative, its label at the arrow's outer end.
-    auto pressure = [&](const DiagramValue* v, QPointF at, QPointF out) {
-        if (!v) return;
-        const qreal length = std::abs(static_cast<qreal>(Num(v))) * unit;
-        const QPointF outer = at + out * length;
-        if (Num(v) >= 0)
-            c.Arrow(outer, at, 1.8);
-        else
-            c.Arrow(at, outer, 1.8);
-        const QPointF labelAt = at + out * (length + 0.7 * gap);
-        Qt::Alignment align = Qt::AlignVCenter | Qt::AlignHCenter;
-        if (out.x() < -0.3) align = Qt::AlignVCenter | Qt::AlignRight;
-        if (out.x() > 0.3) align = Qt::AlignVCenter | Qt::AlignLeft;
-        if (out.y() < -0.3) align = (align & Qt::AlignHorizontal_Mask) | Qt::AlignBottom;
-        c.Text(labelAt, Label(v), align, false, true);
-    };
-
-    if (walls) {
-        const double h1 = Num(Find(d, "H1")), h2 = Num(Find(d, "H2"));
-        const qreal y1 =
-            h2 > 0 ? ground - static_cast<qreal>(std::clamp(h1 / h2, 0.0, 1.0)) * (ground - eave)
-                   : ground;
-        // The wall from H1 to H2, heavier; its levels marked inside the building.
-        p.setPen(c.Pen(2.4));
-        p.drawLine(QPointF(bx, y1), QPointF(bx, eave));
-        p.drawLine(QPointF(ex, y1), QPointF(ex, eave));
-        p.setPen(c.Pen(0.5, Qt::DashLine));
-        p.drawLine(QPointF(bx, y1), QPointF(ex, y1));
-        c.Text(QPointF(bx + gap, y1 - 0.15 * row), QStringLiteral("H1"),
-               Qt::AlignLeft | Qt::AlignBottom);
-        c.Text(QPointF(bx + gap, eave + 0.15 * row), QStringLiteral("H2"),
-               Qt::AlignLeft | Qt::AlignTop);
-        pressure(Find(d, "windward bottom"), QPointF(bx, y1), QPointF(-1, 0));
-        pressure(Find(d, "windward top"), QPointF(bx, eave), QPointF(-1, 0));
-        pressure(Find(d, "leeward bottom"), QPointF(ex, y1), QPointF(1, 0));
-        pressure(Find(d, "leeward top"), QPointF(ex, eave), QPointF(1, 0));
-        c.Text(QPointF(bx - gap, ground + 0.3 * row), QStringLiteral("Windward wall"),
-               Qt::AlignRight | Qt::AlignTop, false, true);
-        c.Text(QPointF(ex + gap, ground + 0.3 * row), QStringLiteral("Leeward wall"),
-               Qt::AlignLeft | Qt::AlignTop, false, true);
-    }
+    if (walls) DrawWalls(c, d, bx, ex, ground, eave, unit);
     if (roof) {
         // At the middle of each side of the roof, along its outward normal.
         const QPointF left((bx + ridge.x()) / 2, (eave + ridge.y()) / 2);
         const QPointF right((ex + ridge.x()) / 2, (eave + ridge.y()) / 2);
         const qreal n = std::hypot(rise, width / 2);
         const QPointF outLeft(-rise / n, -(width / 2) / n), outRight(rise / n, -(width / 2) / n);
-        pressure(Find(d, "roof windward"), left, outLeft);
-        pressure(Find(d, "roof lee"), right, outRight);
+        DrawPressure(c, unit, Find(d, "roof windward"), left, outLeft);
+        DrawPressure(c, unit, Find(d, "roof lee"), right, outRight);
     }
 }
 
