@@ -738,150 +738,186 @@ DriftPlan PlanDrift(const SheetDiagram& d, const QFontMetricsF& fm, qreal width,
     return p;
 }
 
-void DrawDrift(Canvas& c, const SheetDiagram& d, const QRectF& body) {
-    QPainter& p = c.P();
-    const qreal row = c.Row(), gap = c.Char();
-    const DriftPlan plan = PlanDrift(d, c.Metrics(), body.width(), body.height());
-    auto L = [&](double feet) { return static_cast<qreal>(feet) * plan.unit; };
-    const bool two = plan.config >= 3;
+// The drift profile, drawn: its frame worked out once, then each configuration's profile and
+// the balanced depth beside it.
+class DriftDrawing {
+public:
+    DriftDrawing(Canvas& c, const SheetDiagram& d, const QRectF& body)
+        : c_(c), p_(c.P()), d_(d), body_(body), row_(c.Row()), gap_(c.Char()),
+          plan_(PlanDrift(d, c.Metrics(), body.width(), body.height())) {
+        const qreal drawn = plan_.sketch + L(plan_.across);
+        left_ = body.left() + std::max((body.width() - drawn - plan_.right) / 2, 0.0);
+        right_ = left_ + drawn;
+        roofY_ = body.top() + std::max((body.height() - plan_.Height()) / 2, 0.0) + plan_.top +
+                 L(plan_.up);
+        upper_ = roofY_ - L(plan_.hr);
+        level_ = roofY_ - L(plan_.hb);
+    }
 
-    const qreal drawn = plan.sketch + L(plan.across);
-    const qreal left = body.left() + std::max((body.width() - drawn - plan.right) / 2, 0.0);
-    const qreal right = left + drawn;
-    const qreal roofY =
-        body.top() + std::max((body.height() - plan.Height()) / 2, 0.0) + plan.top + L(plan.up);
-    const qreal upper = roofY - L(plan.hr), level = roofY - L(plan.hb);
+    void Draw() {
+        if (plan_.config <= 2)
+            StepProfile();
+        else if (plan_.config == 3)
+            ProjectionProfile();
+        else
+            FacingWallsProfile();
+        Balanced();
+    }
+
+private:
+    qreal L(double feet) const { return static_cast<qreal>(feet) * plan_.unit; }
+    QString NamedValue(const char* symbol) const { return Named(symbol, Find(d_, symbol)); }
 
     // Snow: hatched, its surface drawn, and its end where it stops short of a wall.
-    auto snow = [&](const QPolygonF& shape, bool freeEnd) {
+    void Snow(const QPolygonF& shape, bool freeEnd) {
         QPainterPath path;
         path.addPolygon(shape);
         path.closeSubpath();
-        c.Hatch(path, 60, 0.35);
-        p.setPen(c.Pen(1));
+        c_.Hatch(path, 60, 0.35);
+        p_.setPen(c_.Pen(1));
         QPolygonF surface = shape;
         surface.removeFirst();
         if (!freeEnd) surface.removeLast();
-        p.drawPolyline(surface);
-    };
+        p_.drawPolyline(surface);
+    }
     // The snow against a wall at x, the wall on its left (`facing` 1) or right (-1), out to
     // `end`: the drift of height hd and width w, then the balanced snow.
-    auto drift = [&](qreal wall, qreal end, double hd, double w, int facing, bool freeEnd) {
+    void Drift(qreal wall, qreal end, double hd, double w, int facing, bool freeEnd) {
         const qreal toe = wall + facing * L(w);
         const qreal far = facing > 0 ? std::max(end, toe) : std::min(end, toe);
-        snow(QPolygonF{QPointF(wall, roofY), QPointF(wall, level - L(hd)), QPointF(toe, level),
-                       QPointF(far, level), QPointF(far, roofY)},
+        Snow(QPolygonF{QPointF(wall, roofY_), QPointF(wall, level_ - L(hd)), QPointF(toe, level_),
+                       QPointF(far, level_), QPointF(far, roofY_)},
              freeEnd);
-    };
-    auto levelSnow = [&](qreal x1, qreal x2) {
-        snow(QPolygonF{QPointF(x1, upper), QPointF(x1, upper - L(plan.hb)),
-                       QPointF(x2, upper - L(plan.hb)), QPointF(x2, upper)},
+    }
+    void LevelSnow(qreal x1, qreal x2) {
+        Snow(QPolygonF{QPointF(x1, upper_), QPointF(x1, upper_ - L(plan_.hb)),
+                       QPointF(x2, upper_ - L(plan_.hb)), QPointF(x2, upper_)},
              true);
-    };
-    auto wall = [&](qreal x, qreal y1, qreal y2) {
-        p.setPen(c.Pen(1.6));
-        p.drawLine(QPointF(x, y1), QPointF(x, y2));
-    };
-    auto vertical = [&](qreal x, qreal y1, qreal y2, const QString& text, bool toRight) {
-        c.Dimension(QPointF(x, y1), QPointF(x, y2));
-        c.Text(QPointF(x + (toRight ? 0.6 : -0.6) * gap, (y1 + y2) / 2), text,
-               (toRight ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, false, true);
-    };
-    auto horizontal = [&](qreal x1, qreal x2, qreal y, const QString& text) {
-        c.Dimension(QPointF(x1, y), QPointF(x2, y));
-        c.Text(QPointF((x1 + x2) / 2, y + 0.2 * row), text, Qt::AlignHCenter | Qt::AlignTop, false,
-               true);
-    };
+    }
+    void Wall(qreal x, qreal y1, qreal y2) {
+        p_.setPen(c_.Pen(1.6));
+        p_.drawLine(QPointF(x, y1), QPointF(x, y2));
+    }
+    void Vertical(qreal x, qreal y1, qreal y2, const QString& text, bool toRight) {
+        c_.Dimension(QPointF(x, y1), QPointF(x, y2));
+        c_.Text(QPointF(x + (toRight ? 0.6 : -0.6) * gap_, (y1 + y2) / 2), text,
+                (toRight ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, false, true);
+    }
+    void Horizontal(qreal x1, qreal x2, qreal y, const QString& text) {
+        c_.Dimension(QPointF(x1, y), QPointF(x2, y));
+        c_.Text(QPointF((x1 + x2) / 2, y + 0.2 * row_), text, Qt::AlignHCenter | Qt::AlignTop,
+                false, true);
+    }
     // A drift's height: its dimension along the wall, its label above the top of the drift on
     // the drift's side (and the load at the top above that, for the higher drift).
-    auto height = [&](qreal face, int facing, double hd, const char* symbol, bool load) {
-        const qreal peak = level - L(hd);
-        c.Dimension(QPointF(face + facing * 0.8 * gap, level),
-                    QPointF(face + facing * 0.8 * gap, peak));
+    void Height(qreal face, int facing, double hd, const char* symbol, bool load) {
+        const qreal peak = level_ - L(hd);
+        c_.Dimension(QPointF(face + facing * 0.8 * gap_, level_),
+                     QPointF(face + facing * 0.8 * gap_, peak));
         const Qt::Alignment align = (facing > 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom;
-        qreal x = face + facing * 1.6 * gap;
-        const QString text = Named(symbol, Find(d, symbol));
-        const QString pt = Named("pt", Find(d, "pt"));
-        if (facing < 0) x = std::max(x, body.left() + std::max(c.Width(text), c.Width(pt)));
-        c.Text(QPointF(x, peak - 0.2 * row), text, align, false, true);
-        if (load) c.Text(QPointF(x, peak - 1.2 * row), pt, align, false, true);
-    };
-
-    if (!two) {
-        // The higher roof on the left with its level snow; the step (or the gap S), and the lower
-        // roof with the drift against it.
-        const qreal step = left + plan.sketch, edge = step + L(plan.s);
-        c.Ground(left, step, upper);
-        levelSnow(left, step);
-        wall(step, upper, roofY + 1.6 * row);
-        if (plan.config == 2) wall(edge, roofY, roofY + 1.6 * row);
-        c.Ground(edge, right, roofY);
-        drift(edge, right, plan.hd1, std::max(plan.w1 - plan.s, 0.0), 1, true);
-        vertical(step - 0.8 * gap, roofY, upper, Named("hr", Find(d, "hr")), false);
-        height(edge, 1, plan.hd1, "hd", true);
-        horizontal(step, step + L(plan.w1), roofY + 0.9 * row, Named("w", Find(d, "w")));
-        if (plan.config == 2) horizontal(step, edge, roofY + 2.1 * row, Named("S", Find(d, "S")));
-        c.Text(QPointF(left + plan.sketch / 2, upper - L(plan.hb) - 0.3 * row),
-               QStringLiteral("Higher roof"), Qt::AlignHCenter | Qt::AlignBottom, false, true);
-    } else if (plan.config == 3) {
-        // A projection on the roof, a drift either side of it.
-        const qreal a = left + L(plan.w1 + plan.tail), b = a + plan.sketch;
-        c.Ground(left, right, roofY);
-        p.setPen(c.Pen(1.6));
-        p.drawRect(QRectF(QPointF(a, upper), QPointF(b, roofY)));
-        levelSnow(a, b);
-        drift(a, left, plan.hd1, plan.w1, -1, true);
-        drift(b, right, plan.hd2, plan.w2, 1, true);
-        height(a, -1, plan.hd1, "hd1", plan.hd1 >= plan.hd2);
-        height(b, 1, plan.hd2, "hd2", plan.hd1 < plan.hd2);
-        vertical(a + 1.2 * gap, roofY, upper, Named("hr", Find(d, "hr")), true);
-        horizontal(a - L(plan.w1), a, roofY + 0.9 * row, Named("w", Find(d, "w")));
-        horizontal(b, b + L(plan.w2), roofY + 0.9 * row, Named("w", Find(d, "w")));
-        c.Text(QPointF((a + b) / 2, upper - L(plan.hb) - 0.3 * row), QStringLiteral("Projection"),
-               Qt::AlignHCenter | Qt::AlignBottom, false, true);
-        c.Text(QPointF(left, roofY + 0.9 * row), QStringLiteral("Side 1"),
-               Qt::AlignLeft | Qt::AlignTop);
-        c.Text(QPointF(right, roofY + 0.9 * row), QStringLiteral("Side 2"),
-               Qt::AlignRight | Qt::AlignTop);
-    } else {
-        // Two higher walls facing each other across the lower roof, a drift against each.
-        const qreal a = left + plan.sketch / 2, b = right - plan.sketch / 2;
-        c.Ground(left, a, upper);
-        c.Ground(b, right, upper);
-        c.Ground(a, b, roofY);
-        wall(a, upper, roofY);
-        wall(b, upper, roofY);
-        levelSnow(left, a);
-        levelSnow(b, right);
-        const qreal middle = a + L(plan.w1 + plan.tail);
-        drift(a, middle, plan.hd1, plan.w1, 1, false);
-        drift(b, middle, plan.hd2, plan.w2, -1, false);
-        height(a, 1, plan.hd1, "hd1", plan.hd1 >= plan.hd2);
-        height(b, -1, plan.hd2, "hd2", plan.hd1 < plan.hd2);
-        vertical(a - 0.8 * gap, roofY, upper, Named("hr", Find(d, "hr")), false);
-        horizontal(a, a + L(plan.w1), roofY + 0.9 * row, Named("w1", Find(d, "w1")));
-        horizontal(b - L(plan.w2), b, roofY + 0.9 * row, Named("w2", Find(d, "w2")));
-        c.Text(QPointF(left, upper - L(plan.hb) - 0.3 * row), QStringLiteral("Side 1"),
-               Qt::AlignLeft | Qt::AlignBottom, false, true);
-        c.Text(QPointF(right, upper - L(plan.hb) - 0.3 * row), QStringLiteral("Side 2"),
-               Qt::AlignRight | Qt::AlignBottom, false, true);
+        qreal x = face + facing * 1.6 * gap_;
+        const QString text = NamedValue(symbol);
+        const QString pt = NamedValue("pt");
+        if (facing < 0) x = std::max(x, body_.left() + std::max(c_.Width(text), c_.Width(pt)));
+        c_.Text(QPointF(x, peak - 0.2 * row_), text, align, false, true);
+        if (load) c_.Text(QPointF(x, peak - 1.2 * row_), pt, align, false, true);
     }
+
+    // The higher roof on the left with its level snow; the step (or the gap S), and the lower
+    // roof with the drift against it.
+    void StepProfile() {
+        const qreal step = left_ + plan_.sketch, edge = step + L(plan_.s);
+        c_.Ground(left_, step, upper_);
+        LevelSnow(left_, step);
+        Wall(step, upper_, roofY_ + 1.6 * row_);
+        if (plan_.config == 2) Wall(edge, roofY_, roofY_ + 1.6 * row_);
+        c_.Ground(edge, right_, roofY_);
+        Drift(edge, right_, plan_.hd1, std::max(plan_.w1 - plan_.s, 0.0), 1, true);
+        Vertical(step - 0.8 * gap_, roofY_, upper_, NamedValue("hr"), false);
+        Height(edge, 1, plan_.hd1, "hd", true);
+        Horizontal(step, step + L(plan_.w1), roofY_ + 0.9 * row_, NamedValue("w"));
+        if (plan_.config == 2) Horizontal(step, edge, roofY_ + 2.1 * row_, NamedValue("S"));
+        c_.Text(QPointF(left_ + plan_.sketch / 2, upper_ - L(plan_.hb) - 0.3 * row_),
+                QStringLiteral("Higher roof"), Qt::AlignHCenter | Qt::AlignBottom, false, true);
+    }
+
+    // A projection on the roof, a drift either side of it.
+    void ProjectionProfile() {
+        const qreal a = left_ + L(plan_.w1 + plan_.tail), b = a + plan_.sketch;
+        c_.Ground(left_, right_, roofY_);
+        p_.setPen(c_.Pen(1.6));
+        p_.drawRect(QRectF(QPointF(a, upper_), QPointF(b, roofY_)));
+        LevelSnow(a, b);
+        Drift(a, left_, plan_.hd1, plan_.w1, -1, true);
+        Drift(b, right_, plan_.hd2, plan_.w2, 1, true);
+        Height(a, -1, plan_.hd1, "hd1", plan_.hd1 >= plan_.hd2);
+        Height(b, 1, plan_.hd2, "hd2", plan_.hd1 < plan_.hd2);
+        Vertical(a + 1.2 * gap_, roofY_, upper_, NamedValue("hr"), true);
+        Horizontal(a - L(plan_.w1), a, roofY_ + 0.9 * row_, NamedValue("w"));
+        Horizontal(b, b + L(plan_.w2), roofY_ + 0.9 * row_, NamedValue("w"));
+        c_.Text(QPointF((a + b) / 2, upper_ - L(plan_.hb) - 0.3 * row_),
+                QStringLiteral("Projection"), Qt::AlignHCenter | Qt::AlignBottom, false, true);
+        c_.Text(QPointF(left_, roofY_ + 0.9 * row_), QStringLiteral("Side 1"),
+                Qt::AlignLeft | Qt::AlignTop);
+        c_.Text(QPointF(right_, roofY_ + 0.9 * row_), QStringLiteral("Side 2"),
+                Qt::AlignRight | Qt::AlignTop);
+    }
+
+    // Two higher walls facing each other across the lower roof, a drift against each.
+    void FacingWallsProfile() {
+        const qreal a = left_ + plan_.sketch / 2, b = right_ - plan_.sketch / 2;
+        c_.Ground(left_, a, upper_);
+        c_.Ground(b, right_, upper_);
+        c_.Ground(a, b, roofY_);
+        Wall(a, upper_, roofY_);
+        Wall(b, upper_, roofY_);
+        LevelSnow(left_, a);
+        LevelSnow(b, right_);
+        const qreal middle = a + L(plan_.w1 + plan_.tail);
+        Drift(a, middle, plan_.hd1, plan_.w1, 1, false);
+        Drift(b, middle, plan_.hd2, plan_.w2, -1, false);
+        Height(a, 1, plan_.hd1, "hd1", plan_.hd1 >= plan_.hd2);
+        Height(b, -1, plan_.hd2, "hd2", plan_.hd1 < plan_.hd2);
+        Vertical(a - 0.8 * gap_, roofY_, upper_, NamedValue("hr"), false);
+        Horizontal(a, a + L(plan_.w1), roofY_ + 0.9 * row_, NamedValue("w1"));
+        Horizontal(b - L(plan_.w2), b, roofY_ + 0.9 * row_, NamedValue("w2"));
+        c_.Text(QPointF(left_, upper_ - L(plan_.hb) - 0.3 * row_), QStringLiteral("Side 1"),
+                Qt::AlignLeft | Qt::AlignBottom, false, true);
+        c_.Text(QPointF(right_, upper_ - L(plan_.hb) - 0.3 * row_), QStringLiteral("Side 2"),
+                Qt::AlignRight | Qt::AlignBottom, false, true);
+    }
+
     // The balanced depth and load at the right, beyond the profile; between the drifts, where
     // higher roofs stand at both ends, its dimension in the middle of the balanced snow and the
     // two above the snow's surface.
-    if (plan.config == 4) {
-        const qreal middle = left + plan.sketch / 2 + L(plan.w1 + plan.tail);
-        c.Dimension(QPointF(middle, roofY), QPointF(middle, level));
-        c.Text(QPointF(middle, level - 0.3 * row), Named("hb", Find(d, "hb")),
-               Qt::AlignHCenter | Qt::AlignBottom, false, true);
-        c.Text(QPointF(middle, level - 1.3 * row), Named("pf", Find(d, "pf")),
-               Qt::AlignHCenter | Qt::AlignBottom, false, true);
-        return;
+    void Balanced() {
+        if (plan_.config == 4) {
+            const qreal middle = left_ + plan_.sketch / 2 + L(plan_.w1 + plan_.tail);
+            c_.Dimension(QPointF(middle, roofY_), QPointF(middle, level_));
+            c_.Text(QPointF(middle, level_ - 0.3 * row_), NamedValue("hb"),
+                    Qt::AlignHCenter | Qt::AlignBottom, false, true);
+            c_.Text(QPointF(middle, level_ - 1.3 * row_), NamedValue("pf"),
+                    Qt::AlignHCenter | Qt::AlignBottom, false, true);
+            return;
+        }
+        const qreal end = right_ + 0.8 * gap_;
+        Vertical(end, roofY_, level_, NamedValue("hb"), true);
+        c_.Text(QPointF(end + 0.6 * gap_,
+                        std::min(level_ - 0.3 * row_, (roofY_ + level_) / 2 - 0.6 * row_)),
+                NamedValue("pf"), Qt::AlignLeft | Qt::AlignBottom, false, true);
     }
-    const qreal end = right + 0.8 * gap;
-    vertical(end, roofY, level, Named("hb", Find(d, "hb")), true);
-    c.Text(QPointF(end + 0.6 * gap, std::min(level - 0.3 * row, (roofY + level) / 2 - 0.6 * row)),
-           Named("pf", Find(d, "pf")), Qt::AlignLeft | Qt::AlignBottom, false, true);
+
+    Canvas& c_;
+    QPainter& p_;
+    const SheetDiagram& d_;
+    const QRectF body_;
+    const qreal row_, gap_;
+    const DriftPlan plan_;
+    qreal left_ = 0, right_ = 0, roofY_ = 0, upper_ = 0, level_ = 0;
+};
+
+void DrawDrift(Canvas& c, const SheetDiagram& d, const QRectF& body) {
+    DriftDrawing(c, d, body).Draw();
 }
 
 // --- the wind on the building ---------------------------------------------------------------
