@@ -927,6 +927,96 @@ void DrawDrift(Canvas& c, const SheetDiagram& d, const QRectF& body) {
 // of one width against the other. At the right the storey shears of wind (hatched) and earthquake
 // (open) side by side in each storey, the wind's in the lower half, with the floors' heights to
 // the same scale as the section's. Returns the two lines under the drawing.
+// Where the storey shears go beside the section: their left, the floors' axis and the widest
+// figure, the ground and the top.
+struct ShearsFrame {
+    qreal left, floorAxis, widest, ground, top;
+};
+
+// The storey shears of wind (hatched) and earthquake (open) side by side in each storey, the
+// wind's in the lower half, with the legend under their title; which storeys are labelled.
+std::vector<bool> DrawWindShears(Canvas& c, const std::vector<Level>& floors,
+                                 const std::function<qreal(double)>& yOf, const QRectF& body,
+                                 const ShearsFrame& frame) {
+    QPainter& p = c.P();
+    const qreal row = c.Row(), gap = c.Char();
+    const qreal half = 0.5 * (c.Metrics().ascent() + c.Metrics().descent()) + 0.1 * row;
+    const bool seismic = floors[0].vv;
+    const qreal left = frame.left, floorAxis = frame.floorAxis, widest = frame.widest;
+    const qreal ground = frame.ground, top = frame.top;
+    auto figures = [&](const Level& l) {
+        return seismic ? Bare(l.fv) + QStringLiteral(" / ") + Bare(l.vv) : Bare(l.fv);
+    };
+    c.Text(QPointF(left, body.top()),
+           QStringLiteral("Storey shears V_x (%1)")
+               .arg(Q(floors[0].fv ? floors[0].fv->unit : std::string())),
+           Qt::AlignLeft | Qt::AlignTop, true);
+    const qreal plotLeft = left + floorAxis, right = body.right();
+    std::vector<double> values;
+    for (const Level& l : floors) {
+        values.push_back(l.f);
+        if (seismic) values.push_back(l.v);
+    }
+    const Scale s = PanelScale(values, plotLeft + gap, right, widest + 2 * gap);
+
+    const FloorAxis floorAxes = DrawFloorAxis(c, floors, yOf, plotLeft, right);
+    const std::vector<qreal>&y = floorAxes.y, &middle = floorAxes.middle;
+
+    // A bar from the axis out to the shear, over the part of the storey given: the wind's
+    // hatched, the earthquake's open with a heavier line.
+    std::vector<Ink> ink;
+    auto bar = [&](double value, qreal y1, qreal y2, bool hatched) {
+        const QRectF r(QPointF(std::min(s.zero, s.At(value)), std::min(y1, y2)),
+                       QPointF(std::max(s.zero, s.At(value)), std::max(y1, y2)));
+        if (hatched) {
+            QPainterPath shape;
+            shape.addRect(r);
+            c.Hatch(shape, 45);
+        }
+        p.setPen(c.Pen(hatched ? 1 : 1.6));
+        p.drawRect(r);
+        ink.push_back({r.top(), r.bottom(), s.At(value)});
+    };
+    for (size_t i = 0; i < floors.size(); ++i) {
+        const qreal y1 = yOf(i == 0 ? 0 : floors[i - 1].h), y2 = y[i];
+        if (seismic) {
+            bar(floors[i].f, y1, middle[i], true);
+            bar(floors[i].v, middle[i], y2, false);
+        } else {
+            bar(floors[i].f, y1, y2, true);
+        }
+    }
+    p.setPen(c.Pen(1));
+    p.drawLine(QPointF(s.zero, ground), QPointF(s.zero, top - 0.3 * row));
+    for (size_t i = 0; i < floors.size(); ++i) {
+        if (!floorAxes.labelled[i]) continue;
+        Qt::Alignment align;
+        const QPointF at =
+            BeyondTheInk(ink, middle[i], half, s, std::max(floors[i].f, floors[i].v), gap, align);
+        c.Text(at, figures(floors[i]), align, false, true);
+    }
+
+    // The legend under the title: a swatch of each kind of bar before its name.
+    qreal x = left;
+    auto legend = [&](const QString& name, bool hatched) {
+        const qreal y0 = body.top() + 1.1 * row;
+        const QRectF box(QPointF(x, y0 + 0.15 * row), QSizeF(1.6 * gap, 0.7 * row));
+        if (hatched) {
+            QPainterPath shape;
+            shape.addRect(box);
+            c.Hatch(shape, 45, 0.25);
+        }
+        p.setPen(c.Pen(hatched ? 1 : 1.6));
+        p.drawRect(box);
+        x = c.Text(QPointF(box.right() + 0.6 * gap, y0), name, Qt::AlignLeft | Qt::AlignTop)
+                .right() +
+            2 * gap;
+    };
+    legend(seismic ? QStringLiteral("wind /") : QStringLiteral("wind"), true);
+    if (seismic) legend(QStringLiteral("earthquake"), false);
+    return floorAxes.labelled;
+}
+
 QStringList DrawBuildingWind(Canvas& c, const SheetDiagram& d, const QRectF& body) {
     QPainter& p = c.P();
     const qreal row = c.Row(), gap = c.Char();
@@ -1062,75 +1152,8 @@ QStringList DrawBuildingWind(Canvas& c, const SheetDiagram& d, const QRectF& bod
            leewardName, Qt::AlignLeft | Qt::AlignTop, false, true);
 
     // --- the storey shears
-    const qreal left = partRight + 2 * gap;
-    c.Text(QPointF(left, body.top()),
-           QStringLiteral("Storey shears V_x (%1)")
-               .arg(Q(floors[0].fv ? floors[0].fv->unit : std::string())),
-           Qt::AlignLeft | Qt::AlignTop, true);
-    const qreal plotLeft = left + floorAxis, right = body.right();
-    std::vector<double> values;
-    for (const Level& l : floors) {
-        values.push_back(l.f);
-        if (seismic) values.push_back(l.v);
-    }
-    const Scale s = PanelScale(values, plotLeft + gap, right, widest + 2 * gap);
-
-    const FloorAxis floorAxes = DrawFloorAxis(c, floors, yOf, plotLeft, right);
-    const std::vector<qreal>&y = floorAxes.y, &middle = floorAxes.middle;
-    const std::vector<bool>& labelled = floorAxes.labelled;
-
-    // A bar from the axis out to the shear, over the part of the storey given: the wind's
-    // hatched, the earthquake's open with a heavier line.
-    std::vector<Ink> ink;
-    auto bar = [&](double value, qreal y1, qreal y2, bool hatched) {
-        const QRectF r(QPointF(std::min(s.zero, s.At(value)), std::min(y1, y2)),
-                       QPointF(std::max(s.zero, s.At(value)), std::max(y1, y2)));
-        if (hatched) {
-            QPainterPath shape;
-            shape.addRect(r);
-            c.Hatch(shape, 45);
-        }
-        p.setPen(c.Pen(hatched ? 1 : 1.6));
-        p.drawRect(r);
-        ink.push_back({r.top(), r.bottom(), s.At(value)});
-    };
-    for (size_t i = 0; i < floors.size(); ++i) {
-        const qreal y1 = yOf(i == 0 ? 0 : floors[i - 1].h), y2 = y[i];
-        if (seismic) {
-            bar(floors[i].f, y1, middle[i], true);
-            bar(floors[i].v, middle[i], y2, false);
-        } else {
-            bar(floors[i].f, y1, y2, true);
-        }
-    }
-    p.setPen(c.Pen(1));
-    p.drawLine(QPointF(s.zero, ground), QPointF(s.zero, top - 0.3 * row));
-    for (size_t i = 0; i < floors.size(); ++i) {
-        if (!labelled[i]) continue;
-        Qt::Alignment align;
-        const QPointF at =
-            BeyondTheInk(ink, middle[i], half, s, std::max(floors[i].f, floors[i].v), gap, align);
-        c.Text(at, figures(floors[i]), align, false, true);
-    }
-
-    // The legend under the title: a swatch of each kind of bar before its name.
-    qreal x = left;
-    auto legend = [&](const QString& name, bool hatched) {
-        const qreal y0 = body.top() + 1.1 * row;
-        const QRectF box(QPointF(x, y0 + 0.15 * row), QSizeF(1.6 * gap, 0.7 * row));
-        if (hatched) {
-            QPainterPath shape;
-            shape.addRect(box);
-            c.Hatch(shape, 45, 0.25);
-        }
-        p.setPen(c.Pen(hatched ? 1 : 1.6));
-        p.drawRect(box);
-        x = c.Text(QPointF(box.right() + 0.6 * gap, y0), name, Qt::AlignLeft | Qt::AlignTop)
-                .right() +
-            2 * gap;
-    };
-    legend(seismic ? QStringLiteral("wind /") : QStringLiteral("wind"), true);
-    if (seismic) legend(QStringLiteral("earthquake"), false);
+    const std::vector<bool> labelled =
+        DrawWindShears(c, floors, yOf, body, {partRight + 2 * gap, floorAxis, widest, ground, top});
 
     QStringList lines;
     lines << (scaled ? QStringLiteral("The section is to scale: H = %1, %2 along the wind.")
