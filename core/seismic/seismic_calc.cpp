@@ -72,6 +72,26 @@ TopForceFigure TopForce(float t, float v) {
 // limit is the program's.
 const char* const TopForceRule = "Ft = 0.07 T V, at most 0.25 V (the program's limit)";
 
+// The first input the lateral loads lack, as the window says it; none.
+const char* MissingInput(const CalcState& s) {
+    if (s.PeriodWidth == 0 || s.PeriodDepth == 0) return "YOU NEED TO OBTAIN A NATURAL PERIOD";
+    if (s.SeismicAv <= 0) return "YOU NEED TO PICK A SEISMIC ZONE!";
+    if (s.SeismicImportance <= 0) return "YOU NEED TO SELECT AN IMPORTANCE FACTOR!";
+    if (s.ForceFactorK <= 0) return "YOU NEED TO SELECT A HORIZ. FORCE FACTOR!";
+    if (s.SoilFactorS <= 0) return "YOU NEED TO PICK A SOIL FACTOR!";
+    return nullptr;
+}
+
+// C in one direction, by the branch SeismicCoefficient took.
+CalculationStep CoefficientStep(const char* dir, float t, const CoefficientFigure& coefficient) {
+    const std::string name = std::string("Seismic coefficient, ") + dir + " direction";
+    if (coefficient.limited)
+        return MakeStep(name, "C", "", {}, coefficient.c, "", "",
+                        "the code's upper limit, as 1 / (15 sqrt(T)) = " +
+                            PlainNumber(coefficient.raw) + " is larger");
+    return MakeStep(name, "C", "1 / (15 x sqrt({T}))", {{"T", t, "s"}}, coefficient.c);
+}
+
 // V in one direction: 2.5 Av I K C S W.
 CalculationStep BaseShearStep(const CalcState& s, const char* dir, float c, float v) {
     return MakeStep(std::string("Base shear, ") + dir + " direction", "V",
@@ -339,12 +359,7 @@ Outcome CalculateLateralLoads(CalcState& s, CalculationSteps* steps) {
         if (steps) working.push_back(std::move(step));
     };
     try {
-        if (s.PeriodWidth == 0 || s.PeriodDepth == 0)
-            return out.Stop("YOU NEED TO OBTAIN A NATURAL PERIOD");
-        if (s.SeismicAv <= 0) return out.Stop("YOU NEED TO PICK A SEISMIC ZONE!");
-        if (s.SeismicImportance <= 0) return out.Stop("YOU NEED TO SELECT AN IMPORTANCE FACTOR!");
-        if (s.ForceFactorK <= 0) return out.Stop("YOU NEED TO SELECT A HORIZ. FORCE FACTOR!");
-        if (s.SoilFactorS <= 0) return out.Stop("YOU NEED TO PICK A SOIL FACTOR!");
+        if (const char* missing = MissingInput(s)) return out.Stop(missing);
 
         const char* dirs[] = {"width", "depth"};
         const float periods[] = {s.PeriodWidth, s.PeriodDepth};
@@ -352,13 +367,7 @@ Outcome CalculateLateralLoads(CalcState& s, CalculationSteps* steps) {
         for (int k = 0; k < 2; ++k) {
             const CoefficientFigure coefficient = SeismicCoefficient(periods[k]);
             c[k] = coefficient.c;
-            const std::string name = std::string("Seismic coefficient, ") + dirs[k] + " direction";
-            if (coefficient.limited)
-                record(MakeStep(name, "C", "", {}, c[k], "", "",
-                                "the code's upper limit, as 1 / (15 sqrt(T)) = " +
-                                    PlainNumber(coefficient.raw) + " is larger"));
-            else
-                record(MakeStep(name, "C", "1 / (15 x sqrt({T}))", {{"T", periods[k], "s"}}, c[k]));
+            record(CoefficientStep(dirs[k], periods[k], coefficient));
         }
         s.SeismicCWidth = c[0];
         s.SeismicCDepth = c[1];
