@@ -80,7 +80,7 @@ void PictureBox::Print(const QString& text) {
     update();
 }
 
-void DrawLines(PictureBox& box, std::initializer_list<PictureLine> lines) {
+void DrawLines(PictureBox& box, std::span<const PictureLine> lines) {
     for (const auto& l : lines)
         box.Line(l.x1, l.y1, l.x2, l.y2);
 }

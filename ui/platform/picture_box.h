@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace corvane {
@@ -82,7 +83,11 @@ private:
 struct PictureLine {
     int x1, y1, x2, y2;
 };
-void DrawLines(PictureBox& box, std::initializer_list<PictureLine> lines);
+// Lines in twips, from a table of the drawing's own or written in place.
+void DrawLines(PictureBox& box, std::span<const PictureLine> lines);
+inline void DrawLines(PictureBox& box, std::initializer_list<PictureLine> lines) {
+    DrawLines(box, std::span<const PictureLine>(lines.begin(), lines.size()));
+}
 void DrawLabel(PictureBox& box, int x, int y, const char* text);
 
 // A face that has no metric-compatible substitute on this platform maps to the nearest one:
