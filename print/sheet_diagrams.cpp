@@ -927,6 +927,135 @@ void DrawDrift(Canvas& c, const SheetDiagram& d, const QRectF& body) {
 // of one width against the other. At the right the storey shears of wind (hatched) and earthquake
 // (open) side by side in each storey, the wind's in the lower half, with the floors' heights to
 // the same scale as the section's. Returns the two lines under the drawing.
+// The bands of the windward wall's pressure, from the ground up.
+struct Band {
+    double from, to, p;
+    const DiagramValue *z, *pv;
+};
+std::vector<Band> BandsOf(const SheetDiagram& d) {
+    std::vector<Band> bands;
+    for (int k = 1;; ++k) {
+        const std::string level = std::to_string(k);
+        const DiagramValue *z = Find(d, "z", level), *pv = Find(d, "p", level);
+        if (!z || !pv) break;
+        bands.push_back({bands.empty() ? 0.0 : bands.back().to, Num(z), Num(pv), z, pv});
+    }
+    return bands;
+}
+
+// The section's walls between bx and ex on the ground, to the height's scale, and the pressures'
+// own scale.
+struct SectionFrame {
+    qreal bx, ex, ground, top, partRight, unit;
+    double height;
+};
+
+// The band edges dashed across the windward side from the axis at `axisX`, each height on the
+// axis where it has room.
+void DrawBandEdges(Canvas& c, const std::vector<Band>& bands, const SectionFrame& f, qreal axisX) {
+    QPainter& p = c.P();
+    const qreal row = c.Row(), gap = c.Char();
+    auto yOf = [&](double h) {
+        return f.ground - static_cast<qreal>(h / f.height) * (f.ground - f.top);
+    };
+    qreal lastLabel = f.ground + row;
+    auto edge = [&](double z, const QString& text) {
+        const qreal y = yOf(z);
+        if (c.LabelsDrawn() && z > 0 && z < f.height) {
+            p.setPen(c.Pen(0.5, Qt::DashLine));
+            p.drawLine(QPointF(axisX, y), QPointF(f.bx, y));
+        }
+        if (lastLabel - y < row && z < f.height) return;
+        c.Text(QPointF(axisX - gap, y), text, Qt::AlignRight | Qt::AlignVCenter);
+        lastLabel = y;
+    };
+    edge(0, QStringLiteral("0.0"));
+    for (const Band& b : bands)
+        edge(b.to, Bare(b.z));
+}
+
+// The windward profile stepped band by band and the leeward pressure against the section's walls,
+// with their labels.
+void DrawSectionPressures(Canvas& c, const std::vector<Band>& bands, const DiagramValue* leeward,
+                          const SectionFrame& f) {
+    QPainter& p = c.P();
+    const qreal row = c.Row(), gap = c.Char();
+    const qreal half = 0.5 * (c.Metrics().ascent() + c.Metrics().descent()) + 0.1 * row;
+    const qreal bx = f.bx, ex = f.ex, ground = f.ground, partRight = f.partRight, unit = f.unit;
+    const double height = f.height;
+    const double suction = std::abs(Num(leeward));
+    auto yOf = [&](double h) { return ground - static_cast<qreal>(h / height) * (ground - f.top); };
+    // The windward profile: a step at each band edge, nothing between.
+    QPolygonF profile{QPointF(bx, ground)};
+    for (const Band& b : bands) {
+        profile << QPointF(bx - static_cast<qreal>(b.p) * unit, yOf(b.from))
+                << QPointF(bx - static_cast<qreal>(b.p) * unit, yOf(b.to));
+    }
+    profile << QPointF(bx, yOf(height));
+    QPainterPath windward;
+    windward.addPolygon(profile);
+    windward.closeSubpath();
+    c.Hatch(windward, 45);
+    p.setPen(c.Pen(1));
+    p.drawPolygon(profile);
+    // The leeward pressure, pulling away from its wall.
+    const QRectF lee(QPointF(ex, yOf(height)),
+                     QPointF(ex + static_cast<qreal>(suction) * unit, ground));
+    QPainterPath leewardShape;
+    leewardShape.addRect(lee);
+    c.Hatch(leewardShape, -45, 0.6);
+    p.setPen(c.Pen(1));
+    p.drawRect(lee);
+    p.setPen(c.Pen(1.4));
+    p.drawRect(QRectF(QPointF(bx, yOf(height)), QPointF(ex, ground)));
+
+    // Each band's pressure beside its step, where the band is tall enough for its label; an
+    // arrow toward the wall under it.
+    qreal lastP = ground + row;
+    for (const Band& b : bands) {
+        const qreal y = (yOf(b.from) + yOf(b.to)) / 2;
+        if (yOf(b.from) - yOf(b.to) < 2 * half || lastP - y < row) continue;
+        const qreal outer = bx - static_cast<qreal>(b.p) * unit;
+        c.Arrow(QPointF(outer, y), QPointF(bx, y), 1.2);
+        c.Text(QPointF(outer - gap, y), Label(b.pv), Qt::AlignRight | Qt::AlignVCenter, false,
+               true);
+        lastP = y;
+    }
+    const qreal leeY = (yOf(height) + ground) / 2;
+    c.Arrow(QPointF(ex, leeY), QPointF(lee.right(), leeY), 1.2);
+    c.Text(QPointF(partRight, yOf(height) - 0.3 * row), QStringLiteral("p_l = ") + Label(leeward),
+           Qt::AlignRight | Qt::AlignBottom, false, true);
+    c.Text(QPointF(bx - gap, ground + 0.3 * row), QStringLiteral("Windward"),
+           Qt::AlignRight | Qt::AlignTop, false, true);
+    // Under the leeward wall, within the section.
+    const QString leewardName = QStringLiteral("Leeward");
+    c.Text(QPointF(std::min(ex + gap, partRight - c.Width(leewardName)), ground + 0.3 * row),
+           leewardName, Qt::AlignLeft | Qt::AlignTop, false, true);
+}
+
+// The shears' legend under their title, from `at`: a swatch of each kind of bar before its name.
+void DrawShearLegend(Canvas& c, QPointF at, bool seismic) {
+    QPainter& p = c.P();
+    const qreal row = c.Row(), gap = c.Char();
+    qreal x = at.x();
+    auto legend = [&](const QString& name, bool hatched) {
+        const qreal y0 = at.y();
+        const QRectF box(QPointF(x, y0 + 0.15 * row), QSizeF(1.6 * gap, 0.7 * row));
+        if (hatched) {
+            QPainterPath shape;
+            shape.addRect(box);
+            c.Hatch(shape, 45, 0.25);
+        }
+        p.setPen(c.Pen(hatched ? 1 : 1.6));
+        p.drawRect(box);
+        x = c.Text(QPointF(box.right() + 0.6 * gap, y0), name, Qt::AlignLeft | Qt::AlignTop)
+                .right() +
+            2 * gap;
+    };
+    legend(seismic ? QStringLiteral("wind /") : QStringLiteral("wind"), true);
+    if (seismic) legend(QStringLiteral("earthquake"), false);
+}
+
 // Where the storey shears go beside the section: their left, the floors' axis and the widest
 // figure, the ground and the top.
 struct ShearsFrame {
@@ -996,44 +1125,15 @@ std::vector<bool> DrawWindShears(Canvas& c, const std::vector<Level>& floors,
         c.Text(at, figures(floors[i]), align, false, true);
     }
 
-    // The legend under the title: a swatch of each kind of bar before its name.
-    qreal x = left;
-    auto legend = [&](const QString& name, bool hatched) {
-        const qreal y0 = body.top() + 1.1 * row;
-        const QRectF box(QPointF(x, y0 + 0.15 * row), QSizeF(1.6 * gap, 0.7 * row));
-        if (hatched) {
-            QPainterPath shape;
-            shape.addRect(box);
-            c.Hatch(shape, 45, 0.25);
-        }
-        p.setPen(c.Pen(hatched ? 1 : 1.6));
-        p.drawRect(box);
-        x = c.Text(QPointF(box.right() + 0.6 * gap, y0), name, Qt::AlignLeft | Qt::AlignTop)
-                .right() +
-            2 * gap;
-    };
-    legend(seismic ? QStringLiteral("wind /") : QStringLiteral("wind"), true);
-    if (seismic) legend(QStringLiteral("earthquake"), false);
+    DrawShearLegend(c, QPointF(left, body.top() + 1.1 * row), seismic);
     return floorAxes.labelled;
 }
 
 QStringList DrawBuildingWind(Canvas& c, const SheetDiagram& d, const QRectF& body) {
-    QPainter& p = c.P();
     const qreal row = c.Row(), gap = c.Char();
-    const qreal half = 0.5 * (c.Metrics().ascent() + c.Metrics().descent()) + 0.1 * row;
     const double height = Num(Find(d, "H")), along = Num(Find(d, "along"));
     const DiagramValue* leeward = Find(d, "p_l");
-    struct Band {
-        double from, to, p;
-        const DiagramValue *z, *pv;
-    };
-    std::vector<Band> bands;
-    for (int k = 1;; ++k) {
-        const std::string level = std::to_string(k);
-        const DiagramValue *z = Find(d, "z", level), *pv = Find(d, "p", level);
-        if (!z || !pv) break;
-        bands.push_back({bands.empty() ? 0.0 : bands.back().to, Num(z), Num(pv), z, pv});
-    }
+    const std::vector<Band> bands = BandsOf(d);
     // The wind's shear in the place of a force, the earthquake's (where there is one) of a shear.
     const std::vector<Level> floors = LevelsOf(d, "wind V_x", "seismic V_x", "");
     if (bands.empty() || floors.empty() || height <= 0) return {};
@@ -1088,68 +1188,8 @@ QStringList DrawBuildingWind(Canvas& c, const SheetDiagram& d, const QRectF& bod
            Qt::AlignLeft | Qt::AlignTop, true);
 
     c.Ground(body.left() + axis - 0.5 * gap, partRight, ground);
-    // The band edges dashed across the windward side, each height on the axis where it has room.
-    qreal lastLabel = ground + row;
-    auto edge = [&](double z, const QString& text) {
-        const qreal y = yOf(z);
-        if (c.LabelsDrawn() && z > 0 && z < height) {
-            p.setPen(c.Pen(0.5, Qt::DashLine));
-            p.drawLine(QPointF(body.left() + axis, y), QPointF(bx, y));
-        }
-        if (lastLabel - y < row && z < height) return;
-        c.Text(QPointF(body.left() + axis - gap, y), text, Qt::AlignRight | Qt::AlignVCenter);
-        lastLabel = y;
-    };
-    edge(0, QStringLiteral("0.0"));
-    for (const Band& b : bands)
-        edge(b.to, Bare(b.z));
-
-    // The windward profile: a step at each band edge, nothing between.
-    QPolygonF profile{QPointF(bx, ground)};
-    for (const Band& b : bands) {
-        profile << QPointF(bx - static_cast<qreal>(b.p) * unit, yOf(b.from))
-                << QPointF(bx - static_cast<qreal>(b.p) * unit, yOf(b.to));
-    }
-    profile << QPointF(bx, yOf(height));
-    QPainterPath windward;
-    windward.addPolygon(profile);
-    windward.closeSubpath();
-    c.Hatch(windward, 45);
-    p.setPen(c.Pen(1));
-    p.drawPolygon(profile);
-    // The leeward pressure, pulling away from its wall.
-    const QRectF lee(QPointF(ex, yOf(height)),
-                     QPointF(ex + static_cast<qreal>(suction) * unit, ground));
-    QPainterPath leewardShape;
-    leewardShape.addRect(lee);
-    c.Hatch(leewardShape, -45, 0.6);
-    p.setPen(c.Pen(1));
-    p.drawRect(lee);
-    p.setPen(c.Pen(1.4));
-    p.drawRect(QRectF(QPointF(bx, yOf(height)), QPointF(ex, ground)));
-
-    // Each band's pressure beside its step, where the band is tall enough for its label; an
-    // arrow toward the wall under it.
-    qreal lastP = ground + row;
-    for (const Band& b : bands) {
-        const qreal y = (yOf(b.from) + yOf(b.to)) / 2;
-        if (yOf(b.from) - yOf(b.to) < 2 * half || lastP - y < row) continue;
-        const qreal outer = bx - static_cast<qreal>(b.p) * unit;
-        c.Arrow(QPointF(outer, y), QPointF(bx, y), 1.2);
-        c.Text(QPointF(outer - gap, y), Label(b.pv), Qt::AlignRight | Qt::AlignVCenter, false,
-               true);
-        lastP = y;
-    }
-    const qreal leeY = (yOf(height) + ground) / 2;
-    c.Arrow(QPointF(ex, leeY), QPointF(lee.right(), leeY), 1.2);
-    c.Text(QPointF(partRight, yOf(height) - 0.3 * row), QStringLiteral("p_l = ") + Label(leeward),
-           Qt::AlignRight | Qt::AlignBottom, false, true);
-    c.Text(QPointF(bx - gap, ground + 0.3 * row), QStringLiteral("Windward"),
-           Qt::AlignRight | Qt::AlignTop, false, true);
-    // Under the leeward wall, within the section.
-    const QString leewardName = QStringLiteral("Leeward");
-    c.Text(QPointF(std::min(ex + gap, partRight - c.Width(leewardName)), ground + 0.3 * row),
-           leewardName, Qt::AlignLeft | Qt::AlignTop, false, true);
+    DrawBandEdges(c, bands, {bx, ex, ground, top, partRight, unit, height}, body.left() + axis);
+    DrawSectionPressures(c, bands, leeward, {bx, ex, ground, top, partRight, unit, height});
 
     // --- the storey shears
     const std::vector<bool> labelled =
