@@ -395,6 +395,153 @@ QString FittedFooter(const QString& footer, const QFontMetricsF& fm, qreal width
     return Elided(footer, fm, width);
 }
 
+// Each diagram takes whole rows under its line, one more than it wants for the space around it,
+// and at most a page's body; one that a page is too short for is left out. The blank rows by
+// line, and each diagram by its first row.
+struct DiagramRows {
+    struct Figure {
+        const SheetDiagram* diagram;
+        size_t line;
+        qsizetype start, rows;
+    };
+    std::vector<QStringList> rows;
+    std::vector<Figure> figures;
+    std::map<const QString*, const Figure*> at;
+};
+
+DiagramRows RowsForDiagrams(const ReportLines& document, const QFontMetricsF& fm, qreal width,
+                            int pageRows) {
+    DiagramRows d;
+    d.rows.resize(document.lines.size());
+    const qreal lineHeight = fm.lineSpacing();
+    for (const ReportLines::Figure& f : document.diagrams) {
+        if (f.after >= d.rows.size()) continue;
+        const qreal wanted = DiagramHeight(f.diagram, fm, width) / lineHeight;
+        const qsizetype take = std::min<qsizetype>(static_cast<qsizetype>(std::ceil(wanted)) + 1,
+                                                   pageRows - d.rows[f.after].size());
+        if (take < 8) continue;
+        d.figures.push_back({&f.diagram, f.after, d.rows[f.after].size(), take});
+        d.rows[f.after].append(QStringList(take, QString()));
+    }
+    for (const DiagramRows::Figure& f : d.figures)
+        d.at[&std::as_const(d.rows[f.line]).at(f.start)] = &f;
+    return d;
+}
+
+// The texts beside the seal, each cut to `width`: the package's preparer's and checker's lines
+// and the revision, or the engineer's lines.
+QStringList SignatureTexts(const RunningHeader& header, const QFontMetricsF& fm, qreal width) {
+    const QString blank = QStringLiteral("____________________");
+    const QString signed_ = QStringLiteral("Signature: ____________________  Date: ____________");
+    const QStringList texts =
+        header.checkerBlock
+            ? QStringList{QStringLiteral("Prepared by: ") + header.engineer,
+                          signed_,
+                          QString(),
+                          QStringLiteral("Checked by: ") +
+                              (header.checkedBy.isEmpty() ? blank : header.checkedBy),
+                          signed_,
+                          QString(),
+                          QStringLiteral("Revision: ") + (header.revision.isEmpty()
+                                                              ? QStringLiteral("________")
+                                                              : header.revision)}
+            : QStringList{QStringLiteral("Engineer: ") + header.engineer,
+                          QStringLiteral("Signature: ____________________________"),
+                          QStringLiteral("Date: ____________________")};
+    QStringList signature;
+    for (const QString& text : texts)
+        signature << Elided(text, fm, width);
+    return signature;
+}
+
+// The signature block in `area` (the seal's box at its right, `area.height()` square): the
+// texts beside it, and the box's caption under it.
+void DrawSignatureBlock(QPainter& painter, const QFontMetricsF& fm, const QRectF& area,
+                        bool checkerBlock, const QStringList& signature) {
+    const qreal seal = area.height(), lineHeight = fm.lineSpacing(), y = area.top();
+    const QRectF box(area.right() - seal, y, seal, seal);
+    painter.drawRect(box);
+    painter.drawText(QRectF(box.left(), box.bottom(), seal, lineHeight),
+                     Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Seal"));
+    if (checkerBlock) {
+        for (qsizetype k = 0; k < signature.size(); ++k)
+            painter.drawText(
+                QPointF(area.left(), y + static_cast<qreal>(k) * lineHeight + fm.ascent()),
+                signature[k]);
+        return;
+    }
+    painter.drawText(QPointF(area.left(), y + fm.ascent()), signature[0]);
+    painter.drawText(QPointF(area.left(), y + (seal - lineHeight) / 2 + fm.ascent()), signature[1]);
+    painter.drawText(QPointF(area.left(), y + seal - lineHeight + fm.ascent()), signature[2]);
+}
+
+// The header's first row: the title, shortened in its middle where it is too long beside the
+// revision, and the revision.
+std::pair<QString, QString> TitleRow(const RunningHeader& header, const QFontMetricsF& fm,
+                                     qreal width, qreal gap) {
+    const QString revision =
+        header.revision.isEmpty()
+            ? QString()
+            : Elided(QStringLiteral("Revision ") + header.revision, fm, width / 3);
+    const qreal titleWidth =
+        std::max<qreal>(width - (revision.isEmpty() ? 0 : fm.horizontalAdvance(revision) + gap), 1);
+    return {MiddleElided(header.title, fm, titleWidth), revision};
+}
+
+// The lines of the document, each wrapped to the page's width.
+std::vector<QStringList> WrappedLines(const ReportLines& document, const QFontMetricsF& fm,
+                                      qreal width) {
+    std::vector<QStringList> pieces;
+    pieces.reserve(document.lines.size());
+    for (const auto& line : document.lines)
+        pieces.push_back(WrapReportLine(QString::fromStdString(line), fm, width));
+    return pieces;
+}
+
+// Each table's title again, "(continued)", for a page that begins among its rows.
+std::vector<QStringList> ContinuedTitles(const ReportLines& document, const QFontMetricsF& fm,
+                                         qreal width) {
+    std::vector<QStringList> continued;
+    for (const ReportLines::Table& t : document.tables)
+        continued.push_back(t.title < document.lines.size()
+                                ? WrapReportLine(QString::fromStdString(document.lines[t.title]) +
+                                                     QStringLiteral(" (continued)"),
+                                                 fm, width)
+                                : QStringList());
+    return continued;
+}
+
+// The running header's two rows, each a text at the left and one at the right, and the rule
+// under them.
+void DrawPageHeader(QPainter& painter, const QFontMetricsF& fm, const QRectF& page,
+                    const std::pair<QString, QString>& first,
+                    const std::pair<QString, QString>& second) {
+    const qreal lineHeight = fm.lineSpacing();
+    painter.drawText(QPointF(page.left(), page.top() + fm.ascent()), first.first);
+    if (!first.second.isEmpty())
+        painter.drawText(
+            QPointF(page.right() - fm.horizontalAdvance(first.second), page.top() + fm.ascent()),
+            first.second);
+    const qreal y = page.top() + lineHeight + fm.ascent();
+    painter.drawText(QPointF(page.left(), y), second.first);
+    painter.drawText(QPointF(page.right() - fm.horizontalAdvance(second.second), y), second.second);
+    const qreal rule = page.top() + 2.25 * lineHeight;
+    painter.drawLine(QPointF(page.left(), rule), QPointF(page.right(), rule));
+}
+
+// The page's number at the right of the footer, what printed it at the left.
+void DrawPageFooter(QPainter& painter, const QFontMetricsF& fm, const QRectF& page, int number,
+                    int count, const QString& footer, qreal gap) {
+    const QString text = QStringLiteral("Page %1 of %2").arg(number).arg(count);
+    const qreal numberWidth = fm.horizontalAdvance(text);
+    const qreal foot = page.bottom() - fm.lineSpacing() + fm.ascent();
+    painter.drawText(QPointF(page.right() - numberWidth, foot), text);
+    if (!footer.isEmpty())
+        painter.drawText(
+            QPointF(page.left(), foot),
+            FittedFooter(footer, fm, std::max<qreal>(page.width() - numberWidth - gap, 1)));
+}
+
 } // namespace
 
 QString PrintReport(const ReportLines& given, const RunningHeader& header,
@@ -421,13 +568,7 @@ QString PrintReport(const ReportLines& given, const RunningHeader& header,
     // revision; then printed whole at the top of the first page, unless the document begins
     // with it.
     const qreal gap = 2 * fm.averageCharWidth();
-    const QString revision =
-        header.revision.isEmpty()
-            ? QString()
-            : Elided(QStringLiteral("Revision ") + header.revision, fm, page.width() / 3);
-    const qreal titleWidth = std::max<qreal>(
-        page.width() - (revision.isEmpty() ? 0 : fm.horizontalAdvance(revision) + gap), 1);
-    const QString title = MiddleElided(header.title, fm, titleWidth);
+    const auto [title, revision] = TitleRow(header, fm, page.width(), gap);
     const bool wholeInBody =
         !given.lines.empty() &&
         QString::fromStdString(given.lines.front()).trimmed() == header.title.trimmed();
@@ -435,38 +576,10 @@ QString PrintReport(const ReportLines& given, const RunningHeader& header,
                                      ? Prepended(given, {header.title.toStdString(), " "})
                                      : given;
 
-    std::vector<QStringList> pieces;
-    pieces.reserve(document.lines.size());
-    for (const auto& line : document.lines)
-        pieces.push_back(WrapReportLine(QString::fromStdString(line), fm, page.width()));
-    std::vector<QStringList> continued;
-    for (const ReportLines::Table& t : document.tables)
-        continued.push_back(t.title < document.lines.size()
-                                ? WrapReportLine(QString::fromStdString(document.lines[t.title]) +
-                                                     QStringLiteral(" (continued)"),
-                                                 fm, page.width())
-                                : QStringList());
-    // Each diagram takes whole rows under its line, one more than it wants for the space around
-    // it, and at most a page's body; one that a page is too short for is left out.
-    struct Figure {
-        const SheetDiagram* diagram;
-        size_t line;
-        qsizetype start, rows;
-    };
-    std::vector<Figure> figures;
-    std::vector<QStringList> figureRows(document.lines.size());
-    for (const ReportLines::Figure& f : document.diagrams) {
-        if (f.after >= figureRows.size()) continue;
-        const qreal wanted = DiagramHeight(f.diagram, fm, page.width()) / lineHeight;
-        const qsizetype take = std::min<qsizetype>(static_cast<qsizetype>(std::ceil(wanted)) + 1,
-                                                   rows - figureRows[f.after].size());
-        if (take < 8) continue;
-        figures.push_back({&f.diagram, f.after, figureRows[f.after].size(), take});
-        figureRows[f.after].append(QStringList(take, QString()));
-    }
-    std::map<const QString*, const Figure*> figureAt; // by its first row
-    for (const Figure& f : figures)
-        figureAt[&std::as_const(figureRows[f.line]).at(f.start)] = &f;
+    const std::vector<QStringList> pieces = WrappedLines(document, fm, page.width());
+    const std::vector<QStringList> continued = ContinuedTitles(document, fm, page.width());
+    const DiagramRows figures = RowsForDiagrams(document, fm, page.width(), rows);
+    const std::vector<QStringList>& figureRows = figures.rows;
     std::vector<Page> pages = LayOutPages(document, pieces, continued, figureRows, rows);
 
     // The signature block: a blank row, then the seal's box with its texts beside it, then the
@@ -484,45 +597,17 @@ QString PrintReport(const ReportLines& given, const RunningHeader& header,
     const QString by = Elided(QStringLiteral("BY: ") + header.engineer, fm,
                               std::max<qreal>(page.width() - fm.horizontalAdvance(date) - gap, 1));
     const qreal textWidth = std::max<qreal>(page.width() - seal - gap, 1);
-    const QString blank = QStringLiteral("____________________");
-    const QString signed_ = QStringLiteral("Signature: ____________________  Date: ____________");
-    const QStringList texts =
-        header.checkerBlock
-            ? QStringList{QStringLiteral("Prepared by: ") + header.engineer,
-                          signed_,
-                          QString(),
-                          QStringLiteral("Checked by: ") +
-                              (header.checkedBy.isEmpty() ? blank : header.checkedBy),
-                          signed_,
-                          QString(),
-                          QStringLiteral("Revision: ") + (header.revision.isEmpty()
-                                                              ? QStringLiteral("________")
-                                                              : header.revision)}
-            : QStringList{QStringLiteral("Engineer: ") + header.engineer,
-                          QStringLiteral("Signature: ____________________________"),
-                          QStringLiteral("Date: ____________________")};
-    QStringList signature;
-    for (const QString& text : texts)
-        signature << Elided(text, fm, textWidth);
+    const QStringList signature = SignatureTexts(header, fm, textWidth);
 
     const int count = static_cast<int>(pages.size());
     for (int n = 0; n < count; ++n) {
         if (n > 0) device.newPage();
         painter.setPen(QPen(Qt::black, thin));
-        painter.drawText(QPointF(page.left(), page.top() + fm.ascent()), title);
-        if (!revision.isEmpty())
-            painter.drawText(
-                QPointF(page.right() - fm.horizontalAdvance(revision), page.top() + fm.ascent()),
-                revision);
-        const qreal second = page.top() + lineHeight + fm.ascent();
-        painter.drawText(QPointF(page.left(), second), by);
-        painter.drawText(QPointF(page.right() - fm.horizontalAdvance(date), second), date);
-        const qreal rule = page.top() + 2.25 * lineHeight;
-        painter.drawLine(QPointF(page.left(), rule), QPointF(page.right(), rule));
+        DrawPageHeader(painter, fm, page, {title, revision}, {by, date});
 
         qreal y = bodyTop;
         for (const QString* row : pages[n]) {
-            if (const auto f = figureAt.find(row); f != figureAt.end())
+            if (const auto f = figures.at.find(row); f != figures.at.end())
                 DrawDiagram(painter, *f->second->diagram,
                             QRectF(page.left(), y + lineHeight / 2, page.width(),
                                    static_cast<qreal>(f->second->rows - 1) * lineHeight));
@@ -532,32 +617,10 @@ QString PrintReport(const ReportLines& given, const RunningHeader& header,
         }
         if (n == count - 1) {
             if (!pages[n].empty()) y += lineHeight;
-            const QRectF box(page.right() - seal, y, seal, seal);
-            painter.drawRect(box);
-            painter.drawText(QRectF(box.left(), box.bottom(), seal, lineHeight),
-                             Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Seal"));
-            if (header.checkerBlock) {
-                for (qsizetype k = 0; k < signature.size(); ++k)
-                    painter.drawText(
-                        QPointF(page.left(), y + static_cast<qreal>(k) * lineHeight + fm.ascent()),
-                        signature[k]);
-            } else {
-                painter.drawText(QPointF(page.left(), y + fm.ascent()), signature[0]);
-                painter.drawText(QPointF(page.left(), y + (seal - lineHeight) / 2 + fm.ascent()),
-                                 signature[1]);
-                painter.drawText(QPointF(page.left(), y + seal - lineHeight + fm.ascent()),
-                                 signature[2]);
-            }
+            DrawSignatureBlock(painter, fm, QRectF(page.left(), y, page.width(), seal),
+                               header.checkerBlock, signature);
         }
-        // The page's number at the right of the footer, what printed it at the left.
-        const QString number = QStringLiteral("Page %1 of %2").arg(n + 1).arg(count);
-        const qreal numberWidth = fm.horizontalAdvance(number);
-        const qreal foot = page.bottom() - lineHeight + fm.ascent();
-        painter.drawText(QPointF(page.right() - numberWidth, foot), number);
-        if (!header.footer.isEmpty())
-            painter.drawText(QPointF(page.left(), foot),
-                             FittedFooter(header.footer, fm,
-                                          std::max<qreal>(page.width() - numberWidth - gap, 1)));
+        DrawPageFooter(painter, fm, page, n + 1, count, header.footer, gap);
     }
     painter.end();
     return {};
