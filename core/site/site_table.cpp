@@ -157,8 +157,8 @@ std::optional<std::string> ReadQuantity(const Fields& f, size_t q, SiteRecord& r
                                           {"wind", "special", &SiteRecord::wind},
                                           {"snow", "nodata", &SiteRecord::snow}};
     const size_t at = 5 + Columns * q;
-    const std::string_view value = f[at], off = f[at + 1], nearValue = f[at + 2],
-                           miles = f[at + 3], study = f[at + 4];
+    const std::string_view value = f[at], off = f[at + 1], nearValue = f[at + 2], miles = f[at + 3],
+                           study = f[at + 4];
     const std::string name = quantities[q].name;
     if (!ValidValue(value, quantities[q].word))
         return "the " + name + " \"" + Shown(value) + "\" is not a value of its map";
@@ -170,8 +170,8 @@ std::optional<std::string> ReadQuantity(const Fields& f, size_t q, SiteRecord& r
         return fault;
     v.value = value;
     v.nearValue = nearValue;
-    if (auto fault = ReadMiles(miles, 1000, true, v.nearMiles, name, "miles",
-                               "is not a distance in miles"))
+    if (auto fault =
+            ReadMiles(miles, 1000, true, v.nearMiles, name, "miles", "is not a distance in miles"))
         return fault;
     return ReadMiles(study, 25, !value.empty(), v.studyMiles, name, "study",
                      "is not the miles to a site study's area from a value");
