@@ -60,7 +60,6 @@ void Walk(QAccessibleInterface* a, const QString& where, QStringList& faults, in
     auto* widget = qobject_cast<QWidget*>(a->object());
     const QString here = where + "/" + (widget ? widget->objectName() : QString()) + "(" +
                          QString::number(role) + ")";
-    if (qEnvironmentVariableIsSet("SHOW_TREE")) qDebug() << here << name;
     // Qt's own groups (a dialog's row of buttons) are no panels of ours.
     const bool ours = !widget || !widget->objectName().startsWith(QLatin1String("qt_"));
     if (Named(role) && (ours || role != QAccessible::Grouping) && name.trimmed().isEmpty())
