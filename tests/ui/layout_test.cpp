@@ -5,6 +5,8 @@
 
 #include "all_windows.h"
 
+#include "app/job_site_dialog.h"
+
 #include "core/wind/wind_calc.h"
 #include "ui/platform/map_view.h"
 #include "ui/platform/panel3d.h"
@@ -235,6 +237,20 @@ private slots:
             fits(view, QStringLiteral(" on page %1").arg(page));
         }
         QVERIFY(view->width() > 620); // it was widened
+        // Job Site, at its widest: a site with every value, then one where the snow map has
+        // none, with the line and the box that keep the job's value.
+        auto lookUp = [&](const char* zip) {
+            all.main.jst->trigger();
+            auto* site = static_cast<JobSiteDialog*>(Top("JOBSITE"));
+            Type(site->SiteBox, QString::fromLatin1(zip));
+            Key(site->SiteBox, Qt::Key_Return);
+            return site;
+        };
+        Click(lookUp("60601")->OkButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // gone, as for a user
+        JobSiteDialog* site = lookUp("80302");
+        QVERIFY(site->KeepBoxes[2]->isVisible());
+        fits(site, QStringLiteral(" after a site move"));
         faults.removeDuplicates();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
