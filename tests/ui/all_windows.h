@@ -16,12 +16,6 @@
 
 namespace corvane {
 
-inline QWidget* Top(const char* name) {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String(name)) return top;
-    return nullptr;
-}
-
 struct AllWindows {
     TestApp t;
     MainWindow main{t.app};

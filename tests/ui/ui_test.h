@@ -52,7 +52,7 @@ template <class T> QString Caption(const T* control) {
 }
 
 // The program's top-level window of that name, as its class.
-template <class W> W* Top(const char* name) {
+template <class W = QWidget> W* Top(const char* name) {
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == QLatin1String(name)) return qobject_cast<W*>(top);
     return nullptr;
