@@ -375,8 +375,7 @@ private slots:
         };
         list->clearFocus();
         const QImage without = seen();
-        list->setFocus();
-        QVERIFY(list->hasFocus());
+        FocusOn(list);
         QCOMPARE(list->currentRow(), -1);
         const QImage with = seen();
         int framed = 0; // pixels along the left and right edges that the frame changed

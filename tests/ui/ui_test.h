@@ -79,12 +79,22 @@ inline void Click(QAbstractButton* button) {
 // may refuse it); the key waits for the activation. A window not shown yet has no window of the
 // window system: the key then goes to the widget.
 inline void Activate(QWidget* window) {
+    const bool x = QGuiApplication::platformName() == QLatin1String("xcb");
+    // Under X every window shown is mapped first: the window manager gives the focus to a window
+    // as it maps it, which would take it from the one activated before.
+    if (x) {
+        // Held as they may go while the events are waited for (a closed dialog deletes itself).
+        QList<QPointer<QWidget>> shown;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible()) shown << top;
+        for (const QPointer<QWidget>& top : shown)
+            if (top && top->isVisible()) (void)QTest::qWaitForWindowExposed(top);
+    }
     if (!window->isVisible() || window->isActiveWindow()) return;
     window->raise();
     window->activateWindow();
-    // A window just shown is the window manager's once it is mapped, and the window manager may
-    // still give the focus to a window mapped before: the window is active once it stays so.
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    // The window is active once it stays so.
+    if (x)
         for (int tries = 0; tries < 20; ++tries) {
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QProcess::execute(QStringLiteral("xdotool"),
@@ -95,6 +105,16 @@ inline void Activate(QWidget* window) {
             }
         }
     QVERIFY2(QTest::qWaitForWindowActive(window), qPrintable(window->objectName()));
+}
+// The keys on a control, its window active: under X the window manager may still move the focus
+// to another window just after, as a user's click would, and the control is focused again.
+inline void FocusOn(QWidget* control) {
+    for (int tries = 0; tries < 5 && !control->hasFocus(); ++tries) {
+        Activate(control->window());
+        control->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+    }
+    QVERIFY2(control->hasFocus(), qPrintable(control->objectName()));
 }
 inline QWindow* WindowOf(QWidget* target) {
     QWidget* window = target->window();
